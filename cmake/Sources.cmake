@@ -1,0 +1,27 @@
+# Source lists by globbing, so that adding a file to a subsystem folder needs no CMake edit.
+# Window code: src/ui/**, any src/<subsystem>/ui/**, and src/platform/qt/**.
+
+function(duovex_engine_sources out)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+  set(result "")
+  foreach(f IN LISTS all)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${f})
+    if(rel MATCHES "^ui/" OR rel MATCHES "/ui/" OR rel MATCHES "^platform/qt/" OR rel STREQUAL "app/main.cpp")
+      continue()
+    endif()
+    list(APPEND result ${f})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(duovex_window_sources out)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+  set(result "")
+  foreach(f IN LISTS all)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${f})
+    if(rel MATCHES "^ui/" OR rel MATCHES "/ui/" OR rel MATCHES "^platform/qt/")
+      list(APPEND result ${f})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()

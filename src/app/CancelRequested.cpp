@@ -1,0 +1,5 @@
+#include "app/CancelRequested.h"
+
+namespace duovex {
+bool CancelRequested = false;
+}

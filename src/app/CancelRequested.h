@@ -1,0 +1,6 @@
+#pragma once
+// The one process-wide cancel flag of long folder operations. Each operation clears it at its
+// start and tests it between items; the Cancel buttons of the progress and report windows set it.
+namespace duovex {
+extern bool CancelRequested;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The headless modes of the program: options and operands as read from the command line, and
+// one entry point per mode. Start-up has run before a mode starts; messages go to standard error.
+#include <string>
+#include <vector>
+
+namespace duovex {
+
+struct HeadlessOptions {
+  std::string Mode;  // "--compare", "--diff", "--report"
+  std::string Rules;  // empty: the session's "<default>"
+  bool RulesGiven = false;
+  std::vector<std::string> Filters;  // --filter, in order
+  std::string Show;                  // --show MODE
+  bool SideBySide = false;           // --side-by-side
+  bool NoLineNumbers = false;        // --no-line-numbers
+  std::vector<std::string> Operands;
+};
+
+// Each returns the process's exit status.
+int RunCompareMode(const HeadlessOptions& options);
+int RunDiffMode(const HeadlessOptions& options);
+int RunReportMode(const HeadlessOptions& options);
+
+}  // namespace duovex

@@ -1,0 +1,34 @@
+#pragma once
+// The binding of the platform services that talk to the user. Start-up binds the headless
+// versions; the window library replaces them with Qt ones; a test binds its own doubles.
+// Every engine operation reaches the user only through these.
+#include <functional>
+#include <string>
+
+#include "platform/Clipboard.h"
+#include "platform/MessageService.h"
+#include "platform/ProgressWindow.h"
+
+namespace duovex {
+
+struct PlatformServices {
+  MessageService* Messages = nullptr;   // never null once bound
+  ProgressWindow* Progress = nullptr;   // null: no progress window
+  Clipboard* ClipboardText = nullptr;   // never null once bound
+  std::function<void()> ProcessMessages;  // lets pending window messages run
+  std::function<void(bool)> BusyCursor;   // hourglass on (true) or off
+  std::function<void(bool)> EnableMainWindow;  // long operations disable the folder window
+};
+
+// The process's binding; defaults to standard error for messages and a memory clipboard.
+PlatformServices& Platform();
+// Restores the defaults (tests call this between cases).
+void ResetPlatform();
+
+// Shorthands for the engine.
+int MessageDlg(const std::string& text, MsgKind kind, unsigned buttons, int helpContext = 0);
+int AskUser(Message& message);
+void ProcessMessages();
+void SetBusyCursor(bool busy);
+
+}  // namespace duovex

@@ -1,0 +1,34 @@
+#pragma once
+// The test binding of the message service: records every message (kind, text, buttons, dialog,
+// fields) and answers from a script, in order. An exhausted script answers as a non-interactive
+// binding would and counts the message as unexpected.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/MessageService.h"
+
+namespace duovex {
+
+struct ScriptedAnswer {
+  int Code = mrOk;
+  std::string Input;  // replaces Message::Input when not empty (edit boxes of own dialogs)
+  bool SetInput = false;
+};
+
+class ScriptedMessages : public MessageService {
+ public:
+  // Queues answers; each message takes the next one.
+  void Answer(int code);
+  void AnswerWithText(int code, const std::string& input);
+  int Ask(Message& message) override;
+
+  std::vector<Message> Asked;  // every message shown, in order
+  int Unexpected = 0;          // messages shown after the script ran out
+  std::deque<ScriptedAnswer> Script;
+
+  // Text of the last message, or empty.
+  std::string LastText() const { return Asked.empty() ? std::string() : Asked.back().Text; }
+};
+
+}  // namespace duovex

@@ -1,0 +1,22 @@
+#pragma once
+// The headless binding of the message service: each message is one line on standard error, its
+// kind, ": ", then its text with every run of CR characters shown as one blank. Questions take
+// the default answer of a non-interactive binding.
+#include <cstdio>
+
+#include "platform/MessageService.h"
+
+namespace duovex {
+
+class StderrMessages : public MessageService {
+ public:
+  explicit StderrMessages(std::FILE* out = stderr) : Out(out) {}
+  int Ask(Message& message) override;
+  // The line written for a message, without the final newline.
+  static std::string LineOf(const Message& message);
+
+ private:
+  std::FILE* Out;
+};
+
+}  // namespace duovex

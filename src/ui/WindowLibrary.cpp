@@ -1,0 +1,11 @@
+#include "ui/WindowLibrary.h"
+
+#include <QApplication>
+#include <QLabel>
+
+extern "C" int DuovexRunWindows(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QLabel label("Duovex");
+  label.show();
+  return app.exec();
+}
