@@ -13,7 +13,9 @@ constexpr char CR = 13, LF = 10, CtrlZ = 26;
 
 TStreamCache::TStreamCache() : Buffer(new char[BufferSize]()) {}
 
-bool TStreamCache::Flexible() const { return Rules && Rules->GetFlexibleTermination(); }
+bool TStreamCache::Flexible() const {
+  return Rules && Rules->GetFlexibleTermination();
+}
 
 void TStreamCache::Attach(TStream* stream) {
   Stream = stream;
@@ -136,8 +138,9 @@ void TStreamCache::SwitchToChunk(int index) {
 const char* TStreamCache::LinePtr(int32_t position) {
   if (position == -1) return nullptr;
   if (position < FirstPos || position > LastPos || CurrentIndex == -1) {
-    auto it = std::lower_bound(Frames.begin(), Frames.end(), position,
-                               [](const TChunkFrame& f, int32_t p) { return f.FirstPos + f.PosCount - 1 < p; });
+    auto it = std::lower_bound(
+        Frames.begin(), Frames.end(), position,
+        [](const TChunkFrame& f, int32_t p) { return f.FirstPos + f.PosCount - 1 < p; });
     if (it == Frames.end() || position < 0) throw EDuovexError("Chunk error 3");
     SwitchToChunk(static_cast<int>(it - Frames.begin()));
   }
@@ -154,10 +157,12 @@ int32_t TStreamCache::ReadNextLine() {
   int32_t result = ReadPos;
   const char* text = LinePtr(result);
   // Every line ends with a NUL inside its chunk; the bound only guards the buffer.
-  const char* nul = static_cast<const char*>(std::memchr(text, 0, static_cast<size_t>(LastPos - result + 1)));
+  const char* nul =
+      static_cast<const char*>(std::memchr(text, 0, static_cast<size_t>(LastPos - result + 1)));
   int32_t length = nul ? static_cast<int32_t>(nul - text) : LastPos - result;
   ReadPos = result + length + 1;
-  if (ReadPos <= LastPos && Term2 != 0 && Buffer[static_cast<size_t>(ReadPos - FirstPos)] == Term2) ++ReadPos;
+  if (ReadPos <= LastPos && Term2 != 0 && Buffer[static_cast<size_t>(ReadPos - FirstPos)] == Term2)
+    ++ReadPos;
   return result;
 }
 

@@ -22,14 +22,16 @@ class CountingStream : public TMemoryStream {
 };
 
 struct Side {
-  explicit Side(std::string bytes, bool flexible = false) : Stream(std::move(bytes)), Lines(&Cache) {
+  explicit Side(std::string bytes, bool flexible = false)
+      : Stream(std::move(bytes)), Lines(&Cache) {
     Rules.SetFlexibleTermination(flexible);
     Cache.Rules = &Rules;
     Cache.Attach(&Stream);
   }
   std::vector<std::string> All() {
     std::vector<std::string> out;
-    for (int n = 0; Lines.Position(n) != -1; ++n) out.emplace_back(Cache.LinePtr(Lines.Position(n)));
+    for (int n = 0; Lines.Position(n) != -1; ++n)
+      out.emplace_back(Cache.LinePtr(Lines.Position(n)));
     return out;
   }
   TRulesObject Rules;
@@ -59,11 +61,25 @@ TEST(LineStore, SplitsByTheSidesTerminator) {
       {"LF file", "a\nb\n\nc\n", false, {"a", "b", "", "c"}},
       {"lone CRs", "a\rb\r\rc\r", false, {"a", "b", "", "c"}},
       {"lone CRs, flexible, final CR ends the last line", "a\rb\r", true, {"a", "b"}},
-      {"Ctrl-Z ends the text", "a\r\nb\x1A" "c\r\nd\r\n", false, {"a", "b"}},
+      {"Ctrl-Z ends the text",
+       "a\r\nb\x1A"
+       "c\r\nd\r\n",
+       false,
+       {"a", "b"}},
       {"Ctrl-Z right after a break", "a\r\n\x1Azz", false, {"a"}},
-      {"Ctrl-Z first", "\x1A" "abc", false, {}},
-      {"NUL reads back as the terminator character", std::string("a\0b\nc", 5), false, {"a\nb", "c"}},
-      {"binary without line ends", std::string("\x01\x02\0\xFF", 4), false, {std::string("\x01\x02\r\xFF")}},
+      {"Ctrl-Z first",
+       "\x1A"
+       "abc",
+       false,
+       {}},
+      {"NUL reads back as the terminator character",
+       std::string("a\0b\nc", 5),
+       false,
+       {"a\nb", "c"}},
+      {"binary without line ends",
+       std::string("\x01\x02\0\xFF", 4),
+       false,
+       {std::string("\x01\x02\r\xFF")}},
   };
   for (const SplitCase& c : cases) {
     Side side(c.Bytes, c.Flexible);
@@ -76,7 +92,11 @@ TEST(LineStore, DetectsTheFirstTerminator) {
   struct {
     std::string Bytes;
     char Term1, Term2;
-  } cases[] = {{"x\r\ny\n", 13, 10}, {"x\ny\r\n", 10, 0}, {"x\n\ry", 10, 13}, {"x\ry", 13, 0}, {"xy", 13, 10}};
+  } cases[] = {{"x\r\ny\n", 13, 10},
+               {"x\ny\r\n", 10, 0},
+               {"x\n\ry", 10, 13},
+               {"x\ry", 13, 0},
+               {"xy", 13, 10}};
   for (auto& c : cases) {
     Side side(c.Bytes);
     side.Lines.LineCount();
@@ -124,7 +144,8 @@ TEST(LineStore, PairSplitAcrossChunksIsOneTerminator) {
 TEST(LineStore, ThreeChunkSideKeepsTheTwoChunksUsedLast) {
   std::string line(999, 'x');
   std::string text;
-  for (int i = 0; i < 150; ++i) text += std::to_string(i % 10) + line + "\r\n";  // 1003 bytes a line
+  for (int i = 0; i < 150; ++i)
+    text += std::to_string(i % 10) + line + "\r\n";  // 1003 bytes a line
   Side side(text);
   ASSERT_EQ(side.Lines.LineCount(), 150);
   ASSERT_EQ(side.Cache.Frames.size(), 3u);
@@ -172,7 +193,8 @@ TEST(LineStore, ChunkErrors) {
   {
     Side side(text);
     side.Lines.LineCount();
-    EXPECT_EQ(ErrorText([&] { side.Cache.LinePtr(static_cast<int32_t>(text.size())); }), "Chunk error 3");
+    EXPECT_EQ(ErrorText([&] { side.Cache.LinePtr(static_cast<int32_t>(text.size())); }),
+              "Chunk error 3");
   }
 }
 
