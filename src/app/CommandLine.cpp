@@ -7,7 +7,9 @@ namespace duovex {
 
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
 
 bool NeedsQuotes(const std::string& word) {
   return word.empty() || std::any_of(word.begin(), word.end(), IsBlank);
@@ -21,9 +23,9 @@ std::string NextWord(const std::string& text, size_t& pos) {
   return text.substr(start, pos - start);
 }
 
-constexpr std::array<const char*, 8> ShowModes = {
-    "any", "mismatched", "matching", "both", "mismatched-both", "single", "left-older",
-    "left-newer"};
+constexpr std::array<const char*, 8> ShowModes = {"any",        "mismatched",      "matching",
+                                                  "both",       "mismatched-both", "single",
+                                                  "left-older", "left-newer"};
 
 ProgramArguments Bad(std::string problem) {
   ProgramArguments result;

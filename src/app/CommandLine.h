@@ -21,9 +21,9 @@ enum class ProgramAction { Windows, Headless, Help, Version, BadArguments };
 
 struct ProgramArguments {
   ProgramAction Action = ProgramAction::Windows;
-  HeadlessOptions Options;  // Headless: mode, options and operands
+  HeadlessOptions Options;         // Headless: mode, options and operands
   std::vector<std::string> Words;  // Windows: the words after the program name
-  std::string Problem;  // BadArguments: what was wrong, for the usage message
+  std::string Problem;             // BadArguments: what was wrong, for the usage message
 };
 
 // Reads argv[1..]: options start with "--" and come before the operands ("--" alone ends them).

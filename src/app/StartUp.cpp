@@ -100,7 +100,8 @@ void ChooseStartMode() {
     return;
   }
   size_t slash = FirstArgument.rfind('/');
-  std::string namePart = slash == std::string::npos ? FirstArgument : FirstArgument.substr(slash + 1);
+  std::string namePart =
+      slash == std::string::npos ? FirstArgument : FirstArgument.substr(slash + 1);
   if (namePart.empty()) return;
   StartMode = StartTwoFiles;
   FirstArgument = AbsoluteName(FirstArgument);
@@ -123,8 +124,8 @@ void StartUp(const std::string& commandLine) {
   LoadRules(ini);
   ConfirmFileView = ini.ReadBool(settings::DirectoryWindow, settings::ConfirmFileViewKey,
                                  settings::ConfirmFileViewDefault);
-  FlatButtons =
-      ini.ReadBool(settings::DirectoryWindow, settings::FlatButtonsKey, settings::FlatButtonsDefault);
+  FlatButtons = ini.ReadBool(settings::DirectoryWindow, settings::FlatButtonsKey,
+                             settings::FlatButtonsDefault);
   PrepareCurrentSession(ini);
   AnalyseCommandLine(commandLine, FirstArgument, SecondArgument);
   ChooseStartMode();

@@ -20,6 +20,8 @@ const char* UsageText() {
          "Options come before the operands; \"--\" ends them.\n";
 }
 
-std::string VersionText() { return std::string("duovex ") + DUOVEX_VERSION; }
+std::string VersionText() {
+  return std::string("duovex ") + DUOVEX_VERSION;
+}
 
 }  // namespace duovex

@@ -9,7 +9,9 @@
 
 namespace duovex {
 
-ContentFile::~ContentFile() { Close(); }
+ContentFile::~ContentFile() {
+  Close();
+}
 
 bool ContentFile::Open(const std::string& path) {
   Close();

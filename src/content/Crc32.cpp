@@ -27,7 +27,9 @@ void BuildTables() {
     }
 }
 
-void EnsureTables() { std::call_once(TablesBuilt, BuildTables); }
+void EnsureTables() {
+  std::call_once(TablesBuilt, BuildTables);
+}
 
 inline uint32_t Load32BigEndian(const uint8_t* p) {
   return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
@@ -116,9 +118,9 @@ __attribute__((target("pclmul,ssse3,sse4.1"))) uint32_t Clmul(uint32_t crc, cons
     n -= 16;
   }
   uint8_t rest[16];
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(rest),
-                   _mm_shuffle_epi8(x, _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-                                                    13, 14, 15)));
+  _mm_storeu_si128(
+      reinterpret_cast<__m128i*>(rest),
+      _mm_shuffle_epi8(x, _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15)));
   return SliceBy8(SliceBy8(0, rest, 16), p, n);
 }
 
@@ -131,7 +133,9 @@ bool HasClmul() {
 
 }  // namespace
 
-void BuildCrcTable() { EnsureTables(); }
+void BuildCrcTable() {
+  EnsureTables();
+}
 
 const uint32_t* CrcTable() {
   EnsureTables();

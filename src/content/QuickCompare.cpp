@@ -96,7 +96,8 @@ class TextScanner {
     char c = Peek();
     ++R.Position;
     if (R.LineEnd1 != 0 && c == R.LineEnd1) {
-      if (R.LineEnd2 != 0 && Peek() == R.LineEnd2) {
+      char after = Peek();
+      if (R.LineEnd2 != 0 && after == R.LineEnd2) {
         ++R.Position;
         Peek();
       }
@@ -173,9 +174,12 @@ int QuickCompareFiles(const std::string& path1, const std::string& path2) {
 
 const char* QuickCompareStatusText(int result) {
   switch (result) {
-    case qcIdentical: return "Files are identical";
-    case qcDifferent: return "Files DO NOT match";
-    default: return "Quick compare failed";
+    case qcIdentical:
+      return "Files are identical";
+    case qcDifferent:
+      return "Files DO NOT match";
+    default:
+      return "Quick compare failed";
   }
 }
 

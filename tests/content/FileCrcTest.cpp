@@ -70,7 +70,7 @@ TEST(FileCrc, AgreesWithCksum) {
 }
 
 TEST(FileCrc, UnopenableFileReachesTheCaller) {
-  TempTree tree({{"folder/"}});
+  TempTree tree(std::vector<test::TreeEntry>{{"folder/", ""}});
   EXPECT_THROW(FileCrc(tree.Path("absent")), EDuovexError);
   EXPECT_THROW(FileCrc(tree.Path("folder")), EDuovexError);
 }

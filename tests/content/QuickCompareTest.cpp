@@ -91,7 +91,7 @@ TEST_F(QuickCompareTest, ModeComesFromTheCurrentSessionRules) {
 
 TEST_F(QuickCompareTest, UnopenableSidesReportOneWarningWithTheFullName) {
   tree.Write("present", "x");
-  tree.Add({"folder/"});
+  tree.Add({"folder/", ""});
   std::string longName = tree.Path(std::string(120, 'n') + "/" + std::string(100, 'm'));
   std::string fifo = tree.Path("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
