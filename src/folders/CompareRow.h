@@ -1,0 +1,53 @@
+#pragma once
+// The rows of the comparison tree: one per pair of entries with the same name at the same place.
+// Rows refer to entries; the entry trees own them.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace duovex {
+
+class TEntry;
+class TFolderCompare;
+
+class TEntryCompare {
+ public:
+  TEntryCompare(TFolderCompare* parent, TEntry* left, TEntry* right)
+      : Parent(parent), Left(left), Right(right) {}
+  virtual ~TEntryCompare() = default;
+  TEntryCompare(const TEntryCompare&) = delete;
+  TEntryCompare& operator=(const TEntryCompare&) = delete;
+
+  virtual bool IsFolderRow() const { return false; }
+  // The entry on side 1 or 2.
+  TEntry* EntryOn(int side) const { return side == 1 ? Left : Right; }
+  void SetEntryOn(int side, TEntry* entry) { (side == 1 ? Left : Right) = entry; }
+
+  TFolderCompare* Parent;
+  TEntry* Left;
+  TEntry* Right;
+  uint8_t Status = 0;         // PairStatus
+  int32_t DisplayIndex = -1;  // position in the display list, -1 when not shown
+  std::string LeftLines;      // tree-line glyphs, one per nesting level (32)
+  std::string RightLines;
+};
+
+class TFolderCompare : public TEntryCompare {
+ public:
+  TFolderCompare(TFolderCompare* parent, TEntry* left, TEntry* right, int depth)
+      : TEntryCompare(parent, left, right), Depth(depth) {}
+
+  bool IsFolderRow() const override { return true; }
+
+  std::vector<std::unique_ptr<TEntryCompare>> Children;  // in display order
+  bool Expanded = false;
+  int Depth = 0;  // root 0
+};
+
+// The depth of the row's parent, or 0 without a parent.
+inline int RowDepth(const TEntryCompare& row) {
+  return row.Parent ? row.Parent->Depth : 0;
+}
+
+}  // namespace duovex

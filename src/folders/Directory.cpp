@@ -1,0 +1,147 @@
+// The reading operations of the directory mechanism: listing a folder under the file masks and
+// re-reading one entry.
+#include "folders/Directory.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "app/Globals.h"
+#include "folders/Entry.h"
+#include "folders/EntryPaths.h"
+#include "folders/FileTimes.h"
+#include "folders/TreeCompare.h"
+#include "platform/Error.h"
+#include "platform/FolderListing.h"
+
+namespace duovex {
+
+namespace {
+
+struct Pass {
+  std::string Mask;
+  bool Folders = false;
+  bool Exclude = false;
+  bool NoExtension = false;
+};
+
+Pass MakePass(std::string mask, bool folders) {
+  Pass pass;
+  pass.Folders = folders;
+  if (!mask.empty() && mask[0] == '-') {
+    mask.erase(0, 1);
+    pass.Exclude = true;
+  }
+  if (mask == "*.") {
+    mask = "*.*";
+    pass.NoExtension = true;
+  }
+  pass.Mask = std::move(mask);
+  return pass;
+}
+
+bool HasExtension(const std::string& name) {
+  return name.find('.') != std::string::npos;
+}
+
+// Runs one pass over the listed items; false when the receiver asked to stop.
+bool RunPass(TFolder& owner, const std::vector<ListedItem>& items, const Pass& pass, int timeZone,
+             const EntryReceiver& receiver) {
+  const uint32_t hiddenOrSystem = atHidden | atSystem;
+  bool showHidden = ComparisonTree.ShowHidden;
+  bool stop = false;
+  for (const ListedItem& item : items) {
+    bool isFolder = (item.Attributes & atFolder) != 0;
+    if (isFolder != pass.Folders) continue;
+    if (!showHidden && (item.Attributes & hiddenOrSystem)) continue;
+    if (pass.NoExtension && HasExtension(item.Name)) continue;
+    if (!MaskMatches(pass.Mask, item.Name)) continue;
+    std::unique_ptr<TEntry> entry;
+    if (isFolder)
+      entry = std::make_unique<TFolder>(&owner, item.Name);
+    else
+      entry = std::make_unique<TEntry>(&owner, item.Name);
+    entry->Size = item.Size;
+    entry->Time = timeZone ? ShiftFileTime(item.Time, timeZone) : item.Time;
+    entry->Attributes = item.Attributes;
+    entry->Link = item.Link;
+    receiver(owner, std::move(entry), pass.Exclude, stop);
+    if (stop) return false;
+  }
+  return true;
+}
+
+// A normal file: listed, and neither hidden, system nor a folder.
+bool FindNormalFile(const std::string& path, ListedItem& item) {
+  return ReadItem(path, item) && !(item.Attributes & (atHidden | atSystem | atFolder));
+}
+
+}  // namespace
+
+bool TDirectory::ReadFolder(bool filesOnly, const TStringList* masks,
+                            const EntryReceiver& receiver) {
+  int timeZone = CurrentSession.TimeZone(EntrySide(*Owner));
+  std::vector<ListedItem> items;
+  // One pass over the folder; the mask passes then run over what it found.
+  if (!ListFolder(AddSlash(FullPath(*Owner)), items)) return true;
+  if (!filesOnly && ComparisonTree.ShowFolders &&
+      !RunPass(*Owner, items, MakePass("*.*", true), timeZone, receiver))
+    return false;
+  if (!masks || masks->Empty())
+    return RunPass(*Owner, items, MakePass("*.*", false), timeZone, receiver);
+  for (const std::string& mask : masks->Lines) {
+    if (mask.empty()) continue;
+    if (!RunPass(*Owner, items, MakePass(mask, false), timeZone, receiver)) return false;
+  }
+  return true;
+}
+
+void TDirectory::ReadAttributes(TEntry& entry) {
+  ListedItem item;
+  if (ReadItem(FullPath(entry), item)) entry.Attributes = item.Attributes;
+}
+
+bool TDirectory::AdjustTimestamp(TEntry& entry, int) {
+  ReadAttributes(entry);
+  return false;
+}
+
+void TDirectory::RefreshEntry(TEntry& entry) {
+  if (!entry.IsFolder()) {
+    std::string path = FullPath(entry);
+    ListedItem item;
+    entry.Time = FindNormalFile(path, item) ? item.Time : -1;
+    // The size of the file opened read-only; never waits on a FIFO.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0) {
+      std::string reason = std::strerror(errno);
+      if (fd >= 0) close(fd);
+      throw EDuovexError("Cannot open " + path + ". " + reason, "EInOutError");
+    }
+    close(fd);
+    entry.Size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+  }
+  ReadAttributes(entry);
+}
+
+bool TDirectory::FileExists(const std::string& path) {
+  ListedItem item;
+  return FindNormalFile(path, item);
+}
+
+std::unique_ptr<std::istream> TDirectory::OpenReadStream(TEntry& entry) {
+  std::string path = FullPath(entry);
+  ListedItem item;
+  bool readable = ReadItem(path, item) && !(item.Attributes & (atSystem | atFolder));
+  auto stream = std::make_unique<std::ifstream>();
+  if (readable) stream->open(path, std::ios::binary);
+  if (!readable || !stream->is_open()) throw EDuovexError("Can't open " + path, "EFOpenError");
+  return stream;
+}
+
+}  // namespace duovex

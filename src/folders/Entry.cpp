@@ -1,0 +1,201 @@
+#include "folders/Entry.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "folders/Directory.h"
+#include "folders/TreeCompare.h"
+#include "platform/FolderListing.h"
+
+namespace duovex {
+
+void TEntry::RefreshEntry() {
+  if (Parent) Parent->Mechanism->RefreshEntry(*this);
+}
+
+void TEntry::ReadAttributes() {
+  if (Parent) Parent->Mechanism->ReadAttributes(*this);
+}
+
+bool TEntry::AdjustTimestamp(int hours) {
+  return Parent && Parent->Mechanism->AdjustTimestamp(*this, hours);
+}
+
+bool TEntry::RenameEntry(const std::string& newName) {
+  return Parent && Parent->Mechanism->RenameEntry(*this, newName);
+}
+
+TFolder::TFolder(TFolder* parent, std::string name)
+    : TEntry(parent, std::move(name)), Mechanism(std::make_unique<TDirectory>(this)) {
+  Attributes = atFolder;
+}
+
+TFolder::~TFolder() {
+  Children.clear();
+  Unlisted.clear();
+  Mechanism.reset();
+}
+
+TEntry* TFolder::AddUnlisted(std::unique_ptr<TEntry> entry) {
+  entry->Parent = this;
+  Unlisted.push_back(std::move(entry));
+  return Unlisted.back().get();
+}
+
+bool TFolder::RemoveChild(const TEntry* entry) {
+  for (auto* list : {&Children, &Unlisted}) {
+    auto it = std::find_if(list->begin(), list->end(),
+                           [entry](const std::unique_ptr<TEntry>& e) { return e.get() == entry; });
+    if (it != list->end()) {
+      list->erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+std::string KeyOf(const TEntry& entry) {
+  return (entry.IsFolder() ? "D" : "F") + entry.Name;
+}
+
+void DropFiles(std::vector<std::unique_ptr<TEntry>>& entries) {
+  std::erase_if(entries, [](const std::unique_ptr<TEntry>& e) { return !e->IsFolder(); });
+}
+
+}  // namespace
+
+void LoadChildren(TFolder& folder, bool keepFolders) {
+  if (keepFolders) {
+    DropFiles(folder.Children);
+    DropFiles(folder.Unlisted);
+  } else {
+    folder.Children.clear();
+    folder.Unlisted.clear();
+  }
+  // Names already held, so that a merge finds its twin without searching the whole list.
+  std::unordered_set<std::string> held;
+  for (const auto& child : folder.Children) held.insert(KeyOf(*child));
+  // ReceiveEntry's merge, with the names held in a set so that a large folder lists in linear time.
+  EntryReceiver receiver = [&held](TFolder& owner, std::unique_ptr<TEntry> entry, bool exclude,
+                                   bool& stop) {
+    std::string key = KeyOf(*entry);
+    bool present = held.count(key) != 0;
+    if (exclude) {
+      if (!present) return;
+      held.erase(key);
+      ReceiveEntry(owner, std::move(entry), true, stop);
+    } else if (!present) {
+      held.insert(std::move(key));
+      entry->Parent = &owner;
+      owner.Children.push_back(std::move(entry));
+    }
+  };
+  folder.Mechanism->ReadFolder(keepFolders, &ComparisonTree.FileMasks, receiver);
+  std::sort(folder.Children.begin(), folder.Children.end(),
+            [](const std::unique_ptr<TEntry>& a, const std::unique_ptr<TEntry>& b) {
+              return CompareEntries(*a, *b) < 0;
+            });
+  folder.Loaded = true;
+}
+
+void ReceiveEntry(TFolder& folder, std::unique_ptr<TEntry> entry, bool exclude, bool&) {
+  auto& children = folder.Children;
+  auto twin = std::find_if(children.begin(), children.end(), [&entry](const auto& child) {
+    return CompareEntries(*child, *entry) == 0;
+  });
+  if (!exclude) {
+    if (twin == children.end()) {
+      entry->Parent = &folder;
+      children.push_back(std::move(entry));
+    }
+  } else if (twin != children.end()) {
+    children.erase(twin);
+  }
+}
+
+int CompareEntries(const TEntry& a, const TEntry& b) {
+  if (a.IsFolder() != b.IsFolder()) return a.IsFolder() ? -1 : 1;
+  return CompareNames(a.Name, b.Name);
+}
+
+namespace {
+
+using Children = std::vector<std::unique_ptr<TEntry>>;
+
+int CompareKind(const TEntry& a, const TEntry& b) {
+  if (a.IsFolder() != b.IsFolder()) return a.IsFolder() ? -1 : 1;
+  return CompareFoldedNames(a.Name, b.Name);
+}
+
+// End of the run of entries from i that compare equal ignoring case.
+size_t RunEnd(const Children& list, size_t i) {
+  size_t j = i + 1;
+  while (j < list.size() && CompareKind(*list[i], *list[j]) == 0) ++j;
+  return j;
+}
+
+// Pairs two runs of names equal ignoring case: exact twins first, then the rest in order.
+bool PairRuns(const Children& left, size_t l0, size_t l1, const Children& right, size_t r0,
+              size_t r1, const PairCallback& pair) {
+  std::vector<std::pair<TEntry*, TEntry*>> pairs;
+  std::vector<bool> rightUsed(r1 - r0, false);
+  std::vector<TEntry*> leftRest;
+  for (size_t i = l0; i < l1; ++i) {
+    size_t j = r0;
+    while (j < r1 && (rightUsed[j - r0] || right[j]->Name != left[i]->Name)) ++j;
+    if (j < r1) {
+      rightUsed[j - r0] = true;
+      pairs.emplace_back(left[i].get(), right[j].get());
+    } else {
+      leftRest.push_back(left[i].get());
+    }
+  }
+  size_t k = 0;
+  for (size_t j = r0; j < r1; ++j) {
+    if (rightUsed[j - r0]) continue;
+    pairs.emplace_back(k < leftRest.size() ? leftRest[k++] : nullptr, right[j].get());
+  }
+  for (; k < leftRest.size(); ++k) pairs.emplace_back(leftRest[k], nullptr);
+  std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+    const TEntry& x = a.first ? *a.first : *a.second;
+    const TEntry& y = b.first ? *b.first : *b.second;
+    return CompareNames(x.Name, y.Name) < 0;
+  });
+  for (const auto& p : pairs)
+    if (pair(p.first, p.second)) return true;
+  return false;
+}
+
+}  // namespace
+
+void PairChildren(TFolder* left, TFolder* right, const PairCallback& pair) {
+  static const Children none;
+  const Children& l = left ? left->Children : none;
+  const Children& r = right ? right->Children : none;
+  size_t i = 0, j = 0;
+  while (i < l.size() && j < r.size()) {
+    int c = CompareKind(*l[i], *r[j]);
+    if (c < 0) {
+      if (pair(l[i++].get(), nullptr)) return;
+    } else if (c > 0) {
+      if (pair(nullptr, r[j++].get())) return;
+    } else {
+      size_t li = RunEnd(l, i), rj = RunEnd(r, j);
+      if (li - i == 1 && rj - j == 1) {
+        if (pair(l[i].get(), r[j].get())) return;
+      } else if (PairRuns(l, i, li, r, j, rj, pair)) {
+        return;
+      }
+      i = li;
+      j = rj;
+    }
+  }
+  for (; i < l.size(); ++i)
+    if (pair(l[i].get(), nullptr)) return;
+  for (; j < r.size(); ++j)
+    if (pair(nullptr, r[j].get())) return;
+}
+
+}  // namespace duovex

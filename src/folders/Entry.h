@@ -1,0 +1,84 @@
+#pragma once
+// The entries of one side of the folder comparison: a file is a TEntry, a folder a TFolder that
+// owns its children and the mechanism that lists it. The two base folders are the roots.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "folders/FolderMechanism.h"
+
+namespace duovex {
+
+// Attribute bits of an entry.
+enum EntryAttribute : uint32_t {
+  atReadOnly = 0x01,
+  atHidden = 0x02,
+  atSystem = 0x04,
+  atFolder = 0x10,
+  atArchive = 0x20,
+};
+
+class TEntry {
+ public:
+  TEntry(TFolder* parent, std::string name) : Parent(parent), Name(std::move(name)) {}
+  virtual ~TEntry() = default;
+  TEntry(const TEntry&) = delete;
+  TEntry& operator=(const TEntry&) = delete;
+
+  virtual bool IsFolder() const { return false; }
+
+  // Shortcuts to the mechanism of the parent folder (no-ops for a base folder).
+  void RefreshEntry();
+  void ReadAttributes();
+  bool AdjustTimestamp(int hours);
+  bool RenameEntry(const std::string& newName);
+
+  TFolder* Parent;
+  std::string Name;  // own name; a base folder's is its full path as the session gives it
+  int64_t Size = 0;
+  int32_t Time = 0;  // DOS packed date and time, shifted by the side's time-zone offset
+  uint32_t Attributes = 0;
+  uint32_t Crc = 0;   // 0: not computed yet
+  bool Link = false;  // reached through a symbolic link: walks that recurse on their own skip it
+};
+
+class TFolder : public TEntry {
+ public:
+  // Creates the folder with an empty child list and its TDirectory mechanism.
+  TFolder(TFolder* parent, std::string name);
+  ~TFolder() override;
+
+  bool IsFolder() const override { return true; }
+
+  // Takes an entry created outside a listing (the target of a copy) into this folder's keeping
+  // without listing it; it lives until the folder is listed afresh or freed.
+  TEntry* AddUnlisted(std::unique_ptr<TEntry> entry);
+  // Removes the child (or unlisted entry) and frees it; false when it is not held here.
+  bool RemoveChild(const TEntry* entry);
+
+  std::vector<std::unique_ptr<TEntry>> Children;  // sorted by CompareEntries
+  bool Loaded = false;
+  bool RescanNeeded = false;
+  std::unique_ptr<TFolderMechanism> Mechanism;
+
+ private:
+  friend void LoadChildren(TFolder& folder, bool keepFolders);
+  std::vector<std::unique_ptr<TEntry>> Unlisted;
+};
+
+// (Re)lists the folder under the comparison tree's file masks and sorts the children. With
+// keepFolders, subfolders (and all below them) stay as they are and only files are listed again.
+void LoadChildren(TFolder& folder, bool keepFolders);
+// The folder's own entry receiver: merges the entry into the children (exclude: removes its twin).
+void ReceiveEntry(TFolder& folder, std::unique_ptr<TEntry> entry, bool exclude, bool& stop);
+// Order of children: folders first, then names with A-Z folded, ties broken by the bytes.
+int CompareEntries(const TEntry& a, const TEntry& b);
+// Walks the children of the two folders (either may be null) in order, calling pair once per
+// name with the left and right entry (either may be null). A name pairs with its exact twin on
+// the other side, else with a name differing only in letter case. pair answers true to stop.
+using PairCallback = std::function<bool(TEntry* left, TEntry* right)>;
+void PairChildren(TFolder* left, TFolder* right, const PairCallback& pair);
+
+}  // namespace duovex

@@ -1,0 +1,51 @@
+#include "folders/EntryPaths.h"
+
+#include <vector>
+
+#include "folders/Entry.h"
+#include "folders/TreeCompare.h"
+
+namespace duovex {
+
+namespace {
+
+const TEntry& BaseOf(const TEntry& entry) {
+  const TEntry* e = &entry;
+  while (e->Parent) e = e->Parent;
+  return *e;
+}
+
+// The names from below the base folder down to the entry, joined onto start.
+std::string JoinBelowBase(std::string start, const TEntry& entry) {
+  std::vector<const TEntry*> chain;
+  for (const TEntry* e = &entry; e->Parent; e = e->Parent) chain.push_back(e);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) start = AddSlash(start) + (*it)->Name;
+  return start;
+}
+
+}  // namespace
+
+std::string AddSlash(const std::string& path) {
+  if (path.empty() || path.back() == '/') return path;
+  return path + "/";
+}
+
+std::string FullPath(const TEntry& entry) {
+  return JoinBelowBase(BaseOf(entry).Name, entry);
+}
+
+std::string CounterpartPath(const TEntry& entry) {
+  const std::string& other =
+      EntrySide(entry) == 1 ? ComparisonTree.RightBaseFolder() : ComparisonTree.LeftBaseFolder();
+  return JoinBelowBase(other, entry);
+}
+
+std::string RelativePath(const TEntry& entry) {
+  return JoinBelowBase("", entry);
+}
+
+int EntrySide(const TEntry& entry) {
+  return &BaseOf(entry) == &ComparisonTree.LeftBase() ? 1 : 2;
+}
+
+}  // namespace duovex

@@ -1,0 +1,20 @@
+#pragma once
+// Paths of entries, built from the tree; never cut.
+#include <string>
+
+namespace duovex {
+
+class TEntry;
+
+// Base folder, each folder below it and the entry's name, joined with "/" (not doubled).
+std::string FullPath(const TEntry& entry);
+// The path of the same relative place on the other side.
+std::string CounterpartPath(const TEntry& entry);
+// The path from the base folder: "" for a base folder, the name for an entry directly in it.
+std::string RelativePath(const TEntry& entry);
+// 1 when the chain of parents ends at the comparison tree's left base folder, else 2.
+int EntrySide(const TEntry& entry);
+// The text with "/" appended unless it is empty or already ends with one.
+std::string AddSlash(const std::string& path);
+
+}  // namespace duovex

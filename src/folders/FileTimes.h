@@ -1,0 +1,22 @@
+#pragma once
+// Packed DOS file times as the folder engine compares and shows them.
+#include <cstdint>
+#include <string>
+
+namespace duovex {
+
+// 1 if a > b, -1 if a < b, else 0, comparing the packed values as signed 32-bit numbers.
+int CompareFileTimes(int32_t a, int32_t b);
+// The date-time text of a packed time, lower case ("12/21/26 11:40:00 pm"); "?" when it is not
+// a valid date.
+std::string FileTimeText(int32_t time);
+// Parses a date-time text into a packed time; raises EDuovexError when it does not parse.
+int32_t ParseFileTime(const std::string& text);
+// The widest date-time text, for measuring the date column.
+inline const char* FileTimeTemplate() {
+  return "00/00/00 00:00:00 am";
+}
+// The packed time shifted by whole hours on the calendar; unchanged when it is not a valid date.
+int32_t ShiftFileTime(int32_t time, int hours);
+
+}  // namespace duovex

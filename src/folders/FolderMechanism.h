@@ -1,0 +1,63 @@
+#pragma once
+// The folder mechanism: the object a folder entry owns to list that folder and to read, change,
+// copy, delete and rename the entries in it. The folder engine never touches the file system
+// except through it.
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <string>
+
+#include "app/StringList.h"
+
+namespace duovex {
+
+class TEntry;
+class TFolder;
+
+// Called once for each entry a listing creates; ownership of the entry passes to the receiver.
+// exclude: the entry came from an exclude mask ("-*.bak"). Setting stop ends the listing.
+using EntryReceiver =
+    std::function<void(TFolder& owner, std::unique_ptr<TEntry> entry, bool exclude, bool& stop)>;
+
+class TFolderMechanism {
+ public:
+  explicit TFolderMechanism(TFolder* owner) : Owner(owner) {}
+  virtual ~TFolderMechanism() = default;
+  TFolderMechanism(const TFolderMechanism&) = delete;
+  TFolderMechanism& operator=(const TFolderMechanism&) = delete;
+
+  // Lists the owner folder: its subfolders (unless filesOnly or the tree's ShowFolders is off),
+  // then one file pass per mask (masks null or empty: "*.*"). True unless the receiver stopped.
+  virtual bool ReadFolder(bool filesOnly, const TStringList* masks,
+                          const EntryReceiver& receiver) = 0;
+  // Re-reads the entry's attributes; on failure they stay as they were.
+  virtual void ReadAttributes(TEntry& entry) = 0;
+  // Writes the entry's attributes to its file (only read-only has an effect); shows its failure.
+  virtual bool WriteAttributes(TEntry& entry) = 0;
+  // Would move the file's time by hours; this platform leaves the file alone and answers false.
+  virtual bool AdjustTimestamp(TEntry& entry, int hours) = 0;
+  // Re-reads time and size (files) and attributes; raises EDuovexError when the size can't be read.
+  virtual void RefreshEntry(TEntry& entry) = 0;
+  // Whether a normal file (not hidden, system or folder) of that full path exists.
+  virtual bool FileExists(const std::string& path) = 0;
+  // Turns the existing file at path into its backup ("NAME.~TX"); shows its failure.
+  virtual bool MakeBackup(const std::string& path) = 0;
+  // Copies the source file to its counterpart path through the target mechanism.
+  virtual bool CopyEntry(TEntry& source, TFolderMechanism& target) = 0;
+  // Deletes the entry's file; shows its failure.
+  virtual bool DeleteEntry(TEntry& entry) = 0;
+  // Renames the entry in its folder and sets its name; shows its failure.
+  virtual bool RenameEntry(TEntry& entry, const std::string& newName) = 0;
+  // Removes the owner folder, which must be empty; shows its failure.
+  virtual bool RemoveFolder() = 0;
+  // Opens the entry's file for reading; the caller owns the stream. Raises EDuovexError when the
+  // file can't be opened (a system entry such as a FIFO is never opened).
+  virtual std::unique_ptr<std::istream> OpenReadStream(TEntry& entry) = 0;
+  // CRC of the entry's contents; 0xFFFFFFFF after a read error, which it reports itself.
+  virtual uint32_t FileCrc(TEntry& entry) = 0;
+
+  TFolder* Owner;
+};
+
+}  // namespace duovex

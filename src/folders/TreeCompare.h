@@ -1,0 +1,100 @@
+#pragma once
+// The folder comparison: a tree of rows pairing the entries of the two base folders, and the
+// display list that shows the rows passing the display filter. There is one per process.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/StringList.h"
+#include "folders/CompareRow.h"
+#include "folders/DisplayList.h"
+#include "folders/Entry.h"
+
+namespace duovex {
+
+// The window's eight display modes, in menu order.
+enum class DisplayMode {
+  AnyFiles,
+  MismatchedFiles,
+  MatchingFiles,
+  DoubleSides,
+  MismatchedDoubleSides,
+  SingleSides,
+  LeftOlder,
+  LeftNewer,
+};
+
+// Sort orders of the rows below a folder row (set by the window's sort commands).
+enum SortOrderKind { soName = 0, soType = 1, soDate = 2, soSize = 3 };
+extern int SortOrder;
+
+constexpr int32_t DefaultCutoff = 0x00210000;  // 1 January 1980 00:00
+
+class TTreeCompare {
+ public:
+  TTreeCompare();
+  ~TTreeCompare();
+  TTreeCompare(const TTreeCompare&) = delete;
+  TTreeCompare& operator=(const TTreeCompare&) = delete;
+
+  // Frees the rows below root and renames the two base folders (entries are listed on the first
+  // expansion of root).
+  void SetBaseFolders(const std::string& left, const std::string& right);
+  const std::string& LeftBaseFolder() const;
+  const std::string& RightBaseFolder() const;
+  TFolder& LeftBase() const;
+  TFolder& RightBase() const;
+  void AttachList(TDisplayList* list) { List = list; }
+
+  // Re-lists both folders of the row, rebuilds its child rows and shows those that pass the
+  // filter. A fresh comparison: clear the list, then ExpandRow(*Root).
+  void ExpandRow(TFolderCompare& row);
+  // Hides and frees the row's descendants.
+  void CollapseRow(TFolderCompare& row);
+  // Expands every folder row below start (null: root) depth first, with progress ("Expanding...")
+  // and cancel; folder rows reached through a link are not entered. False when cancelled.
+  bool ExpandBelow(TFolderCompare* start);
+  void CollapseAll();
+  void MarkExpandedForRescan();
+  // Re-lists the folders marked for rescan and re-applies the filter to all file rows, with
+  // progress ("Refreshing...") and cancel. False when cancelled.
+  bool Refresh();
+  // Re-reads the row's entries and status; hides it when the filter now rejects it.
+  void ReevaluateRow(TEntryCompare& row);
+  // Takes the row out of the list and its parent, and frees it.
+  void RemoveRow(TEntryCompare& row);
+  bool RowPassesFilter(const TEntryCompare& row) const;
+  void RebuildTreeLines();
+  // Sets the six filter flags of a display mode.
+  void SetDisplayMode(DisplayMode mode);
+  // Whether the entry's time is at or before the cutoff, while the cutoff is enabled.
+  bool OlderThanCutoff(const TEntry& entry) const;
+
+  std::unique_ptr<TFolderCompare> Root;
+  TStringList FileMasks;
+  bool ShowHidden = false;
+  bool ShowFolders = true;
+  bool ShowMatches = true;
+  bool ShowMismatches = true;
+  bool ShowPairs = true;
+  bool ShowOrphans = true;
+  bool OnlyLeftOlder = false;
+  bool OnlyLeftNewer = false;
+  bool CutoffDisabled = false;
+  int32_t Cutoff = DefaultCutoff;
+  TDisplayList* List = nullptr;
+
+ private:
+  void BuildChildRows(TFolderCompare& row);
+  void ShowChildRows(TFolderCompare& row, bool refreshMode);
+  bool RefreshRow(TFolderCompare& row);
+  void SortChildRows(TFolderCompare& row);
+  void RelistShown(TFolderCompare& from);
+  std::unique_ptr<TFolder> LeftFolder;
+  std::unique_ptr<TFolder> RightFolder;
+};
+
+// The process's comparison tree.
+extern TTreeCompare ComparisonTree;
+
+}  // namespace duovex

@@ -1,0 +1,141 @@
+#include "platform/FolderListing.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace duovex {
+
+namespace {
+
+unsigned char Fold(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
+
+void Describe(const std::string& name, const struct stat& st, ListedItem& item) {
+  uint32_t attributes = 0;
+  if (S_ISDIR(st.st_mode)) {
+    attributes |= 0x10;
+  } else if (S_ISREG(st.st_mode)) {
+    attributes |= 0x20;
+  } else {
+    attributes |= 0x04;
+  }
+  if (!(st.st_mode & S_IWUSR)) attributes |= 0x01;
+  if (!name.empty() && name[0] == '.') attributes |= 0x02;
+  item.Attributes = attributes;
+  item.Size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+  item.Time = PackedTimeOf(st.st_mtime);
+}
+
+// Fills item for name in the folder open as dirFd (or a path relative to the working folder
+// when dirFd is AT_FDCWD). A broken link is described by the link itself, as a file.
+bool StatAt(int dirFd, const char* path, const std::string& name, ListedItem& item) {
+  struct stat st;
+  if (fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  item.Name = name;
+  item.Link = S_ISLNK(st.st_mode);
+  if (item.Link) {
+    struct stat target;
+    if (fstatat(dirFd, path, &target, 0) == 0) {
+      Describe(name, target, item);
+      return true;
+    }
+    Describe(name, st, item);
+    item.Attributes = (item.Attributes & ~0x04u) | 0x20;  // a file that cannot be opened
+    item.Size = 0;
+    return true;
+  }
+  Describe(name, st, item);
+  return true;
+}
+
+bool MatchFrom(const char* mask, const char* name) {
+  // Iterative glob with one backtracking point: the most recent "*".
+  const char* starMask = nullptr;
+  const char* starName = nullptr;
+  while (*name) {
+    if (*mask == '*') {
+      starMask = ++mask;
+      starName = name;
+    } else if (*mask == '?' || (*mask && Fold(static_cast<unsigned char>(*mask)) ==
+                                             Fold(static_cast<unsigned char>(*name)))) {
+      ++mask;
+      ++name;
+    } else if (starMask) {
+      mask = starMask;
+      name = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (*mask == '*') ++mask;
+  return *mask == '\0';
+}
+
+}  // namespace
+
+bool ListFolder(const std::string& path, std::vector<ListedItem>& items) {
+  int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  DIR* dir = fdopendir(fd);
+  if (!dir) {
+    close(fd);
+    return false;
+  }
+  while (struct dirent* d = readdir(dir)) {
+    const char* name = d->d_name;
+    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+    ListedItem item;
+    if (StatAt(fd, name, name, item)) items.push_back(std::move(item));
+  }
+  closedir(dir);
+  return true;
+}
+
+bool ReadItem(const std::string& path, ListedItem& item) {
+  size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return StatAt(AT_FDCWD, path.c_str(), name, item);
+}
+
+int32_t PackedTimeOf(std::time_t time) {
+  struct tm local;
+  if (!localtime_r(&time, &local) || local.tm_year < 80) return 0x00210001;
+  if (local.tm_year > 207) return static_cast<int32_t>(0xFF9FBF7Du);
+  uint32_t date = (static_cast<uint32_t>(local.tm_year - 80) << 9) |
+                  (static_cast<uint32_t>(local.tm_mon + 1) << 5) |
+                  static_cast<uint32_t>(local.tm_mday);
+  int second = local.tm_sec > 59 ? 59 : local.tm_sec;
+  uint32_t clock = (static_cast<uint32_t>(local.tm_hour) << 11) |
+                   (static_cast<uint32_t>(local.tm_min) << 5) | static_cast<uint32_t>(second / 2);
+  return static_cast<int32_t>((date << 16) | clock);
+}
+
+bool MaskMatches(const std::string& mask, const std::string& name) {
+  if (mask == "*.*" || mask == "*") return true;
+  return MatchFrom(mask.c_str(), name.c_str());
+}
+
+int CompareFoldedNames(const std::string& a, const std::string& b) {
+  size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char x = Fold(static_cast<unsigned char>(a[i]));
+    unsigned char y = Fold(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+int CompareNames(const std::string& a, const std::string& b) {
+  int folded = CompareFoldedNames(a, b);
+  if (folded != 0) return folded;
+  int plain = a.compare(b);
+  return plain < 0 ? -1 : (plain > 0 ? 1 : 0);
+}
+
+}  // namespace duovex

@@ -1,0 +1,209 @@
+#include "platform/SettingsFile.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/StringList.h"
+#include "platform/Error.h"
+#include "platform/FileReplace.h"
+#include "platform/IniText.h"
+
+namespace duovex {
+
+namespace {
+
+constexpr size_t kSectionBuffer = 8192;
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+std::string HomeFolder() {
+  std::string home = Env("HOME");
+  if (!home.empty()) return home;
+  const passwd* pw = getpwuid(getuid());
+  return pw != nullptr && pw->pw_dir != nullptr ? pw->pw_dir : "/";
+}
+
+// Reads the whole file. Returns 0, or the errno that stopped it.
+int ReadWholeFile(const std::string& path, std::string& text) {
+  text.clear();
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int error = errno;
+      close(fd);
+      return error;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return 0;
+}
+
+// mkdir -p; false when a folder could not be made.
+bool MakeFolders(const std::string& folder) {
+  if (folder.empty()) return true;
+  for (size_t i = 1; i <= folder.size(); ++i) {
+    if (i < folder.size() && folder[i] != '/') continue;
+    std::string part = folder.substr(0, i);
+    if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st;
+  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int HexValue(char c) {
+  if (c <= '9') return c - '0';
+  return (c | 0x20) - 'a' + 10;
+}
+
+// The key names that fit the section buffer: each name and its zero, plus one final zero.
+std::vector<std::string> FittingKeyNames(const TIniText& ini, const std::string& section) {
+  std::vector<std::string> names = ini.KeyNames(section);
+  size_t used = 1;
+  for (size_t i = 0; i < names.size(); ++i) {
+    used += names[i].size() + 1;
+    if (used > kSectionBuffer) {
+      names.resize(i);
+      break;
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+std::string SettingsFolder() {
+  std::string home = Env("DUOVEX_HOME");
+  if (!home.empty()) return home;
+  std::string xdg = Env("XDG_CONFIG_HOME");
+  if (!xdg.empty() && xdg.front() == '/') return xdg + "/duovex";
+  return HomeFolder() + "/.config/duovex";
+}
+
+bool ParseSettingsInteger(const std::string& input, int& value) {
+  std::string text = input;
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    text = "$" + text.substr(2);
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  bool hex = i < text.size() && text[i] == '$';
+  if (hex) ++i;
+  if (i == text.size()) return false;
+  uint64_t n = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (hex ? !IsHexDigit(c) : !(c >= '0' && c <= '9')) return false;
+    n = hex ? n * 16 + static_cast<uint64_t>(HexValue(c)) : n * 10 + static_cast<uint64_t>(c - '0');
+    if (n > 0xFFFFFFFFull) return false;
+  }
+  int64_t result;
+  if (hex) {
+    result = static_cast<int32_t>(static_cast<uint32_t>(n));  // $FFFFFFFF is -1
+  } else {
+    if (n > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return false;
+    result = static_cast<int64_t>(n);
+  }
+  value = static_cast<int>(negative ? -result : result);
+  return true;
+}
+
+TSettingsFile::TSettingsFile(std::string fileName) : Name(std::move(fileName)) {
+  FullPath = Name.find('/') != std::string::npos ? Name : SettingsFolder() + "/" + Name;
+}
+
+std::string TSettingsFile::Load() const {
+  std::string text;
+  if (ReadWholeFile(FullPath, text) != 0) text.clear();
+  return text;
+}
+
+// A file that exists but cannot be read must not be replaced: its lines would be lost.
+std::string TSettingsFile::LoadForWrite() const {
+  std::string text;
+  int error = ReadWholeFile(FullPath, text);
+  if (error != 0 && error != ENOENT) FailWrite();
+  return text;
+}
+
+void TSettingsFile::Store(const std::string& text) {
+  size_t slash = FullPath.rfind('/');
+  if (slash != std::string::npos && slash > 0 && !MakeFolders(FullPath.substr(0, slash)))
+    FailWrite();
+  if (WriteFileReplacing(FullPath, text) != 0) FailWrite();
+}
+
+void TSettingsFile::FailWrite() const {
+  throw EDuovexError("Unable to write to " + Name);
+}
+
+std::string TSettingsFile::ReadString(const std::string& section, const std::string& key,
+                                      const std::string& defaultValue) const {
+  std::string value;
+  if (!TIniText(Load()).Find(section, key, value)) return defaultValue;
+  return value;
+}
+
+void TSettingsFile::WriteString(const std::string& section, const std::string& key,
+                                const std::string& value) {
+  TIniText ini(LoadForWrite());
+  ini.Write(section, key, value);
+  Store(ini.Text());
+}
+
+int TSettingsFile::ReadInteger(const std::string& section, const std::string& key,
+                               int defaultValue) const {
+  int value;
+  return ParseSettingsInteger(ReadString(section, key, ""), value) ? value : defaultValue;
+}
+
+void TSettingsFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+bool TSettingsFile::ReadBool(const std::string& section, const std::string& key,
+                             bool defaultValue) const {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void TSettingsFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+void TSettingsFile::ReadSection(const std::string& section, TStringList& names) const {
+  for (const std::string& name : FittingKeyNames(TIniText(Load()), section)) names.Add(name);
+}
+
+void TSettingsFile::ReadSectionValues(const std::string& section, TStringList& lines) const {
+  TIniText ini(Load());
+  for (const std::string& name : FittingKeyNames(ini, section)) {
+    std::string value;
+    if (!ini.Find(section, name, value) || value.empty()) continue;
+    lines.SetValue(name, value);
+  }
+}
+
+void TSettingsFile::EraseSection(const std::string& section) {
+  TIniText ini(LoadForWrite());
+  if (ini.EraseSection(section)) Store(ini.Text());
+}
+
+}  // namespace duovex

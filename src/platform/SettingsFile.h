@@ -1,0 +1,56 @@
+#pragma once
+// The settings file DUOVEX16.INI with private-profile semantics. The object never holds the file
+// open: every read loads the file afresh (a missing or unreadable file reads as empty, so reads
+// never fail), every write loads it, changes the lines it owns and replaces the whole file through
+// a temporary file beside it. A write the system refuses raises EDuovexError
+// "Unable to write to " + the file name.
+#include <string>
+#include <vector>
+
+namespace duovex {
+
+class TStringList;
+
+// $DUOVEX_HOME, else $XDG_CONFIG_HOME/duovex, else ~/.config/duovex. Not created here.
+std::string SettingsFolder();
+
+class TSettingsFile {
+ public:
+  // A name without "/" lives in SettingsFolder(); a name holding "/" is taken as a path.
+  explicit TSettingsFile(std::string fileName = "DUOVEX16.INI");
+
+  const std::string& FileName() const { return Name; }
+  const std::string& Path() const { return FullPath; }
+
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& defaultValue) const;
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  // Decimal, or hexadecimal after "$" or "0x"; anything else (or out of 32-bit range) gives the
+  // default.
+  int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+  void WriteInteger(const std::string& section, const std::string& key, int value);
+  bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
+  void WriteBool(const std::string& section, const std::string& key, bool value);
+  // Appends the section's key names in file order, as many as fit a buffer of 8192 bytes
+  // (each name and a terminating zero, plus one final zero).
+  void ReadSection(const std::string& section, TStringList& names) const;
+  // For each key of ReadSection: key=value into the list, replacing the value of a line already
+  // named so; keys with empty values are left out.
+  void ReadSectionValues(const std::string& section, TStringList& lines) const;
+  void EraseSection(const std::string& section);
+
+ private:
+  std::string Load() const;
+  std::string LoadForWrite() const;
+  void Store(const std::string& text);
+  [[noreturn]] void FailWrite() const;
+
+  std::string Name;
+  std::string FullPath;
+};
+
+// The integer rule of the settings file: "0x" (any case) at the start reads as "$"; "$" introduces
+// hexadecimal; an optional sign; nothing else around the digits. False when not a number.
+bool ParseSettingsInteger(const std::string& text, int& value);
+
+}  // namespace duovex

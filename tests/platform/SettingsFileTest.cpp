@@ -1,0 +1,368 @@
+#include "platform/SettingsFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "SmallDisk.h"
+#include "app/StringList.h"
+#include "platform/Error.h"
+#include "support/TempTree.h"
+
+namespace duovex {
+namespace {
+
+using test::TempTree;
+
+// Sets an environment variable for one scope and restores it after.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : Name(name) {
+    if (const char* old = std::getenv(name)) Old = old;
+    if (value != nullptr)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (Old)
+      setenv(Name, Old->c_str(), 1);
+    else
+      unsetenv(Name);
+  }
+
+ private:
+  const char* Name;
+  std::optional<std::string> Old;
+};
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  TempTree Tree;
+  ScopedEnv Home{"DUOVEX_HOME", Tree.Root().c_str()};
+  std::string Ini() const { return Tree.Read("DUOVEX16.INI"); }
+  void SetIni(const std::string& text) { Tree.Write("DUOVEX16.INI", text); }
+};
+
+TEST_F(SettingsFileTest, MissingFileReadsDefaultsAndFirstWriteCreatesFolder) {
+  ScopedEnv home("DUOVEX_HOME", Tree.Path("a/b").c_str());
+  TSettingsFile ini;
+  EXPECT_EQ(ini.Path(), Tree.Path("a/b/DUOVEX16.INI"));
+  EXPECT_EQ(ini.ReadString("Directory Window", "Font", "MS Sans Serif;8"), "MS Sans Serif;8");
+  EXPECT_EQ(ini.ReadInteger("Viewer Window", "MissingStyle", 2), 2);
+  EXPECT_TRUE(ini.ReadBool("Directory Window", "AutoPick", true));
+  TStringList names;
+  ini.ReadSection("Sessions", names);
+  EXPECT_TRUE(names.Empty());
+  EXPECT_FALSE(Tree.Exists("a"));  // reads create nothing
+  ini.EraseSection("Sessions");    // nothing to erase: nothing written
+  EXPECT_FALSE(Tree.Exists("a"));
+
+  ini.WriteBool("Directory Window", "Legend", false);
+  EXPECT_EQ(Tree.Read("a/b/DUOVEX16.INI"), "[Directory Window]\nLegend=0\n");
+}
+
+TEST(SettingsFolder, PrefersDuovexHomeThenXdgThenHome) {
+  ScopedEnv home("HOME", "/home/u");
+  {
+    ScopedEnv a("DUOVEX_HOME", "/d"), b("XDG_CONFIG_HOME", "/x");
+    EXPECT_EQ(SettingsFolder(), "/d");
+  }
+  ScopedEnv a("DUOVEX_HOME", nullptr);
+  {
+    ScopedEnv b("XDG_CONFIG_HOME", "/x");
+    EXPECT_EQ(SettingsFolder(), "/x/duovex");
+  }
+  ScopedEnv b("XDG_CONFIG_HOME", nullptr);
+  EXPECT_EQ(SettingsFolder(), "/home/u/.config/duovex");
+}
+
+// Writes touch only their own lines: comments, garbage, lines before the first section and the
+// blank line separating sections stay as they were.
+TEST_F(SettingsFileTest, WritesReplaceInPlaceOrAppendToSectionAndKeepOtherLines) {
+  SetIni(
+      "; made by hand\n"
+      "stray=before any section\n"
+      "[Directory Window]\n"
+      "Toolbar = 1\n"
+      "not a key line\n"
+      "  Legend=1   \n"
+      "\n"
+      "[Rules]\n"
+      "Quick=x\n");
+  TSettingsFile ini;
+  EXPECT_EQ(ini.ReadString("directory window", "LEGEND", "?"), "1");
+  EXPECT_EQ(ini.ReadString("Directory Window", "stray", "?"), "?");
+  ini.WriteString("DIRECTORY WINDOW", "toolbar", "0");
+  ini.WriteInteger("Directory Window", "NewerColor", 255);
+  ini.WriteString("Viewer Window", "Font", "Courier New;9");
+  EXPECT_EQ(Ini(),
+            "; made by hand\n"
+            "stray=before any section\n"
+            "[Directory Window]\n"
+            "toolbar=0\n"
+            "not a key line\n"
+            "  Legend=1   \n"
+            "NewerColor=255\n"
+            "\n"
+            "[Rules]\n"
+            "Quick=x\n"
+            "\n"
+            "[Viewer Window]\n"
+            "Font=Courier New;9\n");
+}
+
+TEST_F(SettingsFileTest, CrLfFileAndMissingFinalNewline) {
+  SetIni("[A]\r\nk=1\r\n[B]\r\nj=2");
+  TSettingsFile ini;
+  EXPECT_EQ(ini.ReadString("A", "k", ""), "1");
+  EXPECT_EQ(ini.ReadString("B", "j", ""), "2");
+  ini.WriteString("B", "n", "3");
+  ini.WriteString("A", "k", "4");
+  EXPECT_EQ(Ini(), "[A]\r\nk=4\r\n[B]\r\nj=2\nn=3\r\n");
+}
+
+TEST_F(SettingsFileTest, DuplicatesFirstWinsAndEraseRemovesEveryCopy) {
+  SetIni("[S]\na=1\na=2\n[T]\nx=1\n[s]\na=3\nb=4\n");
+  TSettingsFile ini;
+  EXPECT_EQ(ini.ReadString("S", "a", ""), "1");
+  EXPECT_EQ(ini.ReadString("S", "b", "none"), "none");  // only the first section counts
+  ini.WriteString("S", "a", "9");
+  EXPECT_EQ(Ini(), "[S]\na=9\na=2\n[T]\nx=1\n[s]\na=3\nb=4\n");
+  ini.EraseSection("s");
+  EXPECT_EQ(Ini(), "[T]\nx=1\n");
+}
+
+TEST_F(SettingsFileTest, IntegerRule) {
+  struct Case {
+    const char* Text;
+    int Expected;  // 77 is the default
+  } cases[] = {
+      {"12", 12},
+      {"-5", -5},
+      {"+7", 7},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"$FF", 255},
+      {"-$10", -16},
+      {"$FFFFFFFF", -1},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", 77},
+      {"$100000000", 77},
+      {"", 77},
+      {"abc", 77},
+      {"12abc", 77},
+      {"1 2", 77},
+      {"0x", 77},
+      {"$", 77},
+      {"-", 77},
+      {"x12", 77},
+      {"0x-1", 77},
+  };
+  std::string text = "[N]\n";
+  for (size_t i = 0; i < std::size(cases); ++i)
+    text += "k" + std::to_string(i) + "=" + cases[i].Text + "\n";
+  SetIni(text);
+  TSettingsFile ini;
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(ini.ReadInteger("N", "k" + std::to_string(i), 77), cases[i].Expected)
+        << '"' << cases[i].Text << '"';
+  EXPECT_TRUE(ini.ReadBool("N", "k0", false));    // any non-zero value is true
+  EXPECT_FALSE(ini.ReadBool("N", "k10", false));  // not a number: the default
+  ini.WriteInteger("N", "k0", -42);
+  EXPECT_EQ(ini.ReadInteger("N", "k0", 0), -42);
+}
+
+TEST_F(SettingsFileTest, ReadSectionStopsAtTheBufferSize) {
+  // Names of 99 characters take 100 bytes each; with the final zero 81 fit in 8192 bytes.
+  std::string text = "[Big]\n";
+  for (int i = 0; i < 100; ++i) {
+    std::string n = std::to_string(100 + i);
+    text += n + std::string(96, 'k') + "=v" + n + "\n";
+  }
+  SetIni(text);
+  TSettingsFile ini;
+  TStringList names;
+  names.Add("kept");
+  ini.ReadSection("big", names);
+  ASSERT_EQ(names.Count(), 82);
+  EXPECT_EQ(names[1], "100" + std::string(96, 'k'));
+  EXPECT_EQ(names[81], "180" + std::string(96, 'k'));
+  TStringList values;
+  ini.ReadSectionValues("Big", values);
+  EXPECT_EQ(values.Count(), 81);
+}
+
+TEST_F(SettingsFileTest, ReadSectionValuesSkipsEmptyValuesAndReplacesKnownKeys) {
+  SetIni("[Sessions]\nfirst=a/b/*.*\nempty=\nSecond=c/d/*.*\nnoequals\n");
+  TStringList list;
+  list.Add("second=old");
+  list.Add("empty=stays");
+  TSettingsFile().ReadSectionValues("Sessions", list);
+  EXPECT_EQ(list.Lines,
+            (std::vector<std::string>{"second=c/d/*.*", "empty=stays", "first=a/b/*.*"}));
+}
+
+// Names are cut at 127 characters both when written and when looked up; a value cannot carry a
+// line break (or a NUL) into the file, so it cannot add keys or sections.
+TEST_F(SettingsFileTest, NamesAreCutAndValuesCannotAddLines) {
+  TSettingsFile ini;
+  std::string longKey(200, 'k');
+  ini.WriteString("S", longKey, "v");
+  EXPECT_EQ(Ini(), "[S]\n" + std::string(127, 'k') + "=v\n");
+  EXPECT_EQ(ini.ReadString("S", longKey, ""), "v");
+  EXPECT_EQ(ini.ReadString("S", std::string(127, 'k') + "other", ""), "v");
+
+  ini.WriteString("S", "inject", "x\n[Rules]\nevil=1");
+  ini.WriteString("S", "nul", std::string("a\0b", 3));
+  EXPECT_EQ(ini.ReadString("S", "inject", ""), "x");
+  EXPECT_EQ(ini.ReadString("S", "nul", ""), "a");
+  EXPECT_EQ(ini.ReadString("Rules", "evil", "none"), "none");
+  std::string longValue(1000, 'p');  // long paths in session strings must survive whole
+  ini.WriteString("S", "long", longValue);
+  EXPECT_EQ(ini.ReadString("S", "long", ""), longValue);
+}
+
+// A session may be named "[work]": its line must not start a section. A section name holding "="
+// must still be found again (a case the fuzzer found).
+TEST_F(SettingsFileTest, BracketedKeysStayKeysAndSectionsMayHoldEquals) {
+  TSettingsFile ini;
+  ini.WriteString("Sessions", "[work]", "/a/b/*.*");
+  ini.WriteString("Sessions", "after", "/c/d/*.*");
+  ini.WriteString("a=b", "k", "v");
+  EXPECT_EQ(Ini(), "[Sessions]\n[work]=/a/b/*.*\nafter=/c/d/*.*\n\n[a=b]\nk=v\n");
+  EXPECT_EQ(ini.ReadString("Sessions", "after", ""), "/c/d/*.*");
+  EXPECT_EQ(ini.ReadString("Sessions", "[work]", ""), "/a/b/*.*");
+  EXPECT_EQ(ini.ReadString("a=b", "k", ""), "v");
+}
+
+// Bytes the settings file does not own (NUL, invalid UTF-8, a 100 KB line) come back unchanged.
+TEST_F(SettingsFileTest, HostileBytesSurviveWrites) {
+  std::string hostile = std::string("\0\xff\xfe[x\x80=", 8) + "\n" + std::string(100000, 'L') +
+                        "\n[S]\n\xc3\x28=\xa0\xa1\n=no key\n";
+  SetIni(hostile);
+  TSettingsFile ini;
+  EXPECT_EQ(ini.ReadString("S", "\xc3\x28", ""), "\xa0\xa1");
+  ini.WriteString("S", "k", "v");
+  EXPECT_EQ(Ini(), hostile + "k=v\n");
+  TStringList names;
+  ini.ReadSection("S", names);
+  EXPECT_EQ(names.Lines, (std::vector<std::string>{"\xc3\x28", "k"}));
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string text;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+  }
+  return text;
+}
+
+void ExpectWriteRefused(TSettingsFile& ini, const std::function<void()>& write) {
+  std::string before = ReadFile(ini.Path());
+  try {
+    write();
+    ADD_FAILURE() << "write to " << ini.Path() << " was not refused";
+  } catch (const EDuovexError& e) {
+    EXPECT_STREQ(e.what(), "Unable to write to DUOVEX16.INI");
+  }
+  EXPECT_EQ(ReadFile(ini.Path()), before);
+}
+
+TEST_F(SettingsFileTest, FullDiskRaisesAndKeepsTheFile) {
+  test::SmallDisk disk;
+  REQUIRE_SMALL_DISK(disk);
+  ScopedEnv home("DUOVEX_HOME", disk.Path("").c_str());
+  TSettingsFile ini;
+  ini.WriteString("S", "k", "old");
+  ini.WriteString("T", "k", "old");
+  {
+    FILE* filler = std::fopen(disk.Path("filler").c_str(), "wb");
+    ASSERT_NE(filler, nullptr);
+    std::string block(4096, 'f');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+           std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+  }
+  ExpectWriteRefused(ini, [&] { ini.WriteString("S", "k", std::string(8000, 'n')); });
+  ExpectWriteRefused(ini, [&] { ini.EraseSection("S"); });
+  EXPECT_EQ(ini.ReadString("S", "k", ""), "old");
+}
+
+// The checks of refused writes, run as an unprivileged user (root ignores permission bits).
+// root holds: ro/ (a folder this user cannot write, with a settings file in it) and noread/ (a
+// folder of this user's own holding a settings file it cannot read).
+void RefusedWriteChecks(const std::string& root) {
+  {
+    ScopedEnv home("DUOVEX_HOME", (root + "/ro").c_str());
+    TSettingsFile ini;
+    EXPECT_EQ(ini.ReadString("S", "k", ""), "1");
+    ExpectWriteRefused(ini, [&] { ini.WriteString("S", "k", "2"); });
+    ExpectWriteRefused(ini, [&] { ini.EraseSection("S"); });
+  }
+  {
+    ScopedEnv home("DUOVEX_HOME", (root + "/ro/new/sub").c_str());
+    TSettingsFile ini;
+    ExpectWriteRefused(ini, [&] { ini.WriteBool("S", "k", true); });
+  }
+  {
+    // Writing would lose the lines that could not be read, so it is refused too.
+    ScopedEnv home("DUOVEX_HOME", (root + "/noread").c_str());
+    TSettingsFile ini;
+    EXPECT_EQ(ini.ReadString("S", "k", "default"), "default");
+    ExpectWriteRefused(ini, [&] { ini.WriteString("S", "k", "2"); });
+  }
+}
+
+// Run by RefusedWritesRaiseAndKeepTheFile in a child process under an unprivileged user id.
+TEST(SettingsFileUnprivileged, DISABLED_Checks) {
+  const char* root = std::getenv("DUOVEX_REFUSED_ROOT");
+  ASSERT_NE(root, nullptr);
+  RefusedWriteChecks(root);
+}
+
+TEST(SettingsFileUnprivileged, RefusedWritesRaiseAndKeepTheFile) {
+  TempTree tree({{"ro/DUOVEX16.INI", "[S]\nk=1\n"}, {"noread/DUOVEX16.INI", "[S]\nk=1\n"}});
+  chmod(tree.Path("noread/DUOVEX16.INI").c_str(), 0);
+  chmod(tree.Path("ro").c_str(), 0555);
+  if (geteuid() != 0) {
+    RefusedWriteChecks(tree.Root());
+    return;
+  }
+  const uid_t nobody = 65534;
+  chmod(tree.Root().c_str(), 0755);
+  ASSERT_EQ(chown(tree.Path("noread").c_str(), nobody, nobody), 0);
+  if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "running as root without setpriv";
+  std::string self = std::filesystem::read_symlink("/proc/self/exe");
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("DUOVEX_REFUSED_ROOT", tree.Root().c_str(), 1);
+    execl("/usr/bin/setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+          self.c_str(), "--gtest_also_run_disabled_tests",
+          "--gtest_filter=SettingsFileUnprivileged.DISABLED_Checks", "--gtest_brief=1", nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_NE(WEXITSTATUS(status), 127) << "could not start setpriv";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged checks failed (output above)";
+  EXPECT_EQ(tree.Read("ro/DUOVEX16.INI"), "[S]\nk=1\n");
+  EXPECT_EQ(tree.Read("noread/DUOVEX16.INI"), "[S]\nk=1\n");
+}
+
+}  // namespace
+}  // namespace duovex
