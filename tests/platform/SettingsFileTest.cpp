@@ -247,15 +247,19 @@ TEST_F(SettingsFileTest, BracketedKeysStayKeysAndSectionsMayHoldEquals) {
 // Bytes the settings file does not own (NUL, invalid UTF-8, a 100 KB line) come back unchanged.
 TEST_F(SettingsFileTest, HostileBytesSurviveWrites) {
   std::string hostile = std::string("\0\xff\xfe[x\x80=", 8) + "\n" + std::string(100000, 'L') +
-                        "\n[S]\n\xc3\x28=\xa0\xa1\n=no key\n";
+                        "\n[S]\n\xc3\x28=\xa0\xa1\n=no key\n" + std::string("nul\0x=7\0y\n", 10);
   SetIni(hostile);
   TSettingsFile ini;
   EXPECT_EQ(ini.ReadString("S", "\xc3\x28", ""), "\xa0\xa1");
   ini.WriteString("S", "k", "v");
   EXPECT_EQ(Ini(), hostile + "k=v\n");
+  // A name or value ends at a NUL, so every listed key can be read (a case the fuzzer found).
   TStringList names;
   ini.ReadSection("S", names);
-  EXPECT_EQ(names.Lines, (std::vector<std::string>{"\xc3\x28", "k"}));
+  EXPECT_EQ(names.Lines, (std::vector<std::string>{"\xc3\x28", "nul", "k"}));
+  TStringList values;
+  ini.ReadSectionValues("S", values);
+  EXPECT_EQ(values.Value("nul"), "7");
 }
 
 std::string ReadFile(const std::string& path) {
