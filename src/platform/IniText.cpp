@@ -21,14 +21,14 @@ std::string_view UpToLineBreak(std::string_view s) {
   return end == std::string_view::npos ? s : s.substr(0, end);
 }
 
-// The section name of a header line; false for any other line. A "=" after the "]" makes the line
-// a key, so that a key written with a name like "[work]" is read back as that key.
+// The section name of a header line; false for any other line. A line holding "=" is a key, so
+// that keys such as "[work]" or "[old" (with any value) read back as keys; section names therefore
+// never hold "=".
 bool HeaderName(std::string_view line, std::string_view& name) {
   line = Trim(line);
-  if (line.empty() || line.front() != '[') return false;
+  if (line.empty() || line.front() != '[' || line.find('=') != std::string_view::npos) return false;
   size_t close = line.find(']');
   if (close == std::string_view::npos) return false;
-  if (line.find('=', close) != std::string_view::npos) return false;
   name = Trim(line.substr(1, close - 1));
   return true;
 }

@@ -231,17 +231,18 @@ TEST_F(SettingsFileTest, NamesAreCutAndValuesCannotAddLines) {
   EXPECT_EQ(ini.ReadString("S", "long", ""), longValue);
 }
 
-// A session may be named "[work]": its line must not start a section. A section name holding "="
-// must still be found again (a case the fuzzer found).
-TEST_F(SettingsFileTest, BracketedKeysStayKeysAndSectionsMayHoldEquals) {
+// Sessions may be named "[work]" or "[old": their lines must not start sections, whatever the
+// value holds (cases the fuzzer found).
+TEST_F(SettingsFileTest, BracketedKeysStayKeys) {
   TSettingsFile ini;
   ini.WriteString("Sessions", "[work]", "/a/b/*.*");
+  ini.WriteString("Sessions", "[old", "/x]y/*.*");
   ini.WriteString("Sessions", "after", "/c/d/*.*");
-  ini.WriteString("a=b", "k", "v");
-  EXPECT_EQ(Ini(), "[Sessions]\n[work]=/a/b/*.*\nafter=/c/d/*.*\n\n[a=b]\nk=v\n");
-  EXPECT_EQ(ini.ReadString("Sessions", "after", ""), "/c/d/*.*");
-  EXPECT_EQ(ini.ReadString("Sessions", "[work]", ""), "/a/b/*.*");
-  EXPECT_EQ(ini.ReadString("a=b", "k", ""), "v");
+  EXPECT_EQ(Ini(), "[Sessions]\n[work]=/a/b/*.*\n[old=/x]y/*.*\nafter=/c/d/*.*\n");
+  TStringList names;
+  ini.ReadSection("Sessions", names);
+  EXPECT_EQ(names.Lines, (std::vector<std::string>{"[work]", "[old", "after"}));
+  EXPECT_EQ(ini.ReadString("Sessions", "[old", ""), "/x]y/*.*");
 }
 
 // Bytes the settings file does not own (NUL, invalid UTF-8, a 100 KB line) come back unchanged.
