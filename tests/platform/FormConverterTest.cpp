@@ -158,6 +158,29 @@ TEST(FormConverter, InvalidInputs) {
   }
 }
 
+// Images whose names or numbers have no text form are not valid images (they load byte for byte).
+TEST(FormConverter, NamesAndNumbersWithoutTextForm) {
+  std::string nan(10, '\xFF');
+  const std::string images[] = {
+      "TPF0\x06TForm1\x05"
+      "Fo\x8Em1\x00\x00"s,  // a byte that is no identifier character
+      "TPF0\x02TX\x00\x03"
+      "end\x02\x01\x00\x00"s,  // a property named like the end of the object
+      "TPF0\x02TX\x00\x01"
+      "A\x07\x02"
+      "1x\x00\x00"s,  // an identifier value that reads as a number
+      "TPF0\x02TX\x00\x01"
+      "A\x05"s +
+          nan + "\x00\x00"s,  // not a number
+      "TPF0\x02TX\x00\x01"
+      "A\x11\x00\x00\x00\x00\x00\x00\xF0\x7F\x00\x00"s,  // an infinite date
+  };
+  for (const std::string& image : images) {
+    std::string text;
+    EXPECT_FALSE(FormBinaryToText(image, text)) << text;
+  }
+}
+
 // Every truncation and every changed byte of a valid image converts or fails cleanly.
 TEST(FormConverter, DamagedImagesNeverReadOutside) {
   for (const std::string& image : {FormImage, FrameImage}) {
@@ -168,8 +191,12 @@ TEST(FormConverter, DamagedImagesNeverReadOutside) {
       for (int v : {0x00, 0x01, 0x7F, 0xF3, 0xFF}) {
         std::string damaged = image;
         damaged[i] = static_cast<char>(v);
-        std::string back;
-        if (FormBinaryToText(damaged, text)) FormTextToBinary(text, back, false);
+        std::string back, again;
+        if (FormBinaryToText(damaged, text)) {
+          EXPECT_TRUE(FormTextToBinary(text, back, false)) << text;
+          EXPECT_TRUE(FormBinaryToText(back, again));
+          EXPECT_EQ(again, text);
+        }
       }
     }
   }
