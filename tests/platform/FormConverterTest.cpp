@@ -133,6 +133,11 @@ TEST(FormConverter, TextFormsAccepted) {
       "OBJECT X: TX\r\n  S = 'ab' +\r\n    'cd'\r\n  N = -70000\r\n  E = ()\r\nEND", bytes, false));
   ASSERT_TRUE(FormBinaryToText(bytes, text));
   EXPECT_EQ(text, "object X: TX\n  S = 'abcd'\n  N = -70000\n  E = ()\nend\n");
+  // A code from 128 up keeps the string wide, so the text reads back the same.
+  ASSERT_TRUE(FormTextToBinary("object X: TX\n  W = 'A'#186\nend\n", bytes, false));
+  EXPECT_EQ(bytes[11], '\x12');
+  ASSERT_TRUE(FormBinaryToText(bytes, text));
+  EXPECT_EQ(text, "object X: TX\n  W = 'A'#186\nend\n");
   std::string longText = "object X: TX\n  S = '" + std::string(300, 'z') + "'\nend\n";
   ASSERT_TRUE(FormTextToBinary(longText, bytes, false));
   EXPECT_EQ(bytes[11], '\x0C');  // a string longer than 255 characters is a long string
