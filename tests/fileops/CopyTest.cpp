@@ -1,11 +1,15 @@
 // Copying rows between the sides: questions, to-all answers, backups, folder creation, failures.
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <filesystem>
 
+#include <fstream>
+
 #include "FileOpsTestSupport.h"
 #include "fileops/CopyFiles.h"
+#include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "platform/FolderListing.h"
 #include "platform/SmallDisk.h"
@@ -320,9 +324,13 @@ TEST_F(FileOpsTest, FailuresEndTheBatchAndLeaveTheTarget) {
     options.MakeBackups = true;
     EXPECT_TRUE(CopySelection(List, 1, options)) << c.what;
     EXPECT_EQ(Texts(), V{c.message(left, right)}) << c.what;
-    if (!Script.Asked.empty()) EXPECT_EQ(Script.Asked[0].Kind, c.kind) << c.what;
+    if (!Script.Asked.empty()) {
+      EXPECT_EQ(Script.Asked[0].Kind, c.kind) << c.what;
+    }
     EXPECT_FALSE(right.Exists("b.txt")) << c.what;
-    if (right.Exists("a.txt")) EXPECT_EQ(right.Read("a.txt"), "old") << c.what;
+    if (right.Exists("a.txt")) {
+      EXPECT_EQ(right.Read("a.txt"), "old") << c.what;
+    }
     std::error_code ec;
     std::filesystem::rename(right.Root() + "-gone", right.Root(), ec);
   }
@@ -336,6 +344,10 @@ TEST_F(FileOpsTest, DiskFullMidwayLeavesTheOldTargetAndItsBackup) {
   Left.Add({"big.bin", big, Newer});
   std::filesystem::create_directories(disk.Path("right"));
   { std::ofstream(disk.Path("right/big.bin")) << "old target"; }
+  struct utimbuf older {
+    Older, Older
+  };
+  utime(disk.Path("right/big.bin").c_str(), &older);
   ComparisonTree.SetBaseFolders(Left.Root(), disk.Path("right"));
   List.Clear();
   ComparisonTree.ExpandRow(*ComparisonTree.Root);

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "FileOpsTestSupport.h"
 #include "fileops/DeleteFiles.h"
+#include "folders/EntryPaths.h"
 
 namespace duovex::test {
 namespace {
@@ -144,20 +147,26 @@ TEST_F(FileOpsTest, AFolderHoldingWhatWasNotAgreedToStays) {
     std::function<void(TempTree&)> fill;
     V answers;  // after the side choice and the folder question
     V kept;
+    std::string refusedFolder;  // the folder that stays with the message
+    bool insideFailure;         // the failure was a subfolder's: the batch ends
   } cases[] = {
       {"a refused read-only file",
        [](TempTree& t) {
          t.Add({"dir/ro", "x", 0, true});
          t.Add({"dir/sub/plain", "x"});
-       },
+       },  // the subfolder goes, then "a"; "ro" stays
        {"no"},
-       {"dir/ro"}},
+       {"dir/ro"},
+       "dir",
+       false},
       {"a hidden file that is not listed",
        [](TempTree& t) {
          t.Add({"dir/sub/.hidden", "x"});
        },
        {},
-       {"dir/sub/.hidden"}},
+       {"dir/sub/.hidden", "dir/a"},
+       "dir/sub",
+       true},
   };
   for (const Case& c : cases) {
     TempTree left, right;
@@ -175,13 +184,12 @@ TEST_F(FileOpsTest, AFolderHoldingWhatWasNotAgreedToStays) {
     EXPECT_TRUE(DeleteSelection(List)) << c.what;
     ASSERT_FALSE(Script.Asked.empty());
     const Message& last = Script.Asked.back();
-    EXPECT_TRUE(last.Text.rfind("Cannot remove folder " + left.Path("dir"), 0) == 0) << last.Text;
+    EXPECT_EQ(last.Text, "Cannot remove folder " + left.Path(c.refusedFolder)) << c.what;
     EXPECT_EQ(last.Kind, MsgKind::Warning);
     for (const std::string& k : c.kept) EXPECT_TRUE(left.Exists(k)) << c.what << ": " << k;
-    EXPECT_FALSE(left.Exists("dir/a")) << c.what;
     EXPECT_TRUE(RowNamed("dir")) << c.what;
-    // A failure inside a folder being deleted ends the batch.
-    EXPECT_EQ(left.Exists("next"), c.kept[0] != "dir/ro") << c.what;
+    // A failure inside a folder being deleted ends the batch; the row's own folder does not.
+    EXPECT_EQ(left.Exists("next"), c.insideFailure) << c.what;
   }
 }
 

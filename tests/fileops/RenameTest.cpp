@@ -1,6 +1,9 @@
 // Renaming one side's entry in place.
+#include <fstream>
+
 #include "FileOpsTestSupport.h"
 #include "fileops/RenameEntry.h"
+#include "folders/EntryPaths.h"
 
 namespace duovex::test {
 namespace {
@@ -27,7 +30,7 @@ TEST_F(FileOpsTest, RenamingPairsTheEntryAfreshAndLeavesItWritable) {
 TEST_F(FileOpsTest, RenamingOntoAnExistingNameNeverReplacesIt) {
   Left.Add({"a", "keep a"});
   Left.Add({"b", "keep b"});
-  Left.Add({"dir/"});
+  Left.Add({"dir/", ""});
   Start();
   struct Case {
     const char* row;
