@@ -206,6 +206,22 @@ std::string TSession::SessionString() const {
   return s;
 }
 
+int TSession::SaveToList() {
+  std::string line = Name + "=" + SessionString();
+  int found = -1;
+  for (int i = 0; i < SessionList.Count(); ++i)
+    if (SessionList.Name(i) == Name) found = i;
+  if (found < 0) {
+    if (SessionList.Count() > 0 && SessionList.Name(0) == Untitled) SessionList.Delete(0);
+    SessionList.Insert(0, line);
+    found = 0;
+  } else {
+    SessionList.Lines[static_cast<size_t>(found)] = line;
+  }
+  SaveSessionList();
+  return found;
+}
+
 void TSession::MoveToTop() {
   int found = SessionList.ExactIndexOfName(Name);
   if (found <= 0) return;
