@@ -6,9 +6,15 @@
 #include <cstdio>
 #include <string>
 
+#include "app/CommandLine.h"
+#include "app/HeadlessModes.h"
+#include "app/StartUp.h"
+#include "app/Usage.h"
+#include "platform/Error.h"
 #include "ui/WindowLibrary.h"
 
 namespace {
+
 std::string ProgramFolder() {
   char buffer[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -17,7 +23,7 @@ std::string ProgramFolder() {
   return path.substr(0, path.rfind('/'));
 }
 
-int RunWindows(int argc, char** argv) {
+int RunWindows(int argc, char** argv, const std::string& commandLine) {
   std::string library = ProgramFolder() + "/libduovex_windows.so";
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {
@@ -29,8 +35,39 @@ int RunWindows(int argc, char** argv) {
     std::fprintf(stderr, "duovex: the window library has no entry point\n");
     return 2;
   }
-  return run(argc, argv);
+  return run(argc, argv, commandLine.c_str());
 }
+
+int RunHeadless(const duovex::HeadlessOptions& options) {
+  duovex::StartProgram("");
+  if (options.Mode == "--compare") return duovex::RunCompareMode(options);
+  if (options.Mode == "--diff") return duovex::RunDiffMode(options);
+  return duovex::RunReportMode(options);
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return RunWindows(argc, argv); }
+int main(int argc, char** argv) {
+  using duovex::ProgramAction;
+  duovex::ProgramArguments arguments = duovex::ParseProgramArguments(argc, argv);
+  try {
+    switch (arguments.Action) {
+      case ProgramAction::Help:
+        std::fputs(duovex::UsageText(), stdout);
+        return 0;
+      case ProgramAction::Version:
+        std::puts(duovex::VersionText().c_str());
+        return 0;
+      case ProgramAction::BadArguments:
+        std::fprintf(stderr, "duovex: %s\n%s", arguments.Problem.c_str(), duovex::UsageText());
+        return 2;
+      case ProgramAction::Headless:
+        return RunHeadless(arguments.Options);
+      case ProgramAction::Windows:
+        return RunWindows(argc, argv, duovex::JoinCommandLine(arguments.Words));
+    }
+  } catch (const duovex::EDuovexError& e) {
+    std::fprintf(stderr, "Error: %s\n", e.what());
+  }
+  return 2;
+}

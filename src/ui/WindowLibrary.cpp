@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 
-extern "C" int DuovexRunWindows(int argc, char** argv) {
+extern "C" int DuovexRunWindows(int argc, char** argv, const char*) {
   QApplication app(argc, argv);
   QLabel label("Duovex");
   label.show();

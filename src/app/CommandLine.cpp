@@ -1,0 +1,143 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+
+namespace duovex {
+
+namespace {
+
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+
+bool NeedsQuotes(const std::string& word) {
+  return word.empty() || std::any_of(word.begin(), word.end(), IsBlank);
+}
+
+// Takes the next word of text from position pos on; words are runs of characters above 32.
+std::string NextWord(const std::string& text, size_t& pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  size_t start = pos;
+  while (pos < text.size() && !IsBlank(text[pos])) ++pos;
+  return text.substr(start, pos - start);
+}
+
+constexpr std::array<const char*, 8> ShowModes = {"any",        "mismatched",      "matching",
+                                                  "both",       "mismatched-both", "single",
+                                                  "left-older", "left-newer"};
+
+ProgramArguments Bad(std::string problem) {
+  ProgramArguments result;
+  result.Action = ProgramAction::BadArguments;
+  result.Problem = std::move(problem);
+  return result;
+}
+
+// Which options each mode takes besides --rules.
+bool OptionFitsMode(const std::string& option, const std::string& mode) {
+  if (option == "--filter" || option == "--show") return mode == "--report";
+  if (option == "--side-by-side" || option == "--no-line-numbers") return mode == "--diff";
+  return true;
+}
+
+}  // namespace
+
+std::string JoinCommandLine(const std::vector<std::string>& words) {
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += ' ';
+    if (NeedsQuotes(words[i]))
+      text += '"' + words[i] + '"';
+    else
+      text += words[i];
+  }
+  return text;
+}
+
+void AnalyseCommandLine(const std::string& text, std::string& first, std::string& second) {
+  first = text;
+  second.clear();
+  if (!first.empty() && first[0] == '"') {
+    first.erase(0, 1);
+    size_t quote = first.find('"');
+    if (quote == std::string::npos) return;
+    second = first.substr(quote + 1);
+    first.erase(quote);
+    size_t start = second.find_first_not_of(" \t");
+    second.erase(0, start == std::string::npos ? second.size() : start);
+    if (!second.empty() && second[0] == '"') {
+      second.erase(0, 1);
+      size_t close = second.find('"');
+      if (close != std::string::npos) second.erase(close);
+    }
+    return;
+  }
+  size_t pos = 0;
+  first = NextWord(text, pos);
+  second = NextWord(text, pos);
+}
+
+ProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
+  ProgramArguments result;
+  std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.empty() || words[0].rfind("--", 0) != 0) {
+    result.Words = std::move(words);
+    return result;
+  }
+  HeadlessOptions& o = result.Options;
+  std::vector<std::string> given;
+  size_t i = 0;
+  for (; i < words.size() && words[i].rfind("--", 0) == 0; ++i) {
+    const std::string& w = words[i];
+    if (w == "--") {
+      ++i;
+      break;
+    }
+    if (w == "--help" || w == "--version") {
+      if (words.size() != 1) return Bad(w + " takes no other arguments");
+      result.Action = w == "--help" ? ProgramAction::Help : ProgramAction::Version;
+      return result;
+    }
+    if (w == "--compare" || w == "--diff" || w == "--report") {
+      if (!o.Mode.empty()) return Bad("only one of --compare, --diff and --report may be given");
+      o.Mode = w;
+    } else if (w == "--rules" || w == "--filter" || w == "--show") {
+      if (i + 1 >= words.size()) return Bad(w + " needs a value");
+      const std::string& value = words[++i];
+      if (w == "--rules") {
+        o.Rules = value;
+        o.RulesGiven = true;
+      } else if (w == "--filter") {
+        o.Filters.push_back(value);
+      } else {
+        if (std::find(ShowModes.begin(), ShowModes.end(), value) == ShowModes.end())
+          return Bad("unknown display mode: " + value);
+        o.Show = value;
+      }
+    } else if (w == "--side-by-side") {
+      o.SideBySide = true;
+    } else if (w == "--no-line-numbers") {
+      o.NoLineNumbers = true;
+    } else {
+      return Bad("unknown option: " + w);
+    }
+    given.push_back(w);
+  }
+  if (o.Mode.empty()) {
+    // "--" alone lets a window start take names that begin with "--".
+    if (given.empty() && i > 0 && words[i - 1] == "--") {
+      result.Words.assign(words.begin() + static_cast<long>(i), words.end());
+      return result;
+    }
+    return Bad("no mode given: --compare, --diff or --report");
+  }
+  for (const std::string& option : given)
+    if (!OptionFitsMode(option, o.Mode)) return Bad(option + " does not go with " + o.Mode);
+  o.Operands.assign(words.begin() + static_cast<long>(i), words.end());
+  if (o.Operands.size() != 2) return Bad(o.Mode + " needs two operands");
+  result.Action = ProgramAction::Headless;
+  return result;
+}
+
+}  // namespace duovex

@@ -1,0 +1,12 @@
+#pragma once
+// The texts of --help and --version.
+#include <string>
+
+namespace duovex {
+
+// The usage: every command line of the program, one per line.
+const char* UsageText();
+// "duovex " and the version number.
+std::string VersionText();
+
+}  // namespace duovex

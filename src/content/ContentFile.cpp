@@ -1,0 +1,58 @@
+#include "content/ContentFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace duovex {
+
+ContentFile::~ContentFile() {
+  Close();
+}
+
+bool ContentFile::Open(const std::string& path) {
+  Close();
+  // O_NONBLOCK keeps open() from waiting for a writer on a FIFO; the type test then refuses it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    Error = std::strerror(errno);
+    return false;
+  }
+  struct stat st = {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    Error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+    ::close(fd);
+    return false;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  Fd = fd;
+  FileSize = st.st_size;
+  return true;
+}
+
+int64_t ContentFile::Read(void* buffer, size_t length) {
+  auto* out = static_cast<char*>(buffer);
+  size_t done = 0;
+  while (done < length) {
+    ssize_t n = ::read(Fd, out + done, length - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Error = std::strerror(errno);
+      return -1;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<int64_t>(done);
+}
+
+void ContentFile::Close() {
+  if (Fd >= 0) ::close(Fd);
+  Fd = -1;
+}
+
+}  // namespace duovex

@@ -1,0 +1,34 @@
+#pragma once
+// A file opened for reading its contents. Only regular files are opened: a folder, FIFO, device
+// or socket fails as a file that cannot be opened, and a FIFO is never waited on.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace duovex {
+
+class ContentFile {
+ public:
+  ContentFile() = default;
+  ~ContentFile();
+  ContentFile(const ContentFile&) = delete;
+  ContentFile& operator=(const ContentFile&) = delete;
+
+  // Opens path; false when it cannot be opened or is not a regular file.
+  bool Open(const std::string& path);
+  bool IsOpen() const { return Fd >= 0; }
+  int64_t Size() const { return FileSize; }
+  // Reads up to length bytes, looping over short reads; the count read (less only at the end of
+  // the file), or -1 with ErrorText set.
+  int64_t Read(void* buffer, size_t length);
+  // The system's text for the last failure.
+  const std::string& ErrorText() const { return Error; }
+  void Close();
+
+ private:
+  int Fd = -1;
+  int64_t FileSize = 0;
+  std::string Error;
+};
+
+}  // namespace duovex

@@ -1,0 +1,186 @@
+#include "content/QuickCompare.h"
+
+#include <cstring>
+#include <memory>
+
+#include "app/Globals.h"
+#include "content/ContentFile.h"
+#include "platform/Platform.h"
+
+namespace duovex {
+
+namespace {
+
+// Reads go in blocks this large; the line-end scan of text-based mode looks at the first
+// ScanWindow bytes only, so the result does not depend on the block size.
+constexpr size_t BlockSize = 256 * 1024;
+constexpr size_t ScanWindow = 16384;
+constexpr char CR = 13, LF = 10, CtrlZ = 26;
+
+struct ReadFailure {
+  int Side;
+};
+
+struct Reader {
+  ContentFile File;
+  std::string Name;
+  std::unique_ptr<char[]> Buffer;
+  int64_t Remaining = 0;
+  size_t Count = 0;
+  size_t Position = 0;
+  bool AtEnd = false;
+  char LineEnd1 = CR;
+  char LineEnd2 = LF;
+  int Side = 0;
+
+  // Reads the next block; a failure leaves the comparison through ReadFailure.
+  void ReadBlock() {
+    size_t want = Remaining < int64_t(BlockSize) ? size_t(Remaining) : BlockSize;
+    int64_t got = File.Read(Buffer.get(), want);
+    if (got < 0) throw ReadFailure{Side};
+    Count = size_t(got);
+    Position = 0;
+    // A file that shrank under us ends where its data ends.
+    Remaining = got == 0 ? 0 : Remaining - got;
+  }
+};
+
+bool OpenSide(Reader& r) {
+  if (r.File.Open(r.Name)) {
+    r.Remaining = r.File.Size();
+    return true;
+  }
+  MessageDlg("Can't open " + r.Name + "\r\rFile skipped.", MsgKind::Warning, mbOK);
+  return false;
+}
+
+int CompareBinary(Reader& a, Reader& b) {
+  if (a.Remaining != b.Remaining) return qcDifferent;
+  while (a.Remaining > 0) {
+    a.ReadBlock();
+    b.ReadBlock();
+    if (a.Count != b.Count) return qcDifferent;
+    if (a.Count == 0) break;
+    if (std::memcmp(a.Buffer.get(), b.Buffer.get(), a.Count) != 0) return qcDifferent;
+  }
+  return qcIdentical;
+}
+
+class TextScanner {
+ public:
+  TextScanner(Reader& r, bool flexible) : R(r), Flexible(flexible) {}
+
+  void Start() {
+    R.ReadBlock();
+    R.AtEnd = false;
+    R.LineEnd1 = CR;
+    R.LineEnd2 = LF;
+    if (!Flexible) ScanLineEnd();
+  }
+
+  bool AtEnd() const { return R.AtEnd; }
+
+  char Peek() {
+    if (R.Position >= R.Count) {
+      if (R.Remaining == 0)
+        R.AtEnd = true;
+      else
+        R.ReadBlock();
+      if (R.Position >= R.Count) R.AtEnd = true;
+    }
+    if (!R.AtEnd && R.Buffer[R.Position] == CtrlZ) R.AtEnd = true;
+    return R.AtEnd ? 0 : R.Buffer[R.Position];
+  }
+
+  char Next() {
+    char c = Peek();
+    ++R.Position;
+    if (R.LineEnd1 != 0 && c == R.LineEnd1) {
+      char after = Peek();
+      if (R.LineEnd2 != 0 && after == R.LineEnd2) {
+        ++R.Position;
+        Peek();
+      }
+      return CR;
+    }
+    if (R.LineEnd2 != 0 && c == R.LineEnd2 && Flexible) {
+      Peek();
+      return CR;
+    }
+    return c;
+  }
+
+ private:
+  // The file's own line end: the first CR or LF of its first block, with the other one of the
+  // two when it follows at once.
+  void ScanLineEnd() {
+    size_t limit = R.Count < ScanWindow ? R.Count : ScanWindow;
+    for (size_t i = 0; i < limit; ++i) {
+      char c = R.Buffer[i];
+      if (c != CR && c != LF) continue;
+      R.LineEnd1 = c;
+      R.LineEnd2 = 0;
+      char other = c == CR ? LF : CR;
+      if (i + 1 < limit && R.Buffer[i + 1] == other) R.LineEnd2 = other;
+      return;
+    }
+  }
+
+  Reader& R;
+  bool Flexible;
+};
+
+int CompareText(Reader& a, Reader& b, bool flexible) {
+  TextScanner s1(a, flexible), s2(b, flexible);
+  s1.Start();
+  s2.Start();
+  for (;;) {
+    char c2 = s2.Next();
+    char c1 = s1.Next();
+    if (c1 != c2) return qcDifferent;
+    if (s1.AtEnd() != s2.AtEnd()) return qcDifferent;
+    if (s1.AtEnd()) return qcIdentical;
+  }
+}
+
+}  // namespace
+
+int QuickCompareFiles(const std::string& path1, const std::string& path2, bool textBased,
+                      bool flexibleTermination) {
+  Reader side[2];
+  side[0].Name = path1;
+  side[1].Name = path2;
+  for (int i = 0; i < 2; ++i) {
+    side[i].Side = i;
+    side[i].Buffer.reset(new char[BlockSize]);
+  }
+  if (!OpenSide(side[0]) || !OpenSide(side[1])) return qcFailed;
+  try {
+    return textBased ? CompareText(side[0], side[1], flexibleTermination)
+                     : CompareBinary(side[0], side[1]);
+  } catch (const ReadFailure& failure) {
+    const Reader& r = side[failure.Side];
+    MessageDlg("Error processing " + r.Name + "\r" + r.File.ErrorText() + "\r\rComparison skipped.",
+               MsgKind::Warning, mbOK);
+    return qcFailed;
+  }
+}
+
+int QuickCompareFiles(const std::string& path1, const std::string& path2) {
+  bool textBased = CurrentSession.FolderRules.Get(fcTextContents);
+  bool flexible = CurrentSession.TextRules.GetFlexibleTermination();
+  return QuickCompareFiles(path1, path2, textBased, flexible);
+}
+
+const char* QuickCompareStatusText(int result) {
+  switch (result) {
+    case qcIdentical:
+      return "Files are identical";
+    case qcDifferent:
+      return "Files DO NOT match";
+    default:
+      return "Quick compare failed";
+  }
+}
+
+}  // namespace duovex

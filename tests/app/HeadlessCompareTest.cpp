@@ -1,0 +1,122 @@
+// The program itself in its headless modes: exit codes, output, the settings file it leaves.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/AppTestSupport.h"
+
+namespace duovex {
+namespace {
+
+using test::FileStamp;
+using test::SettingsHome;
+
+struct ProgramRun {
+  int Status;
+  std::string Out, Err;
+};
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  // Runs the program with the words (each single-quoted for the shell) and an optional
+  // environment assignment prefix.
+  ProgramRun Program(const std::vector<std::string>& words, const std::string& env = "") {
+    std::string command = env + " '" DUOVEX_EXE "'";
+    for (const std::string& w : words) command += " '" + w + "'";
+    command += " >'" + home.Tree.Path("out") + "' 2>'" + home.Tree.Path("err") + "' </dev/null";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, home.Tree.Read("out"),
+            home.Tree.Read("err")};
+  }
+  std::string P(const std::string& name) { return home.Tree.Path(name); }
+  SettingsHome home;
+};
+
+TEST_F(HeadlessTest, CompareResultsAndExitCodes) {
+  home.Tree.Write("a", "same\r\n");
+  home.Tree.Write("b", "same\r\n");
+  home.Tree.Write("c", "same\n");
+  ProgramRun r = Program({"--compare", P("a"), P("b")});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Out, "Files are identical\n");
+  EXPECT_EQ(r.Err, "");
+  r = Program({"--compare", P("a"), P("c")});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Out, "Files DO NOT match\n");
+  r = Program({"--compare", P("a"), P("missing")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Out, "Quick compare failed\n");
+  EXPECT_EQ(r.Err, "Warning: Can't open " + P("missing") + " File skipped.\n");
+}
+
+TEST_F(HeadlessTest, FirstCompareLeavesOnlyTheRulesAndASecondRewritesNothing) {
+  home.Tree.Write("a", "x");
+  ASSERT_EQ(Program({"--compare", P("a"), P("a")}).Status, 0);
+  std::string ini = home.Ini();
+  EXPECT_EQ(ini.rfind("[Rules]\n<default>=", 0), 0u) << ini;
+  EXPECT_EQ(std::count(ini.begin(), ini.end(), '['), 1);
+  EXPECT_LT(ini.find("\nPascal="), ini.find("\nC-C++="));
+  EXPECT_LT(ini.find("\nC-C++="), ini.find("\nQuick="));
+  auto stamp = FileStamp(home.IniPath());
+  ASSERT_EQ(Program({"--compare", P("a"), P("a")}).Status, 0);
+  EXPECT_EQ(home.Ini(), ini);
+  EXPECT_EQ(FileStamp(home.IniPath()), stamp);
+}
+
+// A rules set of the settings file turns text-based mode and flexible termination on.
+TEST_F(HeadlessTest, RulesSetChoosesTheMode) {
+  home.WriteIni("[Rules]\nText=f8030\nFlexible=f8030;o1\n");
+  home.Tree.Write("crlf", "a\r\nb\nc\x1Aignored");
+  home.Tree.Write("lf", "a\nb\nc");
+  EXPECT_EQ(Program({"--compare", P("crlf"), P("lf")}).Status, 1);
+  EXPECT_EQ(Program({"--rules", "Text", "--compare", P("crlf"), P("lf")}).Status, 1);
+  EXPECT_EQ(Program({"--rules", "flexible", "--compare", P("crlf"), P("lf")}).Status, 0);
+  ProgramRun r = Program({"--rules", "Nothing", "--compare", P("crlf"), P("lf")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Out, "");
+  EXPECT_EQ(r.Err, "Unknown rules set: Nothing\n");
+}
+
+TEST_F(HeadlessTest, FifoAndFolderFailWithoutWaiting) {
+  home.Tree.Write("a", "x");
+  home.Tree.Add({"folder/", ""});
+  ASSERT_EQ(mkfifo(P("fifo").c_str(), 0600), 0);
+  ProgramRun r = Program({"--compare", P("fifo"), P("a")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "Warning: Can't open " + P("fifo") + " File skipped.\n");
+  r = Program({"--compare", P("a"), P("folder")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "Warning: Can't open " + P("folder") + " File skipped.\n");
+}
+
+TEST_F(HeadlessTest, HelpVersionAndBadArguments) {
+  ProgramRun r = Program({"--help"});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_NE(r.Out.find("--compare FILE1 FILE2"), std::string::npos);
+  r = Program({"--version"});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Out.rfind("duovex ", 0), 0u);
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--compare", "x"}, {"--nonsense", "x", "y"}, {"--rules"}}) {
+    r = Program(bad);
+    EXPECT_EQ(r.Status, 2) << bad[0];
+    EXPECT_EQ(r.Out, "");
+    EXPECT_NE(r.Err.find("Usage:"), std::string::npos);
+  }
+  EXPECT_FALSE(home.IniExists());  // nothing starts up for a bad command line
+}
+
+TEST_F(HeadlessTest, HeadlessRunNeverLoadsQt) {
+  home.Tree.Write("a", "x");
+  ProgramRun r = Program({"--compare", P("a"), P("a")}, "LD_DEBUG=libs");
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_NE(r.Err.find("libc.so"), std::string::npos);  // the loader did report its work
+  EXPECT_EQ(r.Err.find("Qt6"), std::string::npos);
+  EXPECT_EQ(r.Err.find("duovex_windows"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace duovex

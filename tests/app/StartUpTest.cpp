@@ -1,0 +1,151 @@
+#include "app/StartUp.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/AppTestSupport.h"
+#include "app/Globals.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedMessages.h"
+
+namespace duovex {
+namespace {
+
+using test::FileStamp;
+using test::SettingsHome;
+
+const char* const BuiltInIni =
+    "[Rules]\n"
+    "<default>=f30;t8;s1F40A00;mE\n"
+    "Pascal=f30;t4;s2581400;m701E;w14/procedure;w14/function;w14/constructor;w14/destructor;"
+    "w14/object;w1/begin;w1/end\n"
+    "C-C++=f30;t4;s2581400;m4A1E;w14/function\n"
+    "Quick=f30;t8;s640501;mE\n";
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Platform().Messages = &script; }
+  void TearDown() override { ResetPlatform(); }
+  SettingsHome home;
+  ScriptedMessages script;
+};
+
+TEST_F(StartUpTest, FirstStartWritesOnlyTheBuiltInRules) {
+  StartUp("");
+  EXPECT_EQ(home.Ini(), BuiltInIni);
+  EXPECT_EQ(SessionList.Lines, (std::vector<std::string>{"<untitled>=././*.*"}));
+  EXPECT_EQ(PluginList.Lines, (std::vector<std::string>{"<default>=*"}));
+  EXPECT_TRUE(SendToList.Empty());
+  ASSERT_EQ(RulesList.Count(), 4);
+  EXPECT_EQ(RulesList.Name(0), "<default>");
+  EXPECT_EQ(RulesList.Name(3), "Quick");
+  EXPECT_EQ(StartMode, StartNone);
+  EXPECT_TRUE(ConfirmFileView);
+  EXPECT_TRUE(FlatButtons);
+
+  EXPECT_EQ(CurrentSession.Name, "");
+  EXPECT_EQ(CurrentSession.LeftBaseFolder, "");
+  EXPECT_EQ(CurrentSession.Filters.Lines, (std::vector<std::string>{"*.*"}));
+  EXPECT_EQ(CurrentSession.TextRules.Name, "<default>");
+  EXPECT_EQ(CurrentSession.TextRules.TabStop, 8);
+  EXPECT_EQ(CurrentSession.FolderRules.Flags, 0x30u);
+
+  auto stamp = FileStamp(home.IniPath());
+  StartUp("");
+  EXPECT_EQ(home.Ini(), BuiltInIni);
+  EXPECT_EQ(FileStamp(home.IniPath()), stamp);
+  EXPECT_TRUE(script.Asked.empty());
+}
+
+TEST_F(StartUpTest, ListsComeFromTheFileAndAnEmptyRulesSectionIsRefilled) {
+  home.WriteIni(
+      "[Sessions]\nWork=/a/b/*.c\nEmpty=\n[Send To]\nEdit=vi %f\n[Rules]\n"
+      "[Directory Window]\nConfirmFileView=0\nFlatButtons=0\n");
+  StartUp("");
+  EXPECT_EQ(SessionList.Lines, (std::vector<std::string>{"Work=/a/b/*.c"}));
+  EXPECT_EQ(SendToList.Lines, (std::vector<std::string>{"Edit=vi %f"}));
+  EXPECT_EQ(RulesList.Count(), 4);
+  EXPECT_FALSE(ConfirmFileView);
+  EXPECT_FALSE(FlatButtons);
+  EXPECT_NE(home.Ini().find("[Rules]\n<default>=f30;t8;s1F40A00;mE\n"), std::string::npos);
+  EXPECT_NE(home.Ini().find("Empty=\n"), std::string::npos);  // lines it does not own stay
+}
+
+TEST_F(StartUpTest, SessionRulesComeFromTheDefaultSetOfTheFile) {
+  home.WriteIni("[Rules]\n<DEFAULT>=f8030;t3;o1\nQuick=f30;t8;s640501;mE\n");
+  StartUp("");
+  EXPECT_EQ(RulesList.Count(), 2);
+  EXPECT_EQ(CurrentSession.TextRules.TabStop, 3);
+  EXPECT_TRUE(CurrentSession.FolderRules.Get(fcTextContents));
+  EXPECT_TRUE(CurrentSession.TextRules.GetFlexibleTermination());
+  EXPECT_TRUE(UseRulesSet("quick"));
+  EXPECT_EQ(CurrentSession.TextRules.Name, "Quick");
+  EXPECT_EQ(CurrentSession.TextRules.TabStop, 8);
+  EXPECT_FALSE(UseRulesSet("Pascal"));
+  EXPECT_EQ(CurrentSession.TextRules.Name, "Quick");
+}
+
+// A settings folder that cannot be created: the failure is reported once, and the run still has
+// the built-in sets.
+TEST_F(StartUpTest, UnwritableSettingsFolderIsReportedAndStartUpGoesOn) {
+  home.Tree.Write("blocker", "a file where the folder should be");
+  ::setenv("DUOVEX_HOME", home.Tree.Path("blocker/home").c_str(), 1);
+  StartUp("");
+  ASSERT_EQ(script.Asked.size(), 1u);
+  EXPECT_EQ(script.Asked[0].Kind, MsgKind::Error);
+  EXPECT_EQ(script.Asked[0].Text.rfind("Unable to write to ", 0), 0u) << script.Asked[0].Text;
+  EXPECT_EQ(RulesList.Count(), 4);
+  EXPECT_TRUE(UseRulesSet("Pascal"));
+}
+
+class StartModeTest : public StartUpTest {
+ protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    char buffer[4096];
+    Saved = getcwd(buffer, sizeof buffer);
+    home.Tree.Add({"left/", ""});
+    home.Tree.Add({"right/", ""});
+    home.Tree.Write("a.txt", "a");
+    ASSERT_EQ(chdir(home.Tree.Root().c_str()), 0);
+    home.WriteIni("[Sessions]\nWork=/x/y/*.*\nOther=/p/q/*.*\n");
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir(Saved.c_str()), 0);
+    StartUpTest::TearDown();
+  }
+  std::string Saved;
+};
+
+TEST_F(StartModeTest, ModesOfTheFirstArgument) {
+  const std::string root = home.Tree.Root();
+  struct Case {
+    std::string Line;
+    int Mode;
+    std::string First, Second;
+  } cases[] = {
+      {"", StartNone, "", ""},
+      {"other", 1, "other", ""},  // a session name in other letter case
+      {"left right", StartTwoFolders, root + "/left", root + "/right"},
+      {"./left/ ../" + root.substr(root.rfind('/') + 1) + "/right", StartTwoFolders, root + "/left",
+       root + "/right"},
+      {"left", StartTwoFolders, root + "/left", root + "/left"},
+      {"a.txt", StartTwoFiles, root + "/a.txt", ""},
+      {"a.txt /abs/b.txt", StartTwoFiles, root + "/a.txt", "/abs/b.txt"},
+      // A name that is no session and no folder but has a file part starts two files, though
+      // no such file exists: the start-up steps make no further test.
+      {"ghost b", StartTwoFiles, root + "/ghost", root + "/b"},
+      {"nosuch/ b", StartNone, "nosuch/", "b"},  // no file part
+  };
+  for (const Case& c : cases) {
+    StartUp(c.Line);
+    EXPECT_EQ(StartMode, c.Mode) << c.Line;
+    EXPECT_EQ(FirstArgument, c.First) << c.Line;
+    EXPECT_EQ(SecondArgument, c.Second) << c.Line;
+  }
+  char buffer[4096];
+  EXPECT_EQ(std::string(getcwd(buffer, sizeof buffer)), root);  // the current folder stays
+}
+
+}  // namespace
+}  // namespace duovex

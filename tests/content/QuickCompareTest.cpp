@@ -1,0 +1,134 @@
+#include "content/QuickCompare.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "app/Globals.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedMessages.h"
+#include "support/TempTree.h"
+
+namespace duovex {
+namespace {
+
+using test::TempTree;
+
+class QuickCompareTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Platform().Messages = &script; }
+  void TearDown() override { ResetPlatform(); }
+  ScriptedMessages script;
+  TempTree tree;
+};
+
+struct ContentCase {
+  const char* Name;
+  std::string Left, Right;
+  int Binary, Consistent, Flexible;  // expected result in each mode
+};
+
+const std::string X16383(16383, 'x');
+
+const ContentCase ContentCases[] = {
+    {"both empty", "", "", 1, 1, 1},
+    {"same bytes", "abc\r\ndef", "abc\r\ndef", 1, 1, 1},
+    {"one byte differs", "abc", "abd", 0, 0, 0},
+    {"prefix", "abc", "abcd", 0, 0, 0},
+    {"missing final line end", "abc", "abc\r\n", 0, 0, 0},
+    {"CR LF against LF", "a\r\nb\r\n", "a\nb\n", 0, 1, 1},
+    {"lone CR against LF", "a\rb\r", "a\nb\n", 0, 1, 1},
+    // In a CR LF file a lone LF stays 10 unless termination is flexible.
+    {"mixed against uniform", "a\r\nb\nc", "a\nb\nc", 0, 0, 1},
+    // LF CR is one line end in its own file, two when flexible.
+    {"LF CR against LF", "a\n\rb", "a\nb", 0, 1, 0},
+    {"text after Ctrl-Z ignored", "abc\x1Axyz", "abc", 0, 1, 1},
+    {"NUL is a character", std::string("a\0b", 3), std::string("a\0b", 3), 1, 1, 1},
+    {"NUL against end", std::string("a\0", 2), "a", 0, 0, 0},
+    // The line-end scan looks at the first 16384 bytes only: the LF after the CR at the edge is
+    // outside it, so that file's line end is a lone CR and its LF stays a character.
+    {"CR LF across the scan edge", X16383 + "\r\ny", X16383 + "\ny", 0, 0, 1},
+    {"CR LF inside the scan edge", X16383.substr(1) + "\r\ny", X16383.substr(1) + "\ny", 0, 1, 1},
+};
+
+TEST_F(QuickCompareTest, ContentsInEveryMode) {
+  for (const ContentCase& c : ContentCases) {
+    tree.Write("l", c.Left);
+    tree.Write("r", c.Right);
+    std::string l = tree.Path("l"), r = tree.Path("r");
+    EXPECT_EQ(QuickCompareFiles(l, r, false, false), c.Binary) << c.Name << " binary";
+    EXPECT_EQ(QuickCompareFiles(l, r, true, false), c.Consistent) << c.Name << " consistent";
+    EXPECT_EQ(QuickCompareFiles(l, r, true, true), c.Flexible) << c.Name << " flexible";
+  }
+  EXPECT_TRUE(script.Asked.empty());
+}
+
+TEST_F(QuickCompareTest, LargeFilesDifferingInTheLastByte) {
+  std::string big(3 * 256 * 1024 + 17, 'q');
+  for (size_t i = 0; i < big.size(); i += 97) big[i] = '\n';
+  tree.Write("a", big);
+  tree.Write("b", big);
+  big.back() = 'z';
+  tree.Write("c", big);
+  for (bool text : {false, true}) {
+    EXPECT_EQ(QuickCompareFiles(tree.Path("a"), tree.Path("b"), text, false), 1);
+    EXPECT_EQ(QuickCompareFiles(tree.Path("a"), tree.Path("c"), text, false), 0);
+  }
+}
+
+TEST_F(QuickCompareTest, ModeComesFromTheCurrentSessionRules) {
+  tree.Write("crlf", "a\r\nb\nc");
+  tree.Write("lf", "a\nb\nc");
+  TFolderCompareRules savedFolder = CurrentSession.FolderRules;
+  TRulesObject savedText = CurrentSession.TextRules;
+  CurrentSession.FolderRules.Set(fcTextContents, false);
+  EXPECT_EQ(QuickCompareFiles(tree.Path("crlf"), tree.Path("lf")), 0);
+  CurrentSession.FolderRules.Set(fcTextContents, true);
+  CurrentSession.TextRules.SetFlexibleTermination(true);
+  EXPECT_EQ(QuickCompareFiles(tree.Path("crlf"), tree.Path("lf")), 1);
+  CurrentSession.FolderRules = savedFolder;
+  CurrentSession.TextRules = savedText;
+}
+
+TEST_F(QuickCompareTest, UnopenableSidesReportOneWarningWithTheFullName) {
+  tree.Write("present", "x");
+  tree.Add({"folder/", ""});
+  std::string longName = tree.Path(std::string(120, 'n') + "/" + std::string(100, 'm'));
+  std::string fifo = tree.Path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string First, Second, Named;
+  } cases[] = {
+      {tree.Path("present"), tree.Path("absent"), tree.Path("absent")},
+      // Side 2 is not opened when side 1 fails: one message, naming side 1.
+      {tree.Path("absent"), tree.Path("also-absent"), tree.Path("absent")},
+      {tree.Path("present"), fifo, fifo},
+      {tree.Path("folder"), tree.Path("present"), tree.Path("folder")},
+      {longName, tree.Path("present"), longName},
+  };
+  for (const Case& c : cases) {
+    for (bool text : {false, true}) {
+      script.Asked.clear();
+      EXPECT_EQ(QuickCompareFiles(c.First, c.Second, text, false), -1) << c.Named;
+      ASSERT_EQ(script.Asked.size(), 1u) << c.Named;
+      EXPECT_EQ(script.Asked[0].Kind, MsgKind::Warning);
+      EXPECT_EQ(script.Asked[0].Buttons, unsigned(mbOK));
+      EXPECT_EQ(script.Asked[0].Text, "Can't open " + c.Named + "\r\rFile skipped.");
+    }
+  }
+}
+
+TEST_F(QuickCompareTest, LongPathsAreOpenedWhole) {
+  std::string rel = std::string(150, 'd') + "/" + std::string(200, 'f');
+  tree.Write(rel, "same");
+  tree.Write("other", "same");
+  EXPECT_EQ(QuickCompareFiles(tree.Path(rel), tree.Path("other"), false, false), 1);
+}
+
+TEST(QuickCompareStatus, Texts) {
+  EXPECT_STREQ(QuickCompareStatusText(1), "Files are identical");
+  EXPECT_STREQ(QuickCompareStatusText(0), "Files DO NOT match");
+  EXPECT_STREQ(QuickCompareStatusText(-1), "Quick compare failed");
+}
+
+}  // namespace
+}  // namespace duovex
