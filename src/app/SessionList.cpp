@@ -1,15 +1,16 @@
 #include "app/SessionList.h"
 
 #include "app/Globals.h"
+#include "app/SettingsKeys.h"
 #include "platform/SettingsFile.h"
 
 namespace duovex {
 
 void SaveSessionList() {
   TSettingsFile settings;
-  settings.EraseSection("Sessions");
+  settings.EraseSection(settings::SessionsSection);
   for (int i = 0; i < SessionList.Count(); ++i)
-    settings.WriteString("Sessions", SessionList.Name(i), SessionList.ValueAt(i));
+    settings.WriteString(settings::SessionsSection, SessionList.Name(i), SessionList.ValueAt(i));
 }
 
 void FillSessionNames(TStringList& names) {

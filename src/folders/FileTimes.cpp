@@ -72,7 +72,19 @@ std::string FileTimeText(int32_t time) {
   Fields f = Unpack(time);
   if (!Valid(f)) return "?";
   int hour12 = f.Hour % 12 == 0 ? 12 : f.Hour % 12;
-  char text[32];
+  char text[64];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d:%02d %s", f.Month, f.Day, f.Year % 100,
+                hour12, f.Minute, f.Second, f.Hour < 12 ? "am" : "pm");
+  return text;
+}
+
+std::string DateTimeText(std::time_t time) {
+  struct tm local;
+  if (!localtime_r(&time, &local)) return "?";
+  Fields f{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+           local.tm_hour,        local.tm_min,     local.tm_sec > 59 ? 59 : local.tm_sec};
+  int hour12 = f.Hour % 12 == 0 ? 12 : f.Hour % 12;
+  char text[64];
   std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d:%02d %s", f.Month, f.Day, f.Year % 100,
                 hour12, f.Minute, f.Second, f.Hour < 12 ? "am" : "pm");
   return text;
