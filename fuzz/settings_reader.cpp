@@ -1,8 +1,10 @@
 // Fuzzes the settings file's text model. Input: section \x01 key \x01 value \x01 file bytes.
 // Checks that parsing keeps the bytes, that a write is read back and keeps every line it does not
 // own, and that an erased section is gone.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -43,24 +45,25 @@ std::string Trim(std::string s) {
   return s.substr(i);
 }
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
+// Reports the failing check's line before aborting, so that a finding explains itself.
+#define Check(ok)                                                \
+  do {                                                           \
+    if (!(ok)) {                                                 \
+      std::fprintf(stderr, "check failed: line %d\n", __LINE__); \
+      std::abort();                                              \
+    }                                                            \
+  } while (false)
 
-// Every line of before appears in after, in order, except at most `missing` of them.
+// after is before with one place changed: lines inserted there and at most `missing` of before's
+// lines replaced; everything before and after that place is kept as it was.
 bool KeepsLines(const std::string& before, const std::string& after, size_t missing) {
   std::vector<std::string> a = Lines(before), b = Lines(after);
-  size_t j = 0, lost = 0;
-  for (const std::string& line : a) {
-    size_t k = j;
-    while (k < b.size() && b[k] != line) ++k;
-    if (k == b.size()) {
-      ++lost;
-    } else {
-      j = k + 1;
-    }
-  }
-  return lost <= missing;
+  size_t limit = std::min(a.size(), b.size());
+  size_t prefix = 0;
+  while (prefix < limit && a[prefix] == b[prefix]) ++prefix;
+  size_t suffix = 0;
+  while (suffix < limit - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) ++suffix;
+  return prefix + suffix + missing >= a.size();
 }
 
 }  // namespace
@@ -81,8 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
   std::string cleanKey = TIniText::CleanName(key);
   std::string cleanSection = TIniText::CleanName(section);
-  bool plainKey = !cleanKey.empty() && cleanKey.find('=') == std::string::npos &&
-                  !(cleanKey[0] == '[' && cleanKey.find(']') != std::string::npos);
+  bool plainKey = !cleanKey.empty() && cleanKey.find('=') == std::string::npos;
   if (plainKey && cleanSection.find(']') == std::string::npos) {
     TIniText written(text);
     written.Write(section, key, value);

@@ -21,14 +21,14 @@ std::string_view UpToLineBreak(std::string_view s) {
   return end == std::string_view::npos ? s : s.substr(0, end);
 }
 
-// The section name of a header line; false for any other line. "[a=b" is a key, not a header.
+// The section name of a header line; false for any other line. A "=" after the "]" makes the line
+// a key, so that a key written with a name like "[work]" is read back as that key.
 bool HeaderName(std::string_view line, std::string_view& name) {
   line = Trim(line);
   if (line.empty() || line.front() != '[') return false;
   size_t close = line.find(']');
   if (close == std::string_view::npos) return false;
-  size_t eq = line.find('=');
-  if (eq != std::string_view::npos && eq < close) return false;
+  if (line.find('=', close) != std::string_view::npos) return false;
   name = Trim(line.substr(1, close - 1));
   return true;
 }

@@ -49,15 +49,20 @@ void TRulesObject::LoadFromString(const std::string& rules) {
       case 's':
         if (auto v = ParseHex32(token.Value)) SyncSettings = static_cast<uint32_t>(*v);
         break;
-      case 'm': ReadMinorToken(*this, token.Value); break;
+      case 'm':
+        ReadMinorToken(*this, token.Value);
+        break;
       case 'c':
         if (auto v = ParseHex32(token.Value)) Columns = static_cast<uint32_t>(*v);
         break;
-      case 'w': ReadWeightToken(*this, token.Value); break;
+      case 'w':
+        ReadWeightToken(*this, token.Value);
+        break;
       case 'o':
         if (auto v = ParseHex32(token.Value)) Options = static_cast<uint32_t>(*v);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

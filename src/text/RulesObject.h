@@ -49,13 +49,15 @@ class TRulesObject {
   int GetTabStop() const { return TabStop; }
   void SetTabStop(int value) { TabStop = static_cast<int16_t>(value); }
   bool GetSuppressRecursion() const { return (SyncSettings & 1u) != 0; }
-  void SetSuppressRecursion(bool on) { SyncSettings = on ? (SyncSettings | 1u) : (SyncSettings & ~1u); }
+  void SetSuppressRecursion(bool on) {
+    SyncSettings = on ? (SyncSettings | 1u) : (SyncSettings & ~1u);
+  }
   int GetInitialMatch() const { return static_cast<int>((SyncSettings >> 8) & 0xFFu); }
   void SetInitialMatch(int value) {
     SyncSettings = (SyncSettings & ~0xFF00u) | ((static_cast<uint32_t>(value) & 0xFFu) << 8);
   }
-  // The upper half of SyncSettings, read as a signed 16-bit number.
-  int GetSkewTolerance() const { return static_cast<int16_t>(SyncSettings >> 16); }
+  // The upper half of SyncSettings, 0..65535.
+  int GetSkewTolerance() const { return static_cast<int>(SyncSettings >> 16); }
   void SetSkewTolerance(int value) {
     SyncSettings = (SyncSettings & 0xFFFFu) | (static_cast<uint32_t>(value) << 16);
   }

@@ -231,6 +231,19 @@ TEST_F(SettingsFileTest, NamesAreCutAndValuesCannotAddLines) {
   EXPECT_EQ(ini.ReadString("S", "long", ""), longValue);
 }
 
+// A session may be named "[work]": its line must not start a section. A section name holding "="
+// must still be found again (a case the fuzzer found).
+TEST_F(SettingsFileTest, BracketedKeysStayKeysAndSectionsMayHoldEquals) {
+  TSettingsFile ini;
+  ini.WriteString("Sessions", "[work]", "/a/b/*.*");
+  ini.WriteString("Sessions", "after", "/c/d/*.*");
+  ini.WriteString("a=b", "k", "v");
+  EXPECT_EQ(Ini(), "[Sessions]\n[work]=/a/b/*.*\nafter=/c/d/*.*\n\n[a=b]\nk=v\n");
+  EXPECT_EQ(ini.ReadString("Sessions", "after", ""), "/c/d/*.*");
+  EXPECT_EQ(ini.ReadString("Sessions", "[work]", ""), "/a/b/*.*");
+  EXPECT_EQ(ini.ReadString("a=b", "k", ""), "v");
+}
+
 // Bytes the settings file does not own (NUL, invalid UTF-8, a 100 KB line) come back unchanged.
 TEST_F(SettingsFileTest, HostileBytesSurviveWrites) {
   std::string hostile = std::string("\0\xff\xfe[x\x80=", 8) + "\n" + std::string(100000, 'L') +

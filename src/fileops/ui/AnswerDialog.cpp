@@ -1,0 +1,50 @@
+#include "fileops/ui/AnswerDialog.h"
+
+#include <QHBoxLayout>
+
+namespace duovex {
+
+TAnswerDialog::TAnswerDialog(QWidget* parent, int cancelCode)
+    : QDialog(parent), CancelCode(cancelCode) {}
+
+QPushButton* TAnswerDialog::AddButton(QHBoxLayout* row, const QString& text, int code) {
+  auto* button = new QPushButton(text, this);
+  button->setAutoDefault(false);
+  row->addWidget(button);
+  connect(button, &QPushButton::clicked, this, [this, code] { done(code); });
+  return button;
+}
+
+QLabel* TAnswerDialog::IconLabel(QStyle::StandardPixmap icon) {
+  auto* label = new QLabel(this);
+  label->setObjectName("Icon");
+  label->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(32, 32));
+  label->setAlignment(Qt::AlignTop);
+  return label;
+}
+
+TPathLabel::TPathLabel(QWidget* parent) : QLabel(parent) {
+  setMinimumWidth(60);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void TPathLabel::SetPath(const QString& path) {
+  FullPath = path;
+  setToolTip(path);
+  Shorten();
+}
+
+void TPathLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  Shorten();
+}
+
+void TPathLabel::Shorten() {
+  setText(fontMetrics().elidedText(FullPath, Qt::ElideMiddle, qMax(0, width() - 2)));
+}
+
+QString DisplayText(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace('\r', '\n');
+}
+
+}  // namespace duovex

@@ -1,0 +1,67 @@
+#include "fileops/ui/CopyWarning.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "fileops/FileOpDialogs.h"
+#include "platform/qt/DialogRegistry.h"
+
+namespace duovex {
+
+TCopyWarning::TCopyWarning(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
+  setObjectName("TCopyWarning");
+  setWindowTitle(CopyWarningCaption);
+  auto* grid = new QGridLayout;
+  auto addPath = [&](int row, const QString& caption, TPathLabel*& path, QLabel*& date,
+                     const char* pathName, const char* dateName) {
+    grid->addWidget(new QLabel(caption, this), row, 0, 1, 2);
+    path = new TPathLabel(this);
+    path->setObjectName(pathName);
+    date = new QLabel(this);
+    date->setObjectName(dateName);
+    grid->addWidget(path, row + 1, 0);
+    grid->addWidget(date, row + 1, 1);
+  };
+  addPath(0, "Are you sure you want to replace:", TargetLabel, TargetFileDate, "TargetLabel",
+          "TargetFileDate");
+  addPath(2, "with the OLDER version:", SourceLabel, SourceFileDate, "SourceLabel",
+          "SourceFileDate");
+  grid->setColumnStretch(0, 1);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(IconLabel(QStyle::SP_MessageBoxWarning));
+  top->addLayout(grid, 1);
+  auto* buttons = new QHBoxLayout;
+  AddButton(buttons, "&Yes", mrYes);
+  AddButton(buttons, "Yes to &All", mrYesToAll);
+  NoButton = AddButton(buttons, "&No", mrNo);
+  AddButton(buttons, "N&o to All", mrNoToAll);
+  AddButton(buttons, "Cancel", mrCancel);
+  NoButton->setDefault(true);
+  NoButton->setFocus();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(buttons);
+  setMinimumWidth(440);
+}
+
+void TCopyWarning::Load(const Message& message) {
+  auto field = [&](std::size_t i) {
+    return i < message.Fields.size() ? DisplayText(message.Fields[i]) : QString();
+  };
+  TargetLabel->SetPath(field(0));
+  TargetFileDate->setText(field(1));
+  SourceLabel->SetPath(field(2));
+  SourceFileDate->setText(field(3));
+}
+
+namespace {
+const DialogRegistration Registration("TCopyWarning", [](Message& message, QWidget* parent) {
+  TCopyWarning dialog(parent);
+  dialog.Load(message);
+  return dialog.exec();
+});
+}  // namespace
+
+}  // namespace duovex

@@ -1,0 +1,55 @@
+#include "fileops/ui/RenameDlg.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "fileops/FileOpDialogs.h"
+#include "platform/qt/DialogRegistry.h"
+
+namespace duovex {
+
+TRenameDlg::TRenameDlg(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
+  setObjectName("TRenameDlg");
+  setWindowTitle(RenameCaption);
+  OldName = new QLineEdit(this);
+  OldName->setObjectName("OldName");
+  OldName->setReadOnly(true);
+  OldName->setEnabled(false);
+  NewName = new QLineEdit(this);
+  NewName->setObjectName("NewName");
+  auto* form = new QFormLayout;
+  form->addRow("Old name:", OldName);
+  form->addRow("New name:", NewName);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  QPushButton* ok = AddButton(buttons, "OK", mrOk);
+  ok->setDefault(true);
+  AddButton(buttons, "Cancel", mrCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(buttons);
+  setMinimumWidth(320);
+}
+
+void TRenameDlg::Load(const Message& message) {
+  OldName->setText(DisplayText(message.Input));
+}
+
+void TRenameDlg::showEvent(QShowEvent* event) {
+  TAnswerDialog::showEvent(event);
+  NewName->setText(OldName->text());
+  NewName->setFocus();
+}
+
+namespace {
+const DialogRegistration Registration("TRenameDlg", [](Message& message, QWidget* parent) {
+  TRenameDlg dialog(parent);
+  dialog.Load(message);
+  int answer = dialog.exec();
+  if (answer == mrOk) message.Input = dialog.NewName->text().toStdString();
+  return answer;
+});
+}  // namespace
+
+}  // namespace duovex

@@ -1,0 +1,169 @@
+#include "platform/DosTime.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace duovex {
+
+namespace {
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+bool ValidFields(const TDateTimeFields& f) {
+  return f.Month >= 1 && f.Month <= 12 && f.Day >= 1 && f.Day <= DaysInMonth(f.Year, f.Month) &&
+         f.Hour >= 0 && f.Hour <= 23 && f.Minute >= 0 && f.Minute <= 59 && f.Second >= 0 &&
+         f.Second <= 59;
+}
+
+// A cursor over the text being parsed.
+struct Reader {
+  const std::string& Text;
+  size_t Pos = 0;
+
+  bool AtEnd() const { return Pos >= Text.size(); }
+  void SkipBlanks() {
+    while (!AtEnd() && (Text[Pos] == ' ' || Text[Pos] == '\t')) ++Pos;
+  }
+  // 1 to maxDigits decimal digits; the count is returned in digits.
+  bool Number(int maxDigits, int& value, int& digits) {
+    value = 0;
+    digits = 0;
+    while (!AtEnd() && Text[Pos] >= '0' && Text[Pos] <= '9' && digits < maxDigits) {
+      value = value * 10 + (Text[Pos++] - '0');
+      ++digits;
+    }
+    return digits > 0 && (AtEnd() || Text[Pos] < '0' || Text[Pos] > '9');
+  }
+  bool Number(int maxDigits, int& value) {
+    int digits;
+    return Number(maxDigits, value, digits);
+  }
+  bool Char(char c) {
+    if (AtEnd() || Text[Pos] != c) return false;
+    ++Pos;
+    return true;
+  }
+};
+
+}  // namespace
+
+uint32_t PackDosTime(const TDateTimeFields& f) {
+  if (f.Year < 1980) return kDosTime1980 | 1;
+  if (f.Year > 2107) return 0xFF9FBF7D;
+  uint32_t date = static_cast<uint32_t>((f.Year - 1980) << 9 | f.Month << 5 | f.Day);
+  uint32_t time = static_cast<uint32_t>(f.Hour << 11 | f.Minute << 5 | f.Second / 2);
+  return date << 16 | time;
+}
+
+TDateTimeFields UnpackDosTime(uint32_t dosTime) {
+  TDateTimeFields f;
+  uint32_t date = dosTime >> 16, time = dosTime & 0xFFFF;
+  f.Year = 1980 + static_cast<int>(date >> 9);
+  f.Month = static_cast<int>((date >> 5) & 15);
+  f.Day = static_cast<int>(date & 31);
+  f.Hour = static_cast<int>(time >> 11);
+  f.Minute = static_cast<int>((time >> 5) & 63);
+  f.Second = static_cast<int>(time & 31) * 2;
+  return f;
+}
+
+TDateTimeFields LocalFields(std::time_t t) {
+  struct tm tm {};
+  TDateTimeFields f;
+  if (localtime_r(&t, &tm) == nullptr) return f;
+  f.Year = tm.tm_year + 1900;
+  f.Month = tm.tm_mon + 1;
+  f.Day = tm.tm_mday;
+  f.Hour = tm.tm_hour;
+  f.Minute = tm.tm_min;
+  f.Second = tm.tm_sec > 59 ? 59 : tm.tm_sec;
+  return f;
+}
+
+std::time_t TimeOfFields(const TDateTimeFields& f) {
+  struct tm tm {};
+  tm.tm_year = f.Year - 1900;
+  tm.tm_mon = f.Month - 1;
+  tm.tm_mday = f.Day;
+  tm.tm_hour = f.Hour;
+  tm.tm_min = f.Minute;
+  tm.tm_sec = f.Second;
+  tm.tm_isdst = -1;
+  return mktime(&tm);
+}
+
+uint32_t DosTimeOf(std::time_t t) {
+  return PackDosTime(LocalFields(t));
+}
+
+std::string DateTimeText(const TDateTimeFields& f) {
+  int hour12 = f.Hour % 12 == 0 ? 12 : f.Hour % 12;
+  char text[64];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d:%02d %s", f.Month % 100, f.Day % 100,
+                ((f.Year % 100) + 100) % 100, hour12 % 100, f.Minute % 100, f.Second % 100,
+                f.Hour < 12 ? "am" : "pm");
+  return text;
+}
+
+bool ParseDateTimeText(const std::string& text, TDateTimeFields& fields) {
+  Reader r{text};
+  TDateTimeFields f;
+  int yearDigits;
+  r.SkipBlanks();
+  if (!r.Number(2, f.Month) || !r.Char('/') || !r.Number(2, f.Day) || !r.Char('/') ||
+      !r.Number(4, f.Year, yearDigits) || yearDigits == 1 || yearDigits == 3)
+    return false;
+  if (yearDigits == 2) f.Year += f.Year >= 80 ? 1900 : 2000;
+  r.SkipBlanks();
+  if (!r.Number(2, f.Hour) || !r.Char(':') || !r.Number(2, f.Minute)) return false;
+  if (r.Char(':') && !r.Number(2, f.Second)) return false;
+  r.SkipBlanks();
+  if (!r.AtEnd()) {
+    if (r.Text.size() - r.Pos < 2) return false;
+    char a = static_cast<char>(r.Text[r.Pos] | 0x20),
+         m = static_cast<char>(r.Text[r.Pos + 1] | 0x20);
+    if ((a != 'a' && a != 'p') || m != 'm') return false;
+    r.Pos += 2;
+    if (f.Hour < 1 || f.Hour > 12) return false;
+    f.Hour = f.Hour % 12 + (a == 'p' ? 12 : 0);
+    r.SkipBlanks();
+    if (!r.AtEnd()) return false;
+  }
+  if (!ValidFields(f)) return false;
+  fields = f;
+  return true;
+}
+
+uint32_t FileDosTime(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return 0;
+  return DosTimeOf(st.st_mtim.tv_sec);
+}
+
+int SetFileDosTime(const std::string& path, uint32_t dosTime) {
+  std::time_t t = TimeOfFields(UnpackDosTime(dosTime));
+  if (t == -1) return EINVAL;
+  struct timespec mtime {};
+  mtime.tv_sec = t;
+  return SetFileModificationTime(path, mtime);
+}
+
+int SetFileModificationTime(const std::string& path, const struct timespec& mtime) {
+  struct timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1] = mtime;
+  return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0 ? 0 : errno;
+}
+
+}  // namespace duovex

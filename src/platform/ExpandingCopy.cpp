@@ -1,0 +1,189 @@
+#include "platform/ExpandingCopy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string_view>
+
+#include "platform/SzddDecoder.h"
+
+namespace duovex {
+
+namespace {
+
+constexpr std::size_t BlockSize = 64 * 1024;
+
+class FileHandle {
+ public:
+  explicit FileHandle(int fd = -1) : Fd(fd) {}
+  ~FileHandle() {
+    if (Fd >= 0) ::close(Fd);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  // Closes and answers 0 or the errno of the close (a deferred write error shows up here).
+  int Close() {
+    int result = ::close(Fd) == 0 ? 0 : errno;
+    Fd = -1;
+    return result;
+  }
+  int Fd;
+};
+
+// Opens a regular file for reading. Devices, FIFOs and sockets are never read: a FIFO would block.
+int OpenSource(const std::string& path, struct stat& info) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -errno;
+  int error = 0;
+  if (::fstat(fd, &info) != 0)
+    error = errno;
+  else if (S_ISDIR(info.st_mode))
+    error = EISDIR;
+  else if (!S_ISREG(info.st_mode))
+    error = ENXIO;
+  if (error != 0) {
+    ::close(fd);
+    return -error;
+  }
+  return fd;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a copy to path replaces: the file a symbolic link points to, else path itself.
+std::string ReplacedFile(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return path;  // a broken link is replaced by the new file
+  std::string result = resolved;
+  std::free(resolved);
+  return result;
+}
+
+// Creates a new hidden temporary file beside target; answers the descriptor or -errno.
+int CreateTemporary(const std::string& target, mode_t mode, std::string& tempPath) {
+  static std::mt19937 random{std::random_device{}()};
+  std::string dir = DirectoryOf(target);
+  std::string base = target.substr(target.find_last_of('/') + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = dir + (dir == "/" ? "." : "/.") + base + ".~cu" + std::to_string(random() % 1000000);
+    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd >= 0 ? fd : -errno;
+  }
+  return -EEXIST;
+}
+
+int WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+// Reads the source to its end, writing it (expanded when compressed) to out. Answers 0 or errno.
+int Transfer(int in, int out, const std::function<bool()>& keepGoing) {
+  std::string block(BlockSize, '\0');
+  std::string expanded;
+  std::unique_ptr<TSzddDecoder> decoder;
+  std::string header;  // the first bytes, until it is known whether they hold the signature
+  bool first = true;
+  for (;;) {
+    if (!first && keepGoing && !keepGoing()) return ECANCELED;
+    first = false;
+    ssize_t n = ::read(in, block.data(), block.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    std::string_view data(block.data(), static_cast<std::size_t>(n));
+    if (!decoder && header.size() < SzddHeaderSize && (n > 0 || !header.empty())) {
+      std::size_t take = std::min(SzddHeaderSize - header.size(), data.size());
+      header.append(data.substr(0, take));
+      data.remove_prefix(take);
+      if (header.size() < SzddHeaderSize && n > 0) continue;
+      SzddHeader parsed;
+      if (HasSzddSignature(header)) {
+        if (!ParseSzddHeader(header, parsed)) return EIO;  // truncated or unknown method
+        decoder = std::make_unique<TSzddDecoder>(parsed.ExpandedLength);
+      } else if (int error = WriteAll(out, header)) {
+        return error;
+      }
+    }
+    if (n == 0) break;
+    if (!decoder) {
+      if (int error = WriteAll(out, data)) return error;
+      continue;
+    }
+    expanded.clear();
+    if (!decoder->Feed(data, expanded)) return EIO;
+    if (int error = WriteAll(out, expanded)) return error;
+  }
+  return decoder && !decoder->Complete() ? EIO : 0;
+}
+
+// Gives the new file the replaced file's permissions and owner where there is one; the times are
+// the source's.
+int FinishTemporary(int fd, const struct stat& source, const struct stat* replaced) {
+  if (replaced) {
+    if (::fchmod(fd, replaced->st_mode & 07777) != 0) return errno;
+    if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && errno != EPERM) return errno;
+  }
+  struct timespec times[2] = {source.st_atim, source.st_mtim};
+  if (::futimens(fd, times) != 0) return errno;
+  if (::fsync(fd) != 0) return errno;
+  return 0;
+}
+
+}  // namespace
+
+TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
+                          const std::function<bool()>& keepGoing) {
+  struct stat sourceInfo;
+  int in = OpenSource(source, sourceInfo);
+  if (in < 0) return {TCopyResult::csSource, -in};
+  FileHandle input(in);
+
+  std::string replacedPath = ReplacedFile(target);
+  struct stat replacedInfo;
+  bool replacing = ::stat(replacedPath.c_str(), &replacedInfo) == 0;
+  if (replacing && S_ISDIR(replacedInfo.st_mode)) return {TCopyResult::csTarget, EISDIR};
+  if (replacing && !S_ISREG(replacedInfo.st_mode)) return {TCopyResult::csTarget, ENXIO};
+
+  std::string tempPath;
+  mode_t newMode = (sourceInfo.st_mode & 0777) | S_IWUSR;
+  int out = CreateTemporary(replacedPath, newMode, tempPath);
+  if (out < 0) return {TCopyResult::csTarget, -out};
+  FileHandle output(out);
+
+  int error = Transfer(input.Fd, output.Fd, keepGoing);
+  if (error == 0)
+    error = FinishTemporary(output.Fd, sourceInfo, replacing ? &replacedInfo : nullptr);
+  int closeError = output.Close();
+  if (error == 0) error = closeError;
+  if (error == 0 && ::rename(tempPath.c_str(), replacedPath.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(tempPath.c_str());
+    return {TCopyResult::csCopy, error};
+  }
+  return {};
+}
+
+}  // namespace duovex

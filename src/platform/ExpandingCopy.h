@@ -1,0 +1,24 @@
+#pragma once
+// Copying one file, writing a compressed ("SZDD") source out expanded and any other source as it
+// is. The data goes to a temporary file in the target's folder, which gets the source's
+// modification time, is flushed to disk and only then renamed over the target: a copy that fails
+// at any step (read error, damaged source, full disk, cancel) removes the temporary file and leaves
+// an existing target as it was. A target that is a symbolic link keeps the link and replaces the
+// file it points to. Talks to nobody: the caller reports the failure.
+#include <functional>
+#include <string>
+
+namespace duovex {
+
+struct TCopyResult {
+  enum Stage { csNone, csSource, csTarget, csCopy };
+  Stage Failed = csNone;  // csSource: source not opened; csTarget: target not created
+  int Error = 0;          // errno of the failure; ECANCELED when keepGoing stopped the copy
+  bool Ok() const { return Failed == csNone; }
+};
+
+// keepGoing is asked between blocks of data; answering false cancels the copy.
+TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
+                          const std::function<bool()>& keepGoing = {});
+
+}  // namespace duovex

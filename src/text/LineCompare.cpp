@@ -1,0 +1,275 @@
+#include "text/LineCompare.h"
+
+#include <cstring>
+
+namespace duovex {
+
+namespace {
+
+// One line with its length; any index past the terminating NUL reads as NUL.
+struct Text {
+  const char* S;
+  int Len;
+  char At(int i) const { return (i >= 0 && i < Len) ? S[i] : 0; }
+};
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+// Walks a line column by column with tab expansion: the character under the cursor covers
+// columns First..Last.
+struct ColumnCursor {
+  const Text& T;
+  int Tab;
+  int Index = 0;
+  int First = 1;
+  int Last = 1;
+  ColumnCursor(const Text& t, int tab) : T(t), Tab(tab) { Span(); }
+  bool Done() const { return Index >= T.Len; }
+  void Span() {
+    Last = First;
+    if (!Done() && T.S[Index] == '\t') Last = (First + Tab - 1) / Tab * Tab;
+  }
+  void Next() {
+    First = Last + 1;
+    ++Index;
+    Span();
+  }
+  // Moves to the character under column c (or the end of the line).
+  void SeekColumn(int c) {
+    while (!Done() && Last < c) Next();
+  }
+};
+
+// The range of columns start..end of a line: its first and last character indexes. A line shorter
+// than start gives the empty range at its end.
+void ColumnRange(const Text& t, int tab, int start, int end, int& first, int& last) {
+  ColumnCursor c(t, tab);
+  c.SeekColumn(start);
+  first = c.Index;
+  last = first;
+  if (c.Done()) return;
+  while (!c.Done() && c.First <= end) {
+    last = c.Index;
+    c.Next();
+  }
+}
+
+// True when the characters under every column start..end are equal on both lines.
+bool ColumnsEqual(const Text& l, const Text& r, int tab, int start, int end) {
+  ColumnCursor a(l, tab), b(r, tab);
+  a.SeekColumn(start);
+  b.SeekColumn(start);
+  int col = start;
+  while (col <= end) {
+    if (a.Done() && b.Done()) return true;
+    if (a.Done() != b.Done() || a.T.S[a.Index] != b.T.S[b.Index]) return false;
+    col = (a.Last < b.Last ? a.Last : b.Last) + 1;
+    if (a.Last < col) a.Next();
+    if (b.Last < col) b.Next();
+  }
+  return true;
+}
+
+class Walker {
+ public:
+  Walker(const TRulesObject& rules, const Text& l, const Text& r)
+      : Rules(rules), M(rules.MinorFlags), L(l), R(r) {}
+  TSyncKind Run(int& weight);
+
+ private:
+  uint32_t CommentStart(const Text& t, int p) const;
+  static uint32_t CommentEnd(const Text& t, int p, uint32_t style);
+  uint32_t LiteralStart(const Text& t, int p) const;
+  static uint32_t LiteralEnd(const Text& t, int p, uint32_t kind) {
+    char quote = kind == mdSingleQuoteLiterals ? '\'' : '"';
+    return t.At(p) == quote ? 0 : kind;
+  }
+  void StripEnds();
+  void Walk();
+
+  const TRulesObject& Rules;
+  uint32_t M;
+  const Text& L;
+  const Text& R;
+  int Ls = 0, Le = 0, Rs = 0, Re = 0;
+  uint32_t Flags = 0;
+  TSyncKind Kind = skMinor;
+};
+
+uint32_t Walker::CommentStart(const Text& t, int p) const {
+  char c = t.At(p);
+  if (c == '{' && (M & mdBraceComments)) return mdBraceComments;
+  if (c == '/' && t.At(p + 1) == '*' && (M & mdSlashStarComments)) return mdSlashStarComments;
+  if (c == '(' && t.At(p + 1) == '*' && (M & mdParenStarComments)) return mdParenStarComments;
+  if (c == '!' && (M & mdBangComments)) return mdBangComments;
+  const std::string& token = Rules.CommentToken;
+  if ((M & mdTokenComments) && !token.empty() && p < t.Len &&
+      std::strncmp(t.S + p, token.c_str(), token.size()) == 0)
+    return mdTokenComments;
+  return 0;
+}
+
+uint32_t Walker::CommentEnd(const Text& t, int p, uint32_t style) {
+  char c = t.At(p);
+  if (style == mdBraceComments && c == '}') return 0;
+  if (style == mdSlashStarComments && c == '/' && t.At(p - 1) == '*') return 0;
+  if (style == mdParenStarComments && c == ')' && t.At(p - 1) == '*') return 0;
+  return style;
+}
+
+uint32_t Walker::LiteralStart(const Text& t, int p) const {
+  char c = t.At(p);
+  if (c == '\'' && (M & mdSingleQuoteLiterals)) return mdSingleQuoteLiterals;
+  if (c == '"' && (M & mdDoubleQuoteLiterals)) return mdDoubleQuoteLiterals;
+  return 0;
+}
+
+// Leading and trailing blanks and tabs of the two ranges.
+void Walker::StripEnds() {
+  while (IsBlank(L.At(Ls)) && Ls <= Le) {
+    if (L.At(Ls) == R.At(Rs))
+      ++Rs;
+    else
+      Flags |= mdLeadingSpace;
+    ++Ls;
+  }
+  while (IsBlank(R.At(Rs)) && Rs <= Re) {
+    Flags |= mdLeadingSpace;
+    ++Rs;
+  }
+  if (Ls != L.Len) {
+    while (Le >= Ls && IsBlank(L.At(Le))) {
+      if (Re >= Rs && L.At(Le) == R.At(Re))
+        --Re;
+      else
+        Flags |= mdTrailingSpace;
+      --Le;
+    }
+  }
+  if (Rs != R.Len) {
+    while (Re >= Rs && IsBlank(R.At(Re))) {
+      Flags |= mdTrailingSpace;
+      --Re;
+    }
+  }
+}
+
+void Walker::Walk() {
+  int i = Ls, j = Rs;
+  while (i <= Le || j <= Re) {
+    if (IsBlank(L.At(i)) || IsBlank(R.At(j))) {
+      while (IsBlank(L.At(i)) && i <= Le) {
+        if (L.At(i) == R.At(j))
+          ++j;
+        else
+          Flags |= mdEmbeddedSpace;
+        ++i;
+      }
+      while (IsBlank(R.At(j)) && j <= Re) {
+        Flags |= mdEmbeddedSpace;
+        ++j;
+      }
+    }
+    uint32_t cl = CommentStart(L, i), cr = CommentStart(R, j);
+    if (cl || cr) {
+      while (cl && i <= Le) {
+        if (cr && Upper(L.At(i)) == Upper(R.At(j))) {
+          cr = CommentEnd(R, j, cr);
+          ++j;
+        } else {
+          Flags |= cl;
+        }
+        cl = CommentEnd(L, i, cl);
+        ++i;
+      }
+      while (cr && j <= Re) {
+        Flags |= cr;
+        cr = CommentEnd(R, j, cr);
+        ++j;
+      }
+    }
+    uint32_t ql = LiteralStart(L, i), qr = LiteralStart(R, j);
+    if (ql || qr) {
+      if (ql) ++i;
+      if (qr) ++j;
+      while (ql && i <= Le) {
+        if (qr && L.At(i) == R.At(j)) {
+          qr = LiteralEnd(R, j, qr);
+          ++j;
+        } else {
+          Kind = skDifferent;
+        }
+        ql = LiteralEnd(L, i, ql);
+        ++i;
+      }
+      while (qr && j <= Re) {
+        Kind = skDifferent;
+        qr = LiteralEnd(R, j, qr);
+        ++j;
+      }
+    }
+    char a = L.At(i), b = R.At(j);
+    if (a == b) {
+      ++j;
+    } else if (Upper(a) == Upper(b)) {
+      Flags |= mdCase;
+      ++j;
+    } else {
+      Kind = skDifferent;
+      return;
+    }
+    ++i;
+  }
+}
+
+TSyncKind Walker::Run(int& weight) {
+  int start = Rules.GetStartColumn() < 1 ? 1 : Rules.GetStartColumn();
+  int end = Rules.GetEndColumn();
+  int tab = EffectiveTabStop(Rules.GetTabStop());
+  bool equal;
+  if (end < start) {
+    Ls = 0;
+    Le = L.Len > 0 ? L.Len - 1 : 0;
+    Rs = 0;
+    Re = R.Len > 0 ? R.Len - 1 : 0;
+    equal = L.Len == R.Len && std::memcmp(L.S, R.S, static_cast<size_t>(L.Len)) == 0;
+  } else {
+    ColumnRange(L, tab, start, end, Ls, Le);
+    ColumnRange(R, tab, start, end, Rs, Re);
+    equal = ColumnsEqual(L, R, tab, start, end);
+  }
+  if (equal) {
+    Kind = skMatch;
+  } else {
+    StripEnds();
+    Walk();
+    if (Kind == skMinor) {
+      Flags &= ~M;
+      if (Flags != 0)
+        Kind = skDifferent;
+      else if (M & mdIgnoreMinor)
+        Kind = skMatch;
+    }
+  }
+  if (Kind != skDifferent) weight = Ls >= L.Len ? 1 : 2;
+  return Kind;
+}
+
+}  // namespace
+
+TSyncKind CompareLineTexts(const TRulesObject& rules, const char* left, const char* right,
+                           int& weight) {
+  weight = 0;
+  if (!left) return skRightOnly;
+  if (!right) return skLeftOnly;
+  Text l{left, static_cast<int>(std::strlen(left))};
+  Text r{right, static_cast<int>(std::strlen(right))};
+  return Walker(rules, l, r).Run(weight);
+}
+
+}  // namespace duovex

@@ -1,0 +1,67 @@
+#pragma once
+// Line number to position for one side, read lazily through the side's cache in blocks of 8192
+// positions. Line numbers are 16-bit: a side holds at most MaxLines lines, and a longer text is
+// read no further than that.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "text/StreamCache.h"
+
+namespace duovex {
+
+class TLineHandles {
+ public:
+  static constexpr int BlockSize = 8192;
+  static constexpr int MaxLines = 32767;
+
+  explicit TLineHandles(TStreamCache* cache) : Cache(cache) {}
+  void Clear();
+  // Position of line n (0-based), reading through the cache as far as needed; -1 for no line n.
+  int32_t Handle(int n);
+  // Handle(n) with its two highest bits cleared; -1 stays -1.
+  int32_t Position(int n);
+  // Reads every line the side can number and returns Count.
+  int LineCount();
+  // True when the text goes on past the last line that can be numbered.
+  bool Truncated() const { return Overflow; }
+
+  TStreamCache* Cache;
+  std::vector<std::unique_ptr<int32_t[]>> Blocks;
+  int16_t Count = 0;
+  bool AtEnd = false;
+
+ private:
+  bool Overflow = false;
+};
+
+struct TSyncRow {
+  int16_t Left = -1;
+  int16_t Right = -1;
+  uint8_t Kind = 0;
+  uint8_t Mark = 0;
+};
+
+// The aligned rows, in blocks of 8192. Get and Put raise "Line out of bounds" for an index
+// outside 0..Count-1.
+class TLineControl {
+ public:
+  static constexpr int BlockSize = 8192;
+  static constexpr int MaxRows = 32767;
+
+  void Clear();
+  // Appends row; returns its index. Raises "Line out of bounds" past MaxRows.
+  int Add(const TSyncRow& row);
+  TSyncRow Get(int index) const;
+  void Put(int index, const TSyncRow& row);
+  // Keeps rows 0..last; later rows stay allocated and are overwritten by later Adds.
+  void Truncate(int last);
+
+  std::vector<std::unique_ptr<TSyncRow[]>> Blocks;
+  int16_t Count = 0;
+
+ private:
+  TSyncRow& Slot(int index);
+};
+
+}  // namespace duovex

@@ -1,0 +1,66 @@
+#pragma once
+// One side's text, read from its stream in chunks of at most 65527 bytes and split into
+// NUL-terminated lines in place. Only two chunks are in memory at once: the current one and the
+// one used before it; any other chunk is read again from the stream when a line of it is asked for.
+//
+// A position addresses one byte of the split text; the chunks' positions form one range from 0.
+// A line is handed out by the position of its first character.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "text/RulesObject.h"
+#include "text/Stream.h"
+
+namespace duovex {
+
+struct TChunkFrame {
+  int64_t FileOffset = 0;  // offset in the stream of the chunk's first byte
+  int32_t ByteCount = 0;   // stream bytes that belong to the chunk
+  int32_t FirstPos = 0;    // position of the chunk's first byte
+  int32_t PosCount = 0;    // positions up to and including the NUL of its last line
+};
+
+class TStreamCache {
+ public:
+  static constexpr int32_t ChunkSize = 65527;
+  static constexpr int32_t BufferSize = ChunkSize + 1;  // room for the NUL of an unended line
+
+  TStreamCache();
+  TStreamCache(const TStreamCache&) = delete;
+  TStreamCache& operator=(const TStreamCache&) = delete;
+
+  // Starts over on stream (not owned; null for a side without a file). Set Rules before reading.
+  void Attach(TStream* stream);
+  // Position of the next line, or -1 when there is none.
+  int32_t ReadNextLine();
+  // The NUL-terminated text of the line at position, or null for -1. Valid until the cache reads
+  // another chunk into the buffer that holds it (at the earliest the second chunk switch after).
+  // Raises "Chunk error 3" for a position after the text and the other chunk errors on a re-read
+  // that does not give what the first read gave.
+  const char* LinePtr(int32_t position);
+
+  TStream* Stream = nullptr;
+  const TRulesObject* Rules = nullptr;
+  bool AtEnd = true;
+  int64_t TotalRead = 0;
+  std::vector<TChunkFrame> Frames;
+  int32_t CurrentIndex = -1;
+  int32_t PreviousIndex = -1;
+  std::unique_ptr<char[]> Buffer;
+  std::unique_ptr<char[]> SpareBuffer;
+  int32_t ReadPos = 0;
+  int32_t FirstPos = 0;
+  int32_t LastPos = -1;
+  char DetectedTerm1 = 13, DetectedTerm2 = 10;
+  char Term1 = 13, Term2 = 10;
+
+ private:
+  bool Flexible() const;
+  void LoadNextChunk();
+  void DetectTerminator(int32_t count);
+  void SplitLines(TChunkFrame& frame);
+  void SwitchToChunk(int index);
+};
+
+}  // namespace duovex

@@ -1,0 +1,307 @@
+#include "text/TextComparison.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Platform.h"
+
+namespace duovex {
+
+TTextComparison::TTextComparison() : LeftLines(&LeftCache), RightLines(&RightCache) {
+  LeftCache.Rules = &Rules;
+  RightCache.Rules = &Rules;
+  LeftCache.Attach(nullptr);
+  RightCache.Attach(nullptr);
+}
+
+TSyncKind TTextComparison::CompareLines(const char* left, const char* right, int& weight) {
+  return CompareLineTexts(Rules, left, right, weight);
+}
+
+bool TTextComparison::IsHotMatch(const char*, const char*) {
+  return false;
+}
+
+void TTextComparison::AttachLeft(TStream* stream) {
+  LeftCache.Rules = &Rules;
+  LeftCache.Attach(stream);
+  LeftLines.Clear();
+  UpdateNoCompare();
+}
+
+void TTextComparison::AttachRight(TStream* stream) {
+  RightCache.Rules = &Rules;
+  RightCache.Attach(stream);
+  RightLines.Clear();
+  UpdateNoCompare();
+}
+
+void TTextComparison::UpdateNoCompare() {
+  NoCompare = !LeftCache.Stream || !RightCache.Stream;
+}
+
+const char* TTextComparison::LeftLine(int n) {
+  return n < 0 ? nullptr : LeftCache.LinePtr(LeftLines.Position(n));
+}
+const char* TTextComparison::RightLine(int n) {
+  return n < 0 ? nullptr : RightCache.LinePtr(RightLines.Position(n));
+}
+
+const char* TTextComparison::LeftText(int row) {
+  return LeftLine(Rows.Get(row).Left);
+}
+const char* TTextComparison::RightText(int row) {
+  return RightLine(Rows.Get(row).Right);
+}
+
+void TTextComparison::SetRowMark(int row, int mark) {
+  TSyncRow r = Rows.Get(row);
+  r.Mark = static_cast<uint8_t>(mark);
+  Rows.Put(row, r);
+}
+
+void TTextComparison::ClearRows() {
+  Rows.Clear();
+  MaxLineLength = 0;
+}
+
+int TTextComparison::InitialRequirement() const {
+  return NoCompare ? 0 : Rules.GetInitialMatch();
+}
+
+int TTextComparison::Synchronize() {
+  ClearRows();
+  LeftCount = LeftLines.LineCount();
+  RightCount = RightLines.LineCount();
+  ProgressCounter = 0;
+  Cancel = false;
+  SyncRange(0, LeftCount - 1, 0, RightCount - 1, InitialRequirement(), false);
+  return Cancel ? -1 : 0;
+}
+
+void TTextComparison::ProgressStep() {
+  if (++ProgressCounter < ProgressInterval) return;
+  ProgressCounter = 0;
+  if (OnProgress)
+    OnProgress(*this, LeftCount, RightCount, LastLeft, LastRight, SearchLeft, SearchRight,
+               CurrentMatch, Cancel);
+}
+
+TSyncKind TTextComparison::CompareAt(int left, int right) {
+  const char* l = LeftLine(left);
+  const char* r = RightLine(right);
+  int weight;
+  return CompareLines(l, r, weight);
+}
+
+void TTextComparison::AddRow(int left, int right, TSyncKind kind) {
+  TSyncRow row;
+  row.Left = static_cast<int16_t>(left);
+  row.Right = static_cast<int16_t>(right);
+  row.Kind = NoCompare ? skMatch : kind;
+  if (left >= 0)
+    MaxLineLength = std::max(MaxLineLength, static_cast<int>(std::strlen(LeftLine(left))));
+  if (right >= 0)
+    MaxLineLength = std::max(MaxLineLength, static_cast<int>(std::strlen(RightLine(right))));
+  if (Rows.Count >= std::min(RowLimit, TLineControl::MaxRows)) {
+    // Shown once: the alignment stops as if cancelled.
+    if (!Cancel) MessageDlg("Too many lines!", MsgKind::Warning, mbOK);
+    Cancel = true;
+  } else {
+    Rows.Add(row);
+  }
+  if (left >= 0) LastLeft = left;
+  if (right >= 0) LastRight = right;
+  ProgressStep();
+}
+
+void TTextComparison::PairOff(int lf, int ll, int rf, int rl) {
+  int i = lf, j = rf;
+  while ((i <= ll || j <= rl) && !Cancel) {
+    bool hasLeft = i <= ll, hasRight = j <= rl;
+    if (hasLeft && hasRight)
+      AddRow(i, j, CompareAt(i, j));
+    else if (hasLeft)
+      AddRow(i, -1, skLeftOnly);
+    else
+      AddRow(-1, j, skRightOnly);
+    if (hasLeft) ++i;
+    if (hasRight) ++j;
+  }
+}
+
+void TTextComparison::SyncRange(int lf, int ll, int rf, int rl, int m, bool linked) {
+  if (Cancel || (lf > ll && rf > rl)) return;
+  int saved = CurrentMatch;
+  CurrentMatch = m;
+  if (m == 0 || lf > ll || rf > rl || (lf == ll && rf == rl)) {
+    PairOff(lf, ll, rf, rl);
+  } else {
+    const int sub = Rules.GetSuppressRecursion() ? 0 : m / 2;
+    int i = lf, j = rf;
+    do {
+      SearchLeft = i;
+      SearchRight = j;
+      ProgressStep();
+      SyncPoint point;
+      std::vector<uint8_t> kinds;
+      if (linked) {
+        point = {i, j, 1};
+        kinds.push_back(CompareAt(i, j));
+        linked = false;
+      } else if (FindNextMatch(i, j, ll, rl, point)) {
+        kinds.assign(MatchKinds.begin(), MatchKinds.begin() + point.Length);
+      } else {
+        SyncRange(i, ll, j, rl, sub, false);
+        break;
+      }
+      SyncRange(i, point.Left - 1, j, point.Right - 1, sub, false);
+      for (int k = 0; k < point.Length; ++k)
+        AddRow(point.Left + k, point.Right + k,
+               static_cast<TSyncKind>(kinds[static_cast<size_t>(k)]));
+      int a = point.Left + point.Length, b = point.Right + point.Length;
+      while (a <= ll && b <= rl && !Cancel) {
+        TSyncKind kind = CompareAt(a, b);
+        if (kind != skMatch && kind != skMinor) break;
+        AddRow(a, b, kind);
+        ++a;
+        ++b;
+      }
+      i = a;
+      j = b;
+    } while (!Cancel && (i <= ll || j <= rl));
+  }
+  CurrentMatch = saved;
+}
+
+// Walks the diagonal from (i0, j0); at each step tries the pairs at most SkewTolerance lines off
+// it, nearest first, the pair that skips left lines before the one that skips right lines.
+bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, SyncPoint& found) {
+  const int tolerance = Rules.GetSkewTolerance();
+  int i = i0, j = j0, k = 0;
+  do {
+    int length;
+    if (j - k >= j0) {
+      SearchLeft = i;
+      SearchRight = j - k;
+      ProgressStep();
+      if (TryMatch(i, j - k, ll, rl, length)) {
+        found = {i, j - k, length};
+        return true;
+      }
+    }
+    if (i - k >= i0 && k > 0) {
+      SearchLeft = i - k;
+      SearchRight = j;
+      ProgressStep();
+      if (TryMatch(i - k, j, ll, rl, length)) {
+        found = {i - k, j, length};
+        return true;
+      }
+    }
+    ++k;
+    if (k > tolerance || (i - k < i0 && j - k < j0)) {
+      k = 0;
+      if (i <= ll) ++i;
+      if (j <= rl) ++j;
+    }
+  } while ((i <= ll || j <= rl) && !Cancel);
+  return false;
+}
+
+// A run of matching lines from (a, b) whose weights add up to twice the current requirement.
+// Weights of 0 or below make the run longer; the kinds buffer grows with it.
+bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
+  if (a > ll || b > rl) return false;
+  const int64_t target = 2 * static_cast<int64_t>(CurrentMatch);
+  int64_t sum = 0;
+  MatchKinds.clear();
+  for (;;) {
+    const char* left = LeftLine(a);
+    const char* right = RightLine(b);
+    if (!left || !right) return false;
+    int weight;
+    TSyncKind kind = CompareLines(left, right, weight);
+    MatchKinds.push_back(kind);
+    if (kind != skMatch && kind != skMinor) return false;
+    if (IsHotMatch(left, right)) {
+      weight = 20;
+    } else {
+      for (const TLineWeight& w : Rules.Weights) {
+        if (!w.Match.empty() && std::strstr(left, w.Match.c_str())) {
+          weight = w.Weight;
+          break;
+        }
+      }
+    }
+    sum += weight;
+    if (sum >= target) {
+      length = static_cast<int>(MatchKinds.size());
+      return true;
+    }
+    ++a;
+    ++b;
+    if (a > ll || b > rl) return false;
+  }
+}
+
+int TTextComparison::LinkLines(int a, int b) {
+  const int left = Rows.Get(a).Left;
+  const int right = Rows.Get(b).Right;
+  const int first = std::min(a, b), count = std::abs(a - b);
+  int kept = first;
+  for (int r = first; r < first + count; ++r) {
+    TSyncRow row = Rows.Get(r);
+    if (a < b) {
+      row.Left = -1;
+      row.Kind = NoCompare ? skMatch : skRightOnly;
+    } else {
+      row.Right = -1;
+      row.Kind = NoCompare ? skMatch : skLeftOnly;
+    }
+    if (row.Left != -1 || row.Right != -1) Rows.Put(kept++, row);
+  }
+  Rows.Truncate(kept - 1);
+  ProgressCounter = 0;
+  Cancel = false;
+  SyncRange(left, LeftCount - 1, right, RightCount - 1, InitialRequirement(),
+            left > 0 || right > 0);
+  return Cancel ? -1 : 0;
+}
+
+int TTextComparison::SaveSide(int side, TStream& stream) {
+  const TStreamCache& cache = CacheOf(side);
+  const char term1 = cache.DetectedTerm1, term2 = cache.DetectedTerm2;
+  char buffer[4096];
+  size_t used = 0;
+  bool failed = false;
+  auto flush = [&] {
+    if (failed) {
+      used = 0;
+      return;
+    }
+    if (used && stream.Write(buffer, static_cast<int64_t>(used)) != static_cast<int64_t>(used))
+      failed = true;
+    used = 0;
+  };
+  auto put = [&](char c) {
+    buffer[used++] = c;
+    if (used == sizeof buffer) flush();
+  };
+  for (int r = 0; r < Rows.Count && !failed; ++r) {
+    const int mark = Rows.Get(r).Mark;
+    const char* text;
+    if (side == 1)
+      text = mark == rmCopyLeft ? RightText(r) : mark == rmDeleteLeft ? nullptr : LeftText(r);
+    else
+      text = mark == rmCopyRight ? LeftText(r) : mark == rmDeleteRight ? nullptr : RightText(r);
+    if (!text) continue;
+    for (const char* p = text; *p; ++p) put(*p == term1 ? '\0' : *p);
+    put(term1);
+    if (term2) put(term2);
+  }
+  flush();
+  return failed ? -1 : 0;
+}
+
+}  // namespace duovex

@@ -1,0 +1,117 @@
+#pragma once
+// The alignment of two texts into rows. A row pairs a left and a right line or stands for a line
+// of one side only; after a complete alignment every line of each side stands in exactly one row
+// and the line numbers of each side increase from row to row.
+//
+// The alignment looks for sync points: runs of consecutive matching lines whose summed weight
+// reaches the match requirement. It searches outward from the current pair within a band of
+// SkewTolerance lines off the diagonal, aligns the gap before each sync point by recursing with
+// half the requirement (0 pairs lines off one to one), and extends each sync point as far as lines
+// keep matching.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "text/LineCompare.h"
+#include "text/LineHandles.h"
+#include "text/RulesObject.h"
+#include "text/StreamCache.h"
+
+namespace duovex {
+
+// Edit marks of a row: what each side saves for it.
+enum TRowMark : uint8_t {
+  rmNone = 0,
+  rmCopyRight = 1,
+  rmCopyLeft = 2,
+  rmDeleteLeft = 3,
+  rmDeleteRight = 4
+};
+
+class TTextComparison;
+// Progress of an alignment; setting cancel stops it at the next check.
+using TSyncProgressEvent = std::function<void(
+    TTextComparison& sender, int leftCount, int rightCount, int lastLeft, int lastRight,
+    int searchLeft, int searchRight, int currentMatch, bool& cancel)>;
+
+class TTextComparison {
+ public:
+  TTextComparison();
+  virtual ~TTextComparison() = default;
+  TTextComparison(const TTextComparison&) = delete;
+  TTextComparison& operator=(const TTextComparison&) = delete;
+
+  // Kind of a pair of lines under Rules; either may be null.
+  virtual TSyncKind CompareLines(const char* left, const char* right, int& weight);
+  // A true result gives the pair the weight 20 in a sync point search.
+  virtual bool IsHotMatch(const char* left, const char* right);
+
+  // Attach a side's stream (not owned; null for a side without a file). Discards the line tables.
+  void AttachLeft(TStream* stream);
+  void AttachRight(TStream* stream);
+  TStream* LeftStream() const { return LeftCache.Stream; }
+  TStream* RightStream() const { return RightCache.Stream; }
+
+  // Aligns the whole texts. 0, or -1 when cancelled or stopped at RowLimit ("Too many lines!").
+  int Synchronize();
+  // Realigns so that the left line of row a and the right line of row b stand in one row; both
+  // lines must exist. 0, or -1 when cancelled.
+  int LinkLines(int a, int b);
+  // Writes side 1 (left) or 2 (right) as edited through the marks, each line ended by the side's
+  // first-detected terminator. 0, or -1 when the stream took fewer bytes than were written.
+  int SaveSide(int side, TStream& stream);
+
+  // Rows; texts are null and line numbers 0 where a row has no line on that side.
+  int RowCount() const { return Rows.Count; }
+  const char* LeftText(int row);
+  const char* RightText(int row);
+  int LeftLineNumber(int row) const { return Rows.Get(row).Left + 1; }
+  int RightLineNumber(int row) const { return Rows.Get(row).Right + 1; }
+  TSyncKind RowKind(int row) const { return static_cast<TSyncKind>(Rows.Get(row).Kind); }
+  int RowMark(int row) const { return Rows.Get(row).Mark; }
+  void SetRowMark(int row, int mark);
+  void ClearRows();
+  // The side's terminator as first detected (second character 0 when it has one).
+  char DetectedTerm1(int side) const { return CacheOf(side).DetectedTerm1; }
+  char DetectedTerm2(int side) const { return CacheOf(side).DetectedTerm2; }
+
+  TStreamCache LeftCache, RightCache;
+  TLineHandles LeftLines, RightLines;
+  TLineControl Rows;
+  int RowLimit = 32500;
+  int MaxLineLength = 0;
+  bool NoCompare = true;
+  TRulesObject Rules;
+  TSyncProgressEvent OnProgress;
+  int ProgressInterval = 128;
+  bool Cancel = false;
+  int LeftCount = 0, RightCount = 0;
+  int LastLeft = 0, LastRight = 0;
+  int SearchLeft = 0, SearchRight = 0;
+  int CurrentMatch = 0;
+  int ProgressCounter = 0;
+
+ private:
+  struct SyncPoint {
+    int Left = 0, Right = 0, Length = 0;
+  };
+  const TStreamCache& CacheOf(int side) const { return side == 1 ? LeftCache : RightCache; }
+  const char* LeftLine(int n);
+  const char* RightLine(int n);
+  void UpdateNoCompare();
+  int InitialRequirement() const;
+  void SyncRange(int lf, int ll, int rf, int rl, int m, bool linked);
+  void PairOff(int lf, int ll, int rf, int rl);
+  bool FindNextMatch(int i0, int j0, int ll, int rl, SyncPoint& found);
+  bool TryMatch(int a, int b, int ll, int rl, int& length);
+  TSyncKind CompareAt(int left, int right);
+  void AddRow(int left, int right, TSyncKind kind);
+  void ProgressStep();
+
+  // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
+  // the run, so no requirement or weight from the settings file can overrun it.
+  std::vector<uint8_t> MatchKinds;
+  std::vector<uint8_t> TrialKinds;
+};
+
+}  // namespace duovex

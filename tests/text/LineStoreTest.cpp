@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Error.h"
+#include "text/LineHandles.h"
+#include "text/StreamCache.h"
+
+namespace duovex {
+namespace {
+
+// A memory stream that counts the reads made of it.
+class CountingStream : public TMemoryStream {
+ public:
+  using TMemoryStream::TMemoryStream;
+  int64_t Read(void* buffer, int64_t count) override {
+    ++Reads;
+    return TMemoryStream::Read(buffer, count);
+  }
+  int Reads = 0;
+};
+
+struct Side {
+  explicit Side(std::string bytes, bool flexible = false)
+      : Stream(std::move(bytes)), Lines(&Cache) {
+    Rules.SetFlexibleTermination(flexible);
+    Cache.Rules = &Rules;
+    Cache.Attach(&Stream);
+  }
+  std::vector<std::string> All() {
+    std::vector<std::string> out;
+    for (int n = 0; Lines.Position(n) != -1; ++n)
+      out.emplace_back(Cache.LinePtr(Lines.Position(n)));
+    return out;
+  }
+  TRulesObject Rules;
+  CountingStream Stream;
+  TStreamCache Cache;
+  TLineHandles Lines;
+};
+
+using Lines = std::vector<std::string>;
+
+struct SplitCase {
+  const char* Name;
+  std::string Bytes;
+  bool Flexible;
+  Lines Expected;
+};
+
+TEST(LineStore, SplitsByTheSidesTerminator) {
+  const SplitCase cases[] = {
+      {"empty stream", "", false, {}},
+      {"no final terminator", "a\r\nb", false, {"a", "b"}},
+      {"final CR LF adds no line", "a\r\nb\r\n", false, {"a", "b"}},
+      {"lone LF stays in a CR LF line", "a\r\nb\nc\r\nd", false, {"a", "b\nc", "d"}},
+      {"lone LF ends the line in flexible mode", "a\r\nb\nc\r\nd", true, {"a", "b", "c", "d"}},
+      {"LF CR file splits on the pairs", "a\n\rb\n\rc", false, {"a", "b", "c"}},
+      {"LF CR ends two lines in flexible mode", "a\n\rb", true, {"a", "", "b"}},
+      {"LF file", "a\nb\n\nc\n", false, {"a", "b", "", "c"}},
+      {"lone CRs", "a\rb\r\rc\r", false, {"a", "b", "", "c"}},
+      {"lone CRs, flexible, final CR ends the last line", "a\rb\r", true, {"a", "b"}},
+      {"Ctrl-Z ends the text",
+       "a\r\nb\x1A"
+       "c\r\nd\r\n",
+       false,
+       {"a", "b"}},
+      {"Ctrl-Z right after a break", "a\r\n\x1Azz", false, {"a"}},
+      {"Ctrl-Z first",
+       "\x1A"
+       "abc",
+       false,
+       {}},
+      {"NUL reads back as the terminator character",
+       std::string("a\0b\nc", 5),
+       false,
+       {"a\nb", "c"}},
+      {"binary without line ends",
+       std::string("\x01\x02\0\xFF", 4),
+       false,
+       {std::string("\x01\x02\r\xFF")}},
+  };
+  for (const SplitCase& c : cases) {
+    Side side(c.Bytes, c.Flexible);
+    EXPECT_EQ(side.All(), c.Expected) << c.Name;
+    EXPECT_EQ(side.Lines.LineCount(), static_cast<int>(c.Expected.size())) << c.Name;
+  }
+}
+
+TEST(LineStore, DetectsTheFirstTerminator) {
+  struct {
+    std::string Bytes;
+    char Term1, Term2;
+  } cases[] = {{"x\r\ny\n", 13, 10},
+               {"x\ny\r\n", 10, 0},
+               {"x\n\ry", 10, 13},
+               {"x\ry", 13, 0},
+               {"xy", 13, 10}};
+  for (auto& c : cases) {
+    Side side(c.Bytes);
+    side.Lines.LineCount();
+    EXPECT_EQ(side.Cache.DetectedTerm1, c.Term1) << c.Bytes;
+    EXPECT_EQ(side.Cache.DetectedTerm2, c.Term2) << c.Bytes;
+  }
+}
+
+TEST(LineStore, SideWithoutStreamHasNoLinesAndReadsNothing) {
+  TRulesObject rules;
+  TStreamCache cache;
+  cache.Rules = &rules;
+  cache.Attach(nullptr);
+  TLineHandles lines(&cache);
+  EXPECT_EQ(lines.Handle(0), -1);
+  EXPECT_EQ(lines.LineCount(), 0);
+  EXPECT_EQ(cache.LinePtr(-1), nullptr);
+  EXPECT_TRUE(cache.Frames.empty());
+}
+
+TEST(LineStore, LineLongerThanAChunkBecomesSeveralLines) {
+  Side side(std::string(70000, 'x') + "\r\nend\r\n");
+  Lines all = side.All();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].size(), 65527u);
+  EXPECT_EQ(all[1].size(), 4473u);
+  EXPECT_EQ(all[2], "end");
+}
+
+TEST(LineStore, PairSplitAcrossChunksIsOneTerminator) {
+  // The CR of a CR LF falls on the last byte of the first chunk.
+  std::string first(TStreamCache::ChunkSize - 1, 'a');
+  first[10] = '\r';
+  first[11] = '\n';
+  Side side(first + "\r\nb\r\n");
+  Lines all = side.All();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0], std::string(10, 'a'));
+  EXPECT_EQ(all[1].size(), first.size() - 12);
+  EXPECT_EQ(all[2], "b");
+  EXPECT_EQ(side.Cache.Frames.size(), 2u);
+  EXPECT_EQ(side.Cache.Frames[0].ByteCount, 12);
+}
+
+TEST(LineStore, ThreeChunkSideKeepsTheTwoChunksUsedLast) {
+  std::string line(999, 'x');
+  std::string text;
+  for (int i = 0; i < 150; ++i)
+    text += std::to_string(i % 10) + line + "\r\n";  // 1003 bytes a line
+  Side side(text);
+  ASSERT_EQ(side.Lines.LineCount(), 150);
+  ASSERT_EQ(side.Cache.Frames.size(), 3u);
+  EXPECT_EQ(side.Cache.CurrentIndex, 2);
+  EXPECT_EQ(side.Cache.PreviousIndex, 1);
+  int readsAfterLoading = side.Stream.Reads;
+  const int lineOfChunk0 = 3, lineOfChunk1 = 70, lineOfChunk2 = 140;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(side.Cache.LinePtr(side.Lines.Position(lineOfChunk1))[0], '0');
+    EXPECT_EQ(side.Cache.LinePtr(side.Lines.Position(lineOfChunk2))[0], '0');
+  }
+  EXPECT_EQ(side.Stream.Reads, readsAfterLoading);
+  EXPECT_EQ(side.Cache.LinePtr(side.Lines.Position(lineOfChunk0))[0], '3');
+  EXPECT_EQ(side.Stream.Reads, readsAfterLoading + 1);
+  EXPECT_EQ(side.Cache.CurrentIndex, 0);
+  EXPECT_EQ(side.Cache.PreviousIndex, 2);
+  EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(lineOfChunk2))), "0" + line);
+  EXPECT_EQ(side.Stream.Reads, readsAfterLoading + 1);
+}
+
+std::string ErrorText(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const EDuovexError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(LineStore, ChunkErrors) {
+  std::string text;
+  for (int i = 0; i < 150; ++i) text += std::string(1000, 'x') + "\r\n";
+  {
+    Side side(text);
+    side.Lines.LineCount();
+    side.Stream.Data.resize(100);  // the stream lost the first chunk's bytes
+    EXPECT_EQ(ErrorText([&] { side.Cache.LinePtr(0); }), "Chunk Error 1");
+  }
+  {
+    Side side(text);
+    side.Lines.LineCount();
+    side.Stream.Data[5] = '\x1A';  // the first chunk now ends early
+    EXPECT_EQ(ErrorText([&] { side.Cache.LinePtr(0); }), "Chunk error 2");
+  }
+  {
+    Side side(text);
+    side.Lines.LineCount();
+    EXPECT_EQ(ErrorText([&] { side.Cache.LinePtr(static_cast<int32_t>(text.size())); }),
+              "Chunk error 3");
+  }
+}
+
+TEST(LineStore, LongSideStopsAtTheLastLineNumber) {
+  std::string text;
+  for (int i = 0; i < 33000; ++i) text += "l\n";
+  Side side(text);
+  EXPECT_EQ(side.Lines.LineCount(), TLineHandles::MaxLines);
+  EXPECT_TRUE(side.Lines.Truncated());
+  EXPECT_EQ(side.Lines.Handle(32767), -1);
+  EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(32766))), "l");
+
+  std::string exact;
+  for (int i = 0; i < TLineHandles::MaxLines; ++i) exact += "l\n";
+  Side full(exact);
+  EXPECT_EQ(full.Lines.LineCount(), TLineHandles::MaxLines);
+  EXPECT_FALSE(full.Lines.Truncated());
+}
+
+TEST(LineControl, RowsAcrossBlocksAndBounds) {
+  TLineControl rows;
+  for (int i = 0; i < 9000; ++i) EXPECT_EQ(rows.Add({static_cast<int16_t>(i), -1, 3, 0}), i);
+  EXPECT_EQ(rows.Get(8500).Left, 8500);
+  rows.Put(8191, {1, 2, 0, 1});
+  EXPECT_EQ(rows.Get(8191).Mark, 1);
+  EXPECT_EQ(ErrorText([&] { rows.Get(rows.Count); }), "Line out of bounds");
+  EXPECT_EQ(ErrorText([&] { rows.Put(9000, {}); }), "Line out of bounds");
+  rows.Truncate(4);
+  EXPECT_EQ(rows.Count, 5);
+  EXPECT_EQ(rows.Add({}), 5);
+  rows.Clear();
+  EXPECT_EQ(ErrorText([&] { rows.Get(0); }), "Line out of bounds");
+}
+
+}  // namespace
+}  // namespace duovex

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "SyncTestSupport.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedMessages.h"
+
+namespace duovex {
+namespace {
+
+using test::JoinLines;
+using test::Numbered;
+using test::Pair;
+using Lines = std::vector<std::string>;
+
+Lines Concat(std::initializer_list<Lines> parts) {
+  Lines out;
+  for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// Rows i..i+n-1 of a run of matches with line numbers offset as given.
+std::string Matches(int left, int right, int n) {
+  std::string out;
+  for (int k = 0; k < n; ++k)
+    out += (k ? " " : "") + std::to_string(left + k) + ',' + std::to_string(right + k) + ",0";
+  return out;
+}
+
+class Synchronize : public ::testing::Test {
+ protected:
+  void SetUp() override { Platform().Messages = &Script; }
+  void TearDown() override { ResetPlatform(); }
+  ScriptedMessages Script;
+};
+
+TEST_F(Synchronize, BasicAlignments) {
+  Lines common = Numbered("line ", 30);
+  {
+    Pair p(JoinLines(common), JoinLines(common));
+    EXPECT_EQ(p.Comparison.Synchronize(), 0);
+    EXPECT_EQ(p.Layout(), Matches(1, 1, 30));
+  }
+  {
+    Pair p(JoinLines(Numbered("l", 3)), "");
+    EXPECT_EQ(p.Comparison.Synchronize(), 0);
+    EXPECT_EQ(p.Layout(), "1,0,3 2,0,3 3,0,3");
+  }
+  {
+    Lines right = common;
+    right.insert(right.begin() + 15, "inserted");
+    Pair p(JoinLines(common), JoinLines(right));
+    p.Comparison.Synchronize();
+    EXPECT_EQ(p.Layout(), Matches(1, 1, 15) + " 0,16,4 " + Matches(16, 17, 15));
+  }
+  {
+    // A changed block shorter than the requirement: paired off, the surplus after it.
+    Lines left = Concat({Numbered("a", 20), {"x1", "x2", "x3"}, Numbered("b", 20)});
+    Lines right = Concat({Numbered("a", 20), {"y1", "y2"}, Numbered("b", 20)});
+    Pair p(JoinLines(left), JoinLines(right));
+    p.Comparison.Synchronize();
+    EXPECT_EQ(p.Layout(), Matches(1, 1, 20) + " 21,21,2 22,22,2 23,0,3 " + Matches(24, 23, 20));
+  }
+  EXPECT_TRUE(Script.Asked.empty());
+}
+
+TEST_F(Synchronize, SideWithoutStreamGivesKindZeroRows) {
+  TMemoryStream left("a\nb\n");
+  TTextComparison c;
+  c.AttachLeft(&left);
+  c.AttachRight(nullptr);
+  EXPECT_TRUE(c.NoCompare);
+  EXPECT_EQ(c.Synchronize(), 0);
+  ASSERT_EQ(c.RowCount(), 2);
+  EXPECT_EQ(c.RowKind(1), skMatch);
+  EXPECT_EQ(c.RightLineNumber(1), 0);
+  EXPECT_EQ(c.RightText(1), nullptr);
+}
+
+TEST_F(Synchronize, SkewToleranceBoundsTheSearch) {
+  Lines left = Numbered("text ", 30);
+  Lines right = Concat({Numbered("extra ", 10), left});
+  {
+    Pair p(JoinLines(left), JoinLines(right), "s0A0A00");  // tolerance 10
+    p.Comparison.Synchronize();
+    std::string expected;
+    for (int k = 1; k <= 10; ++k) expected += "0," + std::to_string(k) + ",4 ";
+    EXPECT_EQ(p.Layout(), expected + Matches(1, 11, 30));
+  }
+  {
+    // With tolerance 5 no pair 10 lines off the diagonal is tried while the left side lasts; the
+    // search then goes on along the right side alone and finds the last left lines 5 lines back,
+    // too few for the requirement 10 but enough for 5; the gaps before them recurse the same way
+    // (requirements 2 and 1) and what is left is paired off in order.
+    Pair p(JoinLines(left), JoinLines(right), "s050A00");
+    p.Comparison.Synchronize();
+    std::string expected;
+    for (int k = 1; k <= 15; ++k) expected += std::to_string(k) + ',' + std::to_string(k) + ",2 ";
+    for (int k = 16; k <= 25; ++k) expected += "0," + std::to_string(k) + ",4 ";
+    EXPECT_EQ(p.Layout(), expected + Matches(16, 26, 15));
+  }
+}
+
+TEST_F(Synchronize, SuppressRecursionPairsGapsOffDirectly) {
+  Lines left = Concat({Numbered("a", 10), {"x1", "c1", "c2", "c3"}, Numbered("b", 10)});
+  Lines right = Concat({Numbered("a", 10), {"c1", "c2", "c3", "y1", "y2"}, Numbered("b", 10)});
+  {
+    Pair p(JoinLines(left), JoinLines(right), "s1F40A00");
+    p.Comparison.Synchronize();
+    EXPECT_EQ(p.Layout(), Matches(1, 1, 10) + " 11,0,3 12,11,0 13,12,0 14,13,0 0,14,4 0,15,4 " +
+                              Matches(15, 16, 10));
+  }
+  {
+    Pair p(JoinLines(left), JoinLines(right), "s1F40A01");
+    p.Comparison.Synchronize();
+    EXPECT_EQ(p.Layout(),
+              Matches(1, 1, 10) + " 11,11,2 12,12,2 13,13,2 14,14,2 0,15,4 " + Matches(15, 16, 10));
+  }
+}
+
+TEST_F(Synchronize, WeightsDecideSyncPoints) {
+  std::string left = "aaa\nprocedure p;\nx\n", right = "procedure p;\ny\n";
+  // Recursion suppressed, so the requirement of 10 stays: one ordinary line is not enough.
+  Pair plain(left, right, "s1F40A01");
+  plain.Comparison.Synchronize();
+  EXPECT_EQ(plain.Layout(), "1,1,2 2,2,2 3,0,3");
+  Pair weighted(left, right, "s1F40A01;w14/procedure");
+  weighted.Comparison.Synchronize();
+  EXPECT_EQ(weighted.Layout(), "1,0,3 2,1,0 3,2,2");
+  // The first entry whose string occurs in the left line sets the weight.
+  Pair first(left, right, "s1F40A01;w1/proc;w14/procedure");
+  first.Comparison.Synchronize();
+  EXPECT_EQ(first.Layout(), "1,1,2 2,2,2 3,0,3");
+}
+
+TEST_F(Synchronize, HotMatchWeighsTwenty) {
+  struct Hot : TTextComparison {
+    bool IsHotMatch(const char* l, const char*) override { return l[0] == 'p'; }
+  };
+  TMemoryStream left("aaa\np\nx\n"), right("p\ny\n");
+  Hot c;
+  c.Rules.LoadFromString("s1F40A01");
+  c.AttachLeft(&left);
+  c.AttachRight(&right);
+  c.Synchronize();
+  EXPECT_EQ(c.RowKind(0), skLeftOnly);
+  EXPECT_EQ(c.RowKind(1), skMatch);
+}
+
+TEST_F(Synchronize, RequirementsAndWeightsOutsideTheDialogRanges) {
+  Lines text = Numbered("l", 300);
+  struct {
+    const char* Rules;
+  } cases[] = {
+      {"sFFFF00"}, {"s1F4C800;w0/l"}, {"s1F4FF00;wFFFFFFFF/l"}, {"s0;w0/l"}, {"sFFFFFF00"}};
+  for (auto& c : cases) {
+    Pair p(JoinLines(text), JoinLines(text), c.Rules);
+    EXPECT_EQ(p.Comparison.Synchronize(), 0) << c.Rules;
+    EXPECT_EQ(p.Layout(), Matches(1, 1, 300)) << c.Rules;
+  }
+}
+
+TEST_F(Synchronize, TooManyLinesStopsAtTheRowLimit) {
+  std::string text;
+  for (int i = 0; i < 32501; ++i) text += "x\n";
+  Pair p(text, "");
+  EXPECT_EQ(p.Comparison.Synchronize(), -1);
+  EXPECT_EQ(p.Comparison.RowCount(), 32500);
+  ASSERT_EQ(Script.Asked.size(), 1u);
+  EXPECT_EQ(Script.Asked[0].Text, "Too many lines!");
+  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Warning);
+  EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbOK));
+
+  // A side longer than its line numbers reach stops the same way, without wrapped numbers.
+  std::string longer;
+  for (int i = 0; i < 40000; ++i) longer += std::to_string(i) + "\n";
+  Pair q(longer, longer);
+  EXPECT_EQ(q.Comparison.Synchronize(), -1);
+  EXPECT_EQ(q.Comparison.RowCount(), 32500);
+  EXPECT_EQ(q.Comparison.LeftLineNumber(32499), 32500);
+}
+
+TEST_F(Synchronize, ProgressEveryIntervalAndCancel) {
+  Lines text = Numbered("l", 1000);
+  Pair p(JoinLines(text), JoinLines(Numbered("m", 1000)));
+  int calls = 0;
+  p.Comparison.OnProgress = [&](TTextComparison&, int leftCount, int rightCount, int, int, int, int,
+                                int, bool& cancel) {
+    EXPECT_EQ(leftCount, 1000);
+    EXPECT_EQ(rightCount, 1000);
+    if (++calls == 3) cancel = true;
+  };
+  EXPECT_EQ(p.Comparison.Synchronize(), -1);
+  EXPECT_EQ(calls, 3);
+  EXPECT_LT(p.Comparison.RowCount(), 1000);
+}
+
+TEST_F(Synchronize, LinkLinesRealignsFromThePair) {
+  Lines left = Numbered("line ", 20);
+  Pair p(JoinLines(left), JoinLines(left));
+  p.Comparison.Synchronize();
+  // Left line 6 (row 5) with right line 9 (row 8): the pair stands in one row, and the search
+  // from the next lines finds the equal lines again.
+  EXPECT_EQ(p.Comparison.LinkLines(5, 8), 0);
+  EXPECT_EQ(p.Layout(),
+            Matches(1, 1, 5) + " 0,6,4 0,7,4 0,8,4 6,9,2 7,0,3 8,0,3 9,0,3 " + Matches(10, 10, 11));
+  // Linking the other way makes the rows between one-sided on the left.
+  p.Comparison.Synchronize();
+  EXPECT_EQ(p.Comparison.LinkLines(8, 5), 0);
+  EXPECT_EQ(p.Layout(),
+            Matches(1, 1, 5) + " 6,0,3 7,0,3 8,0,3 9,6,2 0,7,4 0,8,4 0,9,4 " + Matches(10, 10, 11));
+}
+
+TEST_F(Synchronize, SaveAfterCopyToTheRightUsesTheRightTerminator) {
+  Pair p("a\nb\nc\n", "a\r\nc\r\n");
+  p.Comparison.Synchronize();
+  ASSERT_EQ(p.Layout(), "1,1,0 2,0,3 3,2,0");
+  p.Comparison.SetRowMark(1, rmCopyRight);
+  TMemoryStream out;
+  EXPECT_EQ(p.Comparison.SaveSide(2, out), 0);
+  EXPECT_EQ(out.Data, "a\r\nb\r\nc\r\n");
+  TMemoryStream left;
+  EXPECT_EQ(p.Comparison.SaveSide(1, left), 0);
+  EXPECT_EQ(left.Data, "a\nb\nc\n");
+}
+
+TEST_F(Synchronize, SaveFollowsEveryMark) {
+  Pair p("l1\nl2\nl3\nl4\nl5\n", "r1\nr2\nr3\nr4\nr5\n", "s0");  // pairwise
+  p.Comparison.Synchronize();
+  for (int r = 0; r < 5; ++r) p.Comparison.SetRowMark(r, r);
+  TMemoryStream left, right;
+  p.Comparison.SaveSide(1, left);
+  p.Comparison.SaveSide(2, right);
+  EXPECT_EQ(left.Data, "l1\nl2\nr3\nl5\n");
+  EXPECT_EQ(right.Data, "r1\nl2\nr3\nr4\n");
+}
+
+TEST_F(Synchronize, SaveWritesTerminatorCharactersAsNul) {
+  Pair p(std::string("a\0b\r\n", 5), "x\n");
+  p.Comparison.Synchronize();
+  TMemoryStream out;
+  p.Comparison.SaveSide(1, out);
+  EXPECT_EQ(out.Data, std::string("a\0b\r\n", 5));
+}
+
+TEST_F(Synchronize, ShortWriteGivesMinusOne) {
+  struct Full : TMemoryStream {
+    int64_t Write(const void* b, int64_t n) override {
+      return TMemoryStream::Write(b, n > 10 ? 10 : n);
+    }
+  };
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += "some line\n";
+  Pair p(text, text);
+  p.Comparison.Synchronize();
+  Full out;
+  EXPECT_EQ(p.Comparison.SaveSide(1, out), -1);
+  Full small;
+  Pair q("ab\n", "ab\n");
+  q.Comparison.Synchronize();
+  EXPECT_EQ(q.Comparison.SaveSide(1, small), 0);
+}
+
+}  // namespace
+}  // namespace duovex
