@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "app/Globals.h"
@@ -14,20 +13,13 @@
 #include "folders/EntryComparison.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/Paths.h"
 #include "platform/SettingsFile.h"
 #include "report/FolderReport.h"
 
 namespace duovex {
 
 namespace {
-
-std::string Absolute(const std::string& path) {
-  if (!path.empty() && path[0] == '/') return path;
-  char* cwd = getcwd(nullptr, 0);
-  std::string base = cwd ? cwd : ".";
-  std::free(cwd);
-  return path.empty() ? base : base + "/" + path;
-}
 
 bool Readable(const std::string& folder) {
   DIR* dir = opendir(folder.c_str());
@@ -52,8 +44,8 @@ int RunReportMode(const HeadlessOptions& options) {
     std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
     return 2;
   }
-  std::string left = Absolute(options.Operands.size() > 0 ? options.Operands[0] : "");
-  std::string right = Absolute(options.Operands.size() > 1 ? options.Operands[1] : "");
+  std::string left = MakeAbsolute(options.Operands.size() > 0 ? options.Operands[0] : "", CurrentFolder());
+  std::string right = MakeAbsolute(options.Operands.size() > 1 ? options.Operands[1] : "", CurrentFolder());
   for (const std::string& folder : {left, right}) {
     if (!Readable(folder)) {
       std::fprintf(stderr, "Cannot read folder: %s\n", folder.c_str());

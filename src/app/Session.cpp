@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/Globals.h"
 #include "app/SessionList.h"
+#include "platform/Paths.h"
 #include "platform/Platform.h"
 
 namespace duovex {
@@ -100,24 +100,6 @@ bool IsFolder(const std::string& path) {
   struct stat st;
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
          access(path.c_str(), X_OK) == 0;
-}
-
-// The nearest existing folder at or above the missing path (made absolute first).
-std::string NearestExistingAncestor(const std::string& path) {
-  std::string p = path;
-  if (p.empty() || p[0] != '/') {
-    char* cwd = getcwd(nullptr, 0);
-    std::string base = cwd ? cwd : "/";
-    std::free(cwd);
-    p = p.empty() ? base : base + "/" + p;
-  }
-  while (p.size() > 1) {
-    while (p.size() > 1 && p.back() == '/') p.pop_back();
-    size_t slash = p.find_last_of('/');
-    p = slash == 0 ? "/" : p.substr(0, slash);
-    if (IsFolder(p)) return p;
-  }
-  return "/";
 }
 
 // Checks one folder; false when the user cancelled. replaced is set when a new text was taken.
