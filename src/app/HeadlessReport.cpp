@@ -44,8 +44,10 @@ int RunReportMode(const HeadlessOptions& options) {
     std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
     return 2;
   }
-  std::string left = MakeAbsolute(options.Operands.size() > 0 ? options.Operands[0] : "", CurrentFolder());
-  std::string right = MakeAbsolute(options.Operands.size() > 1 ? options.Operands[1] : "", CurrentFolder());
+  std::string left =
+      MakeAbsolute(options.Operands.size() > 0 ? options.Operands[0] : "", CurrentFolder());
+  std::string right =
+      MakeAbsolute(options.Operands.size() > 1 ? options.Operands[1] : "", CurrentFolder());
   for (const std::string& folder : {left, right}) {
     if (!Readable(folder)) {
       std::fprintf(stderr, "Cannot read folder: %s\n", folder.c_str());

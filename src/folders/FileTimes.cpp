@@ -74,7 +74,9 @@ std::string FileTimeText(int32_t time) {
   return DateTimeText(UnpackDosTime(static_cast<uint32_t>(time)));
 }
 
-std::string DateTimeText(std::time_t time) { return DateTimeText(LocalFields(time)); }
+std::string DateTimeText(std::time_t time) {
+  return DateTimeText(LocalFields(time));
+}
 
 int32_t ParseFileTime(const std::string& text) {
   TDateTimeFields fields;

@@ -9,8 +9,8 @@
 #include "folders/Directory.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
-#include "platform/FolderListing.h"
 #include "folders/FolderTestSupport.h"
+#include "platform/FolderListing.h"
 
 namespace duovex::test {
 namespace {
@@ -21,9 +21,9 @@ TEST(MaskMatches, Table) {
     const char* Name;
     bool Matches;
   } cases[] = {
-      {"*.*", "README", true},        // every name, with or without a dot
+      {"*.*", "README", true},  // every name, with or without a dot
       {"*.*", ".hidden", true},
-      {"*.PAS", "unit.pas", true},    // case is ignored
+      {"*.PAS", "unit.pas", true},  // case is ignored
       {"*.pas", "unit.pas.bak", false},
       {"a?c", "abc", true},
       {"a?c", "ac", false},
@@ -32,13 +32,14 @@ TEST(MaskMatches, Table) {
       {"*", "", true},
       {"x*", "X", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(MaskMatches(c.Mask, c.Name), c.Matches) << c.Mask << " " << c.Name;
+  for (const Case& c : cases)
+    EXPECT_EQ(MaskMatches(c.Mask, c.Name), c.Matches) << c.Mask << " " << c.Name;
 }
 
 TEST(CompareNames, FoldsAsciiAndBreaksTiesByBytes) {
   EXPECT_EQ(CompareFoldedNames("A.TXT", "a.txt"), 0);
   EXPECT_LT(CompareNames("A.TXT", "a.txt"), 0);
-  EXPECT_LT(CompareNames("a_b", "aB"), 0);  // '_' (0x5F) sorts before 'b' once B is folded
+  EXPECT_LT(CompareNames("a_b", "aB"), 0);      // '_' (0x5F) sorts before 'b' once B is folded
   EXPECT_LT(CompareNames("z", "\xc3\xa9"), 0);  // UTF-8 sorts by code point
 }
 
@@ -77,9 +78,9 @@ TEST(ListFolder, OddEntries) {
     uint32_t Attributes;
     bool Link;
   } expected[] = {
-      {"file", 0x20, false}, {"dir", 0x10, false},     {".hidden", 0x22, false},
-      {"ro", 0x21, false},   {"fifo", 0x04, false},    {"link-to-dir", 0x10, true},
-      {"broken", 0x20, true}, {"self", 0x10, true},    {"name\nwith\ttab\xff", 0x20, false},
+      {"file", 0x20, false},  {"dir", 0x10, false},  {".hidden", 0x22, false},
+      {"ro", 0x21, false},    {"fifo", 0x04, false}, {"link-to-dir", 0x10, true},
+      {"broken", 0x20, true}, {"self", 0x10, true},  {"name\nwith\ttab\xff", 0x20, false},
   };
   for (const Expect& e : expected) {
     const ListedItem* item = find(e.Name);

@@ -17,10 +17,11 @@ class PairingTest : public FolderTest {
     LoadChildren(ComparisonTree.LeftBase(), false);
     LoadChildren(ComparisonTree.RightBase(), false);
     std::vector<std::string> out;
-    PairChildren(&ComparisonTree.LeftBase(), &ComparisonTree.RightBase(), [&](TEntry* l, TEntry* r) {
-      out.push_back((l ? l->Name : "-") + "|" + (r ? r->Name : "-"));
-      return false;
-    });
+    PairChildren(&ComparisonTree.LeftBase(), &ComparisonTree.RightBase(),
+                 [&](TEntry* l, TEntry* r) {
+                   out.push_back((l ? l->Name : "-") + "|" + (r ? r->Name : "-"));
+                   return false;
+                 });
     return out;
   }
 };
@@ -31,7 +32,8 @@ TEST_F(PairingTest, NamesPairIgnoringCaseExactTwinFirst) {
   for (auto f : {"A.TXT", "b.txt", "DATA/", "x.c", "X.C"}) Left.Add({f});
   for (auto f : {"a.txt", "c.txt", "DATA", "X.C"}) Right.Add({f});
   // A folder never pairs with a file of the same name; x.c has no twin once X.C took its own.
-  EXPECT_EQ(Pairs(), (V{"DATA|-", "A.TXT|a.txt", "b.txt|-", "-|c.txt", "-|DATA", "X.C|X.C", "x.c|-"}));
+  EXPECT_EQ(Pairs(),
+            (V{"DATA|-", "A.TXT|a.txt", "b.txt|-", "-|c.txt", "-|DATA", "X.C|X.C", "x.c|-"}));
 }
 
 TEST_F(PairingTest, PathsNeverCutAndSlashNotDoubled) {

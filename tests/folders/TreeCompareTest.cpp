@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "folders/FileTimes.h"
-#include "platform/FolderListing.h"
 #include "folders/FolderTestSupport.h"
+#include "platform/FolderListing.h"
 
 namespace duovex::test {
 namespace {
@@ -83,7 +83,7 @@ TEST_F(FolderTest, TreeLinesAndDeepNesting) {
     TEntryCompare* r = RowNamed(name);
     return r->LeftLines.substr(0, 2) + "|" + r->RightLines.substr(0, 2);
   };
-  EXPECT_EQ(lines("a"), "> || ");  // left: not the last left entry; right: none, b follows
+  EXPECT_EQ(lines("a"), "> || ");   // left: not the last left entry; right: none, b follows
   EXPECT_EQ(lines("b"), "| |\\ ");  // right-only between two left files: a bar on the left
   EXPECT_EQ(lines("c"), "\\ |  ");
   EXPECT_EQ(lines("d"), "  |  ");  // depth 0: no lines
