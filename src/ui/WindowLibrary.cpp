@@ -1,11 +1,45 @@
 #include "ui/WindowLibrary.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QMessageBox>
 
-extern "C" int DuovexRunWindows(int argc, char** argv, const char*) {
+#include "app/StartUp.h"
+#include "content/Crc32.h"
+#include "content/ui/CompareFilesOnly.h"
+#include "platform/Error.h"
+#include "platform/Platform.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtText.h"
+#include "ui/common/ProgramIcon.h"
+
+namespace {
+
+int RunMainWindow() {
+  using namespace duovex;
+  if (StartMode == StartTwoFiles) {
+    TCompareFilesOnly window(FirstArgument, SecondArgument);
+    window.show();
+    return QApplication::exec();
+  }
+  // Temporary: the folder comparison window comes with its own work.
+  MessageDlg("The folder comparison window is not available yet.", MsgKind::Information, mbOK);
+  return 0;
+}
+
+}  // namespace
+
+extern "C" int DuovexRunWindows(int argc, char** argv, const char* commandLine) {
   QApplication app(argc, argv);
-  QLabel label("Duovex");
-  label.show();
-  return app.exec();
+  QApplication::setApplicationName("duovex");
+  QApplication::setWindowIcon(duovex::ProgramIcon());
+  duovex::InstallQtPlatform();
+  int status = 2;
+  try {
+    duovex::StartProgram(commandLine ? commandLine : "");
+    status = RunMainWindow();
+  } catch (const duovex::EDuovexError& e) {
+    duovex::MessageDlg(e.what(), duovex::MsgKind::Error, duovex::mbOK);
+  }
+  duovex::UninstallQtPlatform();
+  return status;
 }

@@ -1,0 +1,103 @@
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "platform/qt/DialogRegistry.h"
+#include "platform/qt/QtMessages.h"
+
+using namespace duovex;
+
+class QtMessagesTest : public QObject {
+  Q_OBJECT
+
+  static QStringList ButtonTexts(const QMessageBox& box) {
+    QStringList texts;
+    for (QAbstractButton* b : box.buttons()) texts << b->text();
+    texts.sort();
+    return texts;
+  }
+
+ private slots:
+  void kindsHaveTheirIconAndCaption_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("warning") << int(MsgKind::Warning) << int(QMessageBox::Warning) << "Warning";
+    QTest::newRow("error") << int(MsgKind::Error) << int(QMessageBox::Critical) << "Error";
+    QTest::newRow("information") << int(MsgKind::Information) << int(QMessageBox::Information)
+                                 << "Information";
+    QTest::newRow("confirmation") << int(MsgKind::Confirmation) << int(QMessageBox::Question)
+                                  << "Confirm";
+    QTest::newRow("custom") << int(MsgKind::Custom) << int(QMessageBox::NoIcon) << "Duovex";
+  }
+  void kindsHaveTheirIconAndCaption() {
+    QFETCH(int, kind);
+    QFETCH(int, icon);
+    QFETCH(QString, caption);
+    Message m;
+    m.Kind = static_cast<MsgKind>(kind);
+    m.Text = "Can't open /a <b>\r\rFile skipped.";
+    QMessageBox box;
+    PrepareMessageBox(box, m);
+    QCOMPARE(int(box.icon()), icon);
+    QCOMPARE(box.windowTitle(), caption);
+    QCOMPARE(box.text(), QString("Can't open /a <b>\n\nFile skipped."));
+    QCOMPARE(box.textFormat(), Qt::PlainText);
+  }
+
+  void everyButtonAnswersItsCode() {
+    Message m;
+    m.Buttons = mbYes | mbNo | mbOK | mbCancel | mbAbort | mbRetry | mbIgnore | mbAll | mbNoToAll |
+                mbYesToAll;
+    QMessageBox probe;
+    PrepareMessageBox(probe, m);
+    QCOMPARE(ButtonTexts(probe), QStringList({"&Abort", "&All", "&Ignore", "&No", "&Retry", "&Yes",
+                                              "Cancel", "N&o to All", "OK", "Yes to &All"}));
+    const std::pair<QString, int> answers[] = {{"&Yes", mrYes},
+                                               {"&No", mrNo},
+                                               {"OK", mrOk},
+                                               {"Cancel", mrCancel},
+                                               {"&Abort", mrAbort},
+                                               {"&Retry", mrRetry},
+                                               {"&Ignore", mrIgnore},
+                                               {"&All", mrAll},
+                                               {"N&o to All", mrNoToAll},
+                                               {"Yes to &All", mrYesToAll}};
+    for (const auto& [text, code] : answers) {
+      QMessageBox box;
+      PrepareMessageBox(box, m);
+      box.show();
+      for (QAbstractButton* b : box.buttons())
+        if (b->text() == text) b->click();
+      QCOMPARE(AnswerOfBox(box), code);
+    }
+  }
+
+  void escapeGivesCancelOrNo() {
+    Message m;
+    m.Buttons = mbYes | mbNo | mbCancel;
+    QMessageBox box;
+    PrepareMessageBox(box, m);
+    QCOMPARE(box.escapeButton()->text(), QString("Cancel"));
+    QCOMPARE(box.defaultButton()->text(), QString("&Yes"));
+    m.Buttons = mbYes | mbNo;
+    QMessageBox yesNo;
+    PrepareMessageBox(yesNo, m);
+    QCOMPARE(yesNo.escapeButton()->text(), QString("&No"));
+  }
+
+  void namedDialogsGoToTheirFactory() {
+    RegisterDialog("TTestDialog", [](Message& message, QWidget*) {
+      message.Input = "answered";
+      return int(mrYesToAll);
+    });
+    Message m;
+    m.Dialog = "TTestDialog";
+    QtMessages service;
+    QCOMPARE(service.Ask(m), int(mrYesToAll));
+    QCOMPARE(m.Input, std::string("answered"));
+  }
+};
+
+QTEST_MAIN(QtMessagesTest)
+#include "tst_QtMessages.moc"
