@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::string cleanKey = TIniText::CleanName(key);
   std::string cleanSection = TIniText::CleanName(section);
   bool plainKey = !cleanKey.empty() && cleanKey.find('=') == std::string::npos;
-  if (plainKey && cleanSection.find(']') == std::string::npos) {
+  if (plainKey && cleanSection.find_first_of("]=") == std::string::npos) {
     TIniText written(text);
     written.Write(section, key, value);
     std::string v;

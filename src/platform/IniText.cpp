@@ -21,14 +21,14 @@ std::string_view UpToLineBreak(std::string_view s) {
   return end == std::string_view::npos ? s : s.substr(0, end);
 }
 
-// The section name of a header line; false for any other line. A "=" after the "]" makes the line
-// a key, so that a key written with a name like "[work]" is read back as that key.
+// The section name of a header line; false for any other line. A line holding "=" is a key, so
+// that keys such as "[work]" or "[old" (with any value) read back as keys; section names therefore
+// never hold "=".
 bool HeaderName(std::string_view line, std::string_view& name) {
   line = Trim(line);
-  if (line.empty() || line.front() != '[') return false;
+  if (line.empty() || line.front() != '[' || line.find('=') != std::string_view::npos) return false;
   size_t close = line.find(']');
   if (close == std::string_view::npos) return false;
-  if (line.find('=', close) != std::string_view::npos) return false;
   name = Trim(line.substr(1, close - 1));
   return true;
 }
@@ -53,12 +53,17 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A name as it is compared: up to a NUL, CR or LF, blanks trimmed, at most 127 characters.
+std::string_view NameView(std::string_view name) {
+  name = Trim(UpToLineBreak(name));
+  if (name.size() > kMaxNameLength) name = Trim(name.substr(0, kMaxNameLength));
+  return name;
+}
+
 }  // namespace
 
 std::string TIniText::CleanName(std::string_view name) {
-  name = Trim(UpToLineBreak(name));
-  if (name.size() > kMaxNameLength) name = Trim(name.substr(0, kMaxNameLength));
-  return std::string(name);
+  return std::string(NameView(name));
 }
 
 std::string TIniText::CleanValue(std::string_view value) {
@@ -96,7 +101,7 @@ int TIniText::FindSection(std::string_view section) const {
   std::string wanted = CleanName(section);
   std::string_view name;
   for (size_t i = 0; i < Lines.size(); ++i)
-    if (HeaderName(Lines[i], name) && SameName(name, wanted)) return static_cast<int>(i);
+    if (HeaderName(Lines[i], name) && SameName(NameView(name), wanted)) return static_cast<int>(i);
   return -1;
 }
 
@@ -109,10 +114,11 @@ int TIniText::SectionEnd(int header) const {
 
 int TIniText::FindKey(int header, std::string_view key) const {
   std::string wanted = CleanName(key);
+  if (wanted.empty()) return -1;
   std::string_view k, v;
   int end = SectionEnd(header);
   for (int i = header + 1; i < end; ++i)
-    if (KeyLine(Lines[static_cast<size_t>(i)], k, v) && SameName(k, wanted)) return i;
+    if (KeyLine(Lines[static_cast<size_t>(i)], k, v) && SameName(NameView(k), wanted)) return i;
   return -1;
 }
 
@@ -123,7 +129,7 @@ bool TIniText::Find(std::string_view section, std::string_view key, std::string&
   if (line < 0) return false;
   std::string_view k, v;
   KeyLine(Lines[static_cast<size_t>(line)], k, v);
-  value = std::string(v);
+  value = std::string(Trim(UpToLineBreak(v)));  // a value ends at a NUL, as a written one does
   return true;
 }
 
@@ -134,7 +140,8 @@ std::vector<std::string> TIniText::KeyNames(std::string_view section) const {
   std::string_view k, v;
   int end = SectionEnd(header);
   for (int i = header + 1; i < end; ++i)
-    if (KeyLine(Lines[static_cast<size_t>(i)], k, v)) names.emplace_back(k);
+    if (KeyLine(Lines[static_cast<size_t>(i)], k, v) && !NameView(k).empty())
+      names.emplace_back(NameView(k));
   return names;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The text of a settings file held as its lines, with private-profile lookups and edits.
-// A section starts at a line "[name]"; a key is a line "key=value" inside a section. Names match
+// A section starts at a line "[name]" (a name without "="); a key is a line "key=value" inside a
+// section. Names match
 // ignoring the case of A-Z and surrounding blanks; the first of duplicate sections or keys wins.
 // Edits touch only the lines they own: every other line (comments, garbage, lines before the first
 // section, duplicates) is kept byte for byte.

@@ -98,10 +98,13 @@ std::string SettingsFolder() {
   return HomeFolder() + "/.config/duovex";
 }
 
-bool ParseSettingsInteger(const std::string& input, int& value) {
-  std::string text = input;
+bool ParseSettingsInteger(const std::string& text, int& value) {
   if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-    text = "$" + text.substr(2);
+    return ParseIntegerText("$" + text.substr(2), value);
+  return ParseIntegerText(text, value);
+}
+
+bool ParseIntegerText(const std::string& text, int& value) {
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';

@@ -49,8 +49,10 @@ class TSettingsFile {
   std::string FullPath;
 };
 
-// The integer rule of the settings file: "0x" (any case) at the start reads as "$"; "$" introduces
-// hexadecimal; an optional sign; nothing else around the digits. False when not a number.
+// An integer text: an optional sign, then decimal digits or "$" and hexadecimal digits, nothing
+// else around them, within 32 bits ("$FFFFFFFF" is -1). False when not a number.
+bool ParseIntegerText(const std::string& text, int& value);
+// The settings file's rule: as ParseIntegerText, with "0x" (any case) at the start read as "$".
 bool ParseSettingsInteger(const std::string& text, int& value);
 
 }  // namespace duovex

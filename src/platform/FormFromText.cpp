@@ -1,0 +1,409 @@
+// Form text to binary form image.
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/FormBinary.h"
+#include "platform/FormConverter.h"
+
+namespace duovex {
+
+using namespace form;
+
+namespace {
+
+struct Fail {
+  std::string What;
+};
+
+bool IsIdentChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+}
+
+bool SameWord(const std::string& a, const char* b) {
+  if (a.size() != std::strlen(b)) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+class Parser {
+ public:
+  Parser(std::string_view text, std::string& out) : T(text), Out(out) {}
+  void Object(int depth);
+  std::string RootClass;
+  void End() {
+    Skip();
+    if (P < T.size()) throw Fail{"text after the last end"};
+  }
+
+ private:
+  void Skip() {
+    while (P < T.size() && std::isspace(static_cast<unsigned char>(T[P]))) ++P;
+  }
+  char Peek() {
+    Skip();
+    return P < T.size() ? T[P] : '\0';
+  }
+  void Expect(char c) {
+    if (Peek() != c) throw Fail{std::string("'") + c + "' expected"};
+    ++P;
+  }
+  std::string Ident() {
+    Skip();
+    size_t start = P;
+    while (P < T.size() && IsIdentChar(T[P])) ++P;
+    if (P == start) throw Fail{"identifier expected"};
+    return std::string(T.substr(start, P - start));
+  }
+  std::string PeekIdent() {
+    size_t save = P;
+    Skip();
+    size_t start = P;
+    while (P < T.size() && IsIdentChar(T[P])) ++P;
+    std::string word(T.substr(start, P - start));
+    P = save;
+    return word;
+  }
+  void Byte(uint8_t b) { Out += static_cast<char>(b); }
+  void Unsigned(uint64_t v, int width) {
+    for (int i = 0; i < width; ++i) Byte(static_cast<uint8_t>(v >> (8 * i)));
+  }
+  void ShortString(const std::string& s) {
+    if (s.size() > 255) throw Fail{"name longer than 255 characters"};
+    Byte(static_cast<uint8_t>(s.size()));
+    Out += s;
+  }
+  void Integer(int64_t v);
+  int64_t IntegerText();
+  void Number();
+  void String();
+  void Binary();
+  void Value(int depth);
+  // Properties up to the first child object or "end"; returns true when a child follows.
+  bool Properties(int depth);
+
+  std::string_view T;
+  size_t P = 0;
+  std::string& Out;
+};
+
+void Parser::Integer(int64_t v) {
+  if (v >= INT8_MIN && v <= INT8_MAX) {
+    Byte(vaInt8);
+    Unsigned(static_cast<uint64_t>(v), 1);
+  } else if (v >= INT16_MIN && v <= INT16_MAX) {
+    Byte(vaInt16);
+    Unsigned(static_cast<uint64_t>(v), 2);
+  } else if (v >= INT32_MIN && v <= INT32_MAX) {
+    Byte(vaInt32);
+    Unsigned(static_cast<uint64_t>(v), 4);
+  } else {
+    Byte(vaInt64);
+    Unsigned(static_cast<uint64_t>(v), 8);
+  }
+}
+
+int64_t Parser::IntegerText() {
+  Skip();
+  size_t start = P;
+  if (P < T.size() && (T[P] == '-' || T[P] == '+')) ++P;
+  while (P < T.size() && std::isdigit(static_cast<unsigned char>(T[P]))) ++P;
+  std::string digits(T.substr(start, P - start));
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(digits.c_str(), &end, 10);
+  if (digits.empty() || *end != '\0' || errno == ERANGE) throw Fail{"integer expected"};
+  return v;
+}
+
+void Parser::Number() {
+  size_t start = P;
+  if (T[P] == '-' || T[P] == '+') ++P;
+  while (P < T.size() && (std::isalnum(static_cast<unsigned char>(T[P])) || T[P] == '.' ||
+                          ((T[P] == '-' || T[P] == '+') && (T[P - 1] == 'e' || T[P - 1] == 'E'))))
+    ++P;
+  std::string text(T.substr(start, P - start));
+  char suffix = 0;
+  if (!text.empty() && std::strchr("scdSCD", text.back())) {
+    suffix = static_cast<char>(std::tolower(static_cast<unsigned char>(text.back())));
+    text.pop_back();
+  }
+  bool floating = suffix || text.find_first_of(".eE") != std::string::npos;
+  char* end = nullptr;
+  errno = 0;
+  if (!floating) {
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE) throw Fail{"bad number " + text};
+    Integer(v);
+    return;
+  }
+  long double v = std::strtold(text.c_str(), &end);
+  if (text.empty() || *end != '\0') throw Fail{"bad number " + text};
+  if (suffix == 's') {
+    float f = static_cast<float>(v);
+    Byte(vaSingle);
+    Out.append(reinterpret_cast<const char*>(&f), 4);
+  } else if (suffix == 'c') {
+    long double scaled = std::round(v * 10000.0L);
+    if (!(scaled >= -9.2e18L && scaled <= 9.2e18L)) throw Fail{"currency out of range"};
+    Byte(vaCurrency);
+    Unsigned(static_cast<uint64_t>(static_cast<int64_t>(scaled)), 8);
+  } else if (suffix == 'd') {
+    double d = static_cast<double>(v);
+    Byte(vaDate);
+    Out.append(reinterpret_cast<const char*>(&d), 8);
+  } else {
+    char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &v, sizeof v);
+    Byte(vaExtended);
+    Out.append(bytes, 10);
+  }
+}
+
+// Quoted runs and #n codes, joined by "+" across lines.
+void Parser::String() {
+  std::vector<uint32_t> codes;
+  Skip();
+  for (;;) {
+    char c = P < T.size() ? T[P] : '\0';
+    if (c == '\'') {
+      ++P;
+      for (;;) {
+        if (P >= T.size() || T[P] == '\n') throw Fail{"unterminated string"};
+        if (T[P] == '\'') {
+          if (P + 1 < T.size() && T[P + 1] == '\'') {
+            codes.push_back('\'');
+            P += 2;
+            continue;
+          }
+          ++P;
+          break;
+        }
+        codes.push_back(static_cast<uint8_t>(T[P++]));
+      }
+    } else if (c == '#') {
+      ++P;
+      size_t start = P;
+      while (P < T.size() && std::isdigit(static_cast<unsigned char>(T[P]))) ++P;
+      if (P == start || P - start > 6) throw Fail{"character code expected"};
+      uint32_t code = static_cast<uint32_t>(
+          std::strtoul(std::string(T.substr(start, P - start)).c_str(), nullptr, 10));
+      if (code > 0xFFFF) throw Fail{"character code out of range"};
+      codes.push_back(code);
+    } else {
+      // Parts that touch form one string; "+" joins parts across blanks and lines.
+      size_t save = P;
+      if (Peek() == '+') {
+        ++P;
+        char next = Peek();
+        if (next != '\'' && next != '#') throw Fail{"string expected after +"};
+        continue;
+      }
+      P = save;
+      break;
+    }
+  }
+  bool wide = false;
+  for (uint32_t c : codes) wide = wide || c > 255;
+  if (wide) {
+    Byte(vaWString);
+    Unsigned(codes.size(), 4);
+    for (uint32_t c : codes) Unsigned(c, 2);
+    return;
+  }
+  if (codes.size() <= 255) {
+    Byte(vaString);
+    Byte(static_cast<uint8_t>(codes.size()));
+  } else {
+    Byte(vaLString);
+    Unsigned(codes.size(), 4);
+  }
+  for (uint32_t c : codes) Byte(static_cast<uint8_t>(c));
+}
+
+void Parser::Binary() {
+  ++P;
+  std::string data;
+  int half = -1;
+  for (;; ++P) {
+    if (P >= T.size()) throw Fail{"'}' expected"};
+    char c = T[P];
+    if (c == '}') break;
+    if (std::isspace(static_cast<unsigned char>(c))) continue;
+    if (!std::isxdigit(static_cast<unsigned char>(c))) throw Fail{"hexadecimal digit expected"};
+    int v = std::isdigit(static_cast<unsigned char>(c))
+                ? c - '0'
+                : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+    if (half < 0) {
+      half = v;
+    } else {
+      data += static_cast<char>(half << 4 | v);
+      half = -1;
+    }
+  }
+  ++P;
+  if (half >= 0) throw Fail{"odd number of hexadecimal digits"};
+  Byte(vaBinary);
+  Unsigned(data.size(), 4);
+  Out += data;
+}
+
+void Parser::Value(int depth) {
+  if (depth > MaxDepth) throw Fail{"nested too deeply"};
+  char c = Peek();
+  if (c == '(') {
+    ++P;
+    Byte(vaList);
+    while (Peek() != ')') {
+      if (Peek() == '\0') throw Fail{"')' expected"};
+      Value(depth + 1);
+    }
+    ++P;
+    Byte(0);
+  } else if (c == '[') {
+    ++P;
+    Byte(vaSet);
+    if (Peek() != ']') {
+      for (;;) {
+        ShortString(Ident());
+        if (Peek() == ']') break;
+        Expect(',');
+      }
+    }
+    ++P;
+    Byte(0);
+  } else if (c == '{') {
+    Binary();
+  } else if (c == '<') {
+    ++P;
+    Byte(vaCollection);
+    while (Peek() != '>') {
+      if (!SameWord(Ident(), "item")) throw Fail{"item expected"};
+      if (Peek() == '[') {
+        ++P;
+        Integer(IntegerText());
+        Expect(']');
+      }
+      Byte(vaList);
+      if (Properties(depth + 1)) throw Fail{"object inside a collection item"};
+      Ident();  // end
+      Byte(0);
+    }
+    ++P;
+    Byte(0);
+  } else if (c == '\'' || c == '#') {
+    String();
+  } else if (c == '-' || c == '+' || std::isdigit(static_cast<unsigned char>(c))) {
+    Number();
+  } else {
+    std::string word = Ident();
+    if (SameWord(word, "True"))
+      Byte(vaTrue);
+    else if (SameWord(word, "False"))
+      Byte(vaFalse);
+    else if (SameWord(word, "nil"))
+      Byte(vaNil);
+    else if (SameWord(word, "Null"))
+      Byte(vaNull);
+    else {
+      Byte(vaIdent);
+      ShortString(word);
+    }
+  }
+}
+
+bool Parser::Properties(int depth) {
+  for (;;) {
+    std::string word = PeekIdent();
+    if (word.empty()) throw Fail{"property, object or end expected"};
+    if (SameWord(word, "end")) return false;
+    if (SameWord(word, "object") || SameWord(word, "inherited") || SameWord(word, "inline"))
+      return true;
+    ShortString(Ident());
+    Expect('=');
+    Value(depth);
+  }
+}
+
+void Parser::Object(int depth) {
+  if (depth > MaxDepth) throw Fail{"nested too deeply"};
+  std::string head = Ident();
+  uint8_t flags = SameWord(head, "inherited") ? ffInherited
+                  : SameWord(head, "inline")  ? ffInline
+                                              : 0;
+  if (!flags && !SameWord(head, "object")) throw Fail{"object expected"};
+  std::string first = Ident(), name, className = first;
+  if (Peek() == ':') {
+    ++P;
+    name = first;
+    className = Ident();
+  }
+  bool hasPosition = false;
+  int64_t position = 0;
+  if (Peek() == '[') {
+    ++P;
+    position = IntegerText();
+    Expect(']');
+    hasPosition = true;
+  }
+  if (hasPosition) flags |= ffChildPos;
+  if (flags) {
+    Byte(0xF0 | flags);
+    if (hasPosition) Integer(position);
+  }
+  if (depth == 0) RootClass = className;
+  ShortString(className);
+  ShortString(name);
+  bool child = Properties(depth);
+  Byte(0);
+  while (child) {
+    Object(depth + 1);
+    // Properties after a child object have no place in the image.
+    std::string word = PeekIdent();
+    child = SameWord(word, "object") || SameWord(word, "inherited") || SameWord(word, "inline");
+    if (!child && !SameWord(word, "end")) throw Fail{"end expected"};
+  }
+  Ident();  // end
+  Byte(0);
+}
+
+}  // namespace
+
+bool FormTextToBinary(std::string_view text, std::string& bytes, bool resourceHeader,
+                      std::string* error) {
+  std::string image = "TPF0", rootClass;
+  try {
+    Parser parser(text, image);
+    parser.Object(0);
+    parser.End();
+    rootClass = parser.RootClass;
+  } catch (const Fail& f) {
+    if (error) *error = f.What;
+    return false;
+  }
+  bytes.clear();
+  if (resourceHeader) {
+    // Resource type 10 (raw data), named after the root class in upper case, flags 0x1030.
+    std::string className = rootClass;
+    for (char& c : className) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    bytes += '\xFF';
+    bytes += '\x0A';
+    bytes += '\0';
+    bytes += className;
+    bytes += '\0';
+    bytes += '\x30';
+    bytes += '\x10';
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((image.size() >> (8 * i)) & 0xFF);
+  }
+  bytes += image;
+  return true;
+}
+
+}  // namespace duovex

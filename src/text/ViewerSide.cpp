@@ -1,0 +1,106 @@
+#include "text/ViewerSide.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "app/StringList.h"
+#include "platform/DosTime.h"
+#include "platform/Error.h"
+#include "platform/FileAttributes.h"
+#include "platform/FormConverter.h"
+#include "platform/Platform.h"
+
+namespace duovex {
+
+namespace {
+
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : Fd(fd) {}
+  ~FileHandle() {
+    if (Fd >= 0) close(Fd);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  int Fd;
+};
+
+// Opens for reading without ever blocking: only a regular file is read (a FIFO or device fails as
+// a file that cannot be opened).
+int OpenForReading(const std::string& path, struct stat& st) {
+  if (FileGetAttr(path) & faSysFile) throw EDuovexError("Cannot open file " + path, "EFOpenError");
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw EDuovexError("Cannot open file " + path, "EFOpenError");
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    throw EDuovexError("Cannot open file " + path, "EFOpenError");
+  }
+  return fd;
+}
+
+std::string ReadAll(int fd, off_t sizeHint) {
+  std::string data;
+  data.reserve(sizeHint > 0 ? static_cast<size_t>(sizeHint) : 0);
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw EDuovexError("Read error", "EReadError");
+    if (n == 0) return data;
+    data.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+}  // namespace
+
+bool IsFormFileName(const std::string& fileName) {
+  size_t slash = fileName.rfind('/');
+  size_t dot = fileName.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+  std::string ext = AsciiLower(fileName.substr(dot));
+  return ext == ".dfm" || ext == ".~df";
+}
+
+void LoadSide(TViewerSide& side, bool noEdit) {
+  side.ReadOnly = false;
+  side.Editable = !noEdit;
+  side.IsFormFile = false;
+  side.Stream.reset();
+  if (side.FileName.empty()) return;
+  int attributes = FileGetAttr(side.FileName);
+  if (attributes != -1 && (attributes & faReadOnly)) {
+    side.ReadOnly = true;
+    side.Editable = false;
+  }
+  side.Stream = std::make_unique<TMemoryStream>();
+  SetBusyCursor(true);
+  try {
+    struct stat st {};
+    FileHandle file(OpenForReading(side.FileName, st));
+    side.FileTime = DosTimeOf(st.st_mtime);
+    std::string bytes = ReadAll(file.Fd, st.st_size);
+    if (IsFormFileName(side.FileName)) {
+      side.IsFormFile = true;
+      std::string text;
+      if (FormBinaryToText(bytes, text))
+        bytes = std::move(text);
+      else
+        side.IsFormFile = false;
+    }
+    side.Stream->Data = std::move(bytes);
+  } catch (const EDuovexError& e) {
+    side.Stream.reset();
+    SetBusyCursor(false);
+    MessageDlg("Error loading " + side.FileName + "\r\r" + e.ClassName, MsgKind::Error, mbOK);
+  } catch (const std::bad_alloc&) {
+    side.Stream.reset();
+    SetBusyCursor(false);
+    MessageDlg("Error loading " + side.FileName + "\r\rEOutOfMemory", MsgKind::Error, mbOK);
+  }
+  SetBusyCursor(false);
+}
+
+}  // namespace duovex
