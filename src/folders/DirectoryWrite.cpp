@@ -34,7 +34,7 @@ bool IsLink(const std::string& path) {
 // A fresh hidden name beside path, for a moment's use.
 std::string SpareName(const std::string& path) {
   static std::mt19937 random{std::random_device{}()};
-  return ExtractFilePath(path) + "." + ExtractFileName(path) + ".~bk" +
+  return ExtractFilePath(path) + "." + ExtractFileName(path).substr(0, 100) + ".~bk" +
          std::to_string(random() % 1000000);
 }
 

@@ -76,7 +76,8 @@ std::string ReplacedFile(const std::string& path) {
 int CreateTemporary(const std::string& target, mode_t mode, std::string& tempPath) {
   static std::mt19937 random{std::random_device{}()};
   std::string dir = DirectoryOf(target);
-  std::string base = target.substr(target.find_last_of('/') + 1);
+  // Part of the name only, so that a name near the length limit still leaves room.
+  std::string base = target.substr(target.find_last_of('/') + 1).substr(0, 100);
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = dir + (dir == "/" ? "." : "/.") + base + ".~cu" + std::to_string(random() % 1000000);
     int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

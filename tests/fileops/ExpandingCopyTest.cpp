@@ -178,6 +178,13 @@ TEST(ExpandingCopy, CancelMidwayLeavesTheOldTarget) {
   EXPECT_TRUE(Extras(tree.Root(), {"src", "dst"}).empty());
 }
 
+TEST(ExpandingCopy, ANameAtTheLengthLimitCopies) {
+  std::string name(255, 'n');
+  TempTree tree({{"src", "data"}, {name, "old"}});
+  ASSERT_TRUE(ExpandingCopy(tree.Path("src"), tree.Path(name)).Ok());
+  EXPECT_EQ(tree.Read(name), "data");
+}
+
 TEST(ExpandingCopy, ALinkedTargetKeepsItsLinkAndItsFileGetsTheData) {
   TempTree tree({{"src", "new"}, {"real/file", "old"}});
   ASSERT_EQ(symlink(tree.Path("real/file").c_str(), tree.Path("link").c_str()), 0);
