@@ -88,7 +88,7 @@ TEST_F(StartUpTest, SessionRulesComeFromTheDefaultSetOfTheFile) {
 // Damaged lines survive the rules being written, and start-up reads what it can.
 TEST_F(StartUpTest, GarbageSettingsFileKeepsItsLines) {
   std::string garbage = std::string("no equals sign\n[Sessions]\nWork=/a/b/*.*\n[Sessions]\n") +
-                        "work=/c/d/*.*\n" + std::string("bin\0ary=\xff\xfe\n", 13) +
+                        "work=/c/d/*.*\n" + std::string("bin\0ary=\xff\xfe\n", 11) +
                         "long=" + std::string(100000, 'x') + "\n[Rules\n";
   home.WriteIni(garbage);
   StartUp("");
