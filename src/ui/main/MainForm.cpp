@@ -113,8 +113,8 @@ void TMainForm::CreateLayout() {
   Legend = new QFrame(central);
   Legend->setObjectName("Legend");
   Legend->setFixedHeight(21);
-  auto* legendCaption = new QLabel("   Legend:", Legend);
-  legendCaption->setGeometry(0, 0, 55, 21);
+  auto* legendCaption = new QLabel("Legend:", Legend);
+  legendCaption->setGeometry(4, 0, 51, 21);
   LegendPanel = new QFrame(Legend);
   LegendPanel->setObjectName("LegendPanel");
   LegendPanel->setFrameShape(QFrame::Box);
