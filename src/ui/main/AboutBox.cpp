@@ -25,8 +25,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   name->setFont(bold);
   grid->addWidget(name, 0, 1);
   grid->addWidget(new QLabel(QString("Version %1").arg(DUOVEX_VERSION), this), 1, 1);
-  grid->addWidget(new QLabel("Compares two folder trees and two text files side by side.", this),
-                  2, 1);
+  grid->addWidget(new QLabel("Compares two folder trees and two text files side by side.", this), 2,
+                  1);
   auto* ok = new QPushButton("OK", this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -69,7 +69,8 @@ QString ShortenPath(const QString& path, const QFontMetrics& metrics, int width)
 void PaintTwoPartBar(QPainter& painter, const QWidget& bar, const QWidget& list,
                      const QString& left, const QString& right) {
   const QPalette& palette = bar.palette();
-  int listLeft = list.mapTo(bar.window(), QPoint(0, 0)).x() - bar.mapTo(bar.window(), QPoint(0, 0)).x();
+  int listLeft =
+      list.mapTo(bar.window(), QPoint(0, 0)).x() - bar.mapTo(bar.window(), QPoint(0, 0)).x();
   int divider = list.width() / 2 + listLeft + 2;
   int top = 2;
   int height = bar.height() - 4;

@@ -51,8 +51,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), PairOpener(OpenPair
   ComparisonTree.AttachList(&Items);
   ListBox->SetList(&Items);
   Platform().EnableMainWindow = [this](bool on) { setEnabled(on); };
-  formhelpers::ApplyWindowPos(*this, TSettingsFile().ReadString(keys::DirectoryWindow,
-                                                                  keys::WindowPosKey, ""));
+  formhelpers::ApplyWindowPos(
+      *this, TSettingsFile().ReadString(keys::DirectoryWindow, keys::WindowPosKey, ""));
 }
 
 TMainForm::~TMainForm() {
@@ -179,8 +179,10 @@ void TMainForm::ReadSettings() {
                                        QApplication::font(), fontColor);
   Style.FontColor = fontColor;
   ini.ReadString(section, keys::ReportFontKey, keys::ReportFontDefault);
-  Style.NewerColor = ColorOf(ini.ReadInteger(section, keys::NewerColorKey, keys::NewerColorDefault));
-  Style.OlderColor = ColorOf(ini.ReadInteger(section, keys::OlderColorKey, keys::OlderColorDefault));
+  Style.NewerColor =
+      ColorOf(ini.ReadInteger(section, keys::NewerColorKey, keys::NewerColorDefault));
+  Style.OlderColor =
+      ColorOf(ini.ReadInteger(section, keys::OlderColorKey, keys::OlderColorDefault));
   Style.OlderThanColor =
       ColorOf(ini.ReadInteger(section, keys::OlderThanColorKey, keys::OlderThanColorDefault));
   Style.SingleSideColor =
@@ -228,9 +230,9 @@ void TMainForm::WriteSettings() {
   ini.WriteBool(section, keys::ToolbarKey, ToolbarItem->isChecked());
   ini.WriteBool(section, keys::StatusbarKey, StatusbarItem->isChecked());
   ini.WriteBool(section, keys::LegendKey, LegendItem->isChecked());
-  ini.WriteString(section, keys::CutoffKey,
-                  ComparisonTree.CutoffDisabled ? keys::CutoffNone
-                                                : FileTimeText(ComparisonTree.Cutoff));
+  ini.WriteString(
+      section, keys::CutoffKey,
+      ComparisonTree.CutoffDisabled ? keys::CutoffNone : FileTimeText(ComparisonTree.Cutoff));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -412,8 +414,8 @@ void TMainForm::PaintLegend(QPainter& painter) {
                                       {"Newer files", Style.NewerColor},
                                       {"Older files", Style.OlderColor}};
   if (!ComparisonTree.CutoffDisabled)
-    entries.push_back({"Older than " + ToQString(FileTimeText(ComparisonTree.Cutoff)),
-                       Style.OlderThanColor});
+    entries.push_back(
+        {"Older than " + ToQString(FileTimeText(ComparisonTree.Cutoff)), Style.OlderThanColor});
   entries.push_back({"Orphaned files", Style.SingleSideColor});
   painter.setFont(Style.Font);
   QFontMetrics metrics(Style.Font);
@@ -462,8 +464,8 @@ void TMainForm::CountStatus() {
     }
   }
   for (int side = 1; side <= 2; ++side) {
-    const std::string& base = side == 1 ? CurrentSession.LeftBaseFolder
-                                        : CurrentSession.RightBaseFolder;
+    const std::string& base =
+        side == 1 ? CurrentSession.LeftBaseFolder : CurrentSession.RightBaseFolder;
     std::string text;
     if (!base.empty()) {
       text = std::to_string(files[side]) + " file(s), " + SizeText(bytes[side]);
@@ -502,15 +504,14 @@ void TMainForm::UpdateCommands() {
   bool singleFile = SingleFileSelected();
   QString openCaption = "&Open in Viewer";
   if (focused && focused->IsFolderRow())
-    openCaption = static_cast<const TFolderCompare*>(focused)->Expanded ? "Close Folder"
-                                                                         : "&Open Folder";
+    openCaption =
+        static_cast<const TFolderCompare*>(focused)->Expanded ? "Close Folder" : "&Open Folder";
   OpenItem->setText(openCaption);
   OpenItem->setEnabled(selected == 1);
   PopupOpen->setText(openCaption);
   PopupOpen->setEnabled(selected == 1);
   bool tools = SendToList.Count() > 0;
-  for (int i = 0; i < PluginList.Count() && !tools; ++i)
-    tools = PluginList.Name(i) != "<default>";
+  for (int i = 0; i < PluginList.Count() && !tools; ++i) tools = PluginList.Name(i) != "<default>";
   OpenWithMenu->menuAction()->setVisible(singleFile && tools);
   PopupOpenWith->setVisible(singleFile && tools);
   QuickCompareItem->setEnabled(selected > 0);

@@ -40,7 +40,7 @@ class TMainForm : public QMainWindow {
   // Layout.
   QToolBar* MainToolbar;
   QWidget* HeaderPanel;
-  std::array<QLabel*, 3> Header{};           // [1] left, [2] right
+  std::array<QLabel*, 3> Header{};  // [1] left, [2] right
   std::array<QToolButton*, 3> Browse{};
   std::array<QToolButton*, 3> TimeZoneAdjust{};
   TCompareList* ListBox;

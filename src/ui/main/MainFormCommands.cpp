@@ -207,10 +207,10 @@ void TMainForm::SelectNewerClick() {
 void TMainForm::TimeZoneClick(int side) {
   SetActiveSide(side);
   QToolButton* zone = TimeZoneAdjust[side];
-  QPoint below = zone->isVisible() ? zone->mapToGlobal(QPoint(0, zone->height()))
-                                   : Header[side]->mapToGlobal(
-                                         QPoint(Header[side]->width() - zone->width(),
-                                                Header[side]->height()));
+  QPoint below = zone->isVisible()
+                     ? zone->mapToGlobal(QPoint(0, zone->height()))
+                     : Header[side]->mapToGlobal(
+                           QPoint(Header[side]->width() - zone->width(), Header[side]->height()));
   TimeZonePopup->popup(below);
 }
 

@@ -17,10 +17,14 @@ namespace duovex {
 
 namespace {
 
-const char* const FilterCaptions[8] = {
-    "Show &Any Files",           "Show Mismatched &Files",        "Show &Matching Files",
-    "Show &Double Sides",        "Show Mismatched Do&uble Sides", "Show &Single Sides",
-    "Show Left Side &Older Files", "Show Left Side &Newer Files"};
+const char* const FilterCaptions[8] = {"Show &Any Files",
+                                       "Show Mismatched &Files",
+                                       "Show &Matching Files",
+                                       "Show &Double Sides",
+                                       "Show Mismatched Do&uble Sides",
+                                       "Show &Single Sides",
+                                       "Show Left Side &Older Files",
+                                       "Show Left Side &Newer Files"};
 const char* const FilterHints[8] = {"Show any files",
                                     "Only show mismatched files",
                                     "Only show matching files",
@@ -29,10 +33,10 @@ const char* const FilterHints[8] = {"Show any files",
                                     "Only show files on one side and not the other",
                                     "Only show left side older files",
                                     "Only show left side newer files"};
-const ToolGlyph FilterGlyphs[8] = {ToolGlyph::AnyFiles,    ToolGlyph::Mismatched,
-                                   ToolGlyph::Matching,    ToolGlyph::DoubleSides,
+const ToolGlyph FilterGlyphs[8] = {ToolGlyph::AnyFiles,         ToolGlyph::Mismatched,
+                                   ToolGlyph::Matching,         ToolGlyph::DoubleSides,
                                    ToolGlyph::MismatchedDouble, ToolGlyph::SingleSides,
-                                   ToolGlyph::LeftOlder,   ToolGlyph::LeftNewer};
+                                   ToolGlyph::LeftOlder,        ToolGlyph::LeftNewer};
 const char* const SortCaptions[4] = {"Sort by &Name", "Sort by T&ype", "Sort by &Date",
                                      "Sort by Si&ze"};
 const char* const SortHints[4] = {"Sort by name", "Sort by type", "Sort by date", "Sort by size"};
@@ -53,20 +57,20 @@ QAction* TMainForm::AddItem(QMenu* menu, const QString& caption, const QString& 
 void TMainForm::CreateMenus() {
   QMenuBar* bar = menuBar();
   FileMenu = bar->addMenu("&File");
-  AddItem(FileMenu, "&Session Settings...", "Session settings", [this] { SessionSettingsClick(); },
-          QKeySequence("Ctrl+S"))
+  AddItem(
+      FileMenu, "&Session Settings...", "Session settings", [this] { SessionSettingsClick(); },
+      QKeySequence("Ctrl+S"))
       ->setIcon(ToolIcon(ToolGlyph::Session));
-  AddItem(FileMenu, "Synchronize Right -->", "Synchronize to right",
-          [this] { SynchronizeClick(1); })
-      ->setIcon(ToolIcon(ToolGlyph::SyncRight));
-  AddItem(FileMenu, "<-- Synchronize Left", "Synchronize to left",
-          [this] { SynchronizeClick(2); });
+  AddItem(FileMenu, "Synchronize Right -->", "Synchronize to right", [this] {
+    SynchronizeClick(1);
+  })->setIcon(ToolIcon(ToolGlyph::SyncRight));
+  AddItem(FileMenu, "<-- Synchronize Left", "Synchronize to left", [this] { SynchronizeClick(2); });
   FileMenu->addSeparator();
   OpenItem = AddItem(FileMenu, "&Open in Viewer", "", [this] { OpenClick(); });
   OpenWithMenu = FileMenu->addMenu("Open &With");
   LinkItem = AddItem(FileMenu, "Lin&k", "", [this] { LinkClick(); });
-  QuickCompareItem = AddItem(FileMenu, "&Quick Compare", "Quick compare",
-                             [this] { QuickCompareClick(); });
+  QuickCompareItem =
+      AddItem(FileMenu, "&Quick Compare", "Quick compare", [this] { QuickCompareClick(); });
   QuickCompareItem->setIcon(ToolIcon(ToolGlyph::QuickCompare));
   CopyRightItem = AddItem(FileMenu, "Copy &Right -->", "Copy to right", [this] { CopyClick(1); });
   CopyRightItem->setIcon(ToolIcon(ToolGlyph::CopyRight));
@@ -74,7 +78,8 @@ void TMainForm::CreateMenus() {
   CopyLeftItem->setIcon(ToolIcon(ToolGlyph::CopyLeft));
   DeleteItem = AddItem(FileMenu, "&Delete...", "Delete", [this] { DeleteClick(); });
   DeleteItem->setIcon(ToolIcon(ToolGlyph::Delete));
-  RenameItem = AddItem(FileMenu, "Rena&me...", "", [this] { RenameClick(); }, QKeySequence("F2"));
+  RenameItem = AddItem(
+      FileMenu, "Rena&me...", "", [this] { RenameClick(); }, QKeySequence("F2"));
   FileMenu->addSeparator();
   BackupItem = AddItem(FileMenu, "&Backup Files Before Copy", "Backup files before copy",
                        [this] { BackupClick(); });
@@ -89,15 +94,18 @@ void TMainForm::CreateMenus() {
   MenuFixedCount = static_cast<int>(FileMenu->actions().size());
 
   QMenu* edit = bar->addMenu("&Edit");
-  AddItem(edit, "&Select All", "Select all", [this] { SelectAllClick(); }, QKeySequence("Ctrl+A"))
+  AddItem(
+      edit, "&Select All", "Select all", [this] { SelectAllClick(); }, QKeySequence("Ctrl+A"))
       ->setIcon(ToolIcon(ToolGlyph::SelectAll));
-  AddItem(edit, "Select &Newer", "Select newer", [this] { SelectNewerClick(); })
-      ->setIcon(ToolIcon(ToolGlyph::SelectNewer));
+  AddItem(edit, "Select &Newer", "Select newer", [this] {
+    SelectNewerClick();
+  })->setIcon(ToolIcon(ToolGlyph::SelectNewer));
   AddItem(edit, "Adjust &Left Time Zone", "", [this] { TimeZoneClick(1); });
   AddItem(edit, "Adjust &Right Time Zone", "", [this] { TimeZoneClick(2); });
 
   QMenu* search = bar->addMenu("&Search");
-  AddItem(search, "&Find Filename", "", [this] { FindFilenameClick(); }, QKeySequence("Ctrl+F"));
+  AddItem(
+      search, "&Find Filename", "", [this] { FindFilenameClick(); }, QKeySequence("Ctrl+F"));
 
   QMenu* filter = bar->addMenu("&Display Filter");
   FilterGroup = new QActionGroup(this);
@@ -123,11 +131,14 @@ void TMainForm::CreateMenus() {
     item->setChecked(true);
   }
   view->addSeparator();
-  AddItem(view, "&Expand All", "Open all folders", [this] { ExpandAllClick(); })
-      ->setIcon(ToolIcon(ToolGlyph::ExpandAll));
-  AddItem(view, "&Collapse All", "Close all folders", [this] { CollapseAllClick(); })
-      ->setIcon(ToolIcon(ToolGlyph::CollapseAll));
-  AddItem(view, "Refresh", "Refresh", [this] { RefreshClick(); }, QKeySequence("F5"))
+  AddItem(view, "&Expand All", "Open all folders", [this] {
+    ExpandAllClick();
+  })->setIcon(ToolIcon(ToolGlyph::ExpandAll));
+  AddItem(view, "&Collapse All", "Close all folders", [this] {
+    CollapseAllClick();
+  })->setIcon(ToolIcon(ToolGlyph::CollapseAll));
+  AddItem(
+      view, "Refresh", "Refresh", [this] { RefreshClick(); }, QKeySequence("F5"))
       ->setIcon(ToolIcon(ToolGlyph::Refresh));
   view->addSeparator();
   SortGroup = new QActionGroup(this);
@@ -146,14 +157,13 @@ void TMainForm::CreateMenus() {
   SortItems[0]->setChecked(true);
   SortButtons[0]->setChecked(true);
   view->addSeparator();
-  AddItem(view, "File Comparison &Rules...", "File comparison rules",
-          [this] { NotAvailable("The file comparison rules dialog"); })
-      ->setIcon(ToolIcon(ToolGlyph::Rules));
-  AddItem(view, "&Main Window Options...", "Options",
-          [this] { NotAvailable("The main window options dialog"); })
-      ->setIcon(ToolIcon(ToolGlyph::Options));
-  AddItem(view, "Configure T&oolbar...", "",
-          [this] { NotAvailable("Configuring the toolbar"); });
+  AddItem(view, "File Comparison &Rules...", "File comparison rules", [this] {
+    NotAvailable("The file comparison rules dialog");
+  })->setIcon(ToolIcon(ToolGlyph::Rules));
+  AddItem(view, "&Main Window Options...", "Options", [this] {
+    NotAvailable("The main window options dialog");
+  })->setIcon(ToolIcon(ToolGlyph::Options));
+  AddItem(view, "Configure T&oolbar...", "", [this] { NotAvailable("Configuring the toolbar"); });
 
   QMenu* help = bar->addMenu("&Help");
   AddItem(help, "&Help Topics", "", [this] { NotAvailable("The help file"); });
@@ -173,12 +183,12 @@ void TMainForm::CreatePopups() {
   PopupDelete = AddItem(FunctionsPopup, "&Delete...", "", [this] { DeleteClick(); });
   PopupRename = AddItem(FunctionsPopup, "Rena&me...", "", [this] { RenameClick(); });
   PopupSeparator = FunctionsPopup->addSeparator();
-  AcquireCutoffItem = AddItem(FunctionsPopup, "&Acquire Cutoff", "",
-                              [this] { AcquireCutoffClick(); });
-  ExpandSubfoldersItem = AddItem(FunctionsPopup, "&Expand Subfolders", "",
-                                 [this] { ExpandSubfoldersClick(); });
-  SetBaseFolderItem = AddItem(FunctionsPopup, "Set as &Base Folder", "",
-                              [this] { SetBaseFolderClick(); });
+  AcquireCutoffItem =
+      AddItem(FunctionsPopup, "&Acquire Cutoff", "", [this] { AcquireCutoffClick(); });
+  ExpandSubfoldersItem =
+      AddItem(FunctionsPopup, "&Expand Subfolders", "", [this] { ExpandSubfoldersClick(); });
+  SetBaseFolderItem =
+      AddItem(FunctionsPopup, "Set as &Base Folder", "", [this] { SetBaseFolderClick(); });
 
   LinkPopup = new QMenu(this);
   LinkOpenItem = AddItem(LinkPopup, "Link - Open in Viewer", "", [this] { LinkOpenClick(); });

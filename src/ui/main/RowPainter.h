@@ -26,7 +26,7 @@ struct TRowStyle {
   QColor OlderColor = QColor(128, 128, 128);
   QColor OlderThanColor = QColor(0, 128, 128);
   QColor SingleSideColor = QColor(0, 0, 255);
-  QColor PenColor = Qt::black;                 // tree lines and spot outlines
+  QColor PenColor = Qt::black;                  // tree lines and spot outlines
   QColor DividerColor = QColor(192, 192, 192);  // grey on a list of an unusual colour
   bool ColorSpots = true;
   bool ShowArchive = false;
