@@ -284,6 +284,23 @@ TEST_F(FileOpsTest, InsideAFolderCopyOnlyOlderSourcesAreAsked) {
   EXPECT_EQ(FolderRow("dir").Status, psMatch);
 }
 
+TEST_F(FileOpsTest, HiddenTargetsAreBackedUpAndAskedAboutLikeOthers) {
+  ComparisonTree.ShowHidden = true;
+  Left.Add({".cfg", "new", Newer});
+  Right.Add({".cfg", "old", Older});
+  Left.Add({"dir/.rc", "older source", Older});
+  Right.Add({"dir/.rc", "newer target", Newer});
+  Start();
+  Select({".cfg", "dir"});
+  Options.MakeBackups = true;
+  Script.Answer(mrNo);
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_EQ(Right.Read(".cfg"), "new");
+  EXPECT_EQ(Right.Read(".~cf"), "old");  // the whole name of ".cfg" is its extension
+  EXPECT_EQ(Texts(), V{"TCopyWarning"});
+  EXPECT_EQ(Right.Read("dir/.rc"), "newer target");
+}
+
 TEST_F(FileOpsTest, FailuresEndTheBatchAndLeaveTheTarget) {
   struct Case {
     const char* what;
