@@ -460,6 +460,16 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
   EXPECT_EQ(Right.Read("onlyleft"), "l");
   EXPECT_FALSE(Right.Exists("dir"));
 
+  // And from right to left.
+  Script.Asked.clear();
+  Start();
+  Script.Answer(mrOk);
+  EXPECT_TRUE(SynchronizeSides(List, 2, Options));
+  EXPECT_EQ(Left.Read("onlyright"), "r");
+  EXPECT_EQ(Left.Read("older"), "new");
+  EXPECT_EQ(Script.Asked[0].Text,
+            "Copy 2 items(s)\r\rfrom " + Right.Root() + "\rto " + Left.Root());
+
   // Rows the filter hides take no part.
   Left.Add({"onlyleft2", "l"});
   Left.Add({"newer", "newest", LocalTime(2022, 1, 1, 0, 0, 0)});
