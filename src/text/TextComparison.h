@@ -14,6 +14,7 @@
 
 #include "text/LineCompare.h"
 #include "text/LineHandles.h"
+#include "text/LineKeys.h"
 #include "text/RulesObject.h"
 #include "text/StreamCache.h"
 
@@ -108,13 +109,14 @@ class TTextComparison {
   void AddRow(int left, int right, TSyncKind kind);
   void ProgressStep();
 
-  bool QuickRejectApplies() const;
-  uint64_t LineKey(std::vector<uint64_t>& keys, bool left, int n);
+  void PrepareKeys();
+  const TLineKey& KeyOf(std::vector<TLineKey>& keys, bool left, int n);
 
-  // Per line, a hash of its non-blank characters with a-z folded: pairs whose keys differ cannot
-  // match under rules without column range, comments or literals. 0 means not computed yet.
-  std::vector<uint64_t> LeftKeys, RightKeys;
-  bool QuickReject = false;
+  // Line keys, computed as the search first needs them (see LineKeys.h); only for this class's
+  // own CompareLines.
+  std::vector<TLineKey> LeftKeys, RightKeys;
+  TKeyMode KeyMode = TKeyMode::None;
+  char KeyToken = 0;
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
   // the run, so no requirement or weight from the settings file can overrun it.
   std::vector<uint8_t> MatchKinds;

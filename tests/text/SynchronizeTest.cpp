@@ -269,14 +269,20 @@ namespace {
 // The same alignment through a subclass, which walks every pair instead of comparing line keys.
 TEST(SynchronizeKeys, QuickRejectGivesTheSameRows) {
   struct Walking : TTextComparison {};
-  const char* words[] = {"a", "A", "b", " a", "a ", "a\tb", "a b", "ab", "", "  ", "x{y}", "'q'"};
+  const char* words[] = {"a",      "A",    "b",     " a",   "a ",   "a\tb", "a b",
+                         "ab",     "",     "  ",    "x{y}", "'q'",  "a{b}", "a//b",
+                         "(*a*)b", "x(y)", "ab//c", "a'b'", "A'B'", "!a",   "a!b"};
+  const int wordCount = sizeof words / sizeof words[0];
+  const char* rulesSets[] = {
+      "s50300",       "s20200;m1E", "s20400;m1", "s20300;m701E/2F2F", "s20300;m4B1F/2F2F",
+      "s20300;m10316"};
   uint32_t seed = 99;
   auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 120; ++round) {
     std::string left, right;
-    for (int i = 0; i < 80; ++i) left += std::string(words[next() % 12]) + "\n";
-    for (int i = 0; i < 80; ++i) right += std::string(words[next() % 12]) + "\n";
-    const char* rules = round % 3 == 0 ? "s50300" : round % 3 == 1 ? "s20200;m1E" : "s20400;m1";
+    for (int i = 0; i < 80; ++i) left += std::string(words[next() % wordCount]) + "\n";
+    for (int i = 0; i < 80; ++i) right += std::string(words[next() % wordCount]) + "\n";
+    const char* rules = rulesSets[round % 6];
     TMemoryStream l1(left), r1(right), l2(left), r2(right);
     TTextComparison fast;
     Walking slow;
