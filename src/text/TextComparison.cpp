@@ -275,6 +275,7 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
 int TTextComparison::LinkLines(int a, int b) {
   const int left = Rows.Get(a).Left;
   const int right = Rows.Get(b).Right;
+  if (left < 0 || right < 0) return -1;  // nothing to link: the rows stay as they are
   const int first = std::min(a, b), count = std::abs(a - b);
   int kept = first;
   for (int r = first; r < first + count; ++r) {

@@ -55,8 +55,8 @@ class TTextComparison {
 
   // Aligns the whole texts. 0, or -1 when cancelled or stopped at RowLimit ("Too many lines!").
   int Synchronize();
-  // Realigns so that the left line of row a and the right line of row b stand in one row; both
-  // lines must exist. 0, or -1 when cancelled.
+  // Realigns so that the left line of row a and the right line of row b stand in one row. 0, or
+  // -1 when cancelled or when either row lacks that line (the rows then stay as they are).
   int LinkLines(int a, int b);
   // Writes side 1 (left) or 2 (right) as edited through the marks, each line ended by the side's
   // first-detected terminator. 0, or -1 when the stream took fewer bytes than were written.

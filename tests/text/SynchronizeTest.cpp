@@ -203,6 +203,12 @@ TEST_F(Synchronize, LinkLinesRealignsFromThePair) {
   EXPECT_EQ(p.Comparison.LinkLines(5, 8), 0);
   EXPECT_EQ(p.Layout(),
             Matches(1, 1, 5) + " 0,6,4 0,7,4 0,8,4 6,9,2 7,0,3 8,0,3 9,0,3 " + Matches(10, 10, 11));
+  // A row without the line to link leaves the rows alone.
+  Pair q("a\nb\n", "b\n", "s0");
+  q.Comparison.Synchronize();
+  ASSERT_EQ(q.Layout(), "1,1,2 2,0,3");
+  EXPECT_EQ(q.Comparison.LinkLines(0, 1), -1);
+  EXPECT_EQ(q.Layout(), "1,1,2 2,0,3");
   // Linking the other way makes the rows between one-sided on the left.
   p.Comparison.Synchronize();
   EXPECT_EQ(p.Comparison.LinkLines(8, 5), 0);
