@@ -108,6 +108,9 @@ class TMainForm : public QMainWindow {
   bool ShowArchive = false;
   bool TimeButtons = false;
   bool ColorSpots = true;
+  bool ConfirmCopy = true;
+  bool ConfirmCreate = true;
+  bool ConfirmReadonly = true;
   TRowStyle Style;
 
   // Opens a pair (OpenPair unless a test puts its own here).
