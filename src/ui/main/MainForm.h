@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fileops/BatchState.h"
 #include "folders/DisplayList.h"
 #include "ui/main/RowPainter.h"
 
@@ -200,6 +201,7 @@ class TMainForm : public QMainWindow {
   bool SingleFileSelected() const;
   bool OnlyFoldersSelected() const;
   void ReadFreeSpace();
+  TCopyOptions CopyOptions() const;
   void UpdateTimeZoneButtons();
   QAction* AddItem(QMenu* menu, const QString& caption, const QString& hint,
                    const std::function<void()>& handler, const QKeySequence& shortcut = {});
