@@ -15,6 +15,7 @@
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/FileAttributes.h"
+#include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 
@@ -261,6 +262,9 @@ bool ConfirmReplaceOlder(TEntry& source) {
   if (Batch.OlderYesToAll || !TargetFileExists(target, targetPath)) return true;
   TEntry existing(nullptr, targetPath);
   target.RefreshEntry(existing);
+  // A hidden file's refreshed time is -1; a newer hidden target is asked about all the same.
+  ListedItem item;
+  if (existing.Time == -1 && ReadItem(targetPath, item)) existing.Time = item.Time;
   if (CompareFileTimes(source.Time, existing.Time) >= 0) return true;
   if (Batch.OlderNoToAll) return false;
   int answer = AskReplaceOlder(targetPath, existing.Time, FullPath(source), source.Time);

@@ -284,6 +284,23 @@ TEST_F(FileOpsTest, InsideAFolderCopyOnlyOlderSourcesAreAsked) {
   EXPECT_EQ(FolderRow("dir").Status, psMatch);
 }
 
+TEST_F(FileOpsTest, HiddenTargetsAreBackedUpAndAskedAboutLikeOthers) {
+  ComparisonTree.ShowHidden = true;
+  Left.Add({".cfg", "new", Newer});
+  Right.Add({".cfg", "old", Older});
+  Left.Add({"dir/.rc", "older source", Older});
+  Right.Add({"dir/.rc", "newer target", Newer});
+  Start();
+  Select({".cfg", "dir"});
+  Options.MakeBackups = true;
+  Script.Answer(mrNo);
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_EQ(Right.Read(".cfg"), "new");
+  EXPECT_EQ(Right.Read(".~cf"), "old");  // the whole name of ".cfg" is its extension
+  EXPECT_EQ(Texts(), V{"TCopyWarning"});
+  EXPECT_EQ(Right.Read("dir/.rc"), "newer target");
+}
+
 TEST_F(FileOpsTest, FailuresEndTheBatchAndLeaveTheTarget) {
   struct Case {
     const char* what;
@@ -442,6 +459,16 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
   EXPECT_EQ(Right.Read("older"), "new");
   EXPECT_EQ(Right.Read("onlyleft"), "l");
   EXPECT_FALSE(Right.Exists("dir"));
+
+  // And from right to left.
+  Script.Asked.clear();
+  Start();
+  Script.Answer(mrOk);
+  EXPECT_TRUE(SynchronizeSides(List, 2, Options));
+  EXPECT_EQ(Left.Read("onlyright"), "r");
+  EXPECT_EQ(Left.Read("older"), "new");
+  EXPECT_EQ(Script.Asked[0].Text,
+            "Copy 2 items(s)\r\rfrom " + Right.Root() + "\rto " + Left.Root());
 
   // Rows the filter hides take no part.
   Left.Add({"onlyleft2", "l"});

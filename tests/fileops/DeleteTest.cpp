@@ -2,6 +2,7 @@
 // refusals that keep a folder, and the rows left afterwards.
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,6 +140,21 @@ TEST_F(FileOpsTest, AFolderIsAskedForOnceAndEachReadOnlyFileInside) {
   EXPECT_FALSE(Left.Exists("one") || Left.Exists("two"));
   EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(Script.Unexpected, 0);
+}
+
+TEST_F(FileOpsTest, AReadOnlyFolderGetsBothQuestions) {
+  Left.Add({"rodir/f", "x"});
+  chmod(Left.Path("rodir").c_str(), 0555);
+  Start();
+  Select({"rodir"});
+  ChooseSides(Script, "1");
+  Script.Answer(mrYes);
+  Script.Answer(mrYes);
+  EXPECT_TRUE(DeleteSelection(List));
+  ASSERT_EQ(Script.Asked.size(), 3u);
+  EXPECT_EQ(Script.Asked[1].Caption, "Confirm Delete Folder");
+  EXPECT_EQ(Script.Asked[2].Caption, "Confirm Delete Readonly");
+  EXPECT_FALSE(Left.Exists("rodir"));
 }
 
 TEST_F(FileOpsTest, AFolderHoldingWhatWasNotAgreedToStays) {
