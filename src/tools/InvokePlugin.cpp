@@ -85,26 +85,50 @@ int InvokePlugin(const std::string& name, const std::string& left, const std::st
   if (IsInternalViewer(name)) return ShowInternalViewer(left, right);
   const std::string leftText = LengthPrefixed(left, name);
   const std::string rightText = LengthPrefixed(right, name);
-  PluginLibrary library(name);  // unloaded on every way out, exceptions included
-  if (auto setIni = library.Find<SetIniFilenameProc>("SetIniFilename"))
-    setIni(Bytes(LengthPrefixed(settings::FileName, name)));
-  auto invoke = library.Find<InvokeViewerProc>("InvokeViewer");
-  if (!invoke) return -1;
-  invoke(Bytes(leftText), Bytes(rightText));
-  return 0;
+  const std::string iniText = LengthPrefixed(settings::FileName, name);
+  int result = -1;
+  std::string failure;
+  {
+    PluginLibrary library(name);
+    // What the plugin throws is copied out before the library goes: its exception objects live
+    // in the library's code.
+    try {
+      if (auto setIni = library.Find<SetIniFilenameProc>("SetIniFilename")) setIni(Bytes(iniText));
+      if (auto invoke = library.Find<InvokeViewerProc>("InvokeViewer")) {
+        invoke(Bytes(leftText), Bytes(rightText));
+        result = 0;
+      }
+    } catch (const std::exception& e) {
+      failure = e.what();
+    } catch (...) {
+      failure = "Plugin " + name + " failed";
+    }
+  }
+  if (!failure.empty()) throw EDuovexError(failure);
+  return result;
 }
 
 std::string PluginInfo(const std::string& name) {
-  PluginLibrary library(name);
-  auto info = library.Find<InfoProc>("Info");
-  if (!info) return "";
   unsigned char buffer[256] = {};
-  std::string fileName = (name + ".so").substr(0, 255);
-  buffer[0] = static_cast<unsigned char>(fileName.size());
-  std::memcpy(buffer + 1, fileName.data(), fileName.size());
-  info(buffer);
+  std::string failure;
+  {
+    PluginLibrary library(name);
+    auto info = library.Find<InfoProc>("Info");
+    if (!info) return "";
+    const std::string fileName = (name + ".so").substr(0, 255);
+    buffer[0] = static_cast<unsigned char>(fileName.size());
+    std::memcpy(buffer + 1, fileName.data(), fileName.size());
+    try {
+      info(buffer);
+    } catch (const std::exception& e) {
+      failure = e.what();
+    } catch (...) {
+      failure = "Plugin " + name + " failed";
+    }
+  }
+  if (!failure.empty()) throw EDuovexError(failure);
   std::string description(reinterpret_cast<const char*>(buffer + 1), buffer[0]);
-  size_t lineEnd = description.find_first_of("\r\n");
+  const size_t lineEnd = description.find_first_of("\r\n");
   return lineEnd == std::string::npos ? description : description.substr(0, lineEnd);
 }
 
