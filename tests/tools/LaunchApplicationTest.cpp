@@ -24,7 +24,7 @@ TEST(CommandWordsTest, SplitsFirstThenSubstitutesInsideWords) {
       {"edit %f", "/r/b.txt", "/l/b.txt", 1, {"edit", "/r/b.txt"}},
       {"cmp %f %f", "/a b/x;y", "/c/\"q\"", 1, {"cmp", "/a b/x;y", "/c/\"q\""}},
       {"view", "/l/a", "/r/a", 1, {"view", "/l/a"}},  // " %f" appended
-      {"", "/l/run me", "", 1, {"/l/run me"}},         // an empty command starts the file
+      {"", "/l/run me", "", 1, {"/l/run me"}},        // an empty command starts the file
       {"edit %F -n%l", "/l/a", "", 42, {"edit", "/l/a", "-n42"}},
       {"\"my editor\" --file=%f", "/l/a", "", 1, {"my editor", "--file=/l/a"}},
       {"cmp %f %f", "/l/a", "", 1, {"cmp", "/l/a"}},  // no second file: no empty argument

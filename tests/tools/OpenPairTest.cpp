@@ -19,7 +19,7 @@ TEST(PairExtensionTest, TakesTheTextAfterTheLastDotOfTheName) {
     const char *First, *Second, *Extension;
   } cases[] = {
       {"/a/b/notes.TXT", "", "TXT"},
-      {"", "/a/readme.md", "md"},         // empty first name: the second decides
+      {"", "/a/readme.md", "md"},           // empty first name: the second decides
       {"/a/dir.x/readme", "/b/c.txt", ""},  // the only dot lies in a folder name
       {"/a/archive.tar.gz", "", "gz"},
       {"/a/noext", "/b/other.txt", ""},

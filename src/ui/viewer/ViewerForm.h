@@ -100,6 +100,8 @@ class TViewerForm : public QDialog {
   void DropFiles(const std::vector<std::string>& names, int side);
   // Closing: the save offers; false keeps the window open.
   bool CanClose();
+  // Escape, "&Close" and the window manager's close: ends the showing unless CanClose refuses.
+  void reject() override;
 
   int CharWidth() const;
   int MaxScrollOffset() const;
@@ -177,7 +179,6 @@ class TViewerForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override;
   void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;

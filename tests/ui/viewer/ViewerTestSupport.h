@@ -1,9 +1,9 @@
 #pragma once
 // Shared by the viewer's window tests: fixture files in a temporary folder, an isolated settings
 // folder, the scripted prompter, and a viewer started on a pair.
-#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,8 +58,8 @@ class ViewerFixture {
   int ItemOfLine(int side, int line) const {
     for (int i = 0; i < Form->ItemCount(); ++i) {
       int row = Form->ItemRow(i);
-      int n = side == 1 ? Form->Comparison.LeftLineNumber(row)
-                        : Form->Comparison.RightLineNumber(row);
+      int n =
+          side == 1 ? Form->Comparison.LeftLineNumber(row) : Form->Comparison.RightLineNumber(row);
       if (n == line) return i;
     }
     return -1;

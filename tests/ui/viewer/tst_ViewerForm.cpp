@@ -6,16 +6,16 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest>
 
+#include "ViewerTestSupport.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerPaint.h"
-#include "ViewerTestSupport.h"
 
 using namespace duovex;
 using namespace duovex::test;
@@ -345,7 +345,7 @@ class ViewerFormTest : public QObject {
     QVERIFY(glyphs("abc\td", false) == U"abc d");  // a tab at a tab stop takes one column
     QVERIFY(glyphs("a b", true) == U"a~b");
     QVERIFY(glyphs("a\x02z", false) == (std::u32string{'a', 1, 'z'}));
-    QVERIFY(glyphs("\xc3\xa9t\xc3\xa9", false) == U"\u00e9t\u00e9");   // UTF-8
+    QVERIFY(glyphs("\xc3\xa9t\xc3\xa9", false) == U"\u00e9t\u00e9");                    // UTF-8
     QVERIFY(glyphs("caf\xe9\xff", false) == (std::u32string{'c', 'a', 'f', 0xe9, 1}));  // Latin-1
   }
 
