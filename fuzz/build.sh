@@ -10,3 +10,14 @@ clang++ $flags -o "$out/settings_reader" "$root/fuzz/settings_reader.cpp" \
   "$root/src/platform/IniText.cpp" "$root/src/platform/SettingsFile.cpp" \
   "$root/src/platform/FileReplace.cpp" "$root/src/app/StringList.cpp"
 echo "built $out/settings_reader"
+clang++ $flags -o "$out/session_string" "$root/fuzz/session_string.cpp" \
+  "$root/src/app/Session.cpp" "$root/src/app/SessionList.cpp" "$root/src/app/Globals.cpp" \
+  "$root/src/app/StringList.cpp" "$root/src/text/FolderCompareRules.cpp" \
+  "$root/src/text/RulesObject.cpp" "$root/src/text/RulesString.cpp" \
+  "$root/src/platform/Paths.cpp" "$root/src/platform/Platform.cpp" \
+  "$root/src/platform/MessageService.cpp" "$root/src/platform/StderrMessages.cpp" \
+  "$root/src/platform/SettingsFile.cpp" "$root/src/platform/IniText.cpp" \
+  "$root/src/platform/FileReplace.cpp"
+echo "built $out/session_string (run: build-fuzz/session_string fuzz/corpus/session)"
+clang++ $flags -o "$out/szdd_decoder" "$root/fuzz/szdd_decoder.cpp" "$root/src/platform/SzddDecoder.cpp"
+echo "built $out/szdd_decoder (run: build-fuzz/szdd_decoder -max_total_time=60)"

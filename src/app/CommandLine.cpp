@@ -44,10 +44,14 @@ bool OptionFitsMode(const std::string& option, const std::string& mode) {
 }  // namespace
 
 std::string JoinCommandLine(const std::vector<std::string>& words) {
+  // An unquoted first name stops the analysis from reading quotes, so when the second word needs
+  // them the first is quoted too: two words always arrive whole.
+  bool quoteFirst =
+      words.size() > 1 && NeedsQuotes(words[1]) && words[0].find('"') == std::string::npos;
   std::string text;
   for (size_t i = 0; i < words.size(); ++i) {
     if (i > 0) text += ' ';
-    if (NeedsQuotes(words[i]))
+    if (NeedsQuotes(words[i]) || (i == 0 && quoteFirst))
       text += '"' + words[i] + '"';
     else
       text += words[i];

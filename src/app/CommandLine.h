@@ -9,7 +9,7 @@
 namespace duovex {
 
 // The words joined by blanks; a word that is empty or holds a blank or other control character
-// is put in double quotes.
+// is put in double quotes, and so is the first when the second is.
 std::string JoinCommandLine(const std::vector<std::string>& words);
 
 // Splits the raw argument text into the first and the second argument: a leading double quote

@@ -1,13 +1,96 @@
-#include <cstdio>
+// duovex [--rules NAME] [--filter MASK]... [--show MODE] --report LEFT RIGHT: compares the two
+// folders with every folder expanded and writes the folder report's text form to standard output.
+#include <dirent.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <ctime>
+
+#include "app/Globals.h"
 #include "app/HeadlessModes.h"
+#include "app/SettingsKeys.h"
+#include "app/StartUp.h"
+#include "folders/EntryComparison.h"
+#include "folders/FileTimes.h"
+#include "folders/TreeCompare.h"
+#include "platform/Paths.h"
+#include "platform/SettingsFile.h"
+#include "report/FolderReport.h"
 
 namespace duovex {
 
-// Replaced by the real mode as its subsystem lands.
-int RunReportMode(const HeadlessOptions&) {
-  std::fputs("duovex: this mode is not built yet\n", stderr);
-  return 2;
+namespace {
+
+bool Readable(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return false;
+  closedir(dir);
+  return true;
+}
+
+DisplayMode ModeOf(const std::string& show) {
+  static const char* const names[] = {"any",        "mismatched",      "matching",
+                                      "both",       "mismatched-both", "single",
+                                      "left-older", "left-newer"};
+  for (int i = 0; i < 8; ++i)
+    if (show == names[i]) return static_cast<DisplayMode>(i);
+  return DisplayMode::AnyFiles;
+}
+
+}  // namespace
+
+int RunReportMode(const HeadlessOptions& options) {
+  if (options.RulesGiven && !UseRulesSet(options.Rules)) {
+    std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
+    return 2;
+  }
+  std::string left =
+      MakeAbsolute(options.Operands.size() > 0 ? options.Operands[0] : "", CurrentFolder());
+  std::string right =
+      MakeAbsolute(options.Operands.size() > 1 ? options.Operands[1] : "", CurrentFolder());
+  for (const std::string& folder : {left, right}) {
+    if (!Readable(folder)) {
+      std::fprintf(stderr, "Cannot read folder: %s\n", folder.c_str());
+      return 2;
+    }
+  }
+  TSession& session = CurrentSession;
+  session.ResetToUntitled();
+  session.LeftBaseFolder = left;
+  session.RightBaseFolder = right;
+  if (!options.Filters.empty()) {
+    session.Filters.Clear();
+    for (const std::string& mask : options.Filters) session.Filters.Add(mask);
+  }
+
+  TSettingsFile settings;
+  TTreeCompare& tree = ComparisonTree;
+  tree.ShowHidden = settings.ReadBool(settings::DirectoryWindow, settings::ShowHiddenKey,
+                                      settings::ShowHiddenDefault);
+  tree.ShowFolders = settings.ReadBool(settings::DirectoryWindow, settings::SubdirectoriesKey,
+                                       settings::SubdirectoriesDefault);
+  tree.SetDisplayMode(ModeOf(options.Show));
+  tree.FileMasks = session.Filters;
+  TDisplayList list;
+  tree.AttachList(&list);
+  tree.SetBaseFolders(left, right);
+  list.Clear();
+  tree.ExpandRow(*tree.Root);
+  tree.ExpandBelow(nullptr);
+
+  TStringList lines;
+  FolderReportLines(list, left, right, session.Filters, DateTimeText(std::time(nullptr)), lines);
+  for (const std::string& line : lines.Lines) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+  }
+  bool allMatch = true;
+  for (const TDisplayItem& item : list.Items)
+    if (!item.Row->IsFolderRow() && item.Row->Status != psMatch) allMatch = false;
+  tree.SetBaseFolders("", "");
+  tree.AttachList(nullptr);
+  if (std::fflush(stdout) != 0) return 2;
+  return allMatch ? 0 : 1;
 }
 
 }  // namespace duovex

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/Globals.h"
 #include "app/SessionList.h"
+#include "platform/Paths.h"
 #include "platform/Platform.h"
 
 namespace duovex {
@@ -102,24 +102,6 @@ bool IsFolder(const std::string& path) {
          access(path.c_str(), X_OK) == 0;
 }
 
-// The nearest existing folder at or above the missing path (made absolute first).
-std::string NearestExistingAncestor(const std::string& path) {
-  std::string p = path;
-  if (p.empty() || p[0] != '/') {
-    char* cwd = getcwd(nullptr, 0);
-    std::string base = cwd ? cwd : "/";
-    std::free(cwd);
-    p = p.empty() ? base : base + "/" + p;
-  }
-  while (p.size() > 1) {
-    while (p.size() > 1 && p.back() == '/') p.pop_back();
-    size_t slash = p.find_last_of('/');
-    p = slash == 0 ? "/" : p.substr(0, slash);
-    if (IsFolder(p)) return p;
-  }
-  return "/";
-}
-
 // Checks one folder; false when the user cancelled. replaced is set when a new text was taken.
 bool CheckFolder(std::string& folder, bool& replaced) {
   if (IsFolder(folder)) return true;
@@ -204,6 +186,22 @@ std::string TSession::SessionString() const {
     s += hex;
   }
   return s;
+}
+
+int TSession::SaveToList() {
+  std::string line = Name + "=" + SessionString();
+  int found = -1;
+  for (int i = 0; i < SessionList.Count(); ++i)
+    if (SessionList.Name(i) == Name) found = i;
+  if (found < 0) {
+    if (SessionList.Count() > 0 && SessionList.Name(0) == Untitled) SessionList.Delete(0);
+    SessionList.Insert(0, line);
+    found = 0;
+  } else {
+    SessionList.Lines[static_cast<size_t>(found)] = line;
+  }
+  SaveSessionList();
+  return found;
 }
 
 void TSession::MoveToTop() {

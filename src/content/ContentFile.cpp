@@ -5,9 +5,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace duovex {
+
+ReadBuffer::ReadBuffer(size_t size) {
+  constexpr size_t page = 4096;
+  Block = static_cast<char*>(std::aligned_alloc(page, (size + page - 1) / page * page));
+  if (!Block) throw std::bad_alloc();
+}
+
+ReadBuffer::~ReadBuffer() {
+  std::free(Block);
+}
 
 ContentFile::~ContentFile() {
   Close();
@@ -28,7 +40,6 @@ bool ContentFile::Open(const std::string& path) {
     return false;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
   Fd = fd;
   FileSize = st.st_size;
   return true;

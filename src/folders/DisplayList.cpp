@@ -15,12 +15,33 @@ void TDisplayList::SelectAll(bool on) {
 }
 
 bool TDisplayList::Insert(int index, TEntryCompare* row) {
+  return InsertRows(index, std::vector<TEntryCompare*>{row});
+}
+
+bool TDisplayList::InsertRows(int index, const std::vector<TEntryCompare*>& rows) {
   if (index < 0 || index > Count()) return false;
-  Items.insert(Items.begin() + index, TDisplayItem{row, false});
-  if (FocusIndex >= index) ++FocusIndex;
+  if (rows.empty()) return true;
+  std::vector<TDisplayItem> items;
+  items.reserve(rows.size());
+  for (TEntryCompare* row : rows) items.push_back(TDisplayItem{row, false});
+  Items.insert(Items.begin() + index, items.begin(), items.end());
+  if (FocusIndex >= index) FocusIndex += static_cast<int>(rows.size());
   Renumber(index);
   Changed();
   return true;
+}
+
+void TDisplayList::ReplaceRange(int first, int last, std::vector<TDisplayItem> items) {
+  int added = static_cast<int>(items.size()) - (last - first);
+  if (FocusIndex >= last)
+    FocusIndex += added;
+  else if (FocusIndex >= first)
+    FocusIndex = -1;
+  Items.erase(Items.begin() + first, Items.begin() + last);
+  Items.insert(Items.begin() + first, std::make_move_iterator(items.begin()),
+               std::make_move_iterator(items.end()));
+  Renumber(first);
+  Changed();
 }
 
 void TDisplayList::Delete(int index) {
@@ -66,7 +87,10 @@ void TDisplayList::Changed() {
 }
 
 void TDisplayList::RepaintRow(int index) {
-  if (View && UpdateDepth == 0) View->RepaintRow(index);
+  if (UpdateDepth > 0)
+    PendingChange = true;  // the view redraws once the batch ends
+  else if (View)
+    View->RepaintRow(index);
 }
 
 }  // namespace duovex

@@ -35,6 +35,11 @@ class TDisplayList {
 
   // Inserts a row's item at index (0..Count); false when the index is out of range.
   bool Insert(int index, TEntryCompare* row);
+  // Inserts the rows' items at index in one step; false when the index is out of range.
+  bool InsertRows(int index, const std::vector<TEntryCompare*>& rows);
+  // Replaces items [first, last) with items and renumbers from first; the focus follows its row
+  // where it stays in the list.
+  void ReplaceRange(int first, int last, std::vector<TDisplayItem> items);
   // Deletes the item at index and renumbers the rows after it.
   void Delete(int index);
   // Deletes items [first, last) and renumbers the rows after them.

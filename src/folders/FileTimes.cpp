@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/DosTime.h"
 #include "platform/Error.h"
 
 namespace duovex {
@@ -69,33 +70,19 @@ int CompareFileTimes(int32_t a, int32_t b) {
 }
 
 std::string FileTimeText(int32_t time) {
-  Fields f = Unpack(time);
-  if (!Valid(f)) return "?";
-  int hour12 = f.Hour % 12 == 0 ? 12 : f.Hour % 12;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d:%02d %s", f.Month, f.Day, f.Year % 100,
-                hour12, f.Minute, f.Second, f.Hour < 12 ? "am" : "pm");
-  return text;
+  if (!Valid(Unpack(time))) return "?";
+  return DateTimeText(UnpackDosTime(static_cast<uint32_t>(time)));
+}
+
+std::string DateTimeText(std::time_t time) {
+  return DateTimeText(LocalFields(time));
 }
 
 int32_t ParseFileTime(const std::string& text) {
-  Fields f{};
-  char suffix[8] = "";
-  int consumed = 0;
-  int n = std::sscanf(text.c_str(), " %d/%d/%d %d:%d:%d%n %7s", &f.Month, &f.Day, &f.Year, &f.Hour,
-                      &f.Minute, &f.Second, &consumed, suffix);
-  bool ok = n >= 6;
-  std::string ampm;
-  for (const char* c = suffix; *c; ++c) ampm += static_cast<char>(*c | 0x20);
-  if (ok && !ampm.empty()) {
-    ok = (ampm == "am" || ampm == "pm") && f.Hour >= 1 && f.Hour <= 12;
-    if (ok) f.Hour = f.Hour % 12 + (ampm == "pm" ? 12 : 0);
-  }
-  if (ok && f.Year < 100) f.Year += f.Year < 80 ? 2000 : 1900;
-  ok = ok && f.Year >= 1980 && f.Year <= 2107 && f.Hour >= 0 && f.Minute >= 0 && f.Second >= 0 &&
-       Valid(f);
-  if (!ok) throw EDuovexError("'" + text + "' is not a valid date and time", "EConvertError");
-  return Pack(f);
+  TDateTimeFields fields;
+  if (!ParseDateTimeText(text, fields))
+    throw EDuovexError("'" + text + "' is not a valid date and time", "EConvertError");
+  return static_cast<int32_t>(PackDosTime(fields));
 }
 
 int32_t ShiftFileTime(int32_t time, int hours) {

@@ -1,6 +1,7 @@
 #pragma once
 // Packed DOS file times as the folder engine compares and shows them.
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace duovex {
@@ -12,6 +13,8 @@ int CompareFileTimes(int32_t a, int32_t b);
 std::string FileTimeText(int32_t time);
 // Parses a date-time text into a packed time; raises EDuovexError when it does not parse.
 int32_t ParseFileTime(const std::string& text);
+// The date-time text of a calendar time (to the second), as FileTimeText writes it.
+std::string DateTimeText(std::time_t time);
 // The widest date-time text, for measuring the date column.
 inline const char* FileTimeTemplate() {
   return "00/00/00 00:00:00 am";

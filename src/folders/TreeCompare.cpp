@@ -1,14 +1,82 @@
+// The comparison tree. Rows are built one folder level at a time from the pairs of the two
+// folders' children. The display list holds the rows that pass the filter in tree order, and
+// every row's DisplayIndex is its position there (-1 when not shown). Single expansions and
+// collapses splice the list in place; the walks (expand all, refresh) mark the rows they decide
+// to show and rebuild the affected stretch of the list once at the end, so a walk over many
+// folders costs one pass over the list instead of one per folder.
 #include "folders/TreeCompare.h"
+
+#include <algorithm>
+
+#include "app/CancelRequested.h"
+#include "folders/EntryComparison.h"
+#include "folders/EntryPaths.h"
+#include "folders/FileTimes.h"
+#include "platform/FolderListing.h"
+#include "platform/Platform.h"
 
 namespace duovex {
 
 int SortOrder = soName;
 TTreeCompare ComparisonTree;
 
+namespace {
+
+// DisplayIndex of a row a walk has decided to show, until the list is rebuilt.
+constexpr int32_t PendingShow = -2;
+
+TFolder* AsFolder(TEntry* entry) {
+  return entry && entry->IsFolder() ? static_cast<TFolder*>(entry) : nullptr;
+}
+
+bool IsLinkRow(const TEntryCompare& row) {
+  return (row.Left && row.Left->Link) || (row.Right && row.Right->Link);
+}
+
+const TEntry& KeyEntry(const TEntryCompare& row) {
+  return row.Left ? *row.Left : *row.Right;
+}
+
+// Row order of the sort orders 1-3: folders first, then the key, then the name.
+bool RowBefore(const std::unique_ptr<TEntryCompare>& a, const std::unique_ptr<TEntryCompare>& b) {
+  if (a->IsFolderRow() != b->IsFolderRow()) return a->IsFolderRow();
+  const TEntry& x = KeyEntry(*a);
+  const TEntry& y = KeyEntry(*b);
+  int c = 0;
+  if (SortOrder == soType)
+    c = CompareFoldedNames(ExtensionOf(x.Name), ExtensionOf(y.Name));
+  else if (SortOrder == soDate)
+    c = -CompareFileTimes(x.Time, y.Time);
+  else if (SortOrder == soSize)
+    c = x.Size > y.Size ? -1 : (x.Size < y.Size ? 1 : 0);
+  if (c == 0) c = CompareNames(x.Name, y.Name);
+  return c < 0;
+}
+
+struct BusyCursor {
+  BusyCursor() { SetBusyCursor(true); }
+  ~BusyCursor() { SetBusyCursor(false); }
+};
+
+void EnableMainWindow(bool on) {
+  if (Platform().EnableMainWindow) Platform().EnableMainWindow(on);
+}
+
+void SetProgressCaption(const std::string& caption) {
+  if (Platform().Progress) Platform().Progress->SetCaption(caption);
+}
+
+void HideProgress() {
+  if (Platform().Progress) Platform().Progress->Hide();
+}
+
+}  // namespace
+
 TTreeCompare::TTreeCompare()
     : LeftFolder(std::make_unique<TFolder>(nullptr, "")),
       RightFolder(std::make_unique<TFolder>(nullptr, "")) {
   Root = std::make_unique<TFolderCompare>(nullptr, LeftFolder.get(), RightFolder.get(), 0);
+  FileMasks.Add("*.*");
 }
 
 TTreeCompare::~TTreeCompare() {
@@ -18,7 +86,8 @@ TTreeCompare::~TTreeCompare() {
 }
 
 void TTreeCompare::SetBaseFolders(const std::string& left, const std::string& right) {
-  Root->Children.clear();
+  if (List) RemoveShownDescendants(*Root);
+  FreeChildRows(*Root, false);
   Root->Expanded = false;
   Root->DisplayIndex = -1;
   LeftFolder->Name = left;
@@ -36,6 +105,369 @@ TFolder& TTreeCompare::LeftBase() const {
 }
 TFolder& TTreeCompare::RightBase() const {
   return *RightFolder;
+}
+
+void TTreeCompare::FreeChildRows(TFolderCompare& row, bool filesOnly) {
+  std::erase_if(row.Children, [this, filesOnly](const std::unique_ptr<TEntryCompare>& child) {
+    if (filesOnly && child->IsFolderRow()) return false;
+    KeptSelected.erase(child.get());
+    if (KeptFocus == child.get()) KeptFocus = nullptr;
+    if (child->IsFolderRow()) FreeChildRows(static_cast<TFolderCompare&>(*child), false);
+    return true;
+  });
+}
+
+int TTreeCompare::SubtreeEnd(const TEntryCompare& row) const {
+  for (const TEntryCompare* node = &row; node->Parent; node = node->Parent) {
+    const auto& siblings = node->Parent->Children;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [node](const auto& s) { return s.get() == node; });
+    for (++it; it < siblings.end(); ++it)
+      if ((*it)->DisplayIndex >= 0) return (*it)->DisplayIndex;
+  }
+  return List ? List->Count() : 0;
+}
+
+void TTreeCompare::RemoveShownDescendants(TFolderCompare& row) {
+  if (!List || !row.Expanded) return;
+  if (&row != Root.get() && row.DisplayIndex < 0) return;
+  List->DeleteRange(row.DisplayIndex + 1, SubtreeEnd(row));
+}
+
+void TTreeCompare::BuildChildRows(TFolderCompare& row) {
+  BusyCursor busy;
+  RemoveShownDescendants(row);
+  FreeChildRows(row, false);
+  TFolder* left = AsFolder(row.Left);
+  TFolder* right = AsFolder(row.Right);
+  if (left) LoadChildren(*left, false);
+  if (right) LoadChildren(*right, false);
+  PairChildren(left, right, [&row](TEntry* l, TEntry* r) {
+    std::unique_ptr<TEntryCompare> child;
+    if ((l && l->IsFolder()) || (r && r->IsFolder()))
+      child = std::make_unique<TFolderCompare>(&row, l, r, row.Depth + 1);
+    else
+      child = std::make_unique<TEntryCompare>(&row, l, r);
+    child->Status = ClassifyPair(l, r);
+    row.Children.push_back(std::move(child));
+    return false;
+  });
+  PairByBaseName(row.Children);
+  SortChildRows(row);
+  row.Expanded = true;
+}
+
+void TTreeCompare::SortChildRows(TFolderCompare& row) {
+  if (SortOrder != soName) std::stable_sort(row.Children.begin(), row.Children.end(), RowBefore);
+}
+
+void TTreeCompare::ShowNewChildren(TFolderCompare& row) {
+  if (!List || (&row != Root.get() && row.DisplayIndex < 0)) return;
+  List->BeginUpdate();
+  std::vector<TEntryCompare*> shown;
+  for (const auto& child : row.Children) {
+    child->DisplayIndex = -1;
+    if (RowPassesFilter(*child)) shown.push_back(child.get());
+  }
+  if (!List->InsertRows(row.DisplayIndex + 1, shown)) {
+    for (size_t i = 0; i < shown.size(); ++i)
+      MessageDlg("Insertion point out of range", MsgKind::Custom, mbOK);
+  }
+  RebuildTreeLines();
+  List->EndUpdate();
+}
+
+void TTreeCompare::ExpandRow(TFolderCompare& row) {
+  BuildChildRows(row);
+  ShowNewChildren(row);
+}
+
+void TTreeCompare::CollapseRow(TFolderCompare& row) {
+  if (List) List->BeginUpdate();
+  RemoveShownDescendants(row);
+  row.Expanded = false;
+  FreeChildRows(row, false);
+  if (List) List->EndUpdate();
+}
+
+void TTreeCompare::ShowProgressItem(const TEntryCompare& row) {
+  ProgressWindow* progress = Platform().Progress;
+  if (!progress || (!row.Left && !row.Right)) return;
+  progress->SetItem(RelativePath(KeyEntry(row)));
+  progress->Show();
+}
+
+void TTreeCompare::KeepSelection(int first, int last) {
+  KeptSelected.clear();
+  KeptFocus = nullptr;
+  if (!List) return;
+  for (int i = first; i < last; ++i)
+    if (List->Selected(i)) KeptSelected.insert(List->Row(i));
+  if (List->FocusIndex >= first && List->FocusIndex < last) KeptFocus = List->Row(List->FocusIndex);
+}
+
+void TTreeCompare::RelistSubtree(TFolderCompare& top) {
+  std::vector<TDisplayItem> items;
+  std::vector<TFolderCompare*> stack;
+  // Tree order: a row, then the shown rows below it, then its next sibling.
+  auto collect = [&](auto& self, TFolderCompare& folder) -> void {
+    for (const auto& child : folder.Children) {
+      if (child->DisplayIndex == -1) continue;
+      items.push_back(TDisplayItem{child.get(), KeptSelected.count(child.get()) != 0});
+      if (child->IsFolderRow() && static_cast<TFolderCompare&>(*child).Expanded)
+        self(self, static_cast<TFolderCompare&>(*child));
+    }
+  };
+  bool listed = List && (&top == Root.get() || top.DisplayIndex >= 0);
+  if (listed) {
+    collect(collect, top);
+    int first = top.DisplayIndex + 1;
+    bool focusInside = KeptFocus != nullptr;
+    List->ReplaceRange(first, SubtreeEnd(top) > List->Count() ? List->Count() : SubtreeEnd(top),
+                       std::move(items));
+    if (focusInside && KeptFocus->DisplayIndex >= 0) List->FocusIndex = KeptFocus->DisplayIndex;
+  } else {
+    // Nothing of this subtree is in a list: clear the marks.
+    auto clear = [](auto& self, TFolderCompare& folder) -> void {
+      for (const auto& child : folder.Children) {
+        child->DisplayIndex = -1;
+        if (child->IsFolderRow()) self(self, static_cast<TFolderCompare&>(*child));
+      }
+    };
+    clear(clear, top);
+  }
+  KeptSelected.clear();
+  KeptFocus = nullptr;
+  RebuildTreeLines();
+}
+
+bool TTreeCompare::WalkExpand(TFolderCompare& row) {
+  ProcessMessages();
+  if (CancelRequested) return false;
+  ShowProgressItem(row);
+  for (size_t i = 0; i < row.Children.size(); ++i) {
+    TEntryCompare& child = *row.Children[i];
+    if (!child.IsFolderRow() || IsLinkRow(child)) continue;
+    auto& folder = static_cast<TFolderCompare&>(child);
+    if (!folder.Expanded) {
+      BuildChildRows(folder);
+      for (const auto& grandchild : folder.Children)
+        grandchild->DisplayIndex = RowPassesFilter(*grandchild) ? PendingShow : -1;
+    }
+    if (!WalkExpand(folder)) return false;
+  }
+  return true;
+}
+
+bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
+  TFolderCompare& top = start ? *start : *Root;
+  if (List) List->BeginUpdate();
+  CancelRequested = false;
+  SetProgressCaption("Expanding...");
+  EnableMainWindow(false);
+  bool completed = false;
+  auto finish = [&] {
+    RelistSubtree(top);
+    EnableMainWindow(true);
+    HideProgress();
+    if (List) List->EndUpdate();
+  };
+  try {
+    if (!top.Expanded) ExpandRow(top);
+    if (List && (&top == Root.get() || top.DisplayIndex >= 0))
+      KeepSelection(top.DisplayIndex + 1, SubtreeEnd(top));
+    completed = WalkExpand(top);
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  return completed;
+}
+
+void TTreeCompare::CollapseAll() {
+  if (List) List->BeginUpdate();
+  EnableMainWindow(false);
+  for (const auto& child : Root->Children)
+    if (child->IsFolderRow() && static_cast<TFolderCompare&>(*child).Expanded)
+      CollapseRow(static_cast<TFolderCompare&>(*child));
+  EnableMainWindow(true);
+  if (List) List->EndUpdate();
+}
+
+void TTreeCompare::MarkExpandedForRescan() {
+  auto mark = [](auto& self, TFolderCompare& row) -> void {
+    if (!row.Expanded) return;
+    if (TFolder* f = AsFolder(row.Left)) f->RescanNeeded = true;
+    if (TFolder* f = AsFolder(row.Right)) f->RescanNeeded = true;
+    for (const auto& child : row.Children)
+      if (child->IsFolderRow()) self(self, static_cast<TFolderCompare&>(*child));
+  };
+  mark(mark, *Root);
+}
+
+bool TTreeCompare::RefreshRow(TFolderCompare& row) {
+  ProcessMessages();
+  if (CancelRequested) return false;
+  for (const auto& child : row.Children)
+    if (child->IsFolderRow() && static_cast<TFolderCompare&>(*child).Expanded &&
+        !RefreshRow(static_cast<TFolderCompare&>(*child)))
+      return false;
+  bool reloaded = false;
+  for (TEntry* entry : {row.Left, row.Right}) {
+    TFolder* folder = AsFolder(entry);
+    if (!folder || !folder->RescanNeeded) continue;
+    LoadChildren(*folder, true);
+    folder->RescanNeeded = false;
+    reloaded = true;
+  }
+  if (reloaded) {
+    ShowProgressItem(row);
+    FreeChildRows(row, true);
+    PairChildren(AsFolder(row.Left), AsFolder(row.Right), [&row](TEntry* l, TEntry* r) {
+      if ((l && l->IsFolder()) || (r && r->IsFolder())) return false;
+      auto child = std::make_unique<TEntryCompare>(&row, l, r);
+      child->Status = ClassifyPair(l, r);
+      row.Children.push_back(std::move(child));
+      return false;
+    });
+    PairByBaseName(row.Children);
+    SortChildRows(row);
+  }
+  for (const auto& child : row.Children)
+    if (!child->IsFolderRow()) child->DisplayIndex = RowPassesFilter(*child) ? PendingShow : -1;
+  return true;
+}
+
+bool TTreeCompare::Refresh() {
+  if (List) List->BeginUpdate();
+  CancelRequested = false;
+  SetProgressCaption("Refreshing...");
+  EnableMainWindow(false);
+  KeepSelection(0, List ? List->Count() : 0);
+  bool completed = false;
+  auto finish = [&] {
+    RelistSubtree(*Root);
+    EnableMainWindow(true);
+    HideProgress();
+    if (List) List->EndUpdate();
+  };
+  try {
+    completed = !Root->Expanded || RefreshRow(*Root);
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  return completed;
+}
+
+void TTreeCompare::ReevaluateRow(TEntryCompare& row) {
+  if (row.Left) row.Left->RefreshEntry();
+  if (row.Right) row.Right->RefreshEntry();
+  row.Status = ClassifyPair(row.Left, row.Right);
+  if (!List) return;
+  if (row.DisplayIndex >= 0 && !RowPassesFilter(row)) List->Delete(row.DisplayIndex);
+  List->RepaintRow(row.DisplayIndex);
+}
+
+void TTreeCompare::RemoveRow(TEntryCompare& row) {
+  TFolderCompare* parent = row.Parent;
+  if (!parent) return;
+  if (List) List->BeginUpdate();
+  if (row.IsFolderRow()) RemoveShownDescendants(static_cast<TFolderCompare&>(row));
+  if (List && row.DisplayIndex >= 0) List->Delete(row.DisplayIndex);
+  std::erase_if(parent->Children, [&row](const auto& child) { return child.get() == &row; });
+  if (List) List->EndUpdate();
+}
+
+bool TTreeCompare::OlderThanCutoff(const TEntry& entry) const {
+  return !CutoffDisabled && CompareFileTimes(entry.Time, Cutoff) <= 0;
+}
+
+bool TTreeCompare::RowPassesFilter(const TEntryCompare& row) const {
+  if (row.IsFolderRow()) return true;
+  if (row.Status == psLeftOnly || row.Status == psRightOnly) {
+    if (!ShowOrphans) return false;
+  } else {
+    if (!ShowPairs) return false;
+    if (row.Status == psMatch) {
+      if (!ShowMatches) return false;
+    } else if (OnlyLeftOlder) {
+      if (!row.Left || !row.Right || CompareFileTimes(row.Left->Time, row.Right->Time) >= 0)
+        return false;
+    } else if (OnlyLeftNewer) {
+      if (!row.Left || !row.Right || CompareFileTimes(row.Left->Time, row.Right->Time) <= 0)
+        return false;
+    } else if (!ShowMismatches) {
+      return false;
+    }
+  }
+  if (CutoffDisabled) return true;
+  bool leftOld = !row.Left || OlderThanCutoff(*row.Left);
+  bool rightOld = !row.Right || OlderThanCutoff(*row.Right);
+  return !(leftOld && rightOld);
+}
+
+void TTreeCompare::SetDisplayMode(DisplayMode mode) {
+  //                         matches mismatches pairs orphans older newer
+  static const bool table[8][6] = {
+      {1, 1, 1, 1, 0, 0}, {0, 1, 1, 1, 0, 0}, {1, 0, 1, 0, 0, 0}, {1, 1, 1, 0, 0, 0},
+      {0, 1, 1, 0, 0, 0}, {1, 1, 0, 1, 0, 0}, {0, 1, 1, 0, 1, 0}, {0, 1, 1, 0, 0, 1},
+  };
+  const bool* flags = table[static_cast<int>(mode)];
+  ShowMatches = flags[0];
+  ShowMismatches = flags[1];
+  ShowPairs = flags[2];
+  ShowOrphans = flags[3];
+  OnlyLeftOlder = flags[4];
+  OnlyLeftNewer = flags[5];
+}
+
+namespace {
+
+constexpr int MaxLevels = 32;
+
+struct LineState {
+  bool Active[2][MaxLevels + 1] = {};
+};
+
+void BuildLines(TFolderCompare& folder, LineState& state) {
+  std::vector<TEntryCompare*> shown;
+  for (const auto& child : folder.Children)
+    if (child->DisplayIndex >= 0) shown.push_back(child.get());
+  int last[2] = {-1, -1};
+  for (int k = 0; k < static_cast<int>(shown.size()); ++k) {
+    if (shown[static_cast<size_t>(k)]->Left) last[0] = k;
+    if (shown[static_cast<size_t>(k)]->Right) last[1] = k;
+  }
+  for (int k = 0; k < static_cast<int>(shown.size()); ++k) {
+    TEntryCompare& child = *shown[static_cast<size_t>(k)];
+    child.LeftLines.assign(MaxLevels, ' ');
+    child.RightLines.assign(MaxLevels, ' ');
+    int d = RowDepth(child);
+    if (d >= 1 && d <= MaxLevels) {
+      for (int side = 0; side < 2; ++side) {
+        std::string& lines = side == 0 ? child.LeftLines : child.RightLines;
+        bool* active = state.Active[side];
+        bool has = (side == 0 ? child.Left : child.Right) != nullptr;
+        for (int p = 1; p < d; ++p) lines[static_cast<size_t>(p - 1)] = active[p] ? '|' : ' ';
+        if (k <= last[side]) active[d] = true;
+        if (active[d])
+          lines[static_cast<size_t>(d - 1)] = has ? (k == last[side] ? '\\' : '>') : '|';
+        if (k >= last[side]) active[d] = false;
+      }
+    }
+    if (child.IsFolderRow() && static_cast<TFolderCompare&>(child).Expanded)
+      BuildLines(static_cast<TFolderCompare&>(child), state);
+  }
+}
+
+}  // namespace
+
+void TTreeCompare::RebuildTreeLines() {
+  LineState state;
+  BuildLines(*Root, state);
 }
 
 }  // namespace duovex

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "app/StringList.h"
 #include "folders/CompareRow.h"
@@ -86,12 +87,22 @@ class TTreeCompare {
 
  private:
   void BuildChildRows(TFolderCompare& row);
-  void ShowChildRows(TFolderCompare& row, bool refreshMode);
+  void ShowNewChildren(TFolderCompare& row);
+  bool WalkExpand(TFolderCompare& row);
   bool RefreshRow(TFolderCompare& row);
   void SortChildRows(TFolderCompare& row);
-  void RelistShown(TFolderCompare& from);
+  void FreeChildRows(TFolderCompare& row, bool filesOnly);
+  int SubtreeEnd(const TEntryCompare& row) const;
+  void RemoveShownDescendants(TFolderCompare& row);
+  void KeepSelection(int first, int last);
+  void RelistSubtree(TFolderCompare& top);
+  void ShowProgressItem(const TEntryCompare& row);
+
   std::unique_ptr<TFolder> LeftFolder;
   std::unique_ptr<TFolder> RightFolder;
+  // Selection and focus carried over while a walk rebuilds part of the list.
+  std::unordered_set<const TEntryCompare*> KeptSelected;
+  TEntryCompare* KeptFocus = nullptr;
 };
 
 // The process's comparison tree.

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "platform/DosTime.h"
+
 namespace duovex {
 
 namespace {
@@ -103,16 +105,7 @@ bool ReadItem(const std::string& path, ListedItem& item) {
 }
 
 int32_t PackedTimeOf(std::time_t time) {
-  struct tm local;
-  if (!localtime_r(&time, &local) || local.tm_year < 80) return 0x00210001;
-  if (local.tm_year > 207) return static_cast<int32_t>(0xFF9FBF7Du);
-  uint32_t date = (static_cast<uint32_t>(local.tm_year - 80) << 9) |
-                  (static_cast<uint32_t>(local.tm_mon + 1) << 5) |
-                  static_cast<uint32_t>(local.tm_mday);
-  int second = local.tm_sec > 59 ? 59 : local.tm_sec;
-  uint32_t clock = (static_cast<uint32_t>(local.tm_hour) << 11) |
-                   (static_cast<uint32_t>(local.tm_min) << 5) | static_cast<uint32_t>(second / 2);
-  return static_cast<int32_t>((date << 16) | clock);
+  return static_cast<int32_t>(DosTimeOf(time));
 }
 
 bool MaskMatches(const std::string& mask, const std::string& name) {

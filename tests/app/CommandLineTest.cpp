@@ -51,7 +51,8 @@ TEST(CommandLine, JoinedWordsAnalyseBackToTheFirstTwo) {
        "/other dir/y.txt"},
       {{"", "b"}, "\"\" b", "", "b"},
       {{"tab\there", "x"}, "\"tab\there\" x", "tab\there", "x"},
-      {{"a", "b c"}, "a \"b c\"", "a", "\"b"},  // as typed: an unquoted first name stops quoting
+      {{"a", "b c"}, "\"a\" \"b c\"", "a", "b c"},
+      {{"a", "b", "c d"}, "a b \"c d\"", "a", "b"},
   };
   for (const auto& c : cases) {
     std::string text = JoinCommandLine(c.Words);

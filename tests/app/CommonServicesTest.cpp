@@ -16,15 +16,22 @@ TEST(SizeText, ThreeSignificantDigitsAndUnits) {
     int64_t Bytes;
     const char* Text;
   } cases[] = {
-      {0, "0 bytes"},      {1, "1 bytes"},
-      {512, "512 bytes"},  {999, "999 bytes"},
-      {1000, "1E3 bytes"}, {1023, "1.02E3 bytes"},
-      {1024, "1KB"},       {1536, "1.5KB"},
-      {10000, "9.77KB"},   {1000000, "977KB"},
+      {0, "0 bytes"},
+      {1, "1 bytes"},
+      {512, "512 bytes"},
+      {999, "999 bytes"},
+      {1000, "1E3 bytes"},
+      {1023, "1.02E3 bytes"},
+      {1024, "1KB"},
+      {1536, "1.5KB"},
+      {10000, "9.77KB"},
+      {1000000, "977KB"},
       {1023488, "1E3KB"},  // 999.5KB
       {1048575, "1.02E3KB"},
-      {1048576, "1MB"},    {2411724, "2.3MB"},
-      {1073741824, "1GB"}, {int64_t{5} << 40, "5.12E3GB"},  // no unit above GB; sizes are 64-bit
+      {1048576, "1MB"},
+      {2411724, "2.3MB"},
+      {1073741824, "1GB"},
+      {int64_t{5} << 40, "5.12E3GB"},  // no unit above GB; sizes are 64-bit
   };
   for (const Case& c : cases) EXPECT_EQ(SizeText(c.Bytes), c.Text) << c.Bytes;
 }

@@ -85,6 +85,23 @@ TEST_F(StartUpTest, SessionRulesComeFromTheDefaultSetOfTheFile) {
   EXPECT_EQ(CurrentSession.TextRules.Name, "Quick");
 }
 
+// Damaged lines survive the rules being written, and start-up reads what it can.
+TEST_F(StartUpTest, GarbageSettingsFileKeepsItsLines) {
+  std::string garbage = std::string("no equals sign\n[Sessions]\nWork=/a/b/*.*\n[Sessions]\n") +
+                        "work=/c/d/*.*\n" + std::string("bin\0ary=\xff\xfe\n", 11) +
+                        "long=" + std::string(100000, 'x') + "\n[Rules\n";
+  home.WriteIni(garbage);
+  StartUp("");
+  EXPECT_EQ(RulesList.Count(), 4);
+  EXPECT_GE(SessionList.Count(), 1);
+  std::string after = home.Ini();
+  for (const char* line : {"no equals sign\n", "Work=/a/b/*.*\n", "work=/c/d/*.*\n", "[Rules\n"})
+    EXPECT_NE(after.find(line), std::string::npos) << line;
+  EXPECT_NE(after.find(std::string(100000, 'x')), std::string::npos);
+  EXPECT_NE(after.find(std::string("bin\0ary", 7)), std::string::npos);
+  EXPECT_TRUE(script.Asked.empty());
+}
+
 // A settings folder that cannot be created: the failure is reported once, and the run still has
 // the built-in sets.
 TEST_F(StartUpTest, UnwritableSettingsFolderIsReportedAndStartUpGoesOn) {

@@ -336,6 +336,8 @@ TEST(SettingsFileUnprivileged, DISABLED_Checks) {
   const char* root = std::getenv("DUOVEX_REFUSED_ROOT");
   ASSERT_NE(root, nullptr);
   RefusedWriteChecks(root);
+  // Proves to the parent that the checks ran at all.
+  if (FILE* ran = std::fopen((std::string(root) + "/noread/ran").c_str(), "w")) std::fclose(ran);
 }
 
 TEST(SettingsFileUnprivileged, RefusedWritesRaiseAndKeepTheFile) {
@@ -363,8 +365,11 @@ TEST(SettingsFileUnprivileged, RefusedWritesRaiseAndKeepTheFile) {
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_NE(WEXITSTATUS(status), 127) << "could not start setpriv";
+  if (WEXITSTATUS(status) == 126 || WEXITSTATUS(status) == 127)
+    GTEST_SKIP() << "the test program cannot be run as user 65534 here (a private build folder?)";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged checks failed (output above)";
+  if (!tree.Exists("noread/ran"))
+    GTEST_SKIP() << "the test program cannot be run as user 65534 here (a private build folder?)";
   EXPECT_EQ(tree.Read("ro/DUOVEX16.INI"), "[S]\nk=1\n");
   EXPECT_EQ(tree.Read("noread/DUOVEX16.INI"), "[S]\nk=1\n");
 }

@@ -59,8 +59,8 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   setSizeGripEnabled(true);
   resize(800, 560);
-  CopyRightGlyph = QPixmap(":/duovex/images/COPYRT.xpm");
-  CopyLeftGlyph = QPixmap(":/duovex/images/COPYLT.xpm");
+  CopyRightGlyph = QPixmap(":/duovex/COPYRT");
+  CopyLeftGlyph = QPixmap(":/duovex/COPYLT");
   ReadSettings();
   CreateActions();
   CreateControls();
@@ -243,11 +243,11 @@ void TViewerForm::CreateControls() {
   PaintBox = new TThumbnailBox(this, thumbContent);
   LeftPtr = new QLabel(thumbContent);
   LeftPtr->setObjectName("LeftPtr");
-  LeftPtr->setPixmap(QPixmap(":/duovex/images/LEFTPTR.xpm"));
+  LeftPtr->setPixmap(QPixmap(":/duovex/LEFTPTR"));
   LeftPtr->setFixedSize(9, 9);
   RightPtr = new QLabel(thumbContent);
   RightPtr->setObjectName("RightPtr");
-  RightPtr->setPixmap(QPixmap(":/duovex/images/RIGHTPTR.xpm"));
+  RightPtr->setPixmap(QPixmap(":/duovex/RIGHTPTR"));
   RightPtr->setFixedSize(9, 9);
   thumbContent->resize(48, 10);
   ThumbBevel->setGeometry(9, 0, 30, 2);

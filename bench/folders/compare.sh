@@ -1,0 +1,72 @@
+#!/bin/sh
+# Times the headless folder report over two trees of 100,000 files in 1,000 folders against the
+# peers: `find` listing both trees (the floor: listing and reading attributes) under the default
+# rules, and `diff -rq` under a rules set that compares contents. Prints the ratios and the peak
+# memory per listed entry.
+# Usage: bench/folders/compare.sh [path/to/duovex] [work folder]
+set -e
+root=$(cd "$(dirname "$0")/../.." && pwd)
+exe=${1:-$root/build/duovex}
+work=${2:-${TMPDIR:-/tmp}/duovex-bench-folders}
+left=$work/left
+right=$work/right
+
+if [ ! -d "$right" ]; then
+  mkdir -p "$work"
+  python3 - "$left" "$right" <<'PY'
+import os, random, sys
+left, right = sys.argv[1], sys.argv[2]
+random.seed(7)
+for d in range(1000):
+    for side in (left, right):
+        os.makedirs(f"{side}/d{d // 100:02d}/f{d:04d}", exist_ok=True)
+    for f in range(100):
+        rel = f"d{d // 100:02d}/f{d:04d}/file{f:03d}.txt"
+        body = (f"{rel} " * (1 + f % 40)).encode()
+        with open(f"{left}/{rel}", "wb") as out:
+            out.write(body)
+        r = random.random()
+        if r < 0.01:
+            continue  # removed on the right
+        if r < 0.04:
+            body = body[:-1] + b"!"  # changed, same size
+        with open(f"{right}/{rel}", "wb") as out:
+            out.write(body)
+        st = os.stat(f"{left}/{rel}")
+        os.utime(f"{right}/{rel}", ns=(st.st_atime_ns, st.st_mtime_ns))
+    for f in range(100, 102):
+        if random.random() < 0.5:
+            with open(f"{right}/d{d // 100:02d}/f{d:04d}/added{f}.txt", "wb") as out:
+                out.write(b"new\n")
+PY
+fi
+entries=$(find "$left" "$right" | wc -l)
+
+home_default=$work/home-default
+home_contents=$work/home-contents
+mkdir -p "$home_default" "$home_contents"
+printf '[Rules]\nContents=f430;t8;s1F40A00;mE\n' > "$home_contents/DUOVEX16.INI"
+
+json=$work/hyperfine.json
+hyperfine -N -i --warmup 1 --runs 5 --export-json "$json" \
+  -n find "find $left $right -printf '%p %s %T@\n'" \
+  -n report "env DUOVEX_HOME=$home_default $exe --report $left $right" \
+  -n diff "diff -rq $left $right" \
+  -n report-contents "env DUOVEX_HOME=$home_contents $exe --rules Contents --report $left $right"
+
+peak() {
+  /usr/bin/time -v "$@" 2>&1 >/dev/null | awk '/Maximum resident set size/ {print $6}'
+}
+kb_default=$(DUOVEX_HOME=$home_default peak "$exe" --report "$left" "$right")
+kb_contents=$(DUOVEX_HOME=$home_contents peak "$exe" --rules Contents --report "$left" "$right")
+
+python3 - "$json" "$entries" "$kb_default" "$kb_contents" <<'PY'
+import json, sys
+runs = {r["command"]: r["mean"] for r in json.load(open(sys.argv[1]))["results"]}
+entries, kb1, kb2 = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+print(f"entries listed (both sides): {entries}")
+print(f"report / find            : {runs['report'] / runs['find']:.2f}x  (aim 1.5x or better)")
+print(f"report-contents / diff -rq: {runs['report-contents'] / runs['diff']:.2f}x  (aim 1.0x or better)")
+print(f"peak memory per entry    : {kb1 * 1024 / entries:.0f} bytes (default rules), "
+      f"{kb2 * 1024 / entries:.0f} bytes (contents)")
+PY

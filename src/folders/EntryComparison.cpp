@@ -1,0 +1,84 @@
+#include "folders/EntryComparison.h"
+
+#include "app/Globals.h"
+#include "content/QuickCompare.h"
+#include "folders/CompareRow.h"
+#include "folders/Entry.h"
+#include "folders/EntryPaths.h"
+#include "folders/FileTimes.h"
+#include "platform/FolderListing.h"
+
+namespace duovex {
+
+namespace {
+
+bool Rule(FolderRuleBit bit) {
+  return CurrentSession.FolderRules.Get(bit);
+}
+
+bool BitDiffers(const TEntry& a, const TEntry& b, uint32_t bit) {
+  return ((a.Attributes ^ b.Attributes) & bit) != 0;
+}
+
+}  // namespace
+
+bool EntriesDiffer(const TEntry& left, const TEntry& right) {
+  if (left.IsFolder()) return false;
+  if (Rule(fcSize) && left.Size != right.Size) return true;
+  if (Rule(fcTimestamp) && CompareFileTimes(left.Time, right.Time) != 0) return true;
+  if (Rule(fcArchive) && BitDiffers(left, right, atArchive)) return true;
+  if (Rule(fcSystem) && BitDiffers(left, right, atSystem)) return true;
+  if (Rule(fcHidden) && BitDiffers(left, right, atHidden)) return true;
+  if (Rule(fcReadonly) && BitDiffers(left, right, atReadOnly)) return true;
+  if (!Rule(fcContents)) return false;
+  std::string leftPath = FullPath(left);
+  std::string rightPath = FullPath(right);
+  if (leftPath == rightPath) return false;
+  return QuickCompareFiles(leftPath, rightPath) != qcIdentical;
+}
+
+uint8_t ClassifyPair(const TEntry* left, const TEntry* right) {
+  if (!left) return psRightOnly;
+  if (!right) return psLeftOnly;
+  return EntriesDiffer(*left, *right) ? psMismatch : psMatch;
+}
+
+TimeOrder TimeRelation(const TEntryCompare& row) {
+  if (!Rule(fcTimestamp) || !row.Left || !row.Right) return TimeOrder::Equal;
+  int c = CompareFileTimes(row.Left->Time, row.Right->Time);
+  return c > 0 ? TimeOrder::LeftNewer : (c < 0 ? TimeOrder::LeftOlder : TimeOrder::Equal);
+}
+
+std::string BaseName(const std::string& name) {
+  size_t dot = name.find_last_of('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string ExtensionOf(const std::string& name) {
+  size_t dot = name.find_last_of('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+void PairByBaseName(std::vector<std::unique_ptr<TEntryCompare>>& rows) {
+  if (!Rule(fcIgnoreExtension)) return;
+  for (size_t r = 0; r + 1 < rows.size(); ++r) {
+    TEntryCompare& row = *rows[r];
+    if (row.IsFolderRow() || (row.Left && row.Right)) continue;
+    int side = row.Left ? 1 : 2;
+    int missing = 3 - side;
+    std::string base = BaseName(row.EntryOn(side)->Name);
+    for (size_t k = r + 1; k < rows.size(); ++k) {
+      TEntryCompare& other = *rows[k];
+      TEntry* candidate = other.EntryOn(missing);
+      if (!candidate) continue;
+      if (CompareFoldedNames(BaseName(candidate->Name), base) != 0) break;
+      if (other.EntryOn(side) || other.IsFolderRow()) continue;
+      row.SetEntryOn(missing, candidate);
+      row.Status = ClassifyPair(row.Left, row.Right);
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
+      break;
+    }
+  }
+}
+
+}  // namespace duovex

@@ -1,0 +1,21 @@
+#pragma once
+// The folder snapshot: one side's listed tree as tab-separated lines, "D" and the full path for
+// each folder, "F", name, size, date-time text, attribute letters and content CRC for each file.
+#include <string>
+
+namespace duovex {
+
+class TFolder;
+
+// The snapshot text of the folder and every listed folder below it (files of a folder before
+// its subfolders, in children order; a folder reached through a link is not entered). CRCs not
+// yet computed are computed through the folder mechanism and cached in the entries. A file whose
+// CRC can't be computed raises its error; text then holds the lines written so far.
+void SnapshotText(TFolder& base, std::string& text);
+// Writes the snapshot of the base folder to path, replacing the file. A raised error leaves the
+// lines written so far in the file and passes on.
+void SaveSnapshot(TFolder& base, const std::string& path);
+// "a", "s", "h", "r" for the attributes set, in that order.
+std::string AttributeLetters(unsigned attributes);
+
+}  // namespace duovex

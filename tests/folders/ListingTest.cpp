@@ -1,0 +1,199 @@
+// Folder listing: masks, name order, attributes of odd entries, and the mask passes of ReadFolder.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "folders/Directory.h"
+#include "folders/EntryPaths.h"
+#include "folders/FileTimes.h"
+#include "folders/FolderTestSupport.h"
+#include "platform/FolderListing.h"
+
+namespace duovex::test {
+namespace {
+
+TEST(MaskMatches, Table) {
+  struct Case {
+    const char* Mask;
+    const char* Name;
+    bool Matches;
+  } cases[] = {
+      {"*.*", "README", true},  // every name, with or without a dot
+      {"*.*", ".hidden", true},
+      {"*.PAS", "unit.pas", true},  // case is ignored
+      {"*.pas", "unit.pas.bak", false},
+      {"a?c", "abc", true},
+      {"a?c", "ac", false},
+      {"*a*b", "xxaxxb", true},
+      {"*a*b", "xxaxxbc", false},
+      {"*", "", true},
+      {"x*", "X", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MaskMatches(c.Mask, c.Name), c.Matches) << c.Mask << " " << c.Name;
+}
+
+TEST(CompareNames, FoldsAsciiAndBreaksTiesByBytes) {
+  EXPECT_EQ(CompareFoldedNames("A.TXT", "a.txt"), 0);
+  EXPECT_LT(CompareNames("A.TXT", "a.txt"), 0);
+  EXPECT_LT(CompareNames("a_b", "aB"), 0);      // '_' (0x5F) sorts before 'b' once B is folded
+  EXPECT_LT(CompareNames("z", "\xc3\xa9"), 0);  // UTF-8 sorts by code point
+}
+
+TEST(PackedTimeOf, Boundaries) {
+  EXPECT_EQ(PackedTimeOf(LocalTime(1975, 6, 1, 12, 0, 0)), 0x00210001);
+  EXPECT_EQ(static_cast<uint32_t>(PackedTimeOf(LocalTime(2110, 1, 1, 0, 0, 0))), 0xFF9FBF7Du);
+  EXPECT_EQ(FileTimeText(PackedTimeOf(LocalTime(2026, 12, 21, 23, 40, 1))), "12/21/26 11:40:00 pm");
+}
+
+TEST(ListFolder, OddEntries) {
+  TempTree t({{"file", "abc"}, {"dir/"}, {".hidden", "x"}, {"ro", "x", 0, true}});
+  ASSERT_EQ(mkfifo(t.Path("fifo").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("dir", t.Path("link-to-dir").c_str()), 0);
+  ASSERT_EQ(symlink("missing", t.Path("broken").c_str()), 0);
+  ASSERT_EQ(symlink(".", t.Path("self").c_str()), 0);
+  t.Write("name\nwith\ttab\xff", "z");
+  int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::string sockPath = t.Path("sock");
+  bool haveSocket = sockPath.size() < sizeof addr.sun_path;
+  if (haveSocket) {
+    std::copy(sockPath.begin(), sockPath.end(), addr.sun_path);
+    haveSocket = bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  }
+
+  std::vector<ListedItem> items;
+  ASSERT_TRUE(ListFolder(t.Root(), items));
+  auto find = [&](const std::string& name) -> const ListedItem* {
+    for (const auto& item : items)
+      if (item.Name == name) return &item;
+    return nullptr;
+  };
+  struct Expect {
+    const char* Name;
+    uint32_t Attributes;
+    bool Link;
+  } expected[] = {
+      {"file", 0x20, false},  {"dir", 0x10, false},  {".hidden", 0x22, false},
+      {"ro", 0x21, false},    {"fifo", 0x04, false}, {"link-to-dir", 0x10, true},
+      {"broken", 0x20, true}, {"self", 0x10, true},  {"name\nwith\ttab\xff", 0x20, false},
+  };
+  for (const Expect& e : expected) {
+    const ListedItem* item = find(e.Name);
+    ASSERT_NE(item, nullptr) << e.Name;
+    EXPECT_EQ(item->Attributes, e.Attributes) << e.Name;
+    EXPECT_EQ(item->Link, e.Link) << e.Name;
+  }
+  EXPECT_EQ(find("file")->Size, 3);
+  if (haveSocket) EXPECT_EQ(find("sock")->Attributes, 0x04u);
+  close(sock);
+  EXPECT_FALSE(ListFolder(t.Path("missing"), items));
+}
+
+class ReadFolderTest : public FolderTest {
+ protected:
+  // The names the left base folder lists under the masks, in children order.
+  std::vector<std::string> Listed(const std::vector<std::string>& masks) {
+    ComparisonTree.FileMasks.Clear();
+    for (const auto& m : masks) ComparisonTree.FileMasks.Add(m);
+    ComparisonTree.SetBaseFolders(Left.Root(), Right.Root());
+    TFolder& base = ComparisonTree.LeftBase();
+    LoadChildren(base, false);
+    std::vector<std::string> names;
+    for (const auto& child : base.Children) names.push_back(child->Name);
+    return names;
+  }
+};
+
+TEST_F(ReadFolderTest, MaskPasses) {
+  for (const char* f : {"a.pas", "b.bak", "c.txt", "README", "MAKEFILE", "sub/", ".h.pas"})
+    Left.Add({f});
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Listed({"*.pas", "-*.bak"}), (V{"sub", "a.pas"}));
+  EXPECT_EQ(Listed({"-*.tmp"}), (V{"sub"}));  // no positive pass and no default pass
+  EXPECT_EQ(Listed({"*."}), (V{"sub", "MAKEFILE", "README"}));
+  EXPECT_EQ(Listed({"*.*", "*.txt"}), (V{"sub", "a.pas", "b.bak", "c.txt", "MAKEFILE", "README"}));
+  EXPECT_EQ(Listed({"*.*", "-*.", "-*.bak"}), (V{"sub", "a.pas", "c.txt"}));
+  ComparisonTree.ShowFolders = false;
+  EXPECT_EQ(Listed({"*.*"}), (V{"a.pas", "b.bak", "c.txt", "MAKEFILE", "README"}));
+  ComparisonTree.ShowHidden = true;
+  EXPECT_EQ(Listed({"*.pas"}), (V{".h.pas", "a.pas"}));
+}
+
+TEST_F(ReadFolderTest, KeepFoldersReloadKeepsRemovedSubfolder) {
+  Left.Add({"gone/"});
+  Left.Add({"a.txt"});
+  Listed({"*.*"});
+  TFolder& base = ComparisonTree.LeftBase();
+  TEntry* gone = base.Children[0].get();
+  rmdir(Left.Path("gone").c_str());
+  Left.Add({"new/"});
+  Left.Add({"b.txt"});
+  LoadChildren(base, true);
+  ASSERT_EQ(base.Children.size(), 3u);
+  EXPECT_EQ(base.Children[0].get(), gone);  // the same entry, unchanged
+  EXPECT_EQ(base.Children[1]->Name, "a.txt");
+  EXPECT_EQ(base.Children[2]->Name, "b.txt");  // new folder not picked up, new file is
+}
+
+TEST_F(ReadFolderTest, TimeZoneShiftAndRefreshedRawTime) {
+  Left.Add({"f", "x", LocalTime(2020, 3, 10, 10, 0, 0)});
+  Left.Add({"g", "x", LocalTime(2020, 3, 10, 5, 0, 0)});
+  Left.Add({".h", "x"});
+  CurrentSession.LeftTimeZone = 2;
+  Listed({"*.*"});
+  TFolder& base = ComparisonTree.LeftBase();
+  EXPECT_EQ(FileTimeText(base.Children[0]->Time), "03/10/20 12:00:00 pm");
+  base.Children[0]->RefreshEntry();  // refresh reads the raw disk time
+  EXPECT_EQ(FileTimeText(base.Children[0]->Time), "03/10/20 10:00:00 am");
+  CurrentSession.LeftTimeZone = -12;
+  Listed({"g"});
+  EXPECT_EQ(FileTimeText(base.Children[0]->Time), "03/09/20 05:00:00 pm");
+
+  ComparisonTree.ShowHidden = true;
+  Listed({".h"});
+  TEntry& hidden = *base.Children[0];
+  hidden.RefreshEntry();
+  EXPECT_EQ(hidden.Time, -1);  // the search for normal files does not find it
+  EXPECT_FALSE(base.Mechanism->FileExists(FullPath(hidden)));
+  EXPECT_TRUE(base.Mechanism->FileExists(Left.Path("f")));
+  EXPECT_FALSE(base.Mechanism->AdjustTimestamp(hidden, 1));
+}
+
+TEST_F(ReadFolderTest, RefreshOfMissingFileRaisesAndStreamsRefuseSystemEntries) {
+  Left.Add({"f", "abc"});
+  ASSERT_EQ(mkfifo(Left.Path("fifo").c_str(), 0644), 0);
+  ComparisonTree.ShowHidden = true;
+  Listed({"*.*"});
+  TFolder& base = ComparisonTree.LeftBase();
+  TEntry& file = *base.Children[0];
+  TEntry& fifo = *base.Children[1];
+  ASSERT_EQ(fifo.Name, "fifo");
+  EXPECT_THROW(base.Mechanism->OpenReadStream(fifo), EDuovexError);  // never blocks
+  auto stream = base.Mechanism->OpenReadStream(file);
+  std::string content;
+  std::getline(*stream, content);
+  EXPECT_EQ(content, "abc");
+  fifo.RefreshEntry();  // size of a FIFO without waiting on it
+  unlink(Left.Path("f").c_str());
+  EXPECT_THROW(file.RefreshEntry(), EDuovexError);
+}
+
+TEST_F(ReadFolderTest, TenThousandFilesAndCaseTwins) {
+  for (int i = 0; i < 10000; ++i) Left.Write("f" + std::to_string(i), "");
+  Left.Write("A.TXT", "");
+  Left.Write("a.txt", "");
+  auto names = Listed({"*.*", "*.txt"});
+  ASSERT_EQ(names.size(), 10002u);
+  EXPECT_EQ(names[0], "A.TXT");
+  EXPECT_EQ(names[1], "a.txt");
+  EXPECT_TRUE(std::is_sorted(names.begin() + 2, names.end(),
+                             [](auto& a, auto& b) { return CompareNames(a, b) < 0; }));
+}
+
+}  // namespace
+}  // namespace duovex::test

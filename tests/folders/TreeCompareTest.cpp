@@ -1,0 +1,189 @@
+// The comparison tree: building and showing rows, filters, tree lines, walks with cancel.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "folders/FileTimes.h"
+#include "folders/FolderTestSupport.h"
+#include "platform/FolderListing.h"
+
+namespace duovex::test {
+namespace {
+
+using V = std::vector<std::string>;
+
+class CountingProgress : public ProgressWindow {
+ public:
+  void SetCaption(const std::string& c) override { Caption = c; }
+  void SetItem(const std::string& i) override { Items.push_back(i); }
+  void Show() override { Visible = true; }
+  void Hide() override { Visible = false; }
+  std::string Caption;
+  std::vector<std::string> Items;
+  bool Visible = false;
+};
+
+TEST_F(FolderTest, DisplayModesTable) {
+  std::time_t older = LocalTime(2020, 1, 1, 0, 0, 0), newer = LocalTime(2021, 1, 1, 0, 0, 0);
+  Left.Add({"dir/"});
+  Left.Add({"match", "1", older});
+  Right.Add({"match", "1", older});
+  Left.Add({"leftnewer", "1", newer});
+  Right.Add({"leftnewer", "1", older});
+  Left.Add({"leftolder", "1", older});
+  Right.Add({"leftolder", "1", newer});
+  Left.Add({"orphan", "1"});
+  Start();
+  struct Case {
+    DisplayMode Mode;
+    V Rows;
+  } cases[] = {
+      {DisplayMode::AnyFiles, {"dir", "leftnewer", "leftolder", "match", "orphan"}},
+      {DisplayMode::MismatchedFiles, {"dir", "leftnewer", "leftolder", "orphan"}},
+      {DisplayMode::MatchingFiles, {"dir", "match"}},
+      {DisplayMode::DoubleSides, {"dir", "leftnewer", "leftolder", "match"}},
+      {DisplayMode::MismatchedDoubleSides, {"dir", "leftnewer", "leftolder"}},
+      {DisplayMode::SingleSides, {"dir", "orphan"}},
+      {DisplayMode::LeftOlder, {"dir", "leftolder"}},
+      {DisplayMode::LeftNewer, {"dir", "leftnewer"}},
+  };
+  for (const Case& c : cases) {
+    ComparisonTree.SetDisplayMode(c.Mode);
+    ComparisonTree.Refresh();
+    EXPECT_EQ(Shown(), c.Rows) << static_cast<int>(c.Mode);
+    ExpectListConsistent();
+  }
+}
+
+TEST_F(FolderTest, CutoffBoundary) {
+  std::time_t old = LocalTime(2000, 1, 1, 0, 0, 0), fresh = LocalTime(2022, 1, 1, 0, 0, 0);
+  Right.Add({"oldorphan", "1", old});
+  Left.Add({"atcutoff", "1", old});
+  Left.Add({"mixed", "1", fresh});
+  Right.Add({"mixed", "2", old});
+  ComparisonTree.Cutoff = PackedTimeOf(old);
+  Start();
+  EXPECT_EQ(Shown(), (V{"mixed"}));  // a time equal to the cutoff counts as older
+  ComparisonTree.CutoffDisabled = true;
+  ComparisonTree.Refresh();
+  EXPECT_EQ(Shown(), (V{"atcutoff", "mixed", "oldorphan"}));
+}
+
+TEST_F(FolderTest, TreeLinesAndDeepNesting) {
+  Left.Add({"d/a"});
+  Right.Add({"d/b"});
+  Left.Add({"d/c"});
+  std::string deep;
+  for (int i = 0; i < 40; ++i) deep += "n/";
+  Left.Add({deep + "f"});
+  Right.Add({deep});
+  Start();
+  EXPECT_TRUE(ComparisonTree.ExpandBelow(nullptr));
+  ExpectListConsistent();
+  auto lines = [&](const char* name) {
+    TEntryCompare* r = RowNamed(name);
+    return r->LeftLines.substr(0, 2) + "|" + r->RightLines.substr(0, 2);
+  };
+  EXPECT_EQ(lines("a"), "> || ");   // left: not the last left entry; right: none, b follows
+  EXPECT_EQ(lines("b"), "| |\\ ");  // right-only between two left files: a bar on the left
+  EXPECT_EQ(lines("c"), "\\ |  ");
+  EXPECT_EQ(lines("d"), "  |  ");  // depth 0: no lines
+  // Below 32 levels the rows have no tree lines at all.
+  EXPECT_EQ(RowNamed("f")->LeftLines, std::string(32, ' '));
+  EXPECT_EQ(RowDepth(*RowNamed("f")), 40);
+}
+
+TEST_F(FolderTest, CollapseAndExpandRereadsAndSortBySize) {
+  Left.Add({"d/small", "1"});
+  Left.Add({"d/big", "12345"});
+  Left.Add({"d/mid2", "123"});
+  Left.Add({"d/mid1", "123"});
+  Left.Add({"d/sub/"});
+  Start();
+  TFolderCompare& d = FolderRow("d");
+  ComparisonTree.ExpandRow(d);
+  EXPECT_EQ(Shown(), (V{"d", "  sub", "  big", "  mid1", "  mid2", "  small"}));
+  ComparisonTree.CollapseRow(d);
+  EXPECT_EQ(Shown(), (V{"d"}));
+  ExpectListConsistent();
+  unlink(Left.Path("d/small").c_str());
+  SortOrder = soSize;
+  ComparisonTree.ExpandRow(d);
+  EXPECT_EQ(Shown(), (V{"d", "  sub", "  big", "  mid1", "  mid2"}));  // folders first
+  ExpectListConsistent();
+}
+
+TEST_F(FolderTest, CancelDuringExpandingLeavesListConsistent) {
+  for (int i = 0; i < 5; ++i) Left.Add({"d" + std::to_string(i) + "/x/y/f"});
+  Start();
+  CountingProgress progress;
+  Platform().Progress = &progress;
+  int calls = 0;
+  Platform().ProcessMessages = [&] {
+    if (++calls == 4) CancelRequested = true;
+  };
+  List.SetSelected(2, true);
+  TEntryCompare* selected = List.Row(2);
+  EXPECT_FALSE(ComparisonTree.ExpandBelow(nullptr));
+  EXPECT_EQ(progress.Caption, "Expanding...");
+  EXPECT_FALSE(progress.Visible);
+  ExpectListConsistent();
+  EXPECT_TRUE(FolderRow("d0").Expanded);
+  EXPECT_FALSE(FolderRow("d1").Expanded);
+  EXPECT_TRUE(List.Selected(selected->DisplayIndex));
+  EXPECT_EQ(List.SelectedCount(), 1);
+  CancelRequested = false;
+  Platform().ProcessMessages = nullptr;
+  EXPECT_TRUE(ComparisonTree.ExpandBelow(nullptr));
+  EXPECT_EQ(Shown().size(), 5u * 4u);
+  ExpectListConsistent();
+}
+
+TEST_F(FolderTest, LinkedFoldersAreNotEnteredByTheWalk) {
+  Left.Add({"real/f"});
+  ASSERT_EQ(symlink(".", Left.Path("real/loop").c_str()), 0);
+  ASSERT_EQ(symlink("..", Left.Path("real/up").c_str()), 0);
+  Left.Add({"locked/inner/"});
+  chmod(Left.Path("locked").c_str(), 0);
+  Start();
+  EXPECT_TRUE(ComparisonTree.ExpandBelow(nullptr));
+  // An unreadable folder lists as empty (root reads it anyway).
+  V expected = {"locked", "real", "  loop", "  up", "  f"};
+  if (geteuid() == 0) expected.insert(expected.begin() + 1, "  inner");
+  EXPECT_EQ(Shown(), expected);
+  EXPECT_FALSE(FolderRow("loop").Expanded);
+  ComparisonTree.ExpandRow(FolderRow("loop"));  // by hand it opens
+  ExpectListConsistent();
+  chmod(Left.Path("locked").c_str(), 0755);
+}
+
+TEST_F(FolderTest, RefreshRelistsMarkedFoldersAndReevaluateHides) {
+  Left.Add({"d/a", "1"});
+  Right.Add({"d/a", "1"});
+  Left.Add({"d/b", "1"});
+  Start();
+  ComparisonTree.ExpandBelow(nullptr);
+  Left.Write("d/new", "x");
+  ComparisonTree.Refresh();
+  EXPECT_EQ(Shown(), (V{"d", "  a", "  b"}));  // nothing marked: not re-listed
+  ComparisonTree.MarkExpandedForRescan();
+  CountingProgress progress;
+  Platform().Progress = &progress;
+  EXPECT_TRUE(ComparisonTree.Refresh());
+  EXPECT_EQ(progress.Caption, "Refreshing...");
+  EXPECT_EQ(Shown(), (V{"d", "  a", "  b", "  new"}));
+  ExpectListConsistent();
+
+  ComparisonTree.SetDisplayMode(DisplayMode::MatchingFiles);
+  ComparisonTree.Refresh();
+  EXPECT_EQ(Shown(), (V{"d", "  a"}));
+  Right.Write("d/a", "22");
+  ComparisonTree.ReevaluateRow(*RowNamed("a"));
+  EXPECT_EQ(Shown(), (V{"d"}));
+  ExpectListConsistent();
+  ComparisonTree.RemoveRow(FolderRow("d"));
+  EXPECT_TRUE(List.Items.empty());
+  ExpectListConsistent();
+}
+
+}  // namespace
+}  // namespace duovex::test
