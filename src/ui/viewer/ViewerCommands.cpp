@@ -20,6 +20,7 @@
 #include "platform/qt/QtText.h"
 #include "tools/LaunchApplication.h"
 #include "tools/OpenWithMenu.h"
+#include "ui/main/ComparisonInfo.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerDialogs.h"
@@ -329,8 +330,9 @@ void TViewerForm::OptionsCommand() {
 void TViewerForm::ComparisonInfoCommand() {
   int counts[5] = {0, 0, 0, 0, 0};
   for (int i = 0; i < ItemCount(); ++i) ++counts[Comparison.RowKind(ItemRow(i))];
-  TComparisonInfo dialog(counts[skMatch], counts[skMinor] + counts[skDifferent], counts[skLeftOnly],
-                         counts[skRightOnly], this);
+  const TComparisonCounts shown{counts[skMatch], counts[skMinor] + counts[skDifferent],
+                                counts[skLeftOnly], counts[skRightOnly]};
+  TComparisonInfo dialog(shown, this);
   dialog.exec();
 }
 

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/qt/QtText.h"
+#include <QScrollBar>
+
+#include "ui/common/TwoPartBar.h"
 #include "ui/viewer/ViewerForm.h"
 #include "ui/viewer/ViewerPaint.h"
 
@@ -20,7 +22,7 @@ QVariant TViewerListModel::data(const QModelIndex& index, int role) const {
   return Items[static_cast<size_t>(index.row())].SectionStart ? QString("x") : QString();
 }
 
-void TViewerListModel::SetItems(std::vector<TDisplayItem> items) {
+void TViewerListModel::SetItems(std::vector<TViewerItem> items) {
   beginResetModel();
   Items = std::move(items);
   endResetModel();
@@ -89,14 +91,15 @@ TViewerHeader::TViewerHeader(TViewerForm* form, QWidget* parent) : QWidget(paren
 }
 
 int TViewerHeader::SideAt(int x) const {
-  int split = HeaderSplit(Form->ListBox, this);
-  return x < split ? 1 : 2;
+  const int listLeft =
+      Form->ListBox->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+  return x < Form->ListBox->viewport()->width() / 2 + listLeft + 2 ? 1 : 2;
 }
 
 void TViewerHeader::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintTwoPartBar(painter, this, Form->ListBox, FileNameToQString(Form->Sides[1].FileName),
-                  FileNameToQString(Form->Sides[2].FileName), true, Form->CurrentSide);
+  PaintTwoPartBar(painter, this, Form->ListBox, Form->Sides[1].FileName, Form->Sides[2].FileName,
+                  true, Form->CurrentSide);
 }
 
 void TViewerHeader::mousePressEvent(QMouseEvent* event) {

@@ -12,7 +12,7 @@ namespace duovex {
 
 class TViewerForm;
 
-struct TDisplayItem {
+struct TViewerItem {
   int Row = 0;
   bool SectionStart = false;  // the item's text is "x"
 };
@@ -24,9 +24,9 @@ class TViewerListModel : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
-  void SetItems(std::vector<TDisplayItem> items);
+  void SetItems(std::vector<TViewerItem> items);
 
-  std::vector<TDisplayItem> Items;
+  std::vector<TViewerItem> Items;
 };
 
 class TViewerList : public QListView {

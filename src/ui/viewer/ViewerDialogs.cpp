@@ -88,29 +88,6 @@ TClipboardDlg::TClipboardDlg(QWidget* parent) : QDialog(parent) {
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TComparisonInfo::TComparisonInfo(int matches, int mismatches, int leftOnly, int rightOnly,
-                                 QWidget* parent)
-    : QDialog(parent) {
-  setObjectName("ComparisonInfo");
-  setWindowTitle("Comparison Info");
-  auto* layout = new QGridLayout(this);
-  const char* captions[] = {"Matches:", "Mismatches:", "Left side only:", "Right side only:"};
-  const char* names[] = {"MatchCount", "MismatchCount", "LeftOnlyCount", "RightOnlyCount"};
-  const int values[] = {matches, mismatches, leftOnly, rightOnly};
-  QLabel** labels[] = {&MatchCount, &MismatchCount, &LeftOnlyCount, &RightOnlyCount};
-  for (int i = 0; i < 4; ++i) {
-    layout->addWidget(new QLabel(captions[i], this), i, 0);
-    *labels[i] = new QLabel(QString::number(values[i]), this);
-    (*labels[i])->setObjectName(names[i]);
-    (*labels[i])->setAlignment(Qt::AlignRight);
-    layout->addWidget(*labels[i], i, 1);
-  }
-  auto* ok = new QPushButton("OK", this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(ok, 4, 0, 1, 2, Qt::AlignHCenter);
-}
-
 TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("FindDialog");
   setWindowTitle("Find");

@@ -1,6 +1,5 @@
 #pragma once
-// The small dialogs of the file viewer: TGoToLine, TClipboardDlg, TComparisonInfo and the find
-// dialog.
+// The small dialogs of the file viewer: TGoToLine, TClipboardDlg and the find dialog.
 #include <QDialog>
 
 class QCheckBox;
@@ -39,16 +38,6 @@ class TClipboardDlg : public QDialog {
   QPushButton* JustLeftBtn;
   QPushButton* JustRightBtn;
   QPushButton* BothBtn;
-};
-
-// "Comparison Info": the counts of the listed rows.
-class TComparisonInfo : public QDialog {
-  Q_OBJECT
-
- public:
-  TComparisonInfo(int matches, int mismatches, int leftOnly, int rightOnly,
-                  QWidget* parent = nullptr);
-  QLabel *MatchCount, *MismatchCount, *LeftOnlyCount, *RightOnlyCount;
 };
 
 // The find dialog: search down, with a match-case option.

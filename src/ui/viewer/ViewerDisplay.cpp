@@ -111,7 +111,7 @@ void TViewerForm::BuildDisplayList(int top) {
     progress->SetItem("0% complete");
     progress->Show();
   }
-  std::vector<TDisplayItem> items;
+  std::vector<TViewerItem> items;
   items.reserve(static_cast<size_t>(count));
   HorizontalOffset = 0;
   Sections = 0;

@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/CommonServices.h"
 #include "app/SettingsKeys.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -25,9 +24,9 @@
 #include "platform/qt/QtText.h"
 #include "tools/ui/ActivationWatch.h"
 #include "tools/ui/OpenWithMenu.h"
+#include "ui/common/WindowSettings.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
-#include "ui/viewer/ViewerPaint.h"
 
 namespace duovex {
 
@@ -35,18 +34,11 @@ namespace s = settings;
 
 namespace {
 
-int RgbOfColor(const QColor& c) {
-  return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
-
 QFont FontOfText(const std::string& text) {
-  TFontSpec spec;
-  ApplyFontText(text, spec);
-  QFont font(QString::fromStdString(spec.Name));
+  QFont font;
   font.setStyleHint(QFont::TypeWriter);
-  font.setPointSize(spec.Size > 0 ? spec.Size : 9);
-  font.setBold(spec.Bold);
-  font.setItalic(spec.Italic);
+  font.setPointSize(9);
+  ApplyFontText(text, font);
   return font;
 }
 
@@ -91,9 +83,10 @@ void TViewerForm::ReadSettings() {
   ShowStatusbar = ini.ReadBool(w, s::StatusbarKey, s::ViewerStatusbarDefault);
   MakeBackups = ini.ReadBool(w, s::MakeBackupsKey, s::ViewerMakeBackupsDefault);
   FontText = ini.ReadString(w, s::FontKey, s::ViewerFontDefault);
-  SimilarColor = ColorOfRgb(ini.ReadInteger(w, s::SimilarColorKey, s::SimilarColorDefault));
-  DifferentColor = ColorOfRgb(ini.ReadInteger(w, s::DifferentColorKey, s::DifferentColorDefault));
-  MissingColor = ColorOfRgb(ini.ReadInteger(w, s::MissingColorKey, s::MissingColorDefault));
+  SimilarColor = ColorFromValue(ini.ReadInteger(w, s::SimilarColorKey, s::SimilarColorDefault));
+  DifferentColor =
+      ColorFromValue(ini.ReadInteger(w, s::DifferentColorKey, s::DifferentColorDefault));
+  MissingColor = ColorFromValue(ini.ReadInteger(w, s::MissingColorKey, s::MissingColorDefault));
   MissingStyle = ini.ReadInteger(w, s::MissingStyleKey, s::MissingStyleDefault);
   HorizLines = ini.ReadBool(w, s::HorizLinesKey, s::HorizLinesDefault);
   DiffSelectStyle = ini.ReadInteger(w, s::DiffSelectStyleKey, s::DiffSelectStyleDefault);
@@ -107,21 +100,14 @@ void TViewerForm::ReadSettings() {
 void TViewerForm::WriteSettings() {
   TSettingsFile ini;
   const char* w = s::ViewerWindow;
-  TWindowPlacement placement;
-  placement.Maximized = isMaximized();
-  const QRect g = isMaximized() ? normalGeometry() : geometry();
-  placement.Left = g.left();
-  placement.Top = g.top();
-  placement.Width = g.width();
-  placement.Height = g.height();
-  ini.WriteString(w, s::WindowPosKey, WindowPosText(placement));
+  ini.WriteString(w, s::WindowPosKey, duovex::WindowPosText(this));
   ini.WriteBool(w, s::ToolbarKey, ToolbarAct->isChecked());
   ini.WriteBool(w, s::StatusbarKey, StatusbarAct->isChecked());
   ini.WriteBool(w, s::MakeBackupsKey, BackupAct->isChecked());
   ini.WriteString(w, s::FontKey, FontText);
-  ini.WriteInteger(w, s::SimilarColorKey, RgbOfColor(SimilarColor));
-  ini.WriteInteger(w, s::DifferentColorKey, RgbOfColor(DifferentColor));
-  ini.WriteInteger(w, s::MissingColorKey, RgbOfColor(MissingColor));
+  ini.WriteInteger(w, s::SimilarColorKey, ValueOfColor(SimilarColor));
+  ini.WriteInteger(w, s::DifferentColorKey, ValueOfColor(DifferentColor));
+  ini.WriteInteger(w, s::MissingColorKey, ValueOfColor(MissingColor));
   ini.WriteInteger(w, s::MissingStyleKey, MissingStyle);
   ini.WriteBool(w, s::HorizLinesKey, HorizLines);
   ini.WriteInteger(w, s::DiffSelectStyleKey, DiffSelectStyle);
@@ -440,11 +426,7 @@ void TViewerForm::Start(const TViewerRequest& request) {
   MergeOutput = request.MergeOutput;
   NoEdit = request.NoEdit;
   Saved = false;
-  TWindowPlacement placement{false, x(), y(), width(), height()};
-  WindowPosKind kind = ParseWindowPos(WindowPos, placement);
-  if (kind == WindowPosKind::Bounds && placement.Width > 0 && placement.Height > 0)
-    setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
-  if (kind == WindowPosKind::Maximize) setWindowState(windowState() | Qt::WindowMaximized);
+  ApplyWindowPos(this, WindowPos);
   show();
   FormShow();
 }

@@ -1,50 +1,9 @@
 #include "ui/viewer/ViewerPaint.h"
 
-#include <QPainter>
+#include <QList>
 #include <QStringDecoder>
-#include <QWidget>
 
 namespace duovex {
-
-QColor ColorOfRgb(int rgb) {
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-int HeaderSplit(const QWidget* list, const QWidget* bar) {
-  const int listLeft =
-      list->mapTo(bar->window(), QPoint(0, 0)).x() - bar->mapTo(bar->window(), QPoint(0, 0)).x();
-  return list->width() / 2 + listLeft + 2;
-}
-
-void PaintTwoPartBar(QPainter& painter, const QWidget* bar, const QWidget* list,
-                     const QString& leftText, const QString& rightText, bool highlight,
-                     int activeSide) {
-  const QPalette& pal = bar->palette();
-  const int listLeft =
-      list->mapTo(bar->window(), QPoint(0, 0)).x() - bar->mapTo(bar->window(), QPoint(0, 0)).x();
-  const int split = HeaderSplit(list, bar);
-  const int top = 2, height = bar->height() - 4;
-  painter.fillRect(bar->rect(), pal.color(QPalette::Button));
-  const QRect parts[2] = {QRect(listLeft, top, split - 2 - listLeft, height),
-                          QRect(split + 2, top, bar->width() - split - 2, height)};
-  const QString texts[2] = {leftText, rightText};
-  for (int i = 0; i < 2; ++i) {
-    const QRect& part = parts[i];
-    const bool active = highlight && activeSide == i + 1;
-    painter.fillRect(part, pal.color(active ? QPalette::Highlight : QPalette::Button));
-    painter.setPen(pal.color(QPalette::Dark));
-    painter.drawLine(part.topLeft(), part.topRight());
-    painter.drawLine(part.topLeft(), part.bottomLeft());
-    painter.setPen(pal.color(QPalette::Light));
-    painter.drawLine(part.bottomLeft(), part.bottomRight());
-    painter.drawLine(part.topRight(), part.bottomRight());
-    painter.setPen(pal.color(active ? QPalette::HighlightedText : QPalette::ButtonText));
-    const int width = part.width() - 6;
-    const QString shown = painter.fontMetrics().elidedText(texts[i], Qt::ElideLeft, width);
-    painter.drawText(QRect(part.left() + 6, part.top() + 1, width, part.height() - 1),
-                     Qt::AlignLeft | Qt::AlignVCenter, shown);
-  }
-}
 
 TDecodedLine DecodeLine(const char* text) {
   TDecodedLine line;

@@ -1,27 +1,10 @@
 #pragma once
-// Painting helpers of the file viewer: the two-part header bar, colours of the settings file, and
-// the layout of one half of a row as display cells (tabs expanded, whitespace glyphs, the five
-// pieces of a line).
-#include <QColor>
-#include <QString>
+// The layout of one half of a viewer row as display cells: the line decoded, tabs expanded,
+// whitespace glyphs, and the five pieces of a line.
 #include <string>
 #include <vector>
 
-class QPainter;
-class QWidget;
-
 namespace duovex {
-
-// 0x00BBGGRR as stored in the settings file.
-QColor ColorOfRgb(int rgb);
-
-// The x of the split between the header's two panels, in the bar's coordinates.
-int HeaderSplit(const QWidget* list, const QWidget* bar);
-// The two sunken panels over the halves of list, each with its text shortened to fit; with
-// highlight, the panel of activeSide is drawn in the highlight colours.
-void PaintTwoPartBar(QPainter& painter, const QWidget* bar, const QWidget* list,
-                     const QString& leftText, const QString& rightText, bool highlight,
-                     int activeSide);
 
 // A line decoded for display: UTF-8, or Latin-1 when the bytes are not valid UTF-8.
 struct TDecodedLine {
