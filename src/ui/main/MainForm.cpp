@@ -167,9 +167,9 @@ void TMainForm::ReadSettings() {
   ComparisonTree.ShowFolders =
       ini.ReadBool(section, keys::SubdirectoriesKey, keys::SubdirectoriesDefault);
   ShowArchive = ini.ReadBool(section, keys::ShowArchiveKey, keys::ShowArchiveDefault);
-  ini.ReadBool(section, keys::ConfirmCopyKey, keys::ConfirmCopyDefault);
-  ini.ReadBool(section, keys::ConfirmCreateKey, keys::ConfirmCreateDefault);
-  ini.ReadBool(section, keys::ConfirmReadonlyKey, keys::ConfirmReadonlyDefault);
+  ConfirmCopy = ini.ReadBool(section, keys::ConfirmCopyKey, keys::ConfirmCopyDefault);
+  ConfirmCreate = ini.ReadBool(section, keys::ConfirmCreateKey, keys::ConfirmCreateDefault);
+  ConfirmReadonly = ini.ReadBool(section, keys::ConfirmReadonlyKey, keys::ConfirmReadonlyDefault);
   ToolbarItem->setChecked(ini.ReadBool(section, keys::ToolbarKey, keys::ToolbarDefault));
   StatusbarItem->setChecked(ini.ReadBool(section, keys::StatusbarKey, keys::StatusbarDefault));
   TimeButtons = ini.ReadBool(section, keys::TimeButtonsKey, keys::TimeButtonsDefault);
