@@ -138,10 +138,6 @@ void TCompareList::scrollContentsBy(int, int) {
   viewport()->update();
 }
 
-bool TCompareList::viewportEvent(QEvent* event) {
-  return QAbstractScrollArea::viewportEvent(event);
-}
-
 void TCompareList::SelectRange(int from, int to, bool keepOthers) {
   if (!keepOthers) Items->SelectAll(false);
   if (from < 0) from = to;

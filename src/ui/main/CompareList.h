@@ -60,7 +60,6 @@ class TCompareList : public QAbstractScrollArea, public TDisplayListView {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
-  bool viewportEvent(QEvent* event) override;
 
  private:
   void UpdateScrollBar();

@@ -27,12 +27,13 @@
 #include "ui/common/ProgramIcon.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/FindFilename.h"
-#include "ui/main/FormHelpers.h"
+#include "ui/common/ShortenPath.h"
+#include "ui/common/TwoPartBar.h"
+#include "ui/common/WindowSettings.h"
 #include "ui/main/PaintBox.h"
 
 namespace duovex {
 
-using formhelpers::ColorOf;
 namespace keys = settings;
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), PairOpener(OpenPair) {
@@ -51,8 +52,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), PairOpener(OpenPair
   ComparisonTree.AttachList(&Items);
   ListBox->SetList(&Items);
   Platform().EnableMainWindow = [this](bool on) { setEnabled(on); };
-  formhelpers::ApplyWindowPos(
-      *this, TSettingsFile().ReadString(keys::DirectoryWindow, keys::WindowPosKey, ""));
+  ApplyWindowPos(
+      this, TSettingsFile().ReadString(keys::DirectoryWindow, keys::WindowPosKey, ""));
 }
 
 TMainForm::~TMainForm() {
@@ -167,26 +168,27 @@ void TMainForm::ReadSettings() {
   ComparisonTree.ShowFolders =
       ini.ReadBool(section, keys::SubdirectoriesKey, keys::SubdirectoriesDefault);
   ShowArchive = ini.ReadBool(section, keys::ShowArchiveKey, keys::ShowArchiveDefault);
-  ini.ReadBool(section, keys::ConfirmCopyKey, keys::ConfirmCopyDefault);
-  ini.ReadBool(section, keys::ConfirmCreateKey, keys::ConfirmCreateDefault);
-  ini.ReadBool(section, keys::ConfirmReadonlyKey, keys::ConfirmReadonlyDefault);
+  ConfirmCopy = ini.ReadBool(section, keys::ConfirmCopyKey, keys::ConfirmCopyDefault);
+  ConfirmCreate = ini.ReadBool(section, keys::ConfirmCreateKey, keys::ConfirmCreateDefault);
+  ConfirmReadonly = ini.ReadBool(section, keys::ConfirmReadonlyKey, keys::ConfirmReadonlyDefault);
   ToolbarItem->setChecked(ini.ReadBool(section, keys::ToolbarKey, keys::ToolbarDefault));
   StatusbarItem->setChecked(ini.ReadBool(section, keys::StatusbarKey, keys::StatusbarDefault));
   TimeButtons = ini.ReadBool(section, keys::TimeButtonsKey, keys::TimeButtonsDefault);
   LegendItem->setChecked(ini.ReadBool(section, keys::LegendKey, keys::LegendDefault));
-  QColor fontColor;
-  Style.Font = formhelpers::FontOfText(ini.ReadString(section, keys::FontKey, keys::DirFontDefault),
-                                       QApplication::font(), fontColor);
+  QColor fontColor = Qt::black;
+  QFont font = QApplication::font();
+  ApplyFontText(ini.ReadString(section, keys::FontKey, keys::DirFontDefault), font, &fontColor);
+  Style.Font = font;
   Style.FontColor = fontColor;
   ini.ReadString(section, keys::ReportFontKey, keys::ReportFontDefault);
   Style.NewerColor =
-      ColorOf(ini.ReadInteger(section, keys::NewerColorKey, keys::NewerColorDefault));
+      ColorFromValue(ini.ReadInteger(section, keys::NewerColorKey, keys::NewerColorDefault));
   Style.OlderColor =
-      ColorOf(ini.ReadInteger(section, keys::OlderColorKey, keys::OlderColorDefault));
+      ColorFromValue(ini.ReadInteger(section, keys::OlderColorKey, keys::OlderColorDefault));
   Style.OlderThanColor =
-      ColorOf(ini.ReadInteger(section, keys::OlderThanColorKey, keys::OlderThanColorDefault));
+      ColorFromValue(ini.ReadInteger(section, keys::OlderThanColorKey, keys::OlderThanColorDefault));
   Style.SingleSideColor =
-      ColorOf(ini.ReadInteger(section, keys::SingleSideColorKey, keys::SingleSideColorDefault));
+      ColorFromValue(ini.ReadInteger(section, keys::SingleSideColorKey, keys::SingleSideColorDefault));
   ColorSpots = ini.ReadBool(section, keys::ColorSpotsKey, keys::ColorSpotsDefault);
   ComparisonTree.Cutoff = DefaultCutoff;
   ComparisonTree.CutoffDisabled = false;
@@ -225,7 +227,7 @@ void TMainForm::ApplyOptions() {
 void TMainForm::WriteSettings() {
   TSettingsFile ini;
   const char* section = keys::DirectoryWindow;
-  ini.WriteString(section, keys::WindowPosKey, formhelpers::WindowPosOf(*this));
+  ini.WriteString(section, keys::WindowPosKey, WindowPosText(this));
   ini.WriteBool(section, keys::MakeBackupsKey, BackupItem->isChecked());
   ini.WriteBool(section, keys::ToolbarKey, ToolbarItem->isChecked());
   ini.WriteBool(section, keys::StatusbarKey, StatusbarItem->isChecked());
@@ -357,7 +359,7 @@ void TMainForm::UpdateHeaders() {
     QLabel* header = Header[side];
     int width = std::max(header->width() - Browse[side]->width() - 6, 0);
     QString text =
-        formhelpers::ShortenPath(FileNameToQString(folder), header->fontMetrics(), width);
+        ShortenPath(FileNameToQString(folder), header->fontMetrics(), width);
     header->setText("        " + text);
     header->setToolTip(FileNameToQString(folder));
     bool active = side == ActiveSide;
@@ -430,8 +432,7 @@ void TMainForm::PaintLegend(QPainter& painter) {
 }
 
 void TMainForm::PaintStatusbar(QPainter& painter) {
-  formhelpers::PaintTwoPartBar(painter, *Statusbar, *ListBox, ToQString(StatusText[1]),
-                               ToQString(StatusText[2]));
+  PaintTwoPartBar(painter, Statusbar, ListBox, StatusText[1], StatusText[2], false, ActiveSide);
 }
 
 void TMainForm::CountStatus() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fileops/BatchState.h"
 #include "folders/DisplayList.h"
 #include "ui/main/RowPainter.h"
 
@@ -108,6 +109,9 @@ class TMainForm : public QMainWindow {
   bool ShowArchive = false;
   bool TimeButtons = false;
   bool ColorSpots = true;
+  bool ConfirmCopy = true;
+  bool ConfirmCreate = true;
+  bool ConfirmReadonly = true;
   TRowStyle Style;
 
   // Opens a pair (OpenPair unless a test puts its own here).
@@ -197,6 +201,7 @@ class TMainForm : public QMainWindow {
   bool SingleFileSelected() const;
   bool OnlyFoldersSelected() const;
   void ReadFreeSpace();
+  TCopyOptions CopyOptions() const;
   void UpdateTimeZoneButtons();
   QAction* AddItem(QMenu* menu, const QString& caption, const QString& hint,
                    const std::function<void()>& handler, const QKeySequence& shortcut = {});

@@ -7,6 +7,9 @@
 #include <QToolButton>
 
 #include "app/Globals.h"
+#include "fileops/CopyFiles.h"
+#include "fileops/DeleteFiles.h"
+#include "fileops/RenameEntry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
@@ -57,8 +60,19 @@ void TMainForm::SessionSettingsClick() {
   RebuildSessionMenu();
 }
 
-void TMainForm::SynchronizeClick(int) {
-  NotAvailable("Synchronizing");
+TCopyOptions TMainForm::CopyOptions() const {
+  TCopyOptions options;
+  options.ConfirmCopy = ConfirmCopy;
+  options.ConfirmCreate = ConfirmCreate;
+  options.ConfirmReadonly = ConfirmReadonly;
+  options.MakeBackups = BackupItem->isChecked();
+  return options;
+}
+
+void TMainForm::SynchronizeClick(int direction) {
+  if (SynchronizeSides(Items, direction, CopyOptions())) ReadFreeSpace();
+  ListBox->viewport()->update();
+  UpdateCommands();
 }
 
 void TMainForm::ClearLink() {
@@ -138,16 +152,26 @@ void TMainForm::QuickCompareClick() {
   NotAvailable("The quick compare of the selection");
 }
 
-void TMainForm::CopyClick(int) {
-  NotAvailable("Copying");
+void TMainForm::CopyClick(int direction) {
+  if (Items.SelectedCount() == 0) return;
+  if (CopySelection(Items, direction, CopyOptions())) ReadFreeSpace();
+  ListBox->viewport()->update();
+  UpdateCommands();
 }
 
 void TMainForm::DeleteClick() {
-  NotAvailable("Deleting");
+  if (Items.SelectedCount() == 0) return;
+  DeleteSelection(Items);
+  ReadFreeSpace();
+  ListBox->viewport()->update();
+  UpdateCommands();
 }
 
 void TMainForm::RenameClick() {
-  NotAvailable("Renaming");
+  if (!SingleFileSelected()) return;
+  RenameRowEntry(*FocusedRow(), ActiveSide);
+  ListBox->viewport()->update();
+  UpdateCommands();
 }
 
 void TMainForm::BackupClick() {

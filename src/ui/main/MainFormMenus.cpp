@@ -86,6 +86,7 @@ void TMainForm::CreateMenus() {
   BackupItem->setCheckable(true);
   BackupItem->setChecked(true);
   BackupItem->setIcon(ToolIcon(ToolGlyph::Backup));
+  BackupItem->setIconVisibleInMenu(false);  // the menu shows the check mark instead
   AddItem(FileMenu, "&Print...", "Report", [this] { NotAvailable("Printing"); });
   AddItem(FileMenu, "Comparison &Info...", "", [this] { ComparisonInfoClick(); });
   AddItem(FileMenu, "Save Snapshot...", "", [this] { NotAvailable("Saving a snapshot"); });
@@ -115,6 +116,7 @@ void TMainForm::CreateMenus() {
                             [this, mode] { ApplyDisplayMode(mode); });
     item->setCheckable(true);
     item->setIcon(ToolIcon(FilterGlyphs[mode]));
+    item->setIconVisibleInMenu(false);
     FilterGroup->addAction(item);
     FilterItems[static_cast<size_t>(mode)] = item;
   }

@@ -51,7 +51,7 @@ std::vector<test::TreeEntry> LeftEntries() {
           {"leftdir/x.txt", "x", Early}};
 }
 std::vector<test::TreeEntry> RightEntries() {
-  return {{"same.txt", "same", Early},     {"newer.txt", "new", Early},
+  return {{"same.txt", "same", Early},     {"newer.txt", "NEW", Early},
           {"older.txt", "old", Late},      {"sizes.txt", "abcdef", Early},
           {"rightonly.txt", "r", Early},   {"both/", "", 0},
           {"both/inner.txt", "in", Early}, {"both/deep/", "", 0},
@@ -549,6 +549,31 @@ class MainFormTest : public QObject {
     Open(Left->Root(), Right->Root());
     QVERIFY(!ComparisonTree.CutoffDisabled);
     QCOMPARE(ComparisonTree.Cutoff, DefaultCutoff);
+  }
+
+  void copyAndDeleteThroughTheKeys() {
+    Open(Left->Root(), Right->Root());
+    Click("newer.txt");
+    Script.Answer(mrOk);  // "Copy 1 items(s) ..."
+    Key(Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(Right->Read("newer.txt"), std::string("new"));
+    QCOMPARE(Row("newer.txt").Status, uint8_t(0));
+    QCOMPARE(CompareFileTimes(Row("newer.txt").Left->Time, Row("newer.txt").Right->Time), 0);
+
+    // Nothing selected: Ctrl+Left does nothing (its button is disabled).
+    List().SelectAll(false);
+    Form->UpdateCommands();
+    size_t asked = Script.Asked.size();
+    Key(Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(Script.Asked.size(), asked);
+
+    Click("leftonly.txt");
+    Script.Script.clear();
+    Script.AnswerWithText(mrYes, "1");  // the left side
+    for (int i = 0; i < 4; ++i) Script.Answer(mrYes);
+    Key(Qt::Key_Delete);
+    QVERIFY(!Left->Exists("leftonly.txt"));
+    QCOMPARE(IndexOf("leftonly.txt"), -1);
   }
 
   // A count interrupted by a second request leaves the texts alone; the timer completes it.
