@@ -192,6 +192,18 @@ TEST_F(Synchronize, ProgressEveryIntervalAndCancel) {
   EXPECT_EQ(p.Comparison.Synchronize(), -1);
   EXPECT_EQ(calls, 3);
   EXPECT_LT(p.Comparison.RowCount(), 1000);
+
+  // Against an empty side every row is one step: 1000 steps make 7 calls of 128.
+  Pair q(JoinLines(text), "");
+  int lastLeft = -1;
+  calls = 0;
+  q.Comparison.OnProgress = [&](TTextComparison&, int, int, int last, int, int, int, int, bool&) {
+    ++calls;
+    lastLeft = last;
+  };
+  EXPECT_EQ(q.Comparison.Synchronize(), 0);
+  EXPECT_EQ(calls, 7);
+  EXPECT_EQ(lastLeft, 895);
 }
 
 TEST_F(Synchronize, LinkLinesRealignsFromThePair) {
