@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
@@ -59,6 +60,7 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
   CreateMenus();
   CreateToolbar();
   SyncProgress = new TSyncProgress(this);
+  UpdateCommands();
   Comparison.OnProgress = [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl, int sr,
                                  int cm, bool& cancel) {
     ProgressHandler(lc, rc, ll, lr, sl, sr, cm, cancel);
@@ -367,8 +369,15 @@ void TViewerForm::CreateToolbar() {
   icon(ShiftRightAct, QStyle::SP_ArrowRight, "Scroll right");
   icon(CloseAct, QStyle::SP_DialogCloseButton, "Close");
   icon(UndoAct, QStyle::SP_ArrowBack, "Undo edit");
-  CopyRightAct->setIcon(QIcon(CopyRightGlyph));
-  CopyLeftAct->setIcon(QIcon(CopyLeftGlyph));
+  // The glyphs' bottom-left colour is their background, as when drawn in the list.
+  for (auto [action, glyph] :
+       {std::pair{CopyRightAct, CopyRightGlyph}, {CopyLeftAct, CopyLeftGlyph}}) {
+    QPixmap icon = glyph;
+    const QImage image = glyph.toImage();
+    if (!image.isNull())
+      icon.setMask(icon.createMaskFromColor(QColor(image.pixel(0, image.height() - 1))));
+    action->setIcon(QIcon(icon));
+  }
   ViewerToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   ViewerToolbar->addAction(OpenAct);
   ViewerToolbar->addAction(SaveAct);
@@ -441,6 +450,8 @@ void TViewerForm::FormShow() {
   LineNum2->clear();
   LinkLeftRow = LinkRightRow = -1;
   RebuildOpenWithMenus();
+  RulesAct->setEnabled(static_cast<bool>(RulesDialog()));
+  OptionsAct->setEnabled(static_cast<bool>(OptionsDialog()));
   CurrentSide = 1;
   DividerOffset = 0;
   LayoutStatusBar();
