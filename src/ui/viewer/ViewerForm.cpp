@@ -200,8 +200,9 @@ void TViewerForm::CreateActions() {
   connect(ToolbarAct, &QAction::toggled, this, [this](bool on) { ViewerToolbar->setVisible(on); });
   connect(StatusbarAct, &QAction::toggled, this, [this](bool on) { StatusBar->setVisible(on); });
   connect(CloseAct, &QAction::triggered, this, &QDialog::close);
-  // The differences report is built with the report work; the entry stays as its hook.
-  ReportAct->setEnabled(false);
+  connect(ReportAct, &QAction::triggered, this, [this] {
+    if (DifferencesReport()) DifferencesReport()(*this);
+  });
 }
 
 void TViewerForm::CreateControls() {
@@ -452,6 +453,7 @@ void TViewerForm::FormShow() {
   RebuildOpenWithMenus();
   RulesAct->setEnabled(static_cast<bool>(RulesDialog()));
   OptionsAct->setEnabled(static_cast<bool>(OptionsDialog()));
+  ReportAct->setEnabled(static_cast<bool>(DifferencesReport()));
   CurrentSide = 1;
   DividerOffset = 0;
   LayoutStatusBar();
