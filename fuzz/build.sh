@@ -19,3 +19,5 @@ clang++ $flags -o "$out/session_string" "$root/fuzz/session_string.cpp" \
   "$root/src/platform/SettingsFile.cpp" "$root/src/platform/IniText.cpp" \
   "$root/src/platform/FileReplace.cpp"
 echo "built $out/session_string (run: build-fuzz/session_string fuzz/corpus/session)"
+clang++ $flags -o "$out/szdd_decoder" "$root/fuzz/szdd_decoder.cpp" "$root/src/platform/SzddDecoder.cpp"
+echo "built $out/szdd_decoder (run: build-fuzz/szdd_decoder -max_total_time=60)"

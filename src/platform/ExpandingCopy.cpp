@@ -76,7 +76,8 @@ std::string ReplacedFile(const std::string& path) {
 int CreateTemporary(const std::string& target, mode_t mode, std::string& tempPath) {
   static std::mt19937 random{std::random_device{}()};
   std::string dir = DirectoryOf(target);
-  std::string base = target.substr(target.find_last_of('/') + 1);
+  // Part of the name only, so that a name near the length limit still leaves room.
+  std::string base = target.substr(target.find_last_of('/') + 1).substr(0, 100);
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = dir + (dir == "/" ? "." : "/.") + base + ".~cu" + std::to_string(random() % 1000000);
     int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -104,10 +105,7 @@ int Transfer(int in, int out, const std::function<bool()>& keepGoing) {
   std::string expanded;
   std::unique_ptr<TSzddDecoder> decoder;
   std::string header;  // the first bytes, until it is known whether they hold the signature
-  bool first = true;
   for (;;) {
-    if (!first && keepGoing && !keepGoing()) return ECANCELED;
-    first = false;
     ssize_t n = ::read(in, block.data(), block.size());
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -130,22 +128,21 @@ int Transfer(int in, int out, const std::function<bool()>& keepGoing) {
     if (n == 0) break;
     if (!decoder) {
       if (int error = WriteAll(out, data)) return error;
-      continue;
+    } else {
+      expanded.clear();
+      if (!decoder->Feed(data, expanded)) return EIO;
+      if (int error = WriteAll(out, expanded)) return error;
     }
-    expanded.clear();
-    if (!decoder->Feed(data, expanded)) return EIO;
-    if (int error = WriteAll(out, expanded)) return error;
+    // Between full blocks, where more data may follow.
+    if (static_cast<std::size_t>(n) == block.size() && keepGoing && !keepGoing()) return ECANCELED;
   }
   return decoder && !decoder->Complete() ? EIO : 0;
 }
 
-// Gives the new file the replaced file's permissions and owner where there is one; the times are
-// the source's.
+// A replaced file's owner carries over where the system allows it; the times are the source's.
 int FinishTemporary(int fd, const struct stat& source, const struct stat* replaced) {
-  if (replaced) {
-    if (::fchmod(fd, replaced->st_mode & 07777) != 0) return errno;
-    if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && errno != EPERM) return errno;
-  }
+  if (replaced && ::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && errno != EPERM)
+    return errno;
   struct timespec times[2] = {source.st_atim, source.st_mtim};
   if (::futimens(fd, times) != 0) return errno;
   if (::fsync(fd) != 0) return errno;
@@ -168,10 +165,17 @@ TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
   if (replacing && !S_ISREG(replacedInfo.st_mode)) return {TCopyResult::csTarget, ENXIO};
 
   std::string tempPath;
-  mode_t newMode = (sourceInfo.st_mode & 0777) | S_IWUSR;
-  int out = CreateTemporary(replacedPath, newMode, tempPath);
+  // The new file is writable: whether it is read-only is the caller's to set afterwards.
+  mode_t mode = ((replacing ? replacedInfo.st_mode : sourceInfo.st_mode) & 0777) | S_IWUSR;
+  int out = CreateTemporary(replacedPath, mode, tempPath);
   if (out < 0) return {TCopyResult::csTarget, -out};
   FileHandle output(out);
+  // Exact bits for a replaced file; a new one's were filtered by the umask.
+  if (replacing && ::fchmod(out, mode) != 0) {
+    int error = errno;
+    ::unlink(tempPath.c_str());
+    return {TCopyResult::csTarget, error};
+  }
 
   int error = Transfer(input.Fd, output.Fd, keepGoing);
   if (error == 0)

@@ -4,7 +4,8 @@
 // modification time, is flushed to disk and only then renamed over the target: a copy that fails
 // at any step (read error, damaged source, full disk, cancel) removes the temporary file and leaves
 // an existing target as it was. A target that is a symbolic link keeps the link and replaces the
-// file it points to. Talks to nobody: the caller reports the failure.
+// file it points to. The new file is writable, with the replaced file's other permission bits (a
+// new target's come from the source). Talks to nobody: the caller reports the failure.
 #include <functional>
 #include <string>
 

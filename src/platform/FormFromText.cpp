@@ -170,6 +170,7 @@ void Parser::Number() {
 // Quoted runs and #n codes, joined by "+" across lines.
 void Parser::String() {
   std::vector<uint32_t> codes;
+  bool wide = false;
   Skip();
   for (;;) {
     char c = P < T.size() ? T[P] : '\0';
@@ -197,6 +198,8 @@ void Parser::String() {
           std::strtoul(std::string(T.substr(start, P - start)).c_str(), nullptr, 10));
       if (code > 0xFFFF) throw Fail{"character code out of range"};
       codes.push_back(code);
+      // Narrow strings carry their bytes from 128 up as they are; a code from 128 up is wide.
+      wide = wide || code > 127;
     } else {
       // Parts that touch form one string; "+" joins parts across blanks and lines.
       size_t save = P;
@@ -210,8 +213,6 @@ void Parser::String() {
       break;
     }
   }
-  bool wide = false;
-  for (uint32_t c : codes) wide = wide || c > 255;
   if (wide) {
     Byte(vaWString);
     Unsigned(codes.size(), 4);

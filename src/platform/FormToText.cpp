@@ -1,7 +1,9 @@
 // Binary form image to text form. The reader checks every length against the bytes left, so a
 // damaged image fails instead of reading past its end.
+#include <cctype>
 #include <cfloat>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -15,6 +17,26 @@ using namespace form;
 namespace {
 
 struct Bad {};
+
+bool SameWord(std::string_view a, const char* b) {
+  if (a.size() != std::strlen(b)) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if ((a[i] | 0x20) != b[i]) return false;
+  return true;
+}
+
+// Names in the image must read back from the text: identifier characters, not starting with a
+// digit, and no property named like a word of the object structure.
+std::string_view Identifier(std::string_view name, bool property = false) {
+  if (name.empty()) throw Bad{};
+  for (char c : name)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.')) throw Bad{};
+  if (std::isdigit(static_cast<unsigned char>(name[0])) || name[0] == '.') throw Bad{};
+  if (property && (SameWord(name, "end") || SameWord(name, "object") ||
+                   SameWord(name, "inherited") || SameWord(name, "inline")))
+    throw Bad{};
+  return name;
+}
 
 class Reader {
  public:
@@ -93,8 +115,9 @@ std::string Writer::Integer(uint8_t type) {
   return std::to_string(v);
 }
 
-// Floating values keep a "." or an exponent, so that the text reads back as the same type;
-// single, currency and date values carry the suffixes "s", "c" and "d".
+// Values that are not finite numbers are taken as damage. Floating values keep a "." or an
+// exponent, so that the text reads back as the same type; single, currency and date values carry
+// the suffixes "s", "c" and "d".
 std::string Writer::Float(uint8_t type) {
   char buffer[128];
   const char* suffix = "";
@@ -103,10 +126,12 @@ std::string Writer::Float(uint8_t type) {
     long double v = 0;
     std::string_view s = R.Take(10);
     std::memcpy(&v, s.data(), 10);
+    if (!std::isfinite(v)) throw Bad{};
     std::snprintf(buffer, sizeof buffer, "%.21Lg", v);
   } else if (type == vaSingle) {
     float v;
     std::memcpy(&v, R.Take(4).data(), 4);
+    if (!std::isfinite(v)) throw Bad{};
     std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(v));
     suffix = "s";
   } else if (type == vaCurrency) {
@@ -118,6 +143,7 @@ std::string Writer::Float(uint8_t type) {
   } else {
     double v;
     std::memcpy(&v, R.Take(8).data(), 8);
+    if (!std::isfinite(v)) throw Bad{};
     std::snprintf(buffer, sizeof buffer, "%.17g", v);
     suffix = "d";
   }
@@ -212,9 +238,7 @@ void Writer::Value(int indent, int depth) {
       Out += QuotedWide(R.Take(R.Unsigned(4) * 2));
       break;
     case vaIdent: {
-      std::string_view name = R.ShortString();
-      if (name.empty()) throw Bad{};
-      Out += name;
+      Out += Identifier(R.ShortString());
       break;
     }
     case vaFalse:
@@ -247,7 +271,7 @@ void Writer::Value(int indent, int depth) {
       for (std::string_view name = R.ShortString(); !name.empty(); name = R.ShortString()) {
         if (!first) Out += ", ";
         first = false;
-        Out += name;
+        Out += Identifier(name);
       }
       Out += ']';
       break;
@@ -281,7 +305,7 @@ void Writer::Value(int indent, int depth) {
 void Writer::Properties(int indent, int depth) {
   for (std::string_view name = R.ShortString(); !name.empty(); name = R.ShortString()) {
     Out.append(static_cast<size_t>(indent), ' ');
-    Out += name;
+    Out += Identifier(name, true);
     Out += " = ";
     Value(indent, depth);
     Out += '\n';
@@ -300,9 +324,9 @@ void Writer::Object(int indent, int depth) {
       position = " [" + Integer(t) + "]";
     }
   }
-  std::string className(R.ShortString());
+  std::string className(Identifier(R.ShortString()));
   std::string name(R.ShortString());
-  if (className.empty()) throw Bad{};
+  if (!name.empty()) Identifier(name);
   std::string head = (flags & ffInherited) ? "inherited "
                      : (flags & ffInline)  ? "inline "
                                            : "object ";

@@ -78,10 +78,19 @@ bool ColumnsEqual(const Text& l, const Text& r, int tab, int start, int end) {
 class Walker {
  public:
   Walker(const TRulesObject& rules, const Text& l, const Text& r)
-      : Rules(rules), M(rules.MinorFlags), L(l), R(r) {}
+      : Rules(rules), M(rules.MinorFlags), L(l), R(r) {
+    constexpr uint32_t comments = mdBraceComments | mdSlashStarComments | mdParenStarComments |
+                                  mdBangComments | mdTokenComments;
+    AnyComment = (M & comments) != 0;
+    AnyLiteral = (M & (mdSingleQuoteLiterals | mdDoubleQuoteLiterals)) != 0;
+    TokenFirst = rules.CommentToken.empty() ? 0 : rules.CommentToken[0];
+  }
   TSyncKind Run(int& weight);
 
  private:
+  bool MayStartComment(char c) const {
+    return c == '{' || c == '/' || c == '(' || c == '!' || (c == TokenFirst && c != 0);
+  }
   uint32_t CommentStart(const Text& t, int p) const;
   static uint32_t CommentEnd(const Text& t, int p, uint32_t style);
   uint32_t LiteralStart(const Text& t, int p) const;
@@ -99,6 +108,8 @@ class Walker {
   int Ls = 0, Le = 0, Rs = 0, Re = 0;
   uint32_t Flags = 0;
   TSyncKind Kind = skMinor;
+  bool AnyComment = false, AnyLiteral = false;
+  char TokenFirst = 0;
 };
 
 uint32_t Walker::CommentStart(const Text& t, int p) const {
@@ -175,7 +186,8 @@ void Walker::Walk() {
         ++j;
       }
     }
-    uint32_t cl = CommentStart(L, i), cr = CommentStart(R, j);
+    uint32_t cl = AnyComment && MayStartComment(L.At(i)) ? CommentStart(L, i) : 0;
+    uint32_t cr = AnyComment && MayStartComment(R.At(j)) ? CommentStart(R, j) : 0;
     if (cl || cr) {
       while (cl && i <= Le) {
         if (cr && Upper(L.At(i)) == Upper(R.At(j))) {
@@ -193,7 +205,7 @@ void Walker::Walk() {
         ++j;
       }
     }
-    uint32_t ql = LiteralStart(L, i), qr = LiteralStart(R, j);
+    uint32_t ql = AnyLiteral ? LiteralStart(L, i) : 0, qr = AnyLiteral ? LiteralStart(R, j) : 0;
     if (ql || qr) {
       if (ql) ++i;
       if (qr) ++j;

@@ -2,14 +2,35 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/Error.h"
 
 namespace duovex {
 
 namespace {
+
 constexpr char CR = 13, LF = 10, CtrlZ = 26;
+
+// Index of the first byte below 27 in b[i..count), or count. Every byte that splitting must look
+// at (CR, LF, NUL, Ctrl-Z) is one.
+int32_t NextBelow27(const char* b, int32_t i, int32_t count) {
+#ifdef __SSE2__
+  const __m128i limit = _mm_set1_epi8(26);
+  for (; i + 16 <= count; i += 16) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, limit), x));
+    if (mask) return i + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#endif
+  for (; i < count; ++i)
+    if (static_cast<unsigned char>(b[i]) < 27) return i;
+  return count;
 }
+
+}  // namespace
 
 TStreamCache::TStreamCache() : Buffer(new char[BufferSize]()) {}
 
@@ -78,39 +99,53 @@ void TStreamCache::LoadNextChunk() {
 void TStreamCache::SplitLines(TChunkFrame& frame) {
   char* b = Buffer.get();
   const bool flexible = Flexible();
+  const char term1 = Term1, term2 = Term2;
   const int32_t count = frame.ByteCount;
+  const bool deferLast = term2 != 0 && count == ChunkSize;
+  // Bytes that need a look; all others are skipped at once.
+  bool special[256] = {};
+  // term1 and term2 are CR or LF, so every special byte is below 27.
+  special[static_cast<unsigned char>(term1)] = true;
+  if (term2 != 0 && flexible) special[static_cast<unsigned char>(term2)] = true;
+  special[0] = true;
+  special[static_cast<unsigned char>(CtrlZ)] = true;
   int32_t lastBreak = -1;
   int32_t last = count - 1;
+  bool atEnd = AtEnd;
   for (int32_t i = 0; i < count; ++i) {
-    char c = b[i];
-    if (c == Term1 && (i != count - 1 || Term2 == 0 || count < ChunkSize)) {
+    i = NextBelow27(b, i, count);
+    if (i >= count) break;
+    const char c = b[i];
+    if (!special[static_cast<unsigned char>(c)]) continue;
+    if (c == term1 && !(deferLast && i == count - 1)) {
       b[i] = 0;
       lastBreak = i;
-      if (Term2 != 0 && i + 1 < count && b[i + 1] == Term2) {
+      if (term2 != 0 && i + 1 < count && b[i + 1] == term2) {
         ++i;
         lastBreak = i;
       }
-    } else if (c == Term2 && Term2 != 0 && flexible) {
+    } else if (c == term2 && term2 != 0 && flexible) {
       b[i] = 0;
       lastBreak = i;
     } else if (c == 0) {
-      b[i] = Term1;
+      b[i] = term1;
     } else if (c == CtrlZ) {
       last = i - 1;
-      AtEnd = true;
+      atEnd = true;
       break;
     }
   }
   if (last >= 0 && last > lastBreak) {
-    if (AtEnd || lastBreak < 0) {
+    if (atEnd || lastBreak < 0) {
       b[last + 1] = 0;
       ++last;
     } else {
       last = lastBreak;
       frame.ByteCount = lastBreak + 1;
-      AtEnd = false;
+      atEnd = false;
     }
   }
+  AtEnd = atEnd;
   frame.PosCount = last + 1;
 }
 

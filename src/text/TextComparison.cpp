@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "platform/Platform.h"
 
@@ -26,6 +27,7 @@ void TTextComparison::AttachLeft(TStream* stream) {
   LeftCache.Rules = &Rules;
   LeftCache.Attach(stream);
   LeftLines.Clear();
+  LeftKeys.clear();
   UpdateNoCompare();
 }
 
@@ -33,6 +35,7 @@ void TTextComparison::AttachRight(TStream* stream) {
   RightCache.Rules = &Rules;
   RightCache.Attach(stream);
   RightLines.Clear();
+  RightKeys.clear();
   UpdateNoCompare();
 }
 
@@ -69,12 +72,42 @@ int TTextComparison::InitialRequirement() const {
   return NoCompare ? 0 : Rules.GetInitialMatch();
 }
 
+// Without a column range, comments or literals, two lines that CompareLines accepts as a match or
+// similar have the same non-blank characters (a-z folded) in the same order; lines whose keys
+// differ are told apart without walking them. Only for this class's own CompareLines.
+bool TTextComparison::QuickRejectApplies() const {
+  constexpr uint32_t walkedApart = mdSingleQuoteLiterals | mdDoubleQuoteLiterals |
+                                   mdSlashStarComments | mdParenStarComments | mdBraceComments |
+                                   mdTokenComments | mdBangComments;
+  int start = std::max(1, Rules.GetStartColumn());
+  return typeid(*this) == typeid(TTextComparison) && Rules.GetEndColumn() < start &&
+         (Rules.MinorFlags & walkedApart) == 0;
+}
+
+uint64_t TTextComparison::LineKey(std::vector<uint64_t>& keys, bool left, int n) {
+  if (keys.size() <= static_cast<size_t>(n))
+    keys.resize(static_cast<size_t>(left ? LeftCount : RightCount) + 1, 0);
+  uint64_t& key = keys[static_cast<size_t>(n)];
+  if (key == 0) {
+    uint64_t h = 14695981039346656037ull;
+    for (const char* p = left ? LeftLine(n) : RightLine(n); *p; ++p) {
+      char c = *p;
+      if (c == ' ' || c == '\t') continue;
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+      h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    key = h | 1;
+  }
+  return key;
+}
+
 int TTextComparison::Synchronize() {
   ClearRows();
   LeftCount = LeftLines.LineCount();
   RightCount = RightLines.LineCount();
   ProgressCounter = 0;
   Cancel = false;
+  QuickReject = QuickRejectApplies();
   SyncRange(0, LeftCount - 1, 0, RightCount - 1, InitialRequirement(), false);
   return Cancel ? -1 : 0;
 }
@@ -217,6 +250,10 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
   int64_t sum = 0;
   MatchKinds.clear();
   for (;;) {
+    if (QuickReject && LineKey(LeftKeys, true, a) != LineKey(RightKeys, false, b)) {
+      MatchKinds.push_back(skDifferent);
+      return false;
+    }
     const char* left = LeftLine(a);
     const char* right = RightLine(b);
     if (!left || !right) return false;
@@ -264,6 +301,7 @@ int TTextComparison::LinkLines(int a, int b) {
   Rows.Truncate(kept - 1);
   ProgressCounter = 0;
   Cancel = false;
+  QuickReject = QuickRejectApplies();
   SyncRange(left, LeftCount - 1, right, RightCount - 1, InitialRequirement(),
             left > 0 || right > 0);
   return Cancel ? -1 : 0;

@@ -108,6 +108,13 @@ class TTextComparison {
   void AddRow(int left, int right, TSyncKind kind);
   void ProgressStep();
 
+  bool QuickRejectApplies() const;
+  uint64_t LineKey(std::vector<uint64_t>& keys, bool left, int n);
+
+  // Per line, a hash of its non-blank characters with a-z folded: pairs whose keys differ cannot
+  // match under rules without column range, comments or literals. 0 means not computed yet.
+  std::vector<uint64_t> LeftKeys, RightKeys;
+  bool QuickReject = false;
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
   // the run, so no requirement or weight from the settings file can overrun it.
   std::vector<uint8_t> MatchKinds;

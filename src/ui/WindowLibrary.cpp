@@ -11,6 +11,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "ui/common/ProgramIcon.h"
+#include "ui/main/MainForm.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ int RunMainWindow() {
     window.show();
     return QApplication::exec();
   }
-  // Temporary: the folder comparison window comes with its own work.
-  MessageDlg("The folder comparison window is not available yet.", MsgKind::Information, mbOK);
-  return 0;
+  TMainForm window;
+  window.show();
+  return QApplication::exec();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "AsNobody.h"
 
+#include "support/TempTree.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
 extern char** environ;
@@ -62,6 +65,43 @@ class StepRunner : public ::testing::EmptyTestEventListener {
   return true;
 }();
 
+// Whether others may reach and run the file at path: every folder above it passable.
+bool OthersCanRun(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || (st.st_mode & (S_IROTH | S_IXOTH)) != (S_IROTH | S_IXOTH))
+    return false;
+  for (std::size_t slash = path.find_last_of('/'); slash != std::string::npos && slash > 0;
+       slash = path.find_last_of('/', slash - 1)) {
+    if (::stat(path.substr(0, slash).c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
+  }
+  return true;
+}
+
+std::string CopyToTemporaryFolder(const std::string& path) {
+  static TempTree folder;
+  std::string copy = folder.Path("test-program");
+  std::ifstream in(path, std::ios::binary);
+  std::ofstream out(copy, std::ios::binary);
+  out << in.rdbuf();
+  out.close();
+  if (!out) return {};
+  ::chmod(folder.Root().c_str(), 0755);
+  ::chmod(copy.c_str(), 0755);
+  return copy;
+}
+
+// This program, or a copy of it where the other user can't reach the build folder.
+std::string ExecutableForNobody() {
+  static const std::string executable = [] {
+    char self[4096];
+    ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0) return std::string();
+    std::string path(self, static_cast<std::size_t>(len));
+    return OthersCanRun(path) ? path : CopyToTemporaryFolder(path);
+  }();
+  return executable;
+}
+
 }  // namespace
 
 NobodyStepRegistration::NobodyStepRegistration(const std::string& name, NobodyStep step) {
@@ -88,10 +128,8 @@ std::optional<std::string> RunAsNobody(const std::string& step,
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  char self[4096];
-  ssize_t len = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (len <= 0) return std::nullopt;
-  self[len] = '\0';
+  std::string self = ExecutableForNobody();
+  if (self.empty()) return std::nullopt;
   std::vector<std::string> argv = {
       "/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", self,
       "--gtest_filter=-*"};

@@ -178,6 +178,13 @@ TEST(ExpandingCopy, CancelMidwayLeavesTheOldTarget) {
   EXPECT_TRUE(Extras(tree.Root(), {"src", "dst"}).empty());
 }
 
+TEST(ExpandingCopy, ANameAtTheLengthLimitCopies) {
+  std::string name(255, 'n');
+  TempTree tree({{"src", "data"}, {name, "old"}});
+  ASSERT_TRUE(ExpandingCopy(tree.Path("src"), tree.Path(name)).Ok());
+  EXPECT_EQ(tree.Read(name), "data");
+}
+
 TEST(ExpandingCopy, ALinkedTargetKeepsItsLinkAndItsFileGetsTheData) {
   TempTree tree({{"src", "new"}, {"real/file", "old"}});
   ASSERT_EQ(symlink(tree.Path("real/file").c_str(), tree.Path("link").c_str()), 0);
@@ -188,14 +195,21 @@ TEST(ExpandingCopy, ALinkedTargetKeepsItsLinkAndItsFileGetsTheData) {
   EXPECT_EQ(tree.Read("real/file"), "new");
 }
 
-TEST(ExpandingCopy, AReplacedTargetKeepsItsPermissions) {
-  TempTree tree({{"src", "new"}, {"dst", "old"}});
-  chmod(tree.Path("src").c_str(), 0600);
+TEST(ExpandingCopy, TheNewFileIsWritableWithTheReplacedFilesOtherBits) {
+  TempTree tree({{"src", "new"}, {"dst", "old"}, {"ro", "old"}});
+  chmod(tree.Path("src").c_str(), 0400);
   chmod(tree.Path("dst").c_str(), 0640);
-  ASSERT_TRUE(ExpandingCopy(tree.Path("src"), tree.Path("dst")).Ok());
-  struct stat info;
-  stat(tree.Path("dst").c_str(), &info);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  chmod(tree.Path("ro").c_str(), 0444);
+  struct Case {
+    const char* target;
+    mode_t mode;
+  } cases[] = {{"dst", 0640}, {"ro", 0644}, {"fresh", 0600}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ExpandingCopy(tree.Path("src"), tree.Path(c.target)).Ok()) << c.target;
+    struct stat info;
+    stat(tree.Path(c.target).c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, c.mode) << c.target;
+  }
 }
 
 const test::NobodyStepRegistration CopyStep("ExpandingCopy", [](const std::vector<std::string>& a) {

@@ -74,13 +74,16 @@ class FolderTest : public ::testing::Test {
     std::vector<const TEntryCompare*> expected;
     auto walk = [&](auto& self, const TFolderCompare& folder) -> void {
       for (const auto& child : folder.Children) {
-        if (child->DisplayIndex >= 0)
+        if (child->DisplayIndex >= 0) {
           expected.push_back(child.get());
-        else
+        } else {
           EXPECT_EQ(child->DisplayIndex, -1);
+        }
         if (child->IsFolderRow()) {
           const auto& f = static_cast<const TFolderCompare&>(*child);
-          if (!f.Expanded) EXPECT_TRUE(f.Children.empty());
+          if (!f.Expanded) {
+            EXPECT_TRUE(f.Children.empty());
+          }
           self(self, f);
         }
       }

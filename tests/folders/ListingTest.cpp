@@ -89,7 +89,9 @@ TEST(ListFolder, OddEntries) {
     EXPECT_EQ(item->Link, e.Link) << e.Name;
   }
   EXPECT_EQ(find("file")->Size, 3);
-  if (haveSocket) EXPECT_EQ(find("sock")->Attributes, 0x04u);
+  if (haveSocket) {
+    EXPECT_EQ(find("sock")->Attributes, 0x04u);
+  }
   close(sock);
   EXPECT_FALSE(ListFolder(t.Path("missing"), items));
 }

@@ -133,6 +133,11 @@ TEST(FormConverter, TextFormsAccepted) {
       "OBJECT X: TX\r\n  S = 'ab' +\r\n    'cd'\r\n  N = -70000\r\n  E = ()\r\nEND", bytes, false));
   ASSERT_TRUE(FormBinaryToText(bytes, text));
   EXPECT_EQ(text, "object X: TX\n  S = 'abcd'\n  N = -70000\n  E = ()\nend\n");
+  // A code from 128 up keeps the string wide, so the text reads back the same.
+  ASSERT_TRUE(FormTextToBinary("object X: TX\n  W = 'A'#186\nend\n", bytes, false));
+  EXPECT_EQ(bytes[11], '\x12');
+  ASSERT_TRUE(FormBinaryToText(bytes, text));
+  EXPECT_EQ(text, "object X: TX\n  W = 'A'#186\nend\n");
   std::string longText = "object X: TX\n  S = '" + std::string(300, 'z') + "'\nend\n";
   ASSERT_TRUE(FormTextToBinary(longText, bytes, false));
   EXPECT_EQ(bytes[11], '\x0C');  // a string longer than 255 characters is a long string
@@ -158,6 +163,29 @@ TEST(FormConverter, InvalidInputs) {
   }
 }
 
+// Images whose names or numbers have no text form are not valid images (they load byte for byte).
+TEST(FormConverter, NamesAndNumbersWithoutTextForm) {
+  std::string nan(10, '\xFF');
+  const std::string images[] = {
+      "TPF0\x06TForm1\x05"
+      "Fo\x8Em1\x00\x00"s,  // a byte that is no identifier character
+      "TPF0\x02TX\x00\x03"
+      "end\x02\x01\x00\x00"s,  // a property named like the end of the object
+      "TPF0\x02TX\x00\x01"
+      "A\x07\x02"
+      "1x\x00\x00"s,  // an identifier value that reads as a number
+      "TPF0\x02TX\x00\x01"
+      "A\x05"s +
+          nan + "\x00\x00"s,  // not a number
+      "TPF0\x02TX\x00\x01"
+      "A\x11\x00\x00\x00\x00\x00\x00\xF0\x7F\x00\x00"s,  // an infinite date
+  };
+  for (const std::string& image : images) {
+    std::string text;
+    EXPECT_FALSE(FormBinaryToText(image, text)) << text;
+  }
+}
+
 // Every truncation and every changed byte of a valid image converts or fails cleanly.
 TEST(FormConverter, DamagedImagesNeverReadOutside) {
   for (const std::string& image : {FormImage, FrameImage}) {
@@ -168,8 +196,12 @@ TEST(FormConverter, DamagedImagesNeverReadOutside) {
       for (int v : {0x00, 0x01, 0x7F, 0xF3, 0xFF}) {
         std::string damaged = image;
         damaged[i] = static_cast<char>(v);
-        std::string back;
-        if (FormBinaryToText(damaged, text)) FormTextToBinary(text, back, false);
+        std::string back, again;
+        if (FormBinaryToText(damaged, text)) {
+          EXPECT_TRUE(FormTextToBinary(text, back, false)) << text;
+          EXPECT_TRUE(FormBinaryToText(back, again));
+          EXPECT_EQ(again, text);
+        }
       }
     }
   }

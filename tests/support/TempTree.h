@@ -2,11 +2,14 @@
 // A real temporary folder for a test, filled from a table of entries, removed at the end.
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace duovex::test {
 
 struct TreeEntry {
+  TreeEntry(std::string path, std::string content = {}, std::time_t time = 0, bool readOnly = false)
+      : Path(std::move(path)), Content(std::move(content)), Time(time), ReadOnly(readOnly) {}
   std::string Path;     // relative; a path ending in "/" is a folder
   std::string Content;  // file bytes
   std::time_t Time = 0;  // modification time; 0 leaves the time of creation

@@ -262,3 +262,42 @@ TEST_F(Synchronize, ShortWriteGivesMinusOne) {
 
 }  // namespace
 }  // namespace duovex
+
+namespace duovex {
+namespace {
+
+// The same alignment through a subclass, which walks every pair instead of comparing line keys.
+TEST(SynchronizeKeys, QuickRejectGivesTheSameRows) {
+  struct Walking : TTextComparison {};
+  const char* words[] = {"a", "A", "b", " a", "a ", "a\tb", "a b", "ab", "", "  ", "x{y}", "'q'"};
+  uint32_t seed = 99;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 60; ++round) {
+    std::string left, right;
+    for (int i = 0; i < 80; ++i) left += std::string(words[next() % 12]) + "\n";
+    for (int i = 0; i < 80; ++i) right += std::string(words[next() % 12]) + "\n";
+    const char* rules = round % 3 == 0 ? "s50300" : round % 3 == 1 ? "s20200;m1E" : "s20400;m1";
+    TMemoryStream l1(left), r1(right), l2(left), r2(right);
+    TTextComparison fast;
+    Walking slow;
+    for (TTextComparison* c :
+         {static_cast<TTextComparison*>(&fast), static_cast<TTextComparison*>(&slow)}) {
+      c->Rules.LoadFromString(rules);
+    }
+    fast.AttachLeft(&l1);
+    fast.AttachRight(&r1);
+    slow.AttachLeft(&l2);
+    slow.AttachRight(&r2);
+    fast.Synchronize();
+    slow.Synchronize();
+    ASSERT_EQ(fast.RowCount(), slow.RowCount()) << round;
+    for (int r = 0; r < fast.RowCount(); ++r) {
+      ASSERT_EQ(fast.LeftLineNumber(r), slow.LeftLineNumber(r)) << round << " row " << r;
+      ASSERT_EQ(fast.RightLineNumber(r), slow.RightLineNumber(r)) << round << " row " << r;
+      ASSERT_EQ(fast.RowKind(r), slow.RowKind(r)) << round << " row " << r;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace duovex

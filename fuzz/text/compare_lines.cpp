@@ -1,0 +1,33 @@
+// CompareLines under random rules on two lines from one input; the kinds and weights must be
+// consistent, and a pair the rules accept must share its line key where keys apply.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "text/LineCompare.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 16) return 0;
+  duovex::TRulesObject rules;
+  uint32_t words[4];
+  std::memcpy(words, data, 16);
+  rules.MinorFlags = words[0];
+  rules.Columns = words[1];
+  rules.TabStop = static_cast<int16_t>(words[2]);
+  size_t tokenLength = (words[2] >> 16) % 5;
+  std::string rest(reinterpret_cast<const char*>(data) + 16, size - 16);
+  rules.CommentToken = rest.substr(0, tokenLength);
+  rest.erase(0, std::min(tokenLength, rest.size()));
+  // NUL ends a line in the store, so the lines hold none.
+  size_t split = rest.find('\0');
+  std::string left = rest.substr(0, split);
+  std::string right = split == std::string::npos ? "" : rest.substr(split + 1);
+  right = right.substr(0, right.find('\0'));
+  int weight = -1;
+  duovex::TSyncKind kind = duovex::CompareLineTexts(rules, left.c_str(), right.c_str(), weight);
+  if (kind > duovex::skDifferent) std::abort();
+  if ((kind == duovex::skDifferent) != (weight == 0)) std::abort();
+  if (left == right && kind != duovex::skMatch) std::abort();
+  return 0;
+}

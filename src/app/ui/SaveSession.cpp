@@ -1,0 +1,72 @@
+#include "app/ui/SaveSession.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ui/HelpContext.h"
+#include "platform/qt/DialogRegistry.h"
+#include "platform/qt/QtText.h"
+
+namespace duovex {
+
+TSaveSession::TSaveSession(const QStringList& names, const QString& text, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName("TSaveSession");
+  setWindowTitle("Save Session");
+  auto* label = new QLabel("Save current settings as:", this);
+  SessionName = new QComboBox(this);
+  SessionName->setObjectName("SessionName");
+  SessionName->setEditable(true);
+  SessionName->setInsertPolicy(QComboBox::NoInsert);
+  SessionName->addItems(names);
+  SessionName->setEditText(text);
+  SetHelpContext(SessionName, 41001);
+  label->setBuddy(SessionName);
+
+  OkBtn = new QPushButton("OK", this);
+  OkBtn->setObjectName("OkBtn");
+  OkBtn->setDefault(true);
+  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn->setObjectName("CancelBtn");
+  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(OkBtn);
+  buttons->addWidget(CancelBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(SessionName);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  resize(317, 96);
+  SessionName->setFocus();
+}
+
+QString TSaveSession::Text() const {
+  return SessionName->currentText();
+}
+
+void TSaveSession::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && ShowHelpOfFocus(this)) return;
+  QDialog::keyPressEvent(event);
+}
+
+namespace {
+const DialogRegistration Registration("TSaveSession", [](Message& message, QWidget* parent) {
+  QStringList names;
+  for (const std::string& name : message.Fields) names << ToQString(name);
+  TSaveSession dialog(names, ToQString(message.Input), parent);
+  if (dialog.exec() != QDialog::Accepted) return int(mrCancel);
+  message.Input = FromQString(dialog.Text());
+  return int(mrOk);
+});
+}  // namespace
+
+}  // namespace duovex

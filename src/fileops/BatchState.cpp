@@ -1,0 +1,22 @@
+#include "fileops/BatchState.h"
+
+#include "app/CancelRequested.h"
+
+namespace duovex {
+
+TBatchState Batch;
+
+void TBatchState::StartCopy(const TCopyOptions& options) {
+  *this = TBatchState();
+  CreateYesToAll = !options.ConfirmCreate;
+  ReadOnlyYesToAll = !options.ConfirmReadonly;
+  MakeBackups = options.MakeBackups;
+  CancelRequested = false;
+}
+
+void TBatchState::StartDelete() {
+  *this = TBatchState();
+  CancelRequested = false;
+}
+
+}  // namespace duovex

@@ -1,0 +1,34 @@
+#pragma once
+// The state of one copy or delete batch, reset at the start of each, and the options a copy
+// batch runs under (the folder window fills them from its settings and its backup switch).
+namespace duovex {
+
+class TFolderMechanism;
+
+struct TCopyOptions {
+  bool ConfirmCopy = true;      // ask before copying
+  bool ConfirmCreate = true;    // ask before creating folders
+  bool ConfirmReadonly = true;  // ask before overwriting read-only files
+  bool MakeBackups = false;     // keep each replaced file as its backup
+};
+
+struct TBatchState {
+  bool Aborted = false;  // stop the batch after the current item
+  // Create missing target folders without asking; in a delete batch: remove further folders
+  // without asking.
+  bool CreateYesToAll = false;
+  bool ReadOnlyYesToAll = false;  // overwrite (delete) read-only entries without asking
+  bool OlderYesToAll = false;     // replace newer targets with older sources without asking
+  bool OlderNoToAll = false;      // never replace newer targets with older sources
+  bool MakeBackups = false;
+  // While a folder's contents are copied: the mechanism of the target side's folder.
+  TFolderMechanism* TargetMechanism = nullptr;
+
+  void StartCopy(const TCopyOptions& options);
+  void StartDelete();
+};
+
+// The batch that runs now (there is at most one at a time).
+extern TBatchState Batch;
+
+}  // namespace duovex

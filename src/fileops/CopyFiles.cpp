@@ -1,0 +1,348 @@
+#include "fileops/CopyFiles.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+#include "app/CancelRequested.h"
+#include "fileops/BatchFrame.h"
+#include "fileops/FileOpDialogs.h"
+#include "folders/Entry.h"
+#include "folders/EntryComparison.h"
+#include "folders/EntryPaths.h"
+#include "folders/FileTimes.h"
+#include "folders/TreeCompare.h"
+#include "platform/FileAttributes.h"
+#include "platform/FolderListing.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
+
+namespace duovex {
+
+namespace {
+
+// Whether a file (not a folder) is at path. Unlike FileExists this also finds hidden files, so a
+// hidden target is backed up and asked about like any other.
+bool TargetFileExists(TFolderMechanism& mechanism, const std::string& path) {
+  if (mechanism.FileExists(path)) return true;
+  int attributes = FileGetAttr(path);
+  return attributes >= 0 && !(attributes & faDirectory);
+}
+
+bool IsFolderAt(const std::string& path) {
+  int attributes = FileGetAttr(path);
+  return attributes >= 0 && (attributes & faDirectory);
+}
+
+// The answer to a read-only or create question: "&All" counts as Yes and sets the flag.
+int AskWithAll(const std::string& text, MsgKind kind, bool& yesToAll) {
+  int answer = MessageDlg(text, kind, mbYes | mbNo | mbCancel | mbAll);
+  if (answer == mrAll) {
+    yesToAll = true;
+    answer = mrYes;
+  }
+  if (answer == mrCancel) Batch.Aborted = true;
+  return answer;
+}
+
+// TCopyWarning for a pair; to-all answers set their flags. Answers mrYes, mrNo or mrCancel.
+int AskReplaceOlder(const std::string& targetPath, int32_t targetTime,
+                    const std::string& sourcePath, int32_t sourceTime) {
+  Message m = CopyWarningMessage(targetPath, FileTimeText(targetTime), sourcePath,
+                                 FileTimeText(sourceTime));
+  switch (AskUser(m)) {
+    case mrYes:
+      return mrYes;
+    case mrYesToAll:
+      Batch.OlderYesToAll = true;
+      return mrYes;
+    case mrNo:
+      return mrNo;
+    case mrNoToAll:
+      Batch.OlderNoToAll = true;
+      return mrNo;
+    default:
+      return mrCancel;
+  }
+}
+
+TEntry* AddTargetEntry(TFolder& targetFolder, const std::string& name, bool folder) {
+  std::unique_ptr<TEntry> entry;
+  if (folder)
+    entry = std::make_unique<TFolder>(&targetFolder, name);
+  else
+    entry = std::make_unique<TEntry>(&targetFolder, name);
+  return targetFolder.AddUnlisted(std::move(entry));
+}
+
+// Makes the missing target folders above the row, from the highest down, and records each in its
+// folder row. Answers the row's target folder, or null when one could not be made.
+TFolder* CreateMissingFolders(TEntryCompare& row, int from) {
+  int to = 3 - from;
+  std::vector<TFolderCompare*> missing;
+  for (TFolderCompare* up = row.Parent; up && !up->EntryOn(to); up = up->Parent)
+    missing.push_back(up);
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    TFolderCompare& folderRow = **it;
+    auto* above = static_cast<TFolder*>(folderRow.Parent->EntryOn(to));
+    TEntry* source = folderRow.EntryOn(from);
+    std::string path = CounterpartPath(*source);
+    if (!CreateFolder(path) && !IsFolderAt(path)) return nullptr;
+    TEntry* made = AddTargetEntry(*above, source->Name, true);
+    made->RefreshEntry();
+    folderRow.SetEntryOn(to, made);
+    folderRow.Status = ClassifyPair(folderRow.Left, folderRow.Right);
+    ComparisonTree.List->RepaintRow(folderRow.DisplayIndex);
+  }
+  return static_cast<TFolder*>(row.Parent->EntryOn(to));
+}
+
+// Hides a row the filter now rejects; answers whether it left the list.
+bool ShowOrHide(TDisplayList& list, TEntryCompare& row) {
+  if (ComparisonTree.RowPassesFilter(row)) {
+    list.RepaintRow(row.DisplayIndex);
+    return false;
+  }
+  if (row.DisplayIndex < 0) return false;
+  list.Delete(row.DisplayIndex);
+  row.DisplayIndex = -1;
+  return true;
+}
+
+// The file half of CopyRow, from the questions to the copy.
+bool CopyFileRow(TDisplayList& list, TEntryCompare& row, int from, TFolder& targetFolder) {
+  int to = 3 - from;
+  TEntry& source = *row.EntryOn(from);
+  TFolderMechanism& targetMechanism = *targetFolder.Mechanism;
+  std::string sourcePath = FullPath(source);
+  std::string targetPath = CounterpartPath(source);
+  ShowProgressItem(RelativePath(source));
+  source.ReadAttributes();
+  bool sourceReadOnly = source.Attributes & atReadOnly;
+
+  bool targetExists = TargetFileExists(targetMechanism, targetPath);
+  bool targetReadOnly = false;
+  if (targetExists) {
+    if (!row.EntryOn(to)) row.SetEntryOn(to, AddTargetEntry(targetFolder, source.Name, false));
+    row.EntryOn(to)->ReadAttributes();
+    targetReadOnly = row.EntryOn(to)->Attributes & atReadOnly;
+  }
+  TEntry* target = row.EntryOn(to);
+
+  int answer = mrYes;
+  if (targetReadOnly && !Batch.ReadOnlyYesToAll)
+    answer = AskWithAll("Target file is ReadOnly\r" + targetPath + "\r\rCopy anyway?",
+                        MsgKind::Warning, Batch.ReadOnlyYesToAll);
+  if (answer == mrYes && target && !Batch.OlderYesToAll &&
+      CompareFileTimes(source.Time, target->Time) < 0) {
+    answer = Batch.OlderNoToAll
+                 ? mrNo
+                 : AskReplaceOlder(targetPath, target->Time, sourcePath, source.Time);
+  }
+  bool madeWritable = false;
+  if (answer == mrYes) {
+    if (targetExists && Batch.MakeBackups) {
+      if (!targetMechanism.MakeBackup(targetPath)) answer = mrCancel;
+    } else if (targetReadOnly) {
+      target->Attributes = atArchive;
+      if (targetMechanism.WriteAttributes(*target))
+        madeWritable = true;
+      else
+        answer = mrCancel;
+    }
+  }
+  if (answer == mrCancel) Batch.Aborted = true;
+  if (answer != mrYes) return false;
+
+  if (!source.Parent->Mechanism->CopyEntry(source, targetMechanism)) {
+    // The old target stays as it was, read-only bit included.
+    if (madeWritable) FileSetAttr(targetPath, atReadOnly | atArchive);
+    Batch.Aborted = true;
+    return false;
+  }
+  if (!target) {
+    target = AddTargetEntry(targetFolder, source.Name, false);
+    row.SetEntryOn(to, target);
+  }
+  if (sourceReadOnly) {
+    target->Attributes = atReadOnly | atArchive;
+    targetMechanism.WriteAttributes(*target);
+  }
+  target->RefreshEntry();
+  row.Status = EntriesDiffer(*row.Left, *row.Right) ? psMismatch : psMatch;
+  return ShowOrHide(list, row);
+}
+
+}  // namespace
+
+bool CreateFolder(const std::string& path) {
+  std::string folder = path.size() > 1 ? RemoveBackslash(path) : path;
+  return ::mkdir(folder.c_str(), 0777) == 0;
+}
+
+bool CopyRow(TDisplayList& list, TEntryCompare& row, int from) {
+  int to = 3 - from;
+  TEntry& source = *row.EntryOn(from);
+  auto* targetFolder = static_cast<TFolder*>(row.Parent->EntryOn(to));
+  if (!targetFolder) {
+    if (!Batch.CreateYesToAll) {
+      std::string text = "Create folder?\r" + ExtractFilePath(CounterpartPath(source));
+      if (AskWithAll(text, MsgKind::Confirmation, Batch.CreateYesToAll) != mrYes) return false;
+    }
+    targetFolder = CreateMissingFolders(row, from);
+    if (!targetFolder) {
+      int error = errno;
+      MessageDlg("Could not open destination file " + CounterpartPath(source) +
+                     "\rError Code = " + std::to_string(error),
+                 MsgKind::Error, mbOK);
+      Batch.Aborted = true;
+      return false;
+    }
+  }
+  if (!source.IsFolder()) return CopyFileRow(list, row, from, *targetFolder);
+
+  Batch.TargetMechanism = targetFolder->Mechanism.get();
+  CopyFolderContents(static_cast<TFolder&>(source));
+  Batch.TargetMechanism = nullptr;
+  if (!row.EntryOn(to) && IsFolderAt(CounterpartPath(source))) {
+    TEntry* made = AddTargetEntry(*targetFolder, source.Name, true);
+    made->RefreshEntry();
+    row.SetEntryOn(to, made);
+  }
+  if (row.EntryOn(to)) row.Status = psMatch;
+  list.RepaintRow(row.DisplayIndex);
+  return false;
+}
+
+namespace {
+
+void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
+  ProcessMessages();
+  if (CancelRequested) Batch.Aborted = true;
+  if (!Batch.Aborted && !exclude) {
+    ShowProgressItem(RelativePath(entry));
+    if (entry.IsFolder()) {
+      if (!entry.Link && !CopyFolderContents(static_cast<TFolder&>(entry))) Batch.Aborted = true;
+    } else if (ConfirmReplaceOlder(entry) && !Batch.Aborted) {
+      TFolderMechanism& target = *Batch.TargetMechanism;
+      std::string targetPath = CounterpartPath(entry);
+      if (TargetFileExists(target, targetPath)) {
+        TEntry existing(nullptr, targetPath);  // a parentless entry's full path is its name
+        target.ReadAttributes(existing);
+        if (Batch.MakeBackups) {
+          if (!target.MakeBackup(targetPath)) Batch.Aborted = true;
+        } else if (existing.Attributes & atReadOnly) {
+          existing.Attributes &= ~atReadOnly;
+          if (!target.WriteAttributes(existing)) Batch.Aborted = true;
+        }
+      }
+      if (!Batch.Aborted && !entry.Parent->Mechanism->CopyEntry(entry, target))
+        Batch.Aborted = true;
+    }
+  }
+  if (Batch.Aborted) stop = true;
+}
+
+}  // namespace
+
+bool CopyFolderContents(TFolder& folder) {
+  std::string counterpart = CounterpartPath(folder);
+  if (!IsFolderAt(counterpart)) CreateFolder(counterpart);
+  return folder.Mechanism->ReadFolder(
+      false, nullptr, [](TFolder&, std::unique_ptr<TEntry> entry, bool exclude, bool& stop) {
+        CopyListedEntry(*entry, exclude, stop);
+      });
+}
+
+bool ConfirmReplaceOlder(TEntry& source) {
+  TFolderMechanism& target = *Batch.TargetMechanism;
+  std::string targetPath = CounterpartPath(source);
+  if (Batch.OlderYesToAll || !TargetFileExists(target, targetPath)) return true;
+  TEntry existing(nullptr, targetPath);
+  target.RefreshEntry(existing);
+  // A hidden file's refreshed time is -1; a newer hidden target is asked about all the same.
+  ListedItem item;
+  if (existing.Time == -1 && ReadItem(targetPath, item)) existing.Time = item.Time;
+  if (CompareFileTimes(source.Time, existing.Time) >= 0) return true;
+  if (Batch.OlderNoToAll) return false;
+  int answer = AskReplaceOlder(targetPath, existing.Time, FullPath(source), source.Time);
+  if (answer == mrCancel) Batch.Aborted = true;
+  return answer == mrYes;
+}
+
+bool CopySelection(TDisplayList& list, int from, const TCopyOptions& options) {
+  const std::string& left = ComparisonTree.LeftBaseFolder();
+  const std::string& right = ComparisonTree.RightBaseFolder();
+  if (left.empty() || right.empty()) return false;
+  if (left == right) {
+    MessageDlg("Can't copy to same folder", MsgKind::Warning, mbOK);
+    return false;
+  }
+  auto qualifies = [&](int i) {
+    TEntryCompare* row = list.Row(i);
+    return list.Selected(i) && row->EntryOn(from) &&
+           !(row->IsFolderRow() && static_cast<TFolderCompare*>(row)->Expanded);
+  };
+  int count = 0;
+  for (int i = 0; i < list.Count(); ++i) count += qualifies(i) ? 1 : 0;
+  if (count == 0) {
+    MessageDlg("No files selected", MsgKind::Warning, mbOK);
+    return false;
+  }
+  const std::string& sourceBase = from == 1 ? left : right;
+  const std::string& targetBase = from == 1 ? right : left;
+  if (options.ConfirmCopy && MessageDlg("Copy " + std::to_string(count) + " items(s)\r\rfrom " +
+                                            sourceBase + "\rto " + targetBase,
+                                        MsgKind::Confirmation, mbOK | mbCancel) != mrOk)
+    return false;
+
+  Batch.StartCopy(options);
+  TBatchFrame frame(list, "Copying...", true);
+  int focus = list.FocusIndex;
+  for (int i = 0; i < list.Count();) {
+    if (!qualifies(i)) {
+      ++i;
+      continue;
+    }
+    ProcessMessages();
+    if (CancelRequested) break;
+    if (CopyRow(list, *list.Row(i), from)) {
+      // The next row moved into this index.
+      if (i < focus) --focus;
+    } else {
+      ++i;
+    }
+    if (Batch.Aborted) break;
+  }
+  list.FocusIndex = focus < list.Count() ? focus : list.Count() - 1;
+  return true;
+}
+
+bool SynchronizeSides(TDisplayList& list, int from, const TCopyOptions& options) {
+  int count = 0;
+  list.BeginUpdate();
+  for (int i = 0; i < list.Count(); ++i) {
+    list.SetSelected(i, false);
+    TEntryCompare* row = list.Row(i);
+    TEntry* source = row->EntryOn(from);
+    TEntry* other = row->EntryOn(3 - from);
+    if (!row->IsFolderRow() && source &&
+        (!other || CompareFileTimes(source->Time, other->Time) > 0)) {
+      list.SetSelected(i, true);
+      ++count;
+    }
+  }
+  list.EndUpdate();
+  list.Changed();
+  if (count == 0) {
+    MessageDlg("No files to sync", MsgKind::Warning, mbOK);
+    return false;
+  }
+  TCopyOptions confirmed = options;
+  confirmed.ConfirmCopy = true;
+  return CopySelection(list, from, confirmed);
+}
+
+}  // namespace duovex

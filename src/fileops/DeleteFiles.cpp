@@ -1,0 +1,134 @@
+#include "fileops/DeleteFiles.h"
+
+#include <memory>
+
+#include "app/CancelRequested.h"
+#include "fileops/BatchFrame.h"
+#include "fileops/BatchState.h"
+#include "fileops/FileOpDialogs.h"
+#include "folders/Entry.h"
+#include "folders/EntryComparison.h"
+#include "folders/EntryPaths.h"
+#include "folders/TreeCompare.h"
+#include "platform/Platform.h"
+
+namespace duovex {
+
+namespace {
+
+// TDeleteWarning; "Yes to &All" sets yesToAll, Cancel ends the batch. Whether the user agreed.
+bool AskDeleteWarning(const char* caption, const std::string& path, const std::string& text,
+                      bool& yesToAll) {
+  Message m = DeleteWarningMessage(caption, path, text);
+  int answer = AskUser(m);
+  if (answer == mrYesToAll) {
+    yesToAll = true;
+    return true;
+  }
+  if (answer == mrCancel) Batch.Aborted = true;
+  return answer == mrYes;
+}
+
+bool ExpandedFolderRow(const TEntryCompare& row) {
+  return row.IsFolderRow() && static_cast<const TFolderCompare&>(row).Expanded;
+}
+
+}  // namespace
+
+bool ConfirmDeleteEntry(TEntry& entry) {
+  ProcessMessages();
+  if (CancelRequested) {
+    Batch.Aborted = true;
+    return false;
+  }
+  std::string path = FullPath(entry);
+  ShowProgressItem(path);
+  if (entry.IsFolder() && !Batch.CreateYesToAll &&
+      !AskDeleteWarning("Confirm Delete Folder", path,
+                        "and ALL ITS CONTENTS will be removed.\r\rAre you sure?",
+                        Batch.CreateYesToAll))
+    return false;
+  entry.ReadAttributes();
+  if ((entry.Attributes & atReadOnly) && !Batch.ReadOnlyYesToAll &&
+      !AskDeleteWarning("Confirm Delete Readonly", path, "is READONLY.\r\rDelete anyway?",
+                        Batch.ReadOnlyYesToAll))
+    return false;
+  return true;
+}
+
+bool DeleteFolderTree(TFolder& folder) {
+  if (!folder.Link) {
+    bool complete = folder.Mechanism->ReadFolder(
+        false, nullptr, [](TFolder& owner, std::unique_ptr<TEntry> entry, bool, bool& stop) {
+          if (entry->IsFolder()) {
+            if (!DeleteFolderTree(static_cast<TFolder&>(*entry))) Batch.Aborted = true;
+          } else if (ConfirmDeleteEntry(*entry) && !owner.Mechanism->DeleteEntry(*entry)) {
+            Batch.Aborted = true;
+          }
+          if (Batch.Aborted) stop = true;
+        });
+    if (!complete) return false;
+  }
+  return folder.Mechanism->RemoveFolder();
+}
+
+bool DeleteRowSide(TEntryCompare& row, int side) {
+  TEntry* entry = row.EntryOn(side);
+  if (!ConfirmDeleteEntry(*entry)) return false;
+  bool deleted = entry->IsFolder() ? DeleteFolderTree(static_cast<TFolder&>(*entry))
+                                   : entry->Parent->Mechanism->DeleteEntry(*entry);
+  if (!deleted) return false;
+  row.SetEntryOn(side, nullptr);
+  entry->Parent->RemoveChild(entry);
+  row.Status = side == 1 ? psRightOnly : psLeftOnly;
+  return true;
+}
+
+bool DeleteSelection(TDisplayList& list) {
+  int leftCount = 0, rightCount = 0;
+  for (int i = 0; i < list.Count(); ++i) {
+    TEntryCompare* row = list.Row(i);
+    if (!list.Selected(i) || ExpandedFolderRow(*row)) continue;
+    leftCount += row->Left ? 1 : 0;
+    rightCount += row->Right ? 1 : 0;
+  }
+  int checked = leftCount > 0 && rightCount == 0 ? 1 : rightCount > 0 && leftCount == 0 ? 2 : 0;
+  Message m = DeleteConfirmMessage(leftCount, rightCount, checked);
+  if (AskUser(m) != mrYes) return false;
+  int sides = SidesOfInput(m.Input);
+  if (sides == 0) return false;
+
+  TBatchFrame frame(list, "Deleting...", false);
+  Batch.StartDelete();
+  // With one folder on both sides, each file is taken once, as its left entry.
+  bool sameBase = ComparisonTree.LeftBaseFolder() == ComparisonTree.RightBaseFolder();
+  for (int i = 0; i < list.Count() && !Batch.Aborted;) {
+    TEntryCompare* row = list.Row(i);
+    if (!list.Selected(i)) {
+      ++i;
+      continue;
+    }
+    if (ExpandedFolderRow(*row)) {
+      list.SetSelected(i, false);
+      ++i;
+      continue;
+    }
+    int remaining = 0;
+    for (int side = 1; side <= (sameBase ? 1 : 2); ++side) {
+      if (!row->EntryOn(side)) continue;
+      ++remaining;
+      if ((sides & side) && !Batch.Aborted && DeleteRowSide(*row, side)) --remaining;
+    }
+    if (remaining == 0) {
+      ComparisonTree.RemoveRow(*row);
+    } else {
+      if (Batch.Aborted) break;
+      list.SetSelected(i, false);
+      list.RepaintRow(i);
+      ++i;
+    }
+  }
+  return true;
+}
+
+}  // namespace duovex

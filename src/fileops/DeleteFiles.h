@@ -1,0 +1,24 @@
+#pragma once
+// Deleting the selected rows' files and folders on the sides the user chooses, asking before each
+// folder is removed with its contents and before each read-only entry is deleted.
+namespace duovex {
+
+class TDisplayList;
+class TEntry;
+class TEntryCompare;
+class TFolder;
+
+// Asks for the sides (TDeleteConfirm), then deletes. A row left without entries is removed.
+// False when the user chose nothing or declined.
+bool DeleteSelection(TDisplayList& list);
+
+// The steps of a delete batch (Batch holds its state).
+// Deletes the row's entry on side and clears it from the row; false when refused or failed.
+bool DeleteRowSide(TEntryCompare& row, int side);
+// Asks before a folder (unless folders are yes-to-all) and before a read-only entry (likewise).
+bool ConfirmDeleteEntry(TEntry& entry);
+// Deletes a folder's listed contents, then the folder; a folder reached through a link loses only
+// the link. A refused, hidden or unlisted entry stays and so the folder stays too.
+bool DeleteFolderTree(TFolder& folder);
+
+}  // namespace duovex

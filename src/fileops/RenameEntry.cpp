@@ -1,0 +1,21 @@
+#include "fileops/RenameEntry.h"
+
+#include "fileops/FileOpDialogs.h"
+#include "folders/Entry.h"
+#include "folders/TreeCompare.h"
+#include "platform/Platform.h"
+
+namespace duovex {
+
+bool RenameRowEntry(TEntryCompare& row, int side) {
+  TEntry* entry = row.EntryOn(side);
+  if (!entry || !entry->Parent) return false;
+  Message m = RenameMessage(entry->Name);
+  if (AskUser(m) != mrOk || !entry->RenameEntry(m.Input)) return false;
+  entry->Parent->RescanNeeded = true;
+  // The refresh frees the row (its file rows are rebuilt); nothing here touches it afterwards.
+  ComparisonTree.Refresh();
+  return true;
+}
+
+}  // namespace duovex

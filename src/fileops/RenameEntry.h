@@ -1,0 +1,11 @@
+#pragma once
+// The folder window's rename command.
+namespace duovex {
+
+class TEntryCompare;
+
+// Asks for a new name for the row's entry on side (TRenameDlg), renames it and refreshes the
+// tree so that the entry is paired afresh. False when cancelled, refused or the side is empty.
+bool RenameRowEntry(TEntryCompare& row, int side);
+
+}  // namespace duovex

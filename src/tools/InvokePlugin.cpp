@@ -1,0 +1,135 @@
+#include "tools/InvokePlugin.h"
+
+#include <dlfcn.h>
+
+#include <cstring>
+
+#include "app/SettingsKeys.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
+
+namespace duovex {
+
+TStringList ViewerStartOptions;
+
+TInternalViewer& InternalViewer() {
+  static TInternalViewer viewer;
+  return viewer;
+}
+
+namespace {
+
+using SetIniFilenameProc = void (*)(const unsigned char*);
+using InvokeViewerProc = void (*)(const unsigned char*, const unsigned char*);
+using InfoProc = void (*)(unsigned char*);
+
+// A length byte, the characters, a zero. Names longer than a length byte can hold are refused:
+// cutting a path would name another file.
+std::string LengthPrefixed(const std::string& text, const std::string& pluginName) {
+  if (text.size() > 255)
+    throw EDuovexError("File name too long for plugin " + pluginName + ": " + text);
+  std::string buffer(1, static_cast<char>(text.size()));
+  buffer += text;
+  buffer += '\0';
+  return buffer;
+}
+
+const unsigned char* Bytes(const std::string& text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+class PluginLibrary {
+ public:
+  explicit PluginLibrary(const std::string& name) {
+    std::string path = PluginLibraryPath(name);
+    if (!path.empty()) Handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!Handle) throw EDuovexError("Plugin " + name + " not found");
+  }
+  ~PluginLibrary() { dlclose(Handle); }
+  PluginLibrary(const PluginLibrary&) = delete;
+  PluginLibrary& operator=(const PluginLibrary&) = delete;
+
+  template <class Proc>
+  Proc Find(const char* entry) const {
+    return reinterpret_cast<Proc>(dlsym(Handle, entry));
+  }
+
+ private:
+  void* Handle = nullptr;
+};
+
+bool IsInternalViewer(const std::string& name) {
+  return SameTextIgnoringCase(name, kDefaultViewerName) ||
+         SameTextIgnoringCase(name, kInternalViewerName);
+}
+
+int ShowInternalViewer(const std::string& left, const std::string& right) {
+  TViewerRequest request{left, right, ViewerStartOptions.Value("mergeoutput"),
+                         ViewerStartOptions.IndexOfName("noedit") >= 0};
+  if (!InternalViewer()) {
+    MessageDlg("The file viewer is not available.", MsgKind::Information, mbOK);
+    return 0;
+  }
+  return InternalViewer()(request) ? 1 : 0;
+}
+
+}  // namespace
+
+std::string PluginLibraryPath(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return "";
+  return AddBackslash(ProgramFolder()) + name + ".so";
+}
+
+int InvokePlugin(const std::string& name, const std::string& left, const std::string& right) {
+  if (IsInternalViewer(name)) return ShowInternalViewer(left, right);
+  const std::string leftText = LengthPrefixed(left, name);
+  const std::string rightText = LengthPrefixed(right, name);
+  const std::string iniText = LengthPrefixed(settings::FileName, name);
+  int result = -1;
+  std::string failure;
+  {
+    PluginLibrary library(name);
+    // What the plugin throws is copied out before the library goes: its exception objects live
+    // in the library's code.
+    try {
+      if (auto setIni = library.Find<SetIniFilenameProc>("SetIniFilename")) setIni(Bytes(iniText));
+      if (auto invoke = library.Find<InvokeViewerProc>("InvokeViewer")) {
+        invoke(Bytes(leftText), Bytes(rightText));
+        result = 0;
+      }
+    } catch (const std::exception& e) {
+      failure = e.what();
+    } catch (...) {
+      failure = "Plugin " + name + " failed";
+    }
+  }
+  if (!failure.empty()) throw EDuovexError(failure);
+  return result;
+}
+
+std::string PluginInfo(const std::string& name) {
+  unsigned char buffer[256] = {};
+  std::string failure;
+  {
+    PluginLibrary library(name);
+    auto info = library.Find<InfoProc>("Info");
+    if (!info) return "";
+    const std::string fileName = (name + ".so").substr(0, 255);
+    buffer[0] = static_cast<unsigned char>(fileName.size());
+    std::memcpy(buffer + 1, fileName.data(), fileName.size());
+    try {
+      info(buffer);
+    } catch (const std::exception& e) {
+      failure = e.what();
+    } catch (...) {
+      failure = "Plugin " + name + " failed";
+    }
+  }
+  if (!failure.empty()) throw EDuovexError(failure);
+  std::string description(reinterpret_cast<const char*>(buffer + 1), buffer[0]);
+  const size_t lineEnd = description.find_first_of("\r\n");
+  return lineEnd == std::string::npos ? description : description.substr(0, lineEnd);
+}
+
+}  // namespace duovex

@@ -1,0 +1,45 @@
+#pragma once
+// Viewer plugins and the internal viewer. A plugin is the library name + ".so" in the program's
+// own folder (never found through a library search path; a name holding "/" is not found). Its
+// entry points have C linkage and take length-prefixed texts (a length byte, the characters, and
+// a terminating zero that the contract does not promise):
+//   void SetIniFilename(const unsigned char* iniName);               optional
+//   void InvokeViewer(const unsigned char* left, const unsigned char* right);
+//   void Info(unsigned char* buffer);  256 bytes: the library's file name in, a description out
+// The library is loaded for one call and unloaded before control returns, also when it fails.
+#include <functional>
+#include <string>
+
+#include "app/StringList.h"
+
+namespace duovex {
+
+constexpr const char* kDefaultViewerName = "<default>";
+constexpr const char* kInternalViewerName = "Internal Text Viewer";
+
+// One viewing in the internal viewer.
+struct TViewerRequest {
+  std::string Left, Right;
+  std::string MergeOutput;  // the file the modified text is written to instead; empty for none
+  bool NoEdit = false;
+};
+// Shows the internal viewer modally; true when it saved a file. The window library binds it.
+using TInternalViewer = std::function<bool(const TViewerRequest&)>;
+TInternalViewer& InternalViewer();
+
+// Options a start-up may give the internal viewer: "mergeoutput=<file>" and "noedit". Nothing
+// fills it yet, so the viewer gets no merge output and allows edits.
+extern TStringList ViewerStartOptions;
+
+// "<default>" or "Internal Text Viewer" (any case): the internal viewer, 1 when it saved, else 0.
+// Otherwise the plugin: 0 when it showed the pair, -1 when it has no InvokeViewer (the pair is not
+// taken). A library that cannot be loaded raises EDuovexError "Plugin <name> not found".
+int InvokePlugin(const std::string& name, const std::string& left, const std::string& right);
+
+// The one-line description a plugin gives through Info; raises as InvokePlugin when not found.
+std::string PluginInfo(const std::string& name);
+
+// The library file of a plugin name: ProgramFolder()/name.so, or empty for a name holding "/".
+std::string PluginLibraryPath(const std::string& name);
+
+}  // namespace duovex

@@ -1,0 +1,219 @@
+#pragma once
+// TMainForm: the folder comparison window, the program's main window. It shows the comparison
+// tree's display list side by side under two folder headers, with a legend and a two-part status
+// bar, and turns menus, buttons, keys, mouse and drops into calls of the engine's operations. It
+// holds no model of its own: the rows live in the comparison tree.
+#include <QMainWindow>
+#include <QPixmap>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fileops/BatchState.h"
+#include "folders/DisplayList.h"
+#include "ui/main/RowPainter.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace duovex {
+
+class TCompareList;
+class TEntry;
+class TEntryCompare;
+class TFindFilename;
+class TPaintBox;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Layout.
+  QToolBar* MainToolbar;
+  QWidget* HeaderPanel;
+  std::array<QLabel*, 3> Header{};  // [1] left, [2] right
+  std::array<QToolButton*, 3> Browse{};
+  std::array<QToolButton*, 3> TimeZoneAdjust{};
+  TCompareList* ListBox;
+  QFrame* Legend;
+  QFrame* LegendPanel;
+  TPaintBox* LegendBox;
+  TPaintBox* Statusbar;
+  QTimer* Timer;
+  TFindFilename* FindFilename;
+
+  // Menu items and buttons the commands update (by their captions' meaning).
+  QMenu* FileMenu;
+  QAction* ExitItem;
+  QAction* OpenItem;
+  QMenu* OpenWithMenu;
+  QAction* LinkItem;
+  QAction* QuickCompareItem;
+  QAction* CopyRightItem;
+  QAction* CopyLeftItem;
+  QAction* DeleteItem;
+  QAction* RenameItem;
+  QAction* BackupItem;
+  QAction* CutoffItem;
+  QAction* ToolbarItem;
+  QAction* StatusbarItem;
+  QAction* LegendItem;
+  std::array<QAction*, 8> FilterItems{};
+  std::array<QAction*, 4> SortItems{};
+  std::array<QAction*, 4> SortButtons{};
+  QMenu* FunctionsPopup;
+  QAction* PopupOpen;
+  QMenu* PopupOpenWithMenu;
+  QAction* PopupOpenWith;
+  QAction* PopupLink;
+  QAction* PopupCopyRight;
+  QAction* PopupCopyLeft;
+  QAction* PopupDelete;
+  QAction* PopupRename;
+  QAction* PopupSeparator;
+  QAction* AcquireCutoffItem;
+  QAction* ExpandSubfoldersItem;
+  QAction* SetBaseFolderItem;
+  QMenu* LinkPopup;
+  QAction* LinkOpenItem;
+  QMenu* TimeZonePopup;
+  QAction* ModifyItem;
+  // Buttons the toolbar does not show at design ("Report", "Exit program", "Synchronize to left"
+  // and the sort group), ready for the toolbar's configuration.
+  std::vector<QAction*> HiddenButtons;
+
+  // Window state.
+  int ActiveSide = 1;
+  int PressedRow = -1;
+  int LinkSide = 0;
+  int LinkRow = -1;
+  const TEntry* LinkEntry = nullptr;
+  std::string LinkPath;      // the linked entry's full path, read when it was linked
+  std::string LinkRelative;  // and its path below its base folder
+  std::array<int64_t, 3> FreeSpace{-1, -1, -1};
+  std::array<std::string, 3> StatusText{};
+  bool SelectOlderNext = false;
+  bool FirstActivation = true;
+  bool Shown = false;
+  bool AutoPick = true;
+  bool ShowArchive = false;
+  bool TimeButtons = false;
+  bool ColorSpots = true;
+  bool ConfirmCopy = true;
+  bool ConfirmCreate = true;
+  bool ConfirmReadonly = true;
+  TRowStyle Style;
+
+  // Opens a pair (OpenPair unless a test puts its own here).
+  std::function<int(const std::string&, const std::string&)> PairOpener;
+
+  void StartComparison();
+  void UpdateCommands();
+  void UpdateHeaders();
+  void LayoutHeaders();
+  void SetCaption();
+  void SetFilterButtons();
+  void RebuildSessionMenu();
+  // Counts the files of the list (or of the selection) into the status texts.
+  void CountStatus();
+  // The row of the list at index, null when out of range.
+  TEntryCompare* RowAt(int index) const;
+  TEntryCompare* FocusedRow() const;
+  TEntryCompare* PressedRowObject() const;
+  void SetActiveSide(int side);
+  void ApplyDisplayMode(int mode);
+
+ public slots:
+  void FormActivate();
+  void SessionSettingsClick();
+  void SynchronizeClick(int direction);
+  void OpenClick();
+  void LinkClick();
+  void LinkOpenClick();
+  void CancelLinkClick();
+  void QuickCompareClick();
+  void CopyClick(int direction);
+  void DeleteClick();
+  void RenameClick();
+  void BackupClick();
+  void ComparisonInfoClick();
+  void SelectAllClick();
+  void SelectNewerClick();
+  void TimeZoneClick(int side);
+  void TimeZoneChosen(int hours);
+  void ModifyClick();
+  void FindFilenameClick();
+  void CutoffClick();
+  void AcquireCutoffClick();
+  void ExpandAllClick();
+  void CollapseAllClick();
+  void RefreshClick();
+  void ExpandSubfoldersClick();
+  void SetBaseFolderClick();
+  void SortClick(int order);
+  void ViewToggleClick();
+  void AboutClick();
+  void TimerTimer();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void CreateLayout();
+  void CreateMenus();
+  void CreateToolbar();
+  void CreatePopups();
+  void FormShow();
+  void ReadSettings();
+  void WriteSettings();
+  void ApplyOptions();
+  void LoadSessionAt(int index);
+  void AfterSessionLoad();
+  void RecaptionCutoff();
+  void CutoffChanged();
+  void DrawRow(QPainter& painter, const QRect& rect, int index, bool selected);
+  void PaintLegend(QPainter& painter);
+  void PaintStatusbar(QPainter& painter);
+  void ListPressed(QMouseEvent* event);
+  void ListClicked();
+  void ListKey(QKeyEvent* event, bool& handled);
+  void PopupAt(const QPoint& viewportPos);
+  void DropNames(const QStringList& names, const QPoint& globalPos);
+  void ClearLink();
+  void ReevaluatePending();
+  void NotAvailable(const QString& what);
+  bool SingleFileSelected() const;
+  bool OnlyFoldersSelected() const;
+  void ReadFreeSpace();
+  TCopyOptions CopyOptions() const;
+  void UpdateTimeZoneButtons();
+  QAction* AddItem(QMenu* menu, const QString& caption, const QString& hint,
+                   const std::function<void()>& handler, const QKeySequence& shortcut = {});
+
+  TDisplayList Items;
+  QActionGroup* FilterGroup;
+  QActionGroup* SortGroup;
+  bool Counting = false;
+  bool CountWanted = false;
+  TEntryCompare* PendingRow = nullptr;
+  int PendingIndex = -1;
+  int MenuFixedCount = 0;
+};
+
+}  // namespace duovex

@@ -1,0 +1,172 @@
+// Mouse, keyboard and dropped files in the folder window.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include "app/Globals.h"
+#include "folders/TreeCompare.h"
+#include "platform/qt/QtText.h"
+#include "ui/main/CompareList.h"
+#include "ui/main/MainForm.h"
+#include "ui/main/PaintBox.h"
+
+namespace duovex {
+
+namespace {
+
+int SideOfPoint(const TCompareList& list, int x) {
+  return x > list.viewport()->width() / 2 ? 2 : 1;
+}
+
+}  // namespace
+
+void TMainForm::ListPressed(QMouseEvent* event) {
+  QPoint pos = event->position().toPoint();
+  SetActiveSide(SideOfPoint(*ListBox, pos.x()));
+  if (event->button() == Qt::RightButton && Items.Count() > 0) PopupAt(pos);
+}
+
+// A right-button press at pos of the list's viewport: the selection rule of a press, then the
+// functions popup, or the link popup while a link is set.
+void TMainForm::PopupAt(const QPoint& pos) {
+  PressedRow = -1;
+  int index = ListBox->IndexAt(pos);
+  if (index >= 0) {
+    if (!Items.Selected(index)) {
+      if (Items.SelectedCount() == 1 && Items.FocusIndex >= 0 && Items.Selected(Items.FocusIndex))
+        Items.SetSelected(Items.FocusIndex, false);
+      else
+        Items.SelectAll(false);
+      Items.SetSelected(index, true);
+    }
+    PressedRow = index;
+    ListBox->SetFocusIndex(index);
+    SetActiveSide(SideOfPoint(*ListBox, pos.x()));
+    ListBox->viewport()->update();
+    UpdateHeaders();
+  }
+  UpdateCommands();
+  QMenu* popup = LinkSide > 0 ? LinkPopup : FunctionsPopup;
+  popup->popup(ListBox->viewport()->mapToGlobal(pos));
+}
+
+void TMainForm::ListClicked() {
+  PressedRow = Items.FocusIndex;
+  UpdateHeaders();
+  UpdateCommands();
+}
+
+void TMainForm::ListKey(QKeyEvent* event, bool& handled) {
+  Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  handled = true;
+  switch (event->key()) {
+    case Qt::Key_Delete:
+      if (mods == Qt::NoModifier) DeleteClick();
+      return;
+    case Qt::Key_Menu:
+      if (const TEntryCompare* row = FocusedRow()) {
+        QRect rect = ListBox->ItemRect(row->DisplayIndex);
+        int x = ActiveSide == 2 ? ListBox->viewport()->width() / 2 + 10 : 10;
+        PopupAt(QPoint(x, rect.bottom() - 2));
+      }
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      bool right = event->key() == Qt::Key_Right;
+      if (mods == Qt::NoModifier) {
+        SetActiveSide(right ? 2 : 1);
+        Statusbar->update();
+      } else if (mods == Qt::ControlModifier) {
+        QAction* copy = right ? CopyRightItem : CopyLeftItem;
+        if (copy->isEnabled()) CopyClick(right ? 1 : 2);
+      }
+      return;  // with Shift or Alt: ignored, and never a sideways scroll
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (mods == Qt::ControlModifier)
+        ExpandSubfoldersClick();
+      else if (mods == Qt::NoModifier)
+        OpenClick();
+      return;
+    case Qt::Key_Space:
+      if (mods == Qt::NoModifier) {
+        LinkClick();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  handled = false;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && (watched == HeaderPanel || watched == Legend)) {
+    LayoutHeaders();
+  } else if (event->type() == QEvent::MouseButtonPress ||
+             event->type() == QEvent::MouseButtonDblClick) {
+    for (int side = 1; side <= 2; ++side)
+      if (watched == Header[side]) SetActiveSide(side);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::ReevaluatePending() {
+  if (!PendingRow) return;
+  // The row is re-read only while the list still holds it where it was handed out.
+  if (RowAt(PendingIndex) == PendingRow) ComparisonTree.ReevaluateRow(*PendingRow);
+  PendingRow = nullptr;
+  PendingIndex = -1;
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (!data->hasUrls()) return;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) {
+      event->acceptProposedAction();
+      return;
+    }
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  QStringList names;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) names << url.toLocalFile();
+  DropNames(names, mapToGlobal(event->position().toPoint()));
+  event->acceptProposedAction();
+}
+
+void TMainForm::DropNames(const QStringList& dropped, const QPoint& globalPos) {
+  if (dropped.isEmpty()) return;
+  QStringList names = dropped.mid(0, 2);
+  int side = ActiveSide;
+  for (int s = 1; s <= 2; ++s)
+    if (Header[s]->rect().contains(Header[s]->mapFromGlobal(globalPos))) side = s;
+  QPoint inList = ListBox->viewport()->mapFromGlobal(globalPos);
+  if (ListBox->viewport()->rect().contains(inList)) side = SideOfPoint(*ListBox, inList.x());
+  SetActiveSide(side);
+  auto setFolder = [](int s, const QString& name) {
+    std::string path = FromQString(name);
+    if (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (s == 1)
+      CurrentSession.SetLeftFolder(path);
+    else
+      CurrentSession.SetRightFolder(path);
+  };
+  setFolder(side, names[0]);
+  if (names.size() > 1) setFolder(3 - side, names[1]);
+  CurrentSession.Filters.Clear();
+  CurrentSession.Filters.Add("*.*");
+  SetCaption();
+  StartComparison();
+  ListBox->setFocus();
+  UpdateCommands();
+}
+
+}  // namespace duovex

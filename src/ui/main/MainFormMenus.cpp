@@ -1,0 +1,294 @@
+// The folder window's menus, popups and speed buttons: captions, shortcuts, hints, and which
+// handler each one calls.
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "app/Globals.h"
+#include "app/SessionList.h"
+#include "platform/qt/QtText.h"
+#include "ui/main/CompareList.h"
+#include "ui/main/MainForm.h"
+#include "ui/main/ToolGlyphs.h"
+
+namespace duovex {
+
+namespace {
+
+const char* const FilterCaptions[8] = {"Show &Any Files",
+                                       "Show Mismatched &Files",
+                                       "Show &Matching Files",
+                                       "Show &Double Sides",
+                                       "Show Mismatched Do&uble Sides",
+                                       "Show &Single Sides",
+                                       "Show Left Side &Older Files",
+                                       "Show Left Side &Newer Files"};
+const char* const FilterHints[8] = {"Show any files",
+                                    "Only show mismatched files",
+                                    "Only show matching files",
+                                    "Only show files on both sides",
+                                    "Only show mismatched files on both sides",
+                                    "Only show files on one side and not the other",
+                                    "Only show left side older files",
+                                    "Only show left side newer files"};
+const ToolGlyph FilterGlyphs[8] = {ToolGlyph::AnyFiles,         ToolGlyph::Mismatched,
+                                   ToolGlyph::Matching,         ToolGlyph::DoubleSides,
+                                   ToolGlyph::MismatchedDouble, ToolGlyph::SingleSides,
+                                   ToolGlyph::LeftOlder,        ToolGlyph::LeftNewer};
+const char* const SortCaptions[4] = {"Sort by &Name", "Sort by T&ype", "Sort by &Date",
+                                     "Sort by Si&ze"};
+const char* const SortHints[4] = {"Sort by name", "Sort by type", "Sort by date", "Sort by size"};
+const ToolGlyph SortGlyphs[4] = {ToolGlyph::SortName, ToolGlyph::SortType, ToolGlyph::SortDate,
+                                 ToolGlyph::SortSize};
+
+}  // namespace
+
+QAction* TMainForm::AddItem(QMenu* menu, const QString& caption, const QString& hint,
+                            const std::function<void()>& handler, const QKeySequence& shortcut) {
+  QAction* action = menu->addAction(caption);
+  if (!hint.isEmpty()) action->setToolTip(hint);
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  if (handler) connect(action, &QAction::triggered, this, [handler] { handler(); });
+  return action;
+}
+
+void TMainForm::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  FileMenu = bar->addMenu("&File");
+  AddItem(
+      FileMenu, "&Session Settings...", "Session settings", [this] { SessionSettingsClick(); },
+      QKeySequence("Ctrl+S"))
+      ->setIcon(ToolIcon(ToolGlyph::Session));
+  AddItem(FileMenu, "Synchronize Right -->", "Synchronize to right", [this] {
+    SynchronizeClick(1);
+  })->setIcon(ToolIcon(ToolGlyph::SyncRight));
+  AddItem(FileMenu, "<-- Synchronize Left", "Synchronize to left", [this] { SynchronizeClick(2); });
+  FileMenu->addSeparator();
+  OpenItem = AddItem(FileMenu, "&Open in Viewer", "", [this] { OpenClick(); });
+  OpenWithMenu = FileMenu->addMenu("Open &With");
+  LinkItem = AddItem(FileMenu, "Lin&k", "", [this] { LinkClick(); });
+  QuickCompareItem =
+      AddItem(FileMenu, "&Quick Compare", "Quick compare", [this] { QuickCompareClick(); });
+  QuickCompareItem->setIcon(ToolIcon(ToolGlyph::QuickCompare));
+  CopyRightItem = AddItem(FileMenu, "Copy &Right -->", "Copy to right", [this] { CopyClick(1); });
+  CopyRightItem->setIcon(ToolIcon(ToolGlyph::CopyRight));
+  CopyLeftItem = AddItem(FileMenu, "<-- Copy &Left", "Copy to left", [this] { CopyClick(2); });
+  CopyLeftItem->setIcon(ToolIcon(ToolGlyph::CopyLeft));
+  DeleteItem = AddItem(FileMenu, "&Delete...", "Delete", [this] { DeleteClick(); });
+  DeleteItem->setIcon(ToolIcon(ToolGlyph::Delete));
+  RenameItem = AddItem(
+      FileMenu, "Rena&me...", "", [this] { RenameClick(); }, QKeySequence("F2"));
+  FileMenu->addSeparator();
+  BackupItem = AddItem(FileMenu, "&Backup Files Before Copy", "Backup files before copy",
+                       [this] { BackupClick(); });
+  BackupItem->setCheckable(true);
+  BackupItem->setChecked(true);
+  BackupItem->setIcon(ToolIcon(ToolGlyph::Backup));
+  BackupItem->setIconVisibleInMenu(false);  // the menu shows the check mark instead
+  AddItem(FileMenu, "&Print...", "Report", [this] { NotAvailable("Printing"); });
+  AddItem(FileMenu, "Comparison &Info...", "", [this] { ComparisonInfoClick(); });
+  AddItem(FileMenu, "Save Snapshot...", "", [this] { NotAvailable("Saving a snapshot"); });
+  FileMenu->addSeparator();
+  ExitItem = AddItem(FileMenu, "E&xit", "Exit program", [this] { close(); });
+  MenuFixedCount = static_cast<int>(FileMenu->actions().size());
+
+  QMenu* edit = bar->addMenu("&Edit");
+  AddItem(
+      edit, "&Select All", "Select all", [this] { SelectAllClick(); }, QKeySequence("Ctrl+A"))
+      ->setIcon(ToolIcon(ToolGlyph::SelectAll));
+  AddItem(edit, "Select &Newer", "Select newer", [this] {
+    SelectNewerClick();
+  })->setIcon(ToolIcon(ToolGlyph::SelectNewer));
+  AddItem(edit, "Adjust &Left Time Zone", "", [this] { TimeZoneClick(1); });
+  AddItem(edit, "Adjust &Right Time Zone", "", [this] { TimeZoneClick(2); });
+
+  QMenu* search = bar->addMenu("&Search");
+  AddItem(
+      search, "&Find Filename", "", [this] { FindFilenameClick(); }, QKeySequence("Ctrl+F"));
+
+  QMenu* filter = bar->addMenu("&Display Filter");
+  FilterGroup = new QActionGroup(this);
+  FilterGroup->setExclusive(true);
+  for (int mode = 0; mode < 8; ++mode) {
+    QAction* item = AddItem(filter, FilterCaptions[mode], FilterHints[mode],
+                            [this, mode] { ApplyDisplayMode(mode); });
+    item->setCheckable(true);
+    item->setIcon(ToolIcon(FilterGlyphs[mode]));
+    item->setIconVisibleInMenu(false);
+    FilterGroup->addAction(item);
+    FilterItems[static_cast<size_t>(mode)] = item;
+  }
+  FilterItems[0]->setChecked(true);
+  filter->addSeparator();
+  CutoffItem = AddItem(filter, "Set &Cutoff", "", [this] { CutoffClick(); });
+
+  QMenu* view = bar->addMenu("&View");
+  ToolbarItem = AddItem(view, "&Toolbar", "", [this] { ViewToggleClick(); });
+  StatusbarItem = AddItem(view, "&Statusbar", "", [this] { ViewToggleClick(); });
+  LegendItem = AddItem(view, "&Legend", "", [this] { ViewToggleClick(); });
+  for (QAction* item : {ToolbarItem, StatusbarItem, LegendItem}) {
+    item->setCheckable(true);
+    item->setChecked(true);
+  }
+  view->addSeparator();
+  AddItem(view, "&Expand All", "Open all folders", [this] {
+    ExpandAllClick();
+  })->setIcon(ToolIcon(ToolGlyph::ExpandAll));
+  AddItem(view, "&Collapse All", "Close all folders", [this] {
+    CollapseAllClick();
+  })->setIcon(ToolIcon(ToolGlyph::CollapseAll));
+  AddItem(
+      view, "Refresh", "Refresh", [this] { RefreshClick(); }, QKeySequence("F5"))
+      ->setIcon(ToolIcon(ToolGlyph::Refresh));
+  view->addSeparator();
+  SortGroup = new QActionGroup(this);
+  auto* sortButtons = new QActionGroup(this);
+  for (int order = 0; order < 4; ++order) {
+    QAction* item = AddItem(view, SortCaptions[order], "", [this, order] { SortClick(order); });
+    item->setCheckable(true);
+    SortGroup->addAction(item);
+    SortItems[static_cast<size_t>(order)] = item;
+    auto* button = new QAction(ToolIcon(SortGlyphs[order]), SortHints[order], this);
+    button->setCheckable(true);
+    sortButtons->addAction(button);
+    connect(button, &QAction::triggered, this, [this, order] { SortClick(order); });
+    SortButtons[static_cast<size_t>(order)] = button;
+  }
+  SortItems[0]->setChecked(true);
+  SortButtons[0]->setChecked(true);
+  view->addSeparator();
+  AddItem(view, "File Comparison &Rules...", "File comparison rules", [this] {
+    NotAvailable("The file comparison rules dialog");
+  })->setIcon(ToolIcon(ToolGlyph::Rules));
+  AddItem(view, "&Main Window Options...", "Options", [this] {
+    NotAvailable("The main window options dialog");
+  })->setIcon(ToolIcon(ToolGlyph::Options));
+  AddItem(view, "Configure T&oolbar...", "", [this] { NotAvailable("Configuring the toolbar"); });
+
+  QMenu* help = bar->addMenu("&Help");
+  AddItem(help, "&Help Topics", "", [this] { NotAvailable("The help file"); });
+  help->addSeparator();
+  AddItem(help, "&About...", "", [this] { AboutClick(); });
+}
+
+void TMainForm::CreatePopups() {
+  FunctionsPopup = new QMenu(this);
+  PopupOpen = AddItem(FunctionsPopup, "&Open", "", [this] { OpenClick(); });
+  PopupOpenWithMenu = FunctionsPopup->addMenu("Open &With");
+  PopupOpenWith = PopupOpenWithMenu->menuAction();
+  PopupLink = AddItem(FunctionsPopup, "Link", "", [this] { LinkClick(); });
+  FunctionsPopup->addAction(QuickCompareItem);
+  PopupCopyRight = AddItem(FunctionsPopup, "Copy &Right-->", "", [this] { CopyClick(1); });
+  PopupCopyLeft = AddItem(FunctionsPopup, "<-- Copy &Left", "", [this] { CopyClick(2); });
+  PopupDelete = AddItem(FunctionsPopup, "&Delete...", "", [this] { DeleteClick(); });
+  PopupRename = AddItem(FunctionsPopup, "Rena&me...", "", [this] { RenameClick(); });
+  PopupSeparator = FunctionsPopup->addSeparator();
+  AcquireCutoffItem =
+      AddItem(FunctionsPopup, "&Acquire Cutoff", "", [this] { AcquireCutoffClick(); });
+  ExpandSubfoldersItem =
+      AddItem(FunctionsPopup, "&Expand Subfolders", "", [this] { ExpandSubfoldersClick(); });
+  SetBaseFolderItem =
+      AddItem(FunctionsPopup, "Set as &Base Folder", "", [this] { SetBaseFolderClick(); });
+
+  LinkPopup = new QMenu(this);
+  LinkOpenItem = AddItem(LinkPopup, "Link - Open in Viewer", "", [this] { LinkOpenClick(); });
+  AddItem(LinkPopup, "Cancel Link", "", [this] { CancelLinkClick(); });
+
+  TimeZonePopup = new QMenu(this);
+  ModifyItem = AddItem(TimeZonePopup, "&Modify", "", [this] { ModifyClick(); });
+  for (int hours = 12; hours >= -12; --hours) {
+    QString caption = hours == 0  ? QString("&None")
+                      : hours > 0 ? QString("+%1:00").arg(hours)
+                                  : QString("%1:00").arg(hours);
+    QAction* item = AddItem(TimeZonePopup, caption, "", [this, hours] { TimeZoneChosen(hours); });
+    item->setData(hours);
+  }
+  connect(TimeZonePopup, &QMenu::aboutToShow, this,
+          [this] { ModifyItem->setVisible(CurrentSession.TimeZone(ActiveSide) != 0); });
+}
+
+void TMainForm::CreateToolbar() {
+  MainToolbar = addToolBar("Toolbar");
+  MainToolbar->setObjectName("MainToolbar");
+  MainToolbar->setMovable(false);
+  MainToolbar->setIconSize(QSize(16, 16));
+  MainToolbar->setFixedHeight(26);
+  MainToolbar->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* toolbarMenu = new QMenu(this);
+  AddItem(toolbarMenu, "Configure Toolbar...", "",
+          [this] { NotAvailable("Configuring the toolbar"); });
+  connect(MainToolbar, &QToolBar::customContextMenuRequested, this,
+          [this, toolbarMenu](const QPoint& pos) {
+            toolbarMenu->popup(MainToolbar->mapToGlobal(pos));
+          });
+
+  // File menu actions carry the hints; the toolbar shows them as tool tips.
+  const QList<QAction*> file = FileMenu->actions();
+  MainToolbar->addAction(file[0]);  // session settings
+  MainToolbar->addAction(file[1]);  // synchronize to right
+  MainToolbar->addSeparator();
+  for (QAction* item : FilterItems) MainToolbar->addAction(item);
+  MainToolbar->addSeparator();
+  const QList<QAction*> view = menuBar()->actions()[4]->menu()->actions();
+  MainToolbar->addAction(view[4]);  // expand all
+  MainToolbar->addAction(view[5]);  // collapse all
+  MainToolbar->addAction(view[6]);  // refresh
+  MainToolbar->addSeparator();
+  const QList<QAction*> edit = menuBar()->actions()[1]->menu()->actions();
+  MainToolbar->addAction(edit[0]);  // select all
+  MainToolbar->addAction(edit[1]);  // select newer
+  MainToolbar->addAction(QuickCompareItem);
+  MainToolbar->addSeparator();
+  MainToolbar->addAction(CopyRightItem);
+  MainToolbar->addAction(CopyLeftItem);
+  MainToolbar->addAction(DeleteItem);
+  MainToolbar->addAction(BackupItem);
+  MainToolbar->addSeparator();
+  MainToolbar->addAction(view[13]);  // rules
+  MainToolbar->addAction(view[14]);  // options
+
+  auto hidden = [this](ToolGlyph glyph, const QString& hint, const std::function<void()>& fn) {
+    auto* button = new QAction(ToolIcon(glyph), hint, this);
+    connect(button, &QAction::triggered, this, fn);
+    HiddenButtons.push_back(button);
+  };
+  hidden(ToolGlyph::Report, "Report", [this] { NotAvailable("Printing"); });
+  hidden(ToolGlyph::Exit, "Exit program", [this] { close(); });
+  hidden(ToolGlyph::SyncLeft, "Synchronize to left", [this] { SynchronizeClick(2); });
+  for (QAction* button : SortButtons) HiddenButtons.push_back(button);
+}
+
+void TMainForm::RebuildSessionMenu() {
+  QList<QAction*> actions = FileMenu->actions();
+  for (int i = MenuFixedCount; i < actions.size(); ++i) {
+    FileMenu->removeAction(actions[i]);
+    actions[i]->deleteLater();
+  }
+  int number = 0;
+  for (int i = 0; i < SessionList.Count() && number < 9; ++i) {
+    std::string name = SessionList.Name(i);
+    if (name == "<untitled>") continue;
+    if (number == 0) FileMenu->addSeparator();
+    ++number;
+    QString caption = QString("&%1 %2").arg(number).arg(ToQString(name));
+    AddItem(FileMenu, caption, "", [this, caption] {
+      // The name is the caption after its first blank.
+      std::string chosen = FromQString(caption.mid(caption.indexOf(' ') + 1));
+      int index = SessionList.ExactIndexOfName(chosen);
+      if (index < 0) return;
+      CurrentSession.LoadFromList(index);
+      CurrentSession.MoveToTop();
+      RebuildSessionMenu();
+      CurrentSession.CheckBaseFolders();
+      SaveSessionList();
+      SetCaption();
+      AfterSessionLoad();
+      ListBox->setFocus();
+      UpdateCommands();
+    });
+  }
+}
+
+}  // namespace duovex

@@ -1,0 +1,171 @@
+#include "ui/viewer/ViewerControls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <QScrollBar>
+
+#include "ui/common/TwoPartBar.h"
+#include "ui/viewer/ViewerForm.h"
+#include "ui/viewer/ViewerPaint.h"
+
+namespace duovex {
+
+constexpr int kItemHeight = 16;
+
+int TViewerListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(Items.size());
+}
+
+QVariant TViewerListModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  return Items[static_cast<size_t>(index.row())].SectionStart ? QString("x") : QString();
+}
+
+void TViewerListModel::SetItems(std::vector<TViewerItem> items) {
+  beginResetModel();
+  Items = std::move(items);
+  endResetModel();
+}
+
+TViewerList::TViewerList(TViewerForm* form, QWidget* parent) : QListView(parent), Form(form) {
+  setObjectName("ListBox");
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setMouseTracking(true);
+  setAutoScroll(false);
+  setItemDelegate(new TViewerItemDelegate(form, this));
+}
+
+int TViewerList::ItemAt(const QPoint& pos) const {
+  QModelIndex index = indexAt(pos);
+  return index.isValid() ? index.row() : -1;
+}
+
+int TViewerList::VisibleItemCount() const {
+  return std::max(1, viewport()->height() / kItemHeight);
+}
+
+void TViewerList::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  QPainter painter(viewport());
+  int count = model() ? model()->rowCount() : 0;
+  int below = 0;
+  if (count > 0) {
+    QRect last = visualRect(model()->index(count - 1, 0));
+    below = last.isValid() ? last.bottom() + 1 : viewport()->height();
+    if (last.bottom() < 0) below = 0;
+  }
+  if (below < viewport()->height())
+    Form->DrawBelowLastItem(painter,
+                            QRect(0, below, viewport()->width(), viewport()->height() - below));
+}
+
+void TViewerList::mouseDoubleClickEvent(QMouseEvent* event) {
+  int item = ItemAt(event->position().toPoint());
+  if (item >= 0) Form->SelectSection(item);
+}
+
+TViewerItemDelegate::TViewerItemDelegate(TViewerForm* form, QObject* parent)
+    : QStyledItemDelegate(parent), Form(form) {}
+
+void TViewerItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+  const bool selected = option.state & QStyle::State_Selected;
+  const bool focused = option.state & QStyle::State_HasFocus;
+  painter->save();
+  Form->DrawItem(*painter, option.rect, index.row(), selected, focused);
+  painter->restore();
+}
+
+QSize TViewerItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+  return QSize(100, kItemHeight);
+}
+
+TViewerHeader::TViewerHeader(TViewerForm* form, QWidget* parent) : QWidget(parent), Form(form) {
+  setObjectName("Header");
+  setFixedHeight(20);
+}
+
+int TViewerHeader::SideAt(int x) const {
+  const int listLeft =
+      Form->ListBox->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+  return x < Form->ListBox->viewport()->width() / 2 + listLeft + 2 ? 1 : 2;
+}
+
+void TViewerHeader::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintTwoPartBar(painter, this, Form->ListBox, Form->Sides[1].FileName, Form->Sides[2].FileName,
+                  true, Form->CurrentSide);
+}
+
+void TViewerHeader::mousePressEvent(QMouseEvent* event) {
+  Form->SetCurrentSide(SideAt(static_cast<int>(event->position().x())));
+}
+
+void TViewerHeader::mouseDoubleClickEvent(QMouseEvent* event) {
+  Form->SetCurrentSide(SideAt(static_cast<int>(event->position().x())));
+  Form->OpenFileCommand();
+}
+
+TThumbnailBox::TThumbnailBox(TViewerForm* form, QWidget* parent) : QWidget(parent), Form(form) {
+  setObjectName("PaintBox");
+}
+
+void TThumbnailBox::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  const int width = this->width(), half = width / 2;
+  const QColor window = palette().color(QPalette::Base);
+  painter.fillRect(area, window);
+  const int rows = Form->Comparison.RowCount();
+  for (int y = std::max(0, area.top()); y <= std::min(rows - 1, area.bottom()); ++y) {
+    switch (Form->Comparison.RowKind(y)) {
+      case skMatch:
+        break;
+      case skMinor:
+        painter.fillRect(0, y, width, 1, Form->SimilarColor);
+        break;
+      case skDifferent:
+        painter.fillRect(0, y, width, 1, Form->DifferentColor);
+        break;
+      case skLeftOnly:
+        painter.fillRect(0, y, half, 1, Form->DifferentColor);
+        break;
+      case skRightOnly:
+        painter.fillRect(half, y, width - half, 1, Form->DifferentColor);
+        break;
+    }
+  }
+}
+
+void TThumbnailBox::FocusPixelRow(int y) {
+  const int count = Form->ItemCount();
+  if (count == 0) return;
+  int item = count - 1;
+  // Items are in row order: the first whose row is at or below the pixel row.
+  int lo = 0, hi = count - 1;
+  while (lo <= hi) {
+    int mid = (lo + hi) / 2;
+    if (Form->ItemRow(mid) >= y) {
+      item = mid;
+      hi = mid - 1;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  Form->GoToItem(item, true);
+}
+
+void TThumbnailBox::mousePressEvent(QMouseEvent* event) {
+  FocusPixelRow(static_cast<int>(event->position().y()));
+}
+
+void TThumbnailBox::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) FocusPixelRow(static_cast<int>(event->position().y()));
+}
+
+}  // namespace duovex

@@ -1,0 +1,527 @@
+#include "ui/viewer/ViewerForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/SettingsKeys.h"
+#include "platform/Error.h"
+#include "platform/Platform.h"
+#include "platform/SettingsFile.h"
+#include "platform/qt/QtText.h"
+#include "tools/ui/ActivationWatch.h"
+#include "tools/ui/OpenWithMenu.h"
+#include "ui/common/WindowSettings.h"
+#include "ui/viewer/SyncProgress.h"
+#include "ui/viewer/ViewerControls.h"
+
+namespace duovex {
+
+namespace s = settings;
+
+namespace {
+
+QFont FontOfText(const std::string& text) {
+  QFont font;
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(9);
+  ApplyFontText(text, font);
+  return font;
+}
+
+}  // namespace
+
+TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
+  setObjectName("ViewerForm");
+  setWindowTitle("File Viewer");
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+  setSizeGripEnabled(true);
+  resize(800, 560);
+  CopyRightGlyph = QPixmap(":/duovex/COPYRT");
+  CopyLeftGlyph = QPixmap(":/duovex/COPYLT");
+  ReadSettings();
+  CreateActions();
+  CreateControls();
+  CreateMenus();
+  CreateToolbar();
+  SyncProgress = new TSyncProgress(this);
+  Comparison.OnProgress = [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl, int sr,
+                                 int cm, bool& cancel) {
+    ProgressHandler(lc, rc, ll, lr, sl, sr, cm, cancel);
+  };
+  setAcceptDrops(true);
+  AskFileName = [this](const QString& title, const std::string& start, bool save) {
+    const QString startName = FileNameToQString(start);
+    const QString name =
+        save ? QFileDialog::getSaveFileName(this, title, startName)
+             : QFileDialog::getOpenFileName(this, title, startName, "All files (*)");
+    return QFile::encodeName(name).toStdString();
+  };
+}
+
+TViewerForm::~TViewerForm() = default;
+
+void TViewerForm::ReadSettings() {
+  TSettingsFile ini;
+  const char* w = s::ViewerWindow;
+  WindowPos = ini.ReadString(w, s::WindowPosKey, "");
+  ShowToolbar = ini.ReadBool(w, s::ToolbarKey, s::ViewerToolbarDefault);
+  ShowStatusbar = ini.ReadBool(w, s::StatusbarKey, s::ViewerStatusbarDefault);
+  MakeBackups = ini.ReadBool(w, s::MakeBackupsKey, s::ViewerMakeBackupsDefault);
+  FontText = ini.ReadString(w, s::FontKey, s::ViewerFontDefault);
+  SimilarColor = ColorFromValue(ini.ReadInteger(w, s::SimilarColorKey, s::SimilarColorDefault));
+  DifferentColor =
+      ColorFromValue(ini.ReadInteger(w, s::DifferentColorKey, s::DifferentColorDefault));
+  MissingColor = ColorFromValue(ini.ReadInteger(w, s::MissingColorKey, s::MissingColorDefault));
+  MissingStyle = ini.ReadInteger(w, s::MissingStyleKey, s::MissingStyleDefault);
+  HorizLines = ini.ReadBool(w, s::HorizLinesKey, s::HorizLinesDefault);
+  DiffSelectStyle = ini.ReadInteger(w, s::DiffSelectStyleKey, s::DiffSelectStyleDefault);
+  ReportFont1 = ini.ReadString(w, s::ReportFont1Key, s::ReportFont1Default);
+  ReportFont2 = ini.ReadString(w, s::ReportFont2Key, s::ReportFont2Default);
+  ReportStyle = ini.ReadInteger(w, s::ReportStyleKey, s::ReportStyleDefault);
+  ShowThumbnail = ini.ReadBool(w, s::ThumbnailKey, s::ThumbnailDefault);
+  ListFont = FontOfText(FontText);
+}
+
+void TViewerForm::WriteSettings() {
+  TSettingsFile ini;
+  const char* w = s::ViewerWindow;
+  ini.WriteString(w, s::WindowPosKey, duovex::WindowPosText(this));
+  ini.WriteBool(w, s::ToolbarKey, ToolbarAct->isChecked());
+  ini.WriteBool(w, s::StatusbarKey, StatusbarAct->isChecked());
+  ini.WriteBool(w, s::MakeBackupsKey, BackupAct->isChecked());
+  ini.WriteString(w, s::FontKey, FontText);
+  ini.WriteInteger(w, s::SimilarColorKey, ValueOfColor(SimilarColor));
+  ini.WriteInteger(w, s::DifferentColorKey, ValueOfColor(DifferentColor));
+  ini.WriteInteger(w, s::MissingColorKey, ValueOfColor(MissingColor));
+  ini.WriteInteger(w, s::MissingStyleKey, MissingStyle);
+  ini.WriteBool(w, s::HorizLinesKey, HorizLines);
+  ini.WriteInteger(w, s::DiffSelectStyleKey, DiffSelectStyle);
+  ini.WriteString(w, s::ReportFont1Key, ReportFont1);
+  ini.WriteString(w, s::ReportFont2Key, ReportFont2);
+  ini.WriteInteger(w, s::ReportStyleKey, ReportStyle);
+}
+
+QAction* MakeAction(QWidget* owner, const char* name, const QString& text,
+                    const QKeySequence& key = {}) {
+  auto* action = new QAction(text, owner);
+  action->setObjectName(name);
+  if (!key.isEmpty()) action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  owner->addAction(action);
+  return action;
+}
+
+void TViewerForm::CreateActions() {
+  NextAct = MakeAction(this, "NextBtn", "&Next Difference", QKeySequence("Ctrl+N"));
+  PrevAct = MakeAction(this, "PrevBtn", "&Previous Difference", QKeySequence("Ctrl+P"));
+  GoToAct = MakeAction(this, "GoToBtn", "&Go To Line...", QKeySequence("Ctrl+G"));
+  FindAct = MakeAction(this, "FindBtn", "&Find...", QKeySequence("Ctrl+F"));
+  FindAgainAct = MakeAction(this, "FindAgainBtn", "Find &Again", QKeySequence("F3"));
+  CopyRightAct = MakeAction(this, "CopyRightBtn", "Copy &Right -->");
+  CopyLeftAct = MakeAction(this, "CopyLeftBtn", "<-- Copy &Left");
+  DeleteLeftAct = MakeAction(this, "DeleteLeftBtn", "Delete Left");
+  DeleteRightAct = MakeAction(this, "DeleteRightBtn", "Delete Right");
+  UndoAct = MakeAction(this, "UndoBtn", "&Undo Edit");
+  LinkAct = MakeAction(this, "LinkItem", "Link");
+  ClipboardAct = MakeAction(this, "ClipboardItem", "Copy to Clipboard", QKeySequence("Ctrl+C"));
+  SaveAct = MakeAction(this, "SaveBtn", "&Save...", QKeySequence("Ctrl+S"));
+  SaveAsAct = MakeAction(this, "SaveAsItem", "Save &As...");
+  BackupAct = MakeAction(this, "BackupItem", "&Backup Before Save");
+  BackupAct->setCheckable(true);
+  BackupAct->setChecked(MakeBackups);
+  OpenAct = MakeAction(this, "OpenBtn", "&Open");
+  RefreshAct = MakeAction(this, "RefreshBtn", "Refresh", QKeySequence("F5"));
+  RulesAct = MakeAction(this, "RulesBtn", "File Comparison &Rules...");
+  OptionsAct = MakeAction(this, "SetPropertiesBtn", "&Viewer Options...");
+  InfoAct = MakeAction(this, "InfoItem", "Comparison &Info...");
+  ReportAct = MakeAction(this, "ReportBtn", "Differences &Report");
+  ShowAllAct = MakeAction(this, "ShowAllBtn", "Show &All");
+  JustChangesAct = MakeAction(this, "JustChangesBtn", "Just &Differences");
+  JustMajorChangesAct = MakeAction(this, "JustMajorChangesBtn", "Just &Major Differences");
+  for (QAction* a : {ShowAllAct, JustChangesAct, JustMajorChangesAct}) a->setCheckable(true);
+  ShowAllAct->setChecked(true);
+  WhitespaceAct = MakeAction(this, "ShowWhitespaceBtn", "Show &Whitespace");
+  WhitespaceAct->setCheckable(true);
+  ShiftLeftAct = MakeAction(this, "ShiftLeftBtn", "Scroll &Left");
+  ShiftRightAct = MakeAction(this, "ShiftRightBtn", "Scroll &Right");
+  ToolbarAct = MakeAction(this, "ToolbarItem", "&Toolbar");
+  ToolbarAct->setCheckable(true);
+  ToolbarAct->setChecked(ShowToolbar);
+  StatusbarAct = MakeAction(this, "StatusbarItem", "&Statusbar");
+  StatusbarAct->setCheckable(true);
+  StatusbarAct->setChecked(ShowStatusbar);
+  CloseAct = MakeAction(this, "CloseBtn", "&Close");
+
+  connect(NextAct, &QAction::triggered, this, &TViewerForm::NextDifference);
+  connect(PrevAct, &QAction::triggered, this, &TViewerForm::PreviousDifference);
+  connect(GoToAct, &QAction::triggered, this, &TViewerForm::GoToLineCommand);
+  connect(FindAct, &QAction::triggered, this, &TViewerForm::FindCommand);
+  connect(FindAgainAct, &QAction::triggered, this, &TViewerForm::FindAgain);
+  connect(CopyRightAct, &QAction::triggered, this, [this] { Edit(rmCopyRight); });
+  connect(CopyLeftAct, &QAction::triggered, this, [this] { Edit(rmCopyLeft); });
+  connect(DeleteLeftAct, &QAction::triggered, this, [this] { Edit(rmDeleteLeft); });
+  connect(DeleteRightAct, &QAction::triggered, this, [this] { Edit(rmDeleteRight); });
+  connect(UndoAct, &QAction::triggered, this, [this] { Edit(rmNone); });
+  connect(LinkAct, &QAction::triggered, this, &TViewerForm::LinkCommand);
+  connect(ClipboardAct, &QAction::triggered, this, &TViewerForm::CopyToClipboard);
+  connect(SaveAct, &QAction::triggered, this, [this] { Save(false); });
+  connect(SaveAsAct, &QAction::triggered, this, [this] { Save(true); });
+  connect(OpenAct, &QAction::triggered, this, &TViewerForm::OpenFileCommand);
+  connect(RefreshAct, &QAction::triggered, this, &TViewerForm::Refresh);
+  connect(RulesAct, &QAction::triggered, this, &TViewerForm::RulesCommand);
+  connect(OptionsAct, &QAction::triggered, this, &TViewerForm::OptionsCommand);
+  connect(InfoAct, &QAction::triggered, this, &TViewerForm::ComparisonInfoCommand);
+  connect(ShowAllAct, &QAction::triggered, this, [this] { SetDisplayMode(dmShowAll); });
+  connect(JustChangesAct, &QAction::triggered, this, [this] { SetDisplayMode(dmJustChanges); });
+  connect(JustMajorChangesAct, &QAction::triggered, this,
+          [this] { SetDisplayMode(dmJustMajorChanges); });
+  connect(WhitespaceAct, &QAction::triggered, this, &TViewerForm::ToggleWhitespace);
+  connect(ShiftLeftAct, &QAction::triggered, this,
+          [this] { ScrollHorizontally(-ScrollBar->pageStep()); });
+  connect(ShiftRightAct, &QAction::triggered, this,
+          [this] { ScrollHorizontally(ScrollBar->pageStep()); });
+  connect(ToolbarAct, &QAction::toggled, this, [this](bool on) { ViewerToolbar->setVisible(on); });
+  connect(StatusbarAct, &QAction::toggled, this, [this](bool on) { StatusBar->setVisible(on); });
+  connect(CloseAct, &QAction::triggered, this, &QDialog::close);
+  // The differences report is built with the report work; the entry stays as its hook.
+  ReportAct->setEnabled(false);
+}
+
+void TViewerForm::CreateControls() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName("MainMenu");
+  layout->setMenuBar(MainMenu);
+  ViewerToolbar = new QToolBar(this);
+  ViewerToolbar->setObjectName("ViewerToolbar");
+  ViewerToolbar->setIconSize(QSize(16, 16));
+  layout->addWidget(ViewerToolbar);
+
+  auto* middle = new QHBoxLayout;
+  middle->setSpacing(0);
+  Thumbnail = new QScrollArea(this);
+  Thumbnail->setObjectName("Thumbnail");
+  Thumbnail->setFixedWidth(52);
+  Thumbnail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Thumbnail->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* thumbContent = new QWidget;
+  ThumbBevel = new QFrame(thumbContent);
+  ThumbBevel->setObjectName("ThumbBevel");
+  ThumbBevel->setFrameShape(QFrame::Box);
+  ThumbBevel->setFrameShadow(QFrame::Sunken);
+  PaintBox = new TThumbnailBox(this, thumbContent);
+  LeftPtr = new QLabel(thumbContent);
+  LeftPtr->setObjectName("LeftPtr");
+  LeftPtr->setPixmap(QPixmap(":/duovex/LEFTPTR"));
+  LeftPtr->setFixedSize(9, 9);
+  RightPtr = new QLabel(thumbContent);
+  RightPtr->setObjectName("RightPtr");
+  RightPtr->setPixmap(QPixmap(":/duovex/RIGHTPTR"));
+  RightPtr->setFixedSize(9, 9);
+  thumbContent->resize(48, 10);
+  ThumbBevel->setGeometry(9, 0, 30, 2);
+  PaintBox->setGeometry(10, 1, 28, 0);
+  Thumbnail->setWidget(thumbContent);
+  Thumbnail->setVisible(false);
+  middle->addWidget(Thumbnail);
+
+  auto* textColumn = new QVBoxLayout;
+  textColumn->setSpacing(0);
+  Items = new TViewerListModel(this);
+  ListBox = new TViewerList(this, this);
+  ListBox->setModel(Items);
+  ListBox->setFont(ListFont);
+  ListBox->installEventFilter(this);
+  ListBox->viewport()->installEventFilter(this);
+  ListBox->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ListBox, &QWidget::customContextMenuRequested, this, &TViewerForm::ListContextMenu);
+  connect(ListBox->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    UpdateLinePanels();
+    UpdateThumbnailPointers();
+  });
+  connect(ListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TViewerForm::UpdateCommands);
+  Header = new TViewerHeader(this, this);
+  textColumn->addWidget(Header);
+  textColumn->addWidget(ListBox, 1);
+  middle->addLayout(textColumn, 1);
+  layout->addLayout(middle, 1);
+
+  StatusBar = new QFrame(this);
+  StatusBar->setObjectName("StatusBar");
+  StatusBar->setFixedHeight(20);
+  auto panel = [this](const char* name) {
+    auto* label = new QLabel(StatusBar);
+    label->setObjectName(name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setIndent(3);
+    return label;
+  };
+  LineNum1 = panel("LineNum1");
+  Info1 = panel("Info1");
+  Summary = panel("Summary");
+  LineNum2 = panel("LineNum2");
+  Info2 = panel("Info2");
+  ScrollBar = new QScrollBar(Qt::Horizontal, StatusBar);
+  ScrollBar->setObjectName("ScrollBar");
+  ScrollBar->setPageStep(8);
+  connect(ScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+    HorizontalOffset = value;
+    ListBox->viewport()->update();
+  });
+  layout->addWidget(StatusBar);
+  ViewerToolbar->setVisible(ShowToolbar);
+  StatusBar->setVisible(ShowStatusbar);
+}
+
+void TViewerForm::CreateMenus() {
+  QMenu* file = MainMenu->addMenu("&File");
+  file->addAction(OpenAct);
+  OpenWithItem = file->addAction("Open &With");
+  OpenWithItem->setObjectName("OpenWithItem");
+  file->addSeparator();
+  file->addAction(SaveAct);
+  file->addAction(SaveAsAct);
+  file->addAction(BackupAct);
+  file->addSeparator();
+  file->addAction(RefreshAct);
+  file->addAction(ReportAct);
+  file->addAction(InfoAct);
+  file->addSeparator();
+  file->addAction(CloseAct);
+  QMenu* edit = MainMenu->addMenu("&Edit");
+  for (QAction* a : {CopyRightAct, CopyLeftAct, DeleteLeftAct, DeleteRightAct, UndoAct})
+    edit->addAction(a);
+  edit->addSeparator();
+  edit->addAction(LinkAct);
+  edit->addAction(ClipboardAct);
+  QMenu* search = MainMenu->addMenu("&Search");
+  for (QAction* a : {NextAct, PrevAct, GoToAct, FindAct, FindAgainAct}) search->addAction(a);
+  QMenu* view = MainMenu->addMenu("&View");
+  for (QAction* a : {ShowAllAct, JustChangesAct, JustMajorChangesAct}) view->addAction(a);
+  view->addAction(WhitespaceAct);
+  view->addSeparator();
+  view->addAction(ShiftLeftAct);
+  view->addAction(ShiftRightAct);
+  view->addSeparator();
+  view->addAction(ToolbarAct);
+  view->addAction(StatusbarAct);
+  QMenu* options = MainMenu->addMenu("&Options");
+  options->addAction(RulesAct);
+  options->addAction(OptionsAct);
+
+  FunctionsPopup = new QMenu(this);
+  FunctionsPopup->setObjectName("FunctionsPopup");
+  PopupCopyRight = FunctionsPopup->addAction(CopyRightAct->text());
+  PopupCopyLeft = FunctionsPopup->addAction(CopyLeftAct->text());
+  PopupDeleteLeft = FunctionsPopup->addAction(DeleteLeftAct->text());
+  PopupDeleteRight = FunctionsPopup->addAction(DeleteRightAct->text());
+  PopupUndo = FunctionsPopup->addAction(UndoAct->text());
+  connect(PopupCopyRight, &QAction::triggered, this, [this] { Edit(rmCopyRight); });
+  connect(PopupCopyLeft, &QAction::triggered, this, [this] { Edit(rmCopyLeft); });
+  connect(PopupDeleteLeft, &QAction::triggered, this, [this] { Edit(rmDeleteLeft); });
+  connect(PopupDeleteRight, &QAction::triggered, this, [this] { Edit(rmDeleteRight); });
+  connect(PopupUndo, &QAction::triggered, this, [this] { Edit(rmNone); });
+  FunctionsPopup->addSeparator();
+  FunctionsPopup->addAction(LinkAct);
+  PopupOpenWithItem = FunctionsPopup->addAction("Open &With");
+  PopupOpenWithItem->setObjectName("PopupOpenWithItem");
+  OpenWithMenu = nullptr;
+  PopupOpenWithMenu = nullptr;
+
+  ToolbarPopup = new QMenu(this);
+  ToolbarPopup->setObjectName("ToolbarPopup");
+  ToolbarPopup->addAction(ToolbarAct);
+}
+
+void TViewerForm::CreateToolbar() {
+  QStyle* st = style();
+  auto icon = [&](QAction* a, QStyle::StandardPixmap p, const QString& hint) {
+    a->setIcon(st->standardIcon(p));
+    a->setToolTip(hint);
+  };
+  icon(OpenAct, QStyle::SP_DialogOpenButton, "Open file");
+  icon(SaveAct, QStyle::SP_DialogSaveButton, "Save changes");
+  icon(RefreshAct, QStyle::SP_BrowserReload, "Refresh");
+  icon(PrevAct, QStyle::SP_ArrowUp, "Previous difference");
+  icon(NextAct, QStyle::SP_ArrowDown, "Next difference");
+  icon(ShiftLeftAct, QStyle::SP_ArrowLeft, "Scroll left");
+  icon(ShiftRightAct, QStyle::SP_ArrowRight, "Scroll right");
+  icon(CloseAct, QStyle::SP_DialogCloseButton, "Close");
+  icon(UndoAct, QStyle::SP_ArrowBack, "Undo edit");
+  CopyRightAct->setIcon(QIcon(CopyRightGlyph));
+  CopyLeftAct->setIcon(QIcon(CopyLeftGlyph));
+  ViewerToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  ViewerToolbar->addAction(OpenAct);
+  ViewerToolbar->addAction(SaveAct);
+  ViewerToolbar->addAction(RefreshAct);
+  ViewerToolbar->addSeparator();
+  ViewerToolbar->addAction(PrevAct);
+  ViewerToolbar->addAction(NextAct);
+  auto textButton = [&](QAction* a, const QString& text, const QString& hint) {
+    a->setIconText(text);
+    a->setToolTip(hint);
+    ViewerToolbar->addAction(a);
+    if (auto* w = ViewerToolbar->widgetForAction(a))
+      static_cast<QToolButton*>(w)->setToolButtonStyle(a->icon().isNull() ? Qt::ToolButtonTextOnly
+                                                                          : Qt::ToolButtonIconOnly);
+  };
+  textButton(GoToAct, "#", "Go to line");
+  textButton(FindAct, "Find", "Find");
+  textButton(FindAgainAct, "Again", "Find again");
+  ViewerToolbar->addSeparator();
+  ViewerToolbar->addAction(CopyRightAct);
+  ViewerToolbar->addAction(CopyLeftAct);
+  textButton(DeleteLeftAct, "Del L", "Delete left");
+  textButton(DeleteRightAct, "Del R", "Delete right");
+  ViewerToolbar->addAction(UndoAct);
+  ViewerToolbar->addSeparator();
+  textButton(ShowAllAct, "All", "Show all");
+  textButton(JustChangesAct, "Diffs", "Just differences");
+  textButton(JustMajorChangesAct, "Major", "Just major differences");
+  textButton(WhitespaceAct, "~", "Show whitespace");
+  ViewerToolbar->addSeparator();
+  ViewerToolbar->addAction(ShiftLeftAct);
+  ViewerToolbar->addAction(ShiftRightAct);
+  ViewerToolbar->addSeparator();
+  textButton(RulesAct, "Rules", "File comparison rules");
+  textButton(OptionsAct, "Options", "Viewer options");
+  ViewerToolbar->addAction(CloseAct);
+  ViewerToolbar->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ViewerToolbar, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { ToolbarPopup->popup(ViewerToolbar->mapToGlobal(p)); });
+}
+
+}  // namespace duovex
+
+namespace duovex {
+
+bool TViewerForm::Open(const TViewerRequest& request) {
+  Start(request);
+  exec();
+  return Saved;
+}
+
+void TViewerForm::Start(const TViewerRequest& request) {
+  Sides[1].FileName = request.Left;
+  Sides[2].FileName = request.Right;
+  MergeOutput = request.MergeOutput;
+  NoEdit = request.NoEdit;
+  Saved = false;
+  ApplyWindowPos(this, WindowPos);
+  show();
+  FormShow();
+}
+
+void TViewerForm::FormShow() {
+  ListBox->setFocus();
+  Thumbnail->setVisible(ShowThumbnail);
+  ShowAllAct->setChecked(DisplayMode == dmShowAll);
+  JustChangesAct->setChecked(DisplayMode == dmJustChanges);
+  JustMajorChangesAct->setChecked(DisplayMode == dmJustMajorChanges);
+  LineNum1->clear();
+  LineNum2->clear();
+  LinkLeftRow = LinkRightRow = -1;
+  RebuildOpenWithMenus();
+  CurrentSide = 1;
+  DividerOffset = 0;
+  LayoutStatusBar();
+  SetBusyCursor(true);
+  try {
+    LoadSides();
+  } catch (const EDuovexError& e) {
+    SetBusyCursor(false);
+    MessageDlg(e.what(), MsgKind::Error, mbOK);
+  }
+  SetBusyCursor(false);
+  if (!Activation) Activation = new TActivationWatch([this] { CheckFilesChanged(); }, this);
+  UpdateCommands();
+}
+
+void TViewerForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  LayoutStatusBar();
+}
+
+// Escape, "&Close" and a close request from the window manager all end here.
+void TViewerForm::reject() {
+  if (!CanClose()) return;
+  FormClose();
+  QDialog::reject();
+}
+
+void TViewerForm::FormClose() {
+  setAcceptDrops(false);
+  delete Activation;
+  Activation = nullptr;
+  Items->SetItems({});
+  Comparison.ClearRows();
+  Comparison.AttachLeft(nullptr);
+  Comparison.AttachRight(nullptr);
+  Sides[1].Stream.reset();
+  Sides[2].Stream.reset();
+  try {
+    WriteSettings();
+  } catch (const EDuovexError& e) {
+    MessageDlg(e.what(), MsgKind::Error, mbOK);
+  }
+}
+
+bool TViewerForm::CanClose() {
+  UpdateStatus();
+  try {
+    int answer = mrYes;
+    for (int side = 1; side <= 2 && answer != mrCancel; ++side)
+      if (Sides[side].Modified) answer = SaveModified(side, false);
+    return answer != mrCancel;
+  } catch (const std::exception& e) {
+    return MessageDlg(std::string(e.what()) + "\r\rExit viewer anyway?", MsgKind::Confirmation,
+                      mbYes | mbNo) == mrYes;
+  }
+}
+
+void TViewerForm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  LayoutStatusBar();
+}
+
+void TViewerForm::LayoutStatusBar() {
+  const int width = StatusBar->width(), height = StatusBar->height();
+  const int middle = width / 2;
+  const int numWidth = 60;
+  LineNum1->setGeometry(0, 0, numWidth, height);
+  Info1->setGeometry(numWidth, 0, 100, height);
+  Summary->setGeometry(numWidth + 100, 0, std::max(0, middle - numWidth - 100), height);
+  LineNum2->setGeometry(middle + 4, 0, numWidth, height);
+  Info2->setGeometry(middle + 4 + numWidth, 0, 100, height);
+  const int barLeft = middle + 4 + numWidth + 100;
+  ScrollBar->setGeometry(barLeft, 2, std::max(0, width - barLeft), height - 4);
+  const int large = (ListBox->viewport()->width() / 2) / CharWidth() - 4;
+  ScrollBar->setPageStep(std::max(1, large));
+}
+
+void TViewerForm::RebuildOpenWithMenus() {
+  auto handler = [this](const QString& caption) { OpenWithChoice(caption); };
+  BuildOpenWithMenu(OpenWithItem, false, handler);
+  BuildOpenWithMenu(PopupOpenWithItem, false, handler);
+}
+
+}  // namespace duovex

@@ -1,0 +1,495 @@
+// Copying rows between the sides: questions, to-all answers, backups, folder creation, failures.
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <filesystem>
+
+#include <fstream>
+
+#include "FileOpsTestSupport.h"
+#include "fileops/CopyFiles.h"
+#include "folders/EntryPaths.h"
+#include "folders/FileTimes.h"
+#include "platform/FolderListing.h"
+#include "platform/SmallDisk.h"
+
+namespace duovex::test {
+namespace {
+
+using V = std::vector<std::string>;
+
+const std::time_t Older = LocalTime(2020, 1, 1, 10, 0, 0);
+const std::time_t Newer = LocalTime(2021, 6, 1, 10, 0, 0);
+
+std::time_t MTime(const std::string& path) {
+  struct stat st {};
+  stat(path.c_str(), &st);
+  return st.st_mtime;
+}
+
+V Names(const std::string& folder) {
+  V names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(FileOpsTest, NothingIsCopiedToTheSameFolderOrWithoutAQualifyingRow) {
+  Left.Add({"a", "1"});
+  Right.Add({"r", "1"});
+  ComparisonTree.SetBaseFolders(Left.Root(), Left.Root());
+  List.Clear();
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  Select({"a"});
+  EXPECT_FALSE(CopySelection(List, 1, Options));
+  Start();
+  EXPECT_FALSE(CopySelection(List, 1, Options));  // nothing selected
+  Select({"r"});
+  EXPECT_FALSE(CopySelection(List, 1, Options));  // no entry on the source side
+  EXPECT_EQ(Texts(), (V{"Can't copy to same folder", "No files selected", "No files selected"}));
+  for (const Message& m : Script.Asked) EXPECT_EQ(m.Kind, MsgKind::Warning);
+  EXPECT_EQ(Names(Left.Root()), V{"a"});
+  EXPECT_EQ(Names(Right.Root()), V{"r"});
+}
+
+TEST_F(FileOpsTest, CopyQuestionThenACopyThatMatches) {
+  Left.Add({"a", "one", Older});
+  Left.Add({"b", "two", Newer});
+  Start();
+  Select({"a", "b"});
+  Options.ConfirmCopy = true;
+  Script.Answer(mrCancel);
+  EXPECT_FALSE(CopySelection(List, 1, Options));
+  ASSERT_EQ(Script.Asked.size(), 1u);
+  EXPECT_EQ(Script.Asked[0].Text,
+            "Copy 2 items(s)\r\rfrom " + Left.Root() + "\rto " + Right.Root());
+  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Confirmation);
+  EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbOK | mbCancel));
+  EXPECT_FALSE(Right.Exists("a"));
+
+  Script.Answer(mrOk);
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_EQ(Right.Read("a"), "one");
+  EXPECT_EQ(MTime(Right.Path("b")), Newer);
+  for (const char* name : {"a", "b"}) {
+    TEntryCompare* row = RowNamed(name);
+    ASSERT_TRUE(row && row->Right) << name;
+    EXPECT_EQ(row->Status, psMatch) << name;
+  }
+  EXPECT_EQ(Progress.Caption, "Copying...");
+  EXPECT_FALSE(Progress.Visible);
+  EXPECT_EQ(Script.Unexpected, 0);
+  ExpectListConsistent();
+}
+
+TEST_F(FileOpsTest, BackupKeepsOneGenerationUnderTheTwoCharacterExtension) {
+  struct Case {
+    const char* name;
+    const char* backup;
+  } cases[] = {{"NAME.TXT", "NAME.~TX"}, {"NAME.C", "NAME.~C"}, {"NAME", "NAME.~"}};
+  V names;
+  for (const Case& c : cases) {
+    Left.Add({c.name, "new", Newer});
+    Right.Add({c.name, std::string("old ") + c.name, Older});
+    names.push_back(c.name);
+  }
+  Right.Add({"NAME.~TX", "earlier backup"});
+  Start();
+  Select(names);
+  Options.MakeBackups = true;
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  for (const Case& c : cases) {
+    EXPECT_EQ(Right.Read(c.name), "new") << c.name;
+    EXPECT_EQ(Right.Read(c.backup), std::string("old ") + c.name) << c.name;
+  }
+  EXPECT_TRUE(Script.Asked.empty());
+  // Nothing but the targets and their backups: no temporary files stay behind.
+  EXPECT_EQ(Names(Right.Root()),
+            (V{"NAME", "NAME.C", "NAME.TXT", "NAME.~", "NAME.~C", "NAME.~TX"}));
+}
+
+TEST_F(FileOpsTest, ReadOnlyIsCarriedOverAndAskedAboutForTheBatch) {
+  Left.Add({"ro-source", "s", Newer, true});
+  Left.Add({"over-ro", "new", Newer});
+  Left.Add({"skip-ro", "new", Newer});
+  Right.Add({"over-ro", "old", Older, true});
+  Right.Add({"skip-ro", "old", Older, true});
+  Start();
+  Select({"ro-source", "over-ro", "skip-ro"});
+  Script.Answer(mrYes);
+  Script.Answer(mrNo);
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_EQ(Texts(), (V{"Target file is ReadOnly\r" + Right.Path("over-ro") + "\r\rCopy anyway?",
+                        "Target file is ReadOnly\r" + Right.Path("skip-ro") + "\r\rCopy anyway?"}));
+  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Warning);
+  EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbYes | mbNo | mbCancel | mbAll));
+  EXPECT_TRUE(ReadOnly(Right.Path("ro-source")));
+  EXPECT_EQ(Right.Read("over-ro"), "new");
+  EXPECT_FALSE(ReadOnly(Right.Path("over-ro")));
+  EXPECT_EQ(Right.Read("skip-ro"), "old");
+  EXPECT_TRUE(ReadOnly(Right.Path("skip-ro")));
+
+  // "&All" answers the rest of this batch; the next batch asks again; with ConfirmReadonly off
+  // nobody is asked.
+  Right.Add({"a", "old", Older, true});
+  Right.Add({"b", "old", Older, true});
+  Left.Add({"a", "new", Newer});
+  Left.Add({"b", "new", Newer});
+  auto batch = [&](const TCopyOptions& options) {
+    chmod(Right.Path("a").c_str(), 0444);
+    chmod(Right.Path("b").c_str(), 0444);
+    Script.Asked.clear();
+    Start();
+    Select({"a", "b"});
+    CopySelection(List, 1, options);
+    return Script.Asked.size();
+  };
+  Script.Answer(mrAll);
+  EXPECT_EQ(batch(Options), 1u);
+  Script.Answer(mrAll);
+  EXPECT_EQ(batch(Options), 1u);
+  TCopyOptions quiet = Options;
+  quiet.ConfirmReadonly = false;
+  EXPECT_EQ(batch(quiet), 0u);
+  EXPECT_EQ(Right.Read("b"), "new");
+  EXPECT_EQ(Script.Unexpected, 0);
+}
+
+TEST_F(FileOpsTest, OlderSourcesAskAndToAllAnswersHoldForOneBatch) {
+  for (const char* name : {"a", "b", "c"}) {
+    Left.Add({name, "older source", Older});
+    Right.Add({name, "newer target", Newer});
+  }
+  Left.Add({"d", "newer source", Newer});
+  Right.Add({"d", "older target", Older});
+  Start();
+  Select({"a", "b", "c", "d"});
+  Script.Answer(mrNoToAll);
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  ASSERT_EQ(Texts(), V{"TCopyWarning"});
+  EXPECT_EQ(Script.Asked[0].Fields, (V{Right.Path("a"), FileTimeText(PackedTimeOf(Newer)),
+                                       Left.Path("a"), FileTimeText(PackedTimeOf(Older))}));
+  for (const char* name : {"a", "b", "c"}) EXPECT_EQ(Right.Read(name), "newer target") << name;
+  EXPECT_EQ(Right.Read("d"), "newer source");
+
+  // A new batch asks again; "Yes to &All" then replaces the rest without asking.
+  Script.Asked.clear();
+  Start();
+  Select({"a", "b", "c"});
+  Script.Answer(mrYes);
+  Script.Answer(mrYesToAll);
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_EQ(Texts(), (V{"TCopyWarning", "TCopyWarning"}));
+  for (const char* name : {"a", "b", "c"}) EXPECT_EQ(Right.Read(name), "older source") << name;
+}
+
+TEST_F(FileOpsTest, CancelOfAQuestionEndsTheBatch) {
+  struct Case {
+    const char* what;
+    int answer;
+    bool readOnlyTarget;
+  } cases[] = {{"replace-older question", mrCancel, false}, {"read-only question", mrCancel, true}};
+  for (const Case& c : cases) {
+    TempTree left, right;
+    left.Add({"a", "new", Older});
+    left.Add({"b", "new", Newer});
+    right.Add({"a", "old", Newer, c.readOnlyTarget});
+    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+    List.Clear();
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    Select({"a", "b"});
+    Script.Answer(c.answer);
+    EXPECT_TRUE(CopySelection(List, 1, Options)) << c.what;
+    EXPECT_EQ(right.Read("a"), "old") << c.what;
+    EXPECT_FALSE(right.Exists("b")) << c.what;
+    Script.Asked.clear();
+  }
+}
+
+TEST_F(FileOpsTest, AFolderWithoutItsCounterpartParentAsksOnce) {
+  Left.Add({"sub/inner/f.txt", "f"});
+  Left.Add({"sub/inner/deeper/g.txt", "g"});
+  Left.Add({"sub/inner/deeper/h.pas", "h"});
+  ComparisonTree.FileMasks.Clear();
+  ComparisonTree.FileMasks.Add("*.pas");
+  Start();
+  Expand("sub");
+  Select({"inner"});
+  Script.Answer(mrYes);
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_EQ(Texts(), V{"Create folder?\r" + Right.Path("sub/")});
+  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Confirmation);
+  EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbYes | mbNo | mbCancel | mbAll));
+  // Files inside a copied folder are copied whatever the masks say.
+  EXPECT_EQ(Right.Read("sub/inner/f.txt"), "f");
+  EXPECT_EQ(Right.Read("sub/inner/deeper/g.txt"), "g");
+  EXPECT_EQ(Right.Read("sub/inner/deeper/h.pas"), "h");
+  TEntryCompare& sub = FolderRow("sub");
+  TEntryCompare* inner = RowNamed("inner");
+  ASSERT_TRUE(sub.Right && inner->Right);
+  EXPECT_EQ(inner->Status, psMatch);
+  EXPECT_EQ(FullPath(*inner->Right), Right.Path("sub/inner"));
+}
+
+TEST_F(FileOpsTest, CreateFolderAnswers) {
+  struct Case {
+    const char* what;
+    V answers;
+    bool copied;
+    std::size_t questions;
+  } cases[] = {
+      {"No skips the row, the next is asked", {"no", "yes"}, false, 2},
+      {"Cancel ends the batch", {"cancel"}, false, 1},
+      {"All answers the rest of the batch", {"all"}, true, 1},
+  };
+  for (const Case& c : cases) {
+    TempTree left, right;
+    left.Add({"one/a", "1"});
+    left.Add({"two/b", "2"});
+    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+    List.Clear();
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    ComparisonTree.ExpandRow(FolderRow("one"));
+    ComparisonTree.ExpandRow(FolderRow("two"));
+    Select({"a", "b"});
+    Script.Asked.clear();
+    for (const std::string& a : c.answers)
+      Script.Answer(a == "no" ? mrNo : a == "yes" ? mrYes : a == "all" ? mrAll : mrCancel);
+    CopySelection(List, 1, Options);
+    EXPECT_EQ(right.Exists("one/a"), c.copied) << c.what;
+    EXPECT_EQ(Script.Asked.size(), c.questions) << c.what;
+    EXPECT_EQ(right.Exists("two/b"), c.answers.back() != "cancel") << c.what;
+    ExpectListConsistent();
+  }
+}
+
+TEST_F(FileOpsTest, InsideAFolderCopyOnlyOlderSourcesAreAsked) {
+  Left.Add({"dir/ro", "new", Newer});
+  Left.Add({"dir/keep", "older source", Older});
+  Left.Add({"dir/sub/x", "x"});
+  Right.Add({"dir/ro", "old", Older, true});
+  Right.Add({"dir/keep", "newer target", Newer});
+  Start();
+  Select({"dir"});
+  Options.MakeBackups = true;
+  Script.Answer(mrNo);
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_EQ(Texts(), V{"TCopyWarning"});
+  EXPECT_EQ(Right.Read("dir/ro"), "new");
+  EXPECT_EQ(Right.Read("dir/ro.~"), "old");
+  EXPECT_EQ(Right.Read("dir/keep"), "newer target");
+  EXPECT_EQ(Right.Read("dir/sub/x"), "x");
+  EXPECT_EQ(FolderRow("dir").Status, psMatch);
+}
+
+TEST_F(FileOpsTest, HiddenTargetsAreBackedUpAndAskedAboutLikeOthers) {
+  ComparisonTree.ShowHidden = true;
+  Left.Add({".cfg", "new", Newer});
+  Right.Add({".cfg", "old", Older});
+  Left.Add({"dir/.rc", "older source", Older});
+  Right.Add({"dir/.rc", "newer target", Newer});
+  Start();
+  Select({".cfg", "dir"});
+  Options.MakeBackups = true;
+  Script.Answer(mrNo);
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_EQ(Right.Read(".cfg"), "new");
+  EXPECT_EQ(Right.Read(".~cf"), "old");  // the whole name of ".cfg" is its extension
+  EXPECT_EQ(Texts(), V{"TCopyWarning"});
+  EXPECT_EQ(Right.Read("dir/.rc"), "newer target");
+}
+
+TEST_F(FileOpsTest, FailuresEndTheBatchAndLeaveTheTarget) {
+  struct Case {
+    const char* what;
+    std::function<void(TempTree& left, TempTree& right)> spoil;  // after the listing
+    std::function<std::string(TempTree& left, TempTree& right)> message;
+    MsgKind kind;
+  } cases[] = {
+      {"backup impossible",
+       [](TempTree&, TempTree& r) {
+         r.Add({"a.~tx/full", "x"});
+       },
+       [](TempTree&, TempTree& r) { return "Cannot create backup file - " + r.Path("a.~tx"); },
+       MsgKind::Warning},
+      {"source vanished", [](TempTree& l, TempTree&) { unlink(l.Path("a.txt").c_str()); },
+       [](TempTree& l, TempTree&) {
+         return "Could not open source file " + l.Path("a.txt") + "\rError Code = 2";
+       },
+       MsgKind::Error},
+      {"target folder gone",
+       [](TempTree&, TempTree& r) { rename(r.Root().c_str(), (r.Root() + "-gone").c_str()); },
+       [](TempTree&, TempTree& r) {
+         return "Could not open destination file " + r.Path("a.txt") + "\rError Code = 2";
+       },
+       MsgKind::Error},
+  };
+  for (const Case& c : cases) {
+    TempTree left, right;
+    left.Add({"a.txt", "new", Newer});
+    left.Add({"b.txt", "new", Newer});
+    right.Add({"a.txt", "old", Older});
+    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+    List.Clear();
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    Select({"a.txt", "b.txt"});
+    c.spoil(left, right);
+    Script.Asked.clear();
+    TCopyOptions options = Options;
+    options.MakeBackups = true;
+    EXPECT_TRUE(CopySelection(List, 1, options)) << c.what;
+    EXPECT_EQ(Texts(), V{c.message(left, right)}) << c.what;
+    if (!Script.Asked.empty()) {
+      EXPECT_EQ(Script.Asked[0].Kind, c.kind) << c.what;
+    }
+    EXPECT_FALSE(right.Exists("b.txt")) << c.what;
+    if (right.Exists("a.txt")) {
+      EXPECT_EQ(right.Read("a.txt"), "old") << c.what;
+    }
+    std::error_code ec;
+    std::filesystem::rename(right.Root() + "-gone", right.Root(), ec);
+  }
+}
+
+TEST_F(FileOpsTest, DiskFullMidwayLeavesTheOldTargetAndItsBackup) {
+  SmallDisk disk;
+  REQUIRE_SMALL_DISK(disk);
+  std::string big(200 * 1024, 'x');
+  for (std::size_t i = 0; i < big.size(); i += 7) big[i] = static_cast<char>(i);
+  Left.Add({"big.bin", big, Newer});
+  std::filesystem::create_directories(disk.Path("right"));
+  { std::ofstream(disk.Path("right/big.bin")) << "old target"; }
+  struct utimbuf older {
+    Older, Older
+  };
+  utime(disk.Path("right/big.bin").c_str(), &older);
+  ComparisonTree.SetBaseFolders(Left.Root(), disk.Path("right"));
+  List.Clear();
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  Select({"big.bin"});
+  for (bool backups : {false, true}) {
+    Script.Asked.clear();
+    Options.MakeBackups = backups;
+    EXPECT_TRUE(CopySelection(List, 1, Options));
+    EXPECT_EQ(Texts(), V{"Could not copy " + Left.Path("big.bin") + "\r to " +
+                         disk.Path("right/big.bin") + "\r\rError Code = 28"});
+    std::ifstream in(disk.Path("right/big.bin"));
+    std::string old((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(old, "old target") << backups;
+    Select({"big.bin"});
+  }
+  std::ifstream backup(disk.Path("right/big.~bi"));
+  std::string kept((std::istreambuf_iterator<char>(backup)), {});
+  EXPECT_EQ(kept, "old target");
+  EXPECT_EQ(Names(disk.Path("right")), (V{"big.bin", "big.~bi"}));
+}
+
+TEST_F(FileOpsTest, CancelStopsBeforeTheNextFileAndInsideALargeOne) {
+  struct Case {
+    const char* what;
+    int cancelAtCall;  // a row lets messages run twice before its data, then between blocks
+    V copied;
+  } cases[] = {{"before the second row", 3, {"a"}}, {"inside the first file", 3, {}}};
+  for (const Case& c : cases) {
+    TempTree left, right;
+    bool inside = c.copied.empty();
+    left.Add({"a", inside ? std::string(300 * 1024, 'a') : "a", Newer});
+    left.Add({"b", "b", Newer});
+    right.Add({"a", "old", Older});
+    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+    List.Clear();
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    Select({"a", "b"});
+    int calls = 0;
+    Platform().ProcessMessages = [&] {
+      if (++calls == c.cancelAtCall) CancelRequested = true;
+    };
+    Script.Asked.clear();
+    CopySelection(List, 1, Options);
+    Platform().ProcessMessages = nullptr;
+    EXPECT_TRUE(Script.Asked.empty()) << c.what;  // a cancel needs no message
+    EXPECT_EQ(right.Read("a"), inside ? "old" : "a") << c.what;
+    EXPECT_FALSE(right.Exists("b")) << c.what;
+    EXPECT_EQ(Names(right.Root()), (V{"a"})) << c.what;
+  }
+}
+
+TEST_F(FileOpsTest, ARowThatNowMatchesLeavesTheListAndTheWalkGoesOn) {
+  for (const char* name : {"a", "b", "c"}) Left.Add({name, name});
+  Left.Add({"d", "left"});
+  Right.Add({"d", "right side"});
+  ComparisonTree.SetDisplayMode(DisplayMode::MismatchedFiles);
+  Start();
+  Select({"a", "b", "c"});
+  TEntryCompare* d = RowNamed("d");
+  List.FocusIndex = d->DisplayIndex;
+  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_EQ(Shown(), V{"d"});
+  EXPECT_EQ(List.FocusIndex, 0);
+  for (const char* name : {"a", "b", "c"}) EXPECT_EQ(Right.Read(name), name);
+  ExpectListConsistent();
+  // The rows that left keep their target entries until the folder is listed again.
+  ComparisonTree.SetDisplayMode(DisplayMode::AnyFiles);
+  ComparisonTree.Refresh();
+  ASSERT_TRUE(RowNamed("a") && RowNamed("a")->Right);
+  EXPECT_EQ(RowNamed("a")->Right->Name, "a");
+  ComparisonTree.MarkExpandedForRescan();
+  ComparisonTree.Refresh();
+  EXPECT_EQ(RowNamed("b")->Status, psMatch);
+}
+
+TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
+  Left.Add({"newer", "new", Newer});
+  Right.Add({"newer", "old", Older});
+  Left.Add({"older", "old", Older});
+  Right.Add({"older", "new", Newer});
+  Left.Add({"same", "s", Older});
+  Right.Add({"same", "s", Older});
+  Left.Add({"onlyleft", "l"});
+  Right.Add({"onlyright", "r"});
+  Left.Add({"dir/inside", "i"});
+  Start();
+  Script.Answer(mrOk);
+  EXPECT_TRUE(SynchronizeSides(List, 1, Options));  // the copy question is asked all the same
+  ASSERT_EQ(Script.Asked.size(), 1u);
+  EXPECT_EQ(Script.Asked[0].Text.rfind("Copy 2 items(s)", 0), 0u);
+  EXPECT_EQ(Right.Read("newer"), "new");
+  EXPECT_EQ(Right.Read("older"), "new");
+  EXPECT_EQ(Right.Read("onlyleft"), "l");
+  EXPECT_FALSE(Right.Exists("dir"));
+
+  // And from right to left.
+  Script.Asked.clear();
+  Start();
+  Script.Answer(mrOk);
+  EXPECT_TRUE(SynchronizeSides(List, 2, Options));
+  EXPECT_EQ(Left.Read("onlyright"), "r");
+  EXPECT_EQ(Left.Read("older"), "new");
+  EXPECT_EQ(Script.Asked[0].Text,
+            "Copy 2 items(s)\r\rfrom " + Right.Root() + "\rto " + Left.Root());
+
+  // Rows the filter hides take no part.
+  Left.Add({"onlyleft2", "l"});
+  Left.Add({"newer", "newest", LocalTime(2022, 1, 1, 0, 0, 0)});
+  Start();
+  ComparisonTree.SetDisplayMode(DisplayMode::DoubleSides);
+  ComparisonTree.Refresh();
+  Script.Asked.clear();
+  Script.Answer(mrOk);
+  EXPECT_TRUE(SynchronizeSides(List, 1, Options));
+  EXPECT_EQ(Right.Read("newer"), "newest");
+  EXPECT_FALSE(Right.Exists("onlyleft2"));
+
+  Script.Asked.clear();
+  Start();
+  ComparisonTree.SetDisplayMode(DisplayMode::MatchingFiles);
+  ComparisonTree.Refresh();
+  EXPECT_FALSE(SynchronizeSides(List, 1, Options));
+  EXPECT_EQ(Texts(), V{"No files to sync"});
+  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Warning);
+}
+
+}  // namespace
+}  // namespace duovex::test

@@ -1,0 +1,61 @@
+#pragma once
+// File operations over a real comparison of two temporary folders, answered by a script.
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "fileops/BatchState.h"
+#include "folders/FolderTestSupport.h"
+#include "platform/ScriptedMessages.h"
+
+namespace duovex::test {
+
+class RecordingProgress : public ProgressWindow {
+ public:
+  void SetCaption(const std::string& c) override { Caption = c; }
+  void SetItem(const std::string& i) override { Items.push_back(i); }
+  void Show() override { Visible = true; }
+  void Hide() override { Visible = false; }
+  std::string Caption;
+  std::vector<std::string> Items;
+  bool Visible = false;
+};
+
+class FileOpsTest : public FolderTest {
+ protected:
+  FileOpsTest() {
+    Platform().Messages = &Script;
+    Platform().Progress = &Progress;
+    Options.ConfirmCopy = false;
+    SetRules(fcTimestamp | fcSize);
+  }
+
+  // Selects the shown rows with these names (left name, else right).
+  void Select(const std::vector<std::string>& names) {
+    List.SelectAll(false);
+    for (const std::string& name : names) {
+      TEntryCompare* row = RowNamed(name);
+      ASSERT_TRUE(row) << name;
+      List.SetSelected(row->DisplayIndex, true);
+    }
+  }
+  void Expand(const std::string& name) { ComparisonTree.ExpandRow(FolderRow(name)); }
+
+  // Texts of the messages shown, in order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const Message& m : Script.Asked) texts.push_back(m.Dialog.empty() ? m.Text : m.Dialog);
+    return texts;
+  }
+  static bool ReadOnly(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
+  }
+
+  ScriptedMessages Script;
+  RecordingProgress Progress;
+  TCopyOptions Options;
+};
+
+}  // namespace duovex::test

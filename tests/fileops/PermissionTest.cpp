@@ -1,0 +1,131 @@
+// Refused permissions, for real: each batch runs as an unprivileged user on folders root made.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "AsNobody.h"
+#include "app/Globals.h"
+#include "fileops/CopyFiles.h"
+#include "fileops/DeleteFiles.h"
+#include "fileops/RenameEntry.h"
+#include "folders/TreeCompare.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedMessages.h"
+#include "support/TempTree.h"
+
+namespace duovex::test {
+namespace {
+
+using V = std::vector<std::string>;
+
+// Arguments: left folder, right folder, operation, then answers ("6", or "6:1" with a text).
+// Answers the texts shown (a dialog by its class name), one a line.
+std::string RunBatch(const std::vector<std::string>& a) {
+  CurrentSession = TSession();
+  CurrentSession.FolderRules.Flags = fcTimestamp | fcSize;
+  TDisplayList list;
+  ComparisonTree.AttachList(&list);
+  ComparisonTree.SetBaseFolders(a.at(0), a.at(1));
+  list.Clear();
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  ScriptedMessages script;
+  Platform().Messages = &script;
+  for (std::size_t i = 3; i < a.size(); ++i) {
+    std::size_t colon = a[i].find(':');
+    if (colon == std::string::npos)
+      script.Answer(std::stoi(a[i]));
+    else
+      script.AnswerWithText(std::stoi(a[i].substr(0, colon)), a[i].substr(colon + 1));
+  }
+  list.SelectAll(true);
+  TCopyOptions options;
+  options.ConfirmCopy = false;
+  options.MakeBackups = a.at(2) == "copy-backup";
+  if (a[2].rfind("copy", 0) == 0) CopySelection(list, 1, options);
+  if (a[2] == "delete") DeleteSelection(list);
+  if (a[2] == "rename") RenameRowEntry(*list.Row(0), 1);
+  std::string out;
+  for (const Message& m : script.Asked) out += (m.Dialog.empty() ? m.Text : m.Dialog) + "\n";
+  ComparisonTree.SetBaseFolders("", "");
+  ComparisonTree.AttachList(nullptr);
+  ResetPlatform();
+  return out;
+}
+
+const NobodyStepRegistration BatchStep("Batch", RunBatch);
+
+TEST(Permissions, RefusalsReportTheirFileAndLeaveEveryFileAsItWas) {
+  REQUIRE_NOBODY();
+  const std::time_t older = LocalTime(2020, 1, 1, 0, 0, 0), newer = LocalTime(2021, 1, 1, 0, 0, 0);
+  struct Case {
+    const char* what;
+    mode_t rightMode;  // of the right folder
+    bool readOnlyTarget;
+    std::string operation;
+    V answers;
+    std::function<V(const TempTree&)> expected;
+  } cases[] = {
+      {"target folder read-only",
+       0555,
+       false,
+       "copy",
+       {},
+       [](const TempTree& t) {
+         return V{"Could not open destination file " + t.Path("right/a.txt") + "\rError Code = 13"};
+       }},
+      {"target folder read-only, with backups",
+       0555,
+       false,
+       "copy-backup",
+       {},
+       [](const TempTree& t) { return V{"Cannot create backup file - " + t.Path("right/a.~tx")}; }},
+      {"read-only target of another owner",
+       0777,
+       true,
+       "copy",
+       {"6"},
+       [](const TempTree& t) {
+         return V{"Target file is ReadOnly\r" + t.Path("right/a.txt") + "\r\rCopy anyway?",
+                  "Could not set file attributes of " + t.Path("right/a.txt") + "\rError Code = 1"};
+       }},
+      {"delete in a read-only folder",
+       0555,
+       false,
+       "delete",
+       {"6:2"},
+       [](const TempTree& t) {
+         return V{"TDeleteConfirm", "Could not delete " + t.Path("right/a.txt")};
+       }},
+  };
+  for (const Case& c : cases) {
+    TempTree tree({{"left/a.txt", "new", newer}, {"right/a.txt", "old", older, c.readOnlyTarget}});
+    OpenForNobody(tree.Root());
+    chmod(tree.Path("right").c_str(), c.rightMode);
+    V args = {tree.Path("left"), tree.Path("right"), c.operation};
+    args.insert(args.end(), c.answers.begin(), c.answers.end());
+    std::optional<std::string> out = RunAsNobody("Batch", args);
+    ASSERT_TRUE(out) << c.what;
+    std::string expected;
+    for (const std::string& line : c.expected(tree)) expected += line + "\n";
+    EXPECT_EQ(*out, expected) << c.what;
+    chmod(tree.Path("right").c_str(), 0755);
+    EXPECT_EQ(tree.Read("right/a.txt"), "old") << c.what;
+    EXPECT_EQ(tree.Read("left/a.txt"), "new") << c.what;
+    EXPECT_FALSE(tree.Exists("right/a.~tx")) << c.what;
+  }
+}
+
+TEST(Permissions, ARefusedRenameKeepsTheName) {
+  REQUIRE_NOBODY();
+  TempTree tree({{"left/a.txt", "x"}, {"right/", ""}});
+  OpenForNobody(tree.Root());
+  chmod(tree.Path("left").c_str(), 0555);
+  std::optional<std::string> out =
+      RunAsNobody("Batch", {tree.Path("left"), tree.Path("right"), "rename", "1:b.txt"});
+  ASSERT_TRUE(out);
+  EXPECT_EQ(*out, "TRenameDlg\nCould not rename " + tree.Path("left/a.txt") + "\n");
+  EXPECT_TRUE(tree.Exists("left/a.txt"));
+  EXPECT_FALSE(tree.Exists("left/b.txt"));
+}
+
+}  // namespace
+}  // namespace duovex::test

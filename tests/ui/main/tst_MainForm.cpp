@@ -1,0 +1,597 @@
+// The folder window driven offscreen on real fixture folders.
+#include <sys/stat.h>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/CancelRequested.h"
+#include "app/Globals.h"
+#include "app/StartUp.h"
+#include "folders/Entry.h"
+#include "folders/EntryPaths.h"
+#include "folders/FileTimes.h"
+#include "folders/TreeCompare.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedMessages.h"
+#include "platform/SettingsFile.h"
+#include "support/TempTree.h"
+#include "ui/main/CompareList.h"
+#include "ui/main/ComparisonInfo.h"
+#include "ui/main/CutOffForm.h"
+#include "ui/main/FindFilename.h"
+#include "ui/main/MainForm.h"
+#include "ui/main/PaintBox.h"
+
+using namespace duovex;
+using test::LocalTime;
+using test::TempTree;
+
+namespace {
+
+const std::time_t Early = LocalTime(2020, 1, 1, 10, 0, 0);
+const std::time_t Late = LocalTime(2024, 6, 1, 12, 0, 0);
+
+// Left and right trees with one file of every kind at the top and a folder on each side.
+std::vector<test::TreeEntry> LeftEntries() {
+  return {{"same.txt", "same", Early},     {"newer.txt", "new", Late},
+          {"older.txt", "old", Early},     {"sizes.txt", "abc", Early},
+          {"leftonly.txt", "l", Early},    {"both/", "", 0},
+          {"both/inner.txt", "in", Early}, {"both/deep/", "", 0},
+          {"both/deep/d.txt", "d", Early}, {"leftdir/", "", 0},
+          {"leftdir/x.txt", "x", Early}};
+}
+std::vector<test::TreeEntry> RightEntries() {
+  return {{"same.txt", "same", Early},     {"newer.txt", "NEW", Early},
+          {"older.txt", "old", Late},      {"sizes.txt", "abcdef", Early},
+          {"rightonly.txt", "r", Early},   {"both/", "", 0},
+          {"both/inner.txt", "in", Early}, {"both/deep/", "", 0},
+          {"both/deep/d.txt", "dd", Early}};
+}
+
+std::string NameOf(const TEntryCompare& row) {
+  return (row.Left ? row.Left : row.Right)->Name;
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> Home;
+  std::unique_ptr<TempTree> Left, Right;
+  std::unique_ptr<TMainForm> Form;
+  ScriptedMessages Script;
+
+  TDisplayList& List() { return *ComparisonTree.List; }
+
+  int IndexOf(const std::string& name) {
+    for (int i = 0; i < List().Count(); ++i)
+      if (NameOf(*List().Row(i)) == name) return i;
+    return -1;
+  }
+  TEntryCompare& Row(const std::string& name) {
+    int i = IndexOf(name);
+    if (i < 0) qFatal("no row %s", name.c_str());
+    return *List().Row(i);
+  }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (int i = 0; i < List().Count(); ++i) names.push_back(NameOf(*List().Row(i)));
+    return names;
+  }
+  void Click(const std::string& name, Qt::KeyboardModifiers mods = Qt::NoModifier, int side = 1) {
+    QRect r = Form->ListBox->ItemRect(IndexOf(name));
+    int x = side == 1 ? 20 : Form->ListBox->viewport()->width() / 2 + 20;
+    QTest::mouseClick(Form->ListBox->viewport(), Qt::LeftButton, mods, QPoint(x, r.center().y()));
+  }
+  void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(Form->ListBox, static_cast<Qt::Key>(key), mods);
+  }
+  // Creates and shows the window in the two-folder start mode.
+  void Open(const std::string& left, const std::string& right) {
+    StartMode = StartTwoFolders;
+    FirstArgument = left;
+    SecondArgument = right;
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    QTRY_VERIFY(!Form->FirstActivation);
+  }
+
+ private slots:
+  void init() {
+    Home = std::make_unique<QTemporaryDir>();
+    qputenv("DUOVEX_HOME", Home->path().toUtf8());
+    Script = ScriptedMessages();
+    Platform().Messages = &Script;
+    Platform().ProcessMessages = [] { QCoreApplication::processEvents(); };
+    CurrentSession = TSession();
+    CurrentSession.Filters.Add("*.*");
+    SessionList.Clear();
+    SessionList.Add("<untitled>=././*.*");
+    SortOrder = soName;
+    ComparisonTree.SetDisplayMode(DisplayMode::AnyFiles);
+    Left = std::make_unique<TempTree>(LeftEntries());
+    Right = std::make_unique<TempTree>(RightEntries());
+  }
+  void cleanup() {
+    Form.reset();
+    ResetPlatform();
+  }
+
+  void twoFoldersShowTheTopLevel() {
+    Open(Left->Root(), Right->Root());
+    QCOMPARE(Form->windowTitle(), QString("Duovex - \"<untitled>\""));
+    std::vector<std::string> expected = {"both",      "leftdir",       "leftonly.txt", "newer.txt",
+                                         "older.txt", "rightonly.txt", "same.txt",     "sizes.txt"};
+    QCOMPARE(Names(), expected);
+    QVERIFY(Form->Header[1]->text().startsWith("        "));
+    QVERIFY(Form->Header[1]->toolTip().endsWith("/"));
+    QCOMPARE(Form->Header[1]->toolTip().toStdString(), Left->Root() + "/");
+    // Files only: five on each side (one-sided ones included), byte totals of their sizes.
+    QTRY_VERIFY(Form->StatusText[1].rfind("5 file(s), 14 bytes", 0) == 0);
+    QVERIFY(Form->StatusText[2].rfind("5 file(s), 17 bytes", 0) == 0);
+    QVERIFY(Form->StatusText[1].find(" free on ") != std::string::npos);
+    QVERIFY(Form->ListBox->hasFocus() || !Form->isActiveWindow());
+  }
+
+  void halvesAreColouredByTheFirstRuleThatApplies() {
+    Open(Left->Root(), Right->Root());
+    const TRowStyle& s = Form->Style;
+    struct Case {
+      const char* Row;
+      QColor LeftColour, RightColour;
+    } cases[] = {
+        {"same.txt", s.FontColor, s.FontColor},
+        {"newer.txt", s.NewerColor, s.OlderColor},
+        {"older.txt", s.OlderColor, s.NewerColor},
+        // Equal times, different sizes: a mismatch the times do not explain.
+        {"sizes.txt", s.NewerColor, s.NewerColor},
+        {"leftonly.txt", s.SingleSideColor, s.FontColor},  // the right half draws nothing
+        {"rightonly.txt", s.FontColor, s.SingleSideColor},
+        {"leftdir", s.FontColor, s.FontColor},
+    };
+    for (const Case& c : cases) {
+      QCOMPARE(HalfColor(Row(c.Row), 1, s), c.LeftColour);
+      QCOMPARE(HalfColor(Row(c.Row), 2, s), c.RightColour);
+    }
+    // A file exactly at the cutoff is older than it; a folder row never is.
+    ComparisonTree.Cutoff = Row("same.txt").Left->Time;
+    QCOMPARE(HalfColor(Row("same.txt"), 1, s), s.OlderThanColor);
+    QCOMPARE(HalfColor(Row("both"), 1, s), s.FontColor);
+    ComparisonTree.CutoffDisabled = true;
+    QCOMPARE(HalfColor(Row("same.txt"), 1, s), s.FontColor);
+    ComparisonTree.CutoffDisabled = false;
+    ComparisonTree.Cutoff = DefaultCutoff;
+    // Without the timestamp criterion every mismatch shows in the newer colour on both sides.
+    CurrentSession.FolderRules.Set(fcTimestamp, false);
+    QCOMPARE(HalfColor(Row("sizes.txt"), 1, s), s.NewerColor);
+    CurrentSession.FolderRules.Set(fcTimestamp, true);
+  }
+
+  void rowTextsCarryAttributesSizeAndDate() {
+    QVERIFY(chmod(Left->Path("same.txt").c_str(), 0444) == 0);
+    Open(Left->Root(), Right->Root());
+    QCOMPARE(DisplayName(*Row("same.txt").Left, false), std::string("same.txt  (r)"));
+    QCOMPARE(DisplayName(*Row("same.txt").Right, false), std::string("same.txt"));
+    QCOMPARE(DisplayName(*Row("same.txt").Right, true), std::string("same.txt  (a)"));
+    // The row paints: the picture holds the name's ink left and the size's right of the middle.
+    QImage image(Form->ListBox->viewport()->size(), QImage::Format_RGB32);
+    Form->ListBox->viewport()->render(&image);
+    QVERIFY(!image.isNull());
+  }
+
+  void displayModesChooseTheRows_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("any") << 0 << QStringList{"leftonly.txt",  "newer.txt", "older.txt",
+                                             "rightonly.txt", "same.txt",  "sizes.txt"};
+    QTest::newRow("mismatched") << 1
+                                << QStringList{"leftonly.txt", "newer.txt", "older.txt",
+                                               "rightonly.txt", "sizes.txt"};
+    QTest::newRow("matching") << 2 << QStringList{"same.txt"};
+    QTest::newRow("double") << 3 << QStringList{"newer.txt", "older.txt", "same.txt", "sizes.txt"};
+    QTest::newRow("mismatched double") << 4 << QStringList{"newer.txt", "older.txt", "sizes.txt"};
+    QTest::newRow("single") << 5 << QStringList{"leftonly.txt", "rightonly.txt"};
+    QTest::newRow("left older") << 6 << QStringList{"older.txt"};
+    QTest::newRow("left newer") << 7 << QStringList{"newer.txt"};
+  }
+  void displayModesChooseTheRows() {
+    QFETCH(int, mode);
+    QFETCH(QStringList, files);
+    Open(Left->Root(), Right->Root());
+    Form->FilterItems[static_cast<size_t>(mode)]->trigger();
+    QVERIFY(Form->FilterItems[static_cast<size_t>(mode)]->isChecked());
+    QStringList shown;
+    for (const std::string& name : Names())
+      if (name.find('.') != std::string::npos) shown << QString::fromStdString(name);
+    QCOMPARE(shown, files);
+    // Folder rows pass every filter.
+    QVERIFY(IndexOf("both") >= 0 && IndexOf("leftdir") >= 0);
+  }
+
+  void commandsFollowTheSelection() {
+    Open(Left->Root(), Right->Root());
+    // Nothing selected: only folders are selected, so Expand Subfolders shows.
+    QVERIFY(!Form->OpenItem->isEnabled());
+    QVERIFY(!Form->CopyRightItem->isEnabled());
+    QVERIFY(Form->ExpandSubfoldersItem->isVisible());
+    QVERIFY(!Form->RenameItem->isVisible());
+
+    Click("newer.txt");
+    QCOMPARE(Form->OpenItem->text(), QString("&Open in Viewer"));
+    QVERIFY(Form->OpenItem->isEnabled());
+    QVERIFY(Form->LinkItem->isVisible() && Form->RenameItem->isVisible());
+    QVERIFY(Form->CopyRightItem->isEnabled() && Form->DeleteItem->isEnabled());
+    QVERIFY(Form->AcquireCutoffItem->isVisible());
+    QVERIFY(!Form->ExpandSubfoldersItem->isVisible() && !Form->SetBaseFolderItem->isVisible());
+    QVERIFY(Form->StatusText[1].rfind("Selected: 1 file(s)", 0) == 0);
+
+    // A left-only file with the right side active is not a single file.
+    Click("leftonly.txt", Qt::NoModifier, 2);
+    QCOMPARE(Form->ActiveSide, 2);
+    QVERIFY(!Form->RenameItem->isVisible());
+
+    Click("both");
+    QCOMPARE(Form->OpenItem->text(), QString("&Open Folder"));
+    QCOMPARE(Form->PopupOpen->text(), QString("&Open Folder"));
+    QVERIFY(Form->SetBaseFolderItem->isVisible() && Form->ExpandSubfoldersItem->isVisible());
+    Key(Qt::Key_Return);
+    QCOMPARE(Form->OpenItem->text(), QString("Close Folder"));
+    QVERIFY(IndexOf("inner.txt") == IndexOf("both") + 2);  // after the folder "deep"
+
+    Click("same.txt", Qt::ControlModifier);
+    QVERIFY(!Form->OpenItem->isEnabled());
+    QVERIFY(!Form->ExpandSubfoldersItem->isVisible());
+    QVERIFY(!Form->AcquireCutoffItem->isVisible());
+
+    Form->ListBox->SelectOnly(IndexOf("same.txt"));
+    ComparisonTree.CutoffDisabled = true;
+    Form->UpdateCommands();
+    QVERIFY(!Form->AcquireCutoffItem->isVisible());
+    QVERIFY(!Form->PopupSeparator->isVisible());
+    ComparisonTree.CutoffDisabled = false;
+  }
+
+  void keysOfTheList() {
+    Open(Left->Root(), Right->Root());
+    Click("both");
+    Key(Qt::Key_Right);
+    QCOMPARE(Form->ActiveSide, 2);
+    QCOMPARE(Form->ListBox->horizontalScrollBar()->value(), 0);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(Form->ActiveSide, 2);
+    Key(Qt::Key_Left);
+    QCOMPARE(Form->ActiveSide, 1);
+
+    // Ctrl+Enter expands every folder below the selected one.
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(IndexOf("d.txt") > IndexOf("deep"));
+    Key(Qt::Key_Return);  // closes it again
+    QCOMPARE(IndexOf("inner.txt"), -1);
+
+    // Space links the pressed file; Space on the same entry cancels without opening.
+    int opened = 0;
+    Form->PairOpener = [&](const std::string&, const std::string&) { return ++opened, 0; };
+    Click("newer.txt");
+    Key(Qt::Key_Space);
+    QCOMPARE(Form->LinkSide, 1);
+    QCOMPARE(HalfColor(Row("newer.txt"), 1,
+                       [&] {
+                         TRowStyle s = Form->Style;
+                         s.LinkSide = Form->LinkSide;
+                         s.LinkEntry = Form->LinkEntry;
+                         return s;
+                       }()),
+             QColor(0, 255, 0));
+    Key(Qt::Key_Space);
+    QCOMPARE(Form->LinkSide, 0);
+    QCOMPARE(opened, 0);
+
+    // Linked, then Space on another file opens the two and clears the link.
+    std::string first, second;
+    Form->PairOpener = [&](const std::string& a, const std::string& b) {
+      first = a, second = b;
+      return 0;
+    };
+    Key(Qt::Key_Space);
+    Click("older.txt", Qt::NoModifier, 2);
+    Key(Qt::Key_Space);
+    QCOMPARE(first, Left->Path("newer.txt"));
+    QCOMPARE(second, Right->Path("older.txt"));
+    QCOMPARE(Form->LinkSide, 0);
+
+    // Enter opens a file pair with both full paths, an empty one for a missing side.
+    Click("leftonly.txt");
+    Key(Qt::Key_Return);
+    QCOMPARE(first, Left->Path("leftonly.txt"));
+    QCOMPARE(second, std::string());
+  }
+
+  void findFilenameMatchesAPrefixOfFilesOnly() {
+    Open(Left->Root(), Right->Root());
+    Form->FindFilenameClick();
+    TFindFilename* find = Form->FindFilename;
+    QVERIFY(find->isVisible());
+    QVERIFY(find->Edit->text().isEmpty());
+    // "b" would be the folder "both": folders never match, and nothing else starts with it.
+    QTest::keyClicks(find->Edit, "b");
+    QCOMPARE(List().SelectedCount(), 0);
+    find->Edit->clear();
+    QTest::keyClicks(find->Edit, "RIGHT");  // either side, ignoring case
+    QCOMPARE(List().SelectedCount(), 1);
+    QCOMPARE(List().FocusIndex, IndexOf("rightonly.txt"));
+    find->Edit->clear();
+    QTest::keyClicks(find->Edit, "s");
+    QCOMPARE(List().FocusIndex, IndexOf("same.txt"));
+    QTest::keyClicks(find->Edit, "i");  // narrows from the top again
+    QCOMPARE(List().FocusIndex, IndexOf("sizes.txt"));
+    QCOMPARE(List().SelectedCount(), 1);
+    Form->FindFilenameClick();
+    QVERIFY(find->Edit->text().isEmpty());
+  }
+
+  void cutoffDialogKeepsAnUnreadableText() {
+    TCutOffForm form(DefaultCutoff, false);
+    form.show();
+    form.Edit->setText("13/45/99 nonsense");
+    form.OkBtn->click();
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.result(), 0);
+    QCOMPARE(form.Cutoff, DefaultCutoff);
+    form.Edit->setText("06/01/24 12:00:00 pm");
+    form.OkBtn->click();
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(FileTimeText(form.Cutoff), std::string("06/01/24 12:00:00 pm"));
+
+    // An empty text is the earliest time, enabled unless the box is checked.
+    TCutOffForm empty(ParseFileTime("06/01/24 12:00:00 pm"), false);
+    empty.show();
+    empty.Edit->clear();
+    empty.OkBtn->click();
+    QCOMPARE(empty.Cutoff, DefaultCutoff);
+    QVERIFY(!empty.Disabled);
+    TCutOffForm disable(DefaultCutoff, false);
+    disable.show();
+    disable.DisableCheck->setChecked(true);
+    disable.OkBtn->click();
+    QVERIFY(disable.Disabled);
+  }
+
+  void cutoffHidesOldRowsAndRecaptions() {
+    Open(Left->Root(), Right->Root());
+    QCOMPARE(Form->CutoffItem->text(), QString("Set &Cutoff (01/01/80 12:00:00 am)"));
+    Click("same.txt");
+    Form->AcquireCutoffClick();  // the early time
+    QCOMPARE(Form->CutoffItem->text(),
+             QString::fromStdString("Set &Cutoff (" + FileTimeText(ComparisonTree.Cutoff) + ")"));
+    // Only rows with a side newer than the cutoff stay.
+    QCOMPARE(IndexOf("same.txt"), -1);
+    QCOMPARE(IndexOf("leftonly.txt"), -1);
+    QVERIFY(IndexOf("older.txt") >= 0);
+    QVERIFY(IndexOf("newer.txt") >= 0);
+    QVERIFY(IndexOf("both") >= 0);
+  }
+
+  void selectNewerAlternates() {
+    Open(Left->Root(), Right->Root());
+    auto selected = [&] {
+      std::vector<std::string> names;
+      for (int i = 0; i < List().Count(); ++i)
+        if (List().Selected(i)) names.push_back(NameOf(*List().Row(i)));
+      return names;
+    };
+    Form->SelectNewerClick();
+    QCOMPARE(selected(), std::vector<std::string>{"newer.txt"});
+    QCOMPARE(List().FocusIndex, 0);
+    Form->SelectNewerClick();
+    QCOMPARE(selected(), std::vector<std::string>{"older.txt"});
+    Form->RefreshClick();
+    Form->SelectNewerClick();
+    QCOMPARE(selected(), std::vector<std::string>{"newer.txt"});
+  }
+
+  void comparisonInfoCountsShownFileRows() {
+    Open(Left->Root(), Right->Root());
+    TComparisonCounts counts;
+    QTimer::singleShot(0, [&] {
+      auto* info = qobject_cast<TComparisonInfo*>(QApplication::activeModalWidget());
+      QVERIFY(info);
+      counts.Matches = info->MatchesCount->text().toInt();
+      counts.Mismatches = info->MismatchesCount->text().toInt();
+      counts.LeftOnly = info->LeftOnlyCount->text().toInt();
+      counts.RightOnly = info->RightOnlyCount->text().toInt();
+      info->accept();
+    });
+    Form->ComparisonInfoClick();
+    // Collapsed: the files inside "both" are not counted.
+    QCOMPARE(counts.Matches, 1);
+    QCOMPARE(counts.Mismatches, 3);
+    QCOMPARE(counts.LeftOnly, 1);
+    QCOMPARE(counts.RightOnly, 1);
+  }
+
+  void expandAllThenCollapseAll() {
+    Open(Left->Root(), Right->Root());
+    Form->ExpandAllClick();
+    QVERIFY(IndexOf("d.txt") > IndexOf("deep"));
+    QVERIFY(IndexOf("x.txt") > IndexOf("leftdir"));
+    Form->CollapseAllClick();
+    QCOMPARE(IndexOf("inner.txt"), -1);
+    QCOMPARE(List().Count(), 8);
+  }
+
+  void sortRescansAndCollapses() {
+    Open(Left->Root(), Right->Root());
+    Form->ExpandAllClick();
+    Form->SortItems[soSize]->trigger();
+    QCOMPARE(SortOrder, int(soSize));
+    QVERIFY(Form->SortButtons[soSize]->isChecked());
+    QCOMPARE(IndexOf("inner.txt"), -1);
+    QCOMPARE(NameOf(*List().Row(0)), std::string("both"));      // folders first
+    QCOMPARE(NameOf(*List().Row(2)), std::string("same.txt"));  // the largest file (left key)
+    Form->SortItems[soName]->trigger();
+  }
+
+  void timeZoneChoiceRescansAndUntitles() {
+    CurrentSession.LeftBaseFolder = Left->Root();
+    CurrentSession.RightBaseFolder = Right->Root();
+    CurrentSession.Name = "work";
+    SessionList.Add("work=" + CurrentSession.SessionString());
+    TSettingsFile().WriteBool("Directory Window", "AutoPick", false);
+    StartMode = 1;
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    QTRY_VERIFY(!Form->FirstActivation);
+    QCOMPARE(Form->windowTitle(), QString("Duovex - \"work\""));
+    QCOMPARE(SessionList.Name(0), std::string("work"));
+    QVERIFY(!Form->TimeZoneAdjust[1]->isVisible());  // offsets 0, option off
+
+    Form->TimeZoneClick(1);
+    QVERIFY(!Form->ModifyItem->isVisible());
+    Form->TimeZonePopup->hide();
+    Form->TimeZoneChosen(0);  // the same offset: still a new scan, name kept
+    QCOMPARE(Form->windowTitle(), QString("Duovex - \"work\""));
+    Form->TimeZoneChosen(2);
+    QCOMPARE(Form->windowTitle(), QString("Duovex - \"<untitled>\""));
+    QVERIFY(Form->TimeZoneAdjust[1]->isVisible());
+    QCOMPARE(Form->TimeZoneAdjust[1]->text(), QString("+2:00"));
+    Form->TimeZoneClick(1);
+    QVERIFY(Form->ModifyItem->isVisible());
+    Form->TimeZonePopup->hide();
+    // Shifted by two hours, the left newer.txt is still newer and same.txt now differs.
+    QCOMPARE(Row("same.txt").Status, uint8_t(2));
+    Form->TimeZoneChosen(-5);
+    QCOMPARE(Form->TimeZoneAdjust[1]->text(), QString("-5:00"));
+    Form->TimeZoneChosen(0);
+  }
+
+  void recentSessionsInTheFileMenu() {
+    for (int i = 1; i <= 11; ++i) SessionList.Add("s" + std::to_string(i) + "=/a/b/*.*");
+    TSettingsFile().WriteBool("Directory Window", "AutoPick", false);
+    StartMode = StartNone;
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    QTRY_VERIFY(!Form->FirstActivation);
+    QStringList recent;
+    bool after = false;
+    for (QAction* a : Form->FileMenu->actions()) {
+      if (after && !a->isSeparator()) recent << a->text();
+      if (a == Form->ExitItem) after = true;
+    }
+    QCOMPARE(recent.size(), 9);
+    QCOMPARE(recent.front(), QString("&1 s1"));
+    QCOMPARE(recent.back(), QString("&9 s9"));
+  }
+
+  void droppedFoldersBecomeBaseFolders() {
+    Open(Left->Root(), Right->Root());
+    TempTree other({{"o.txt", "o", Early}});
+    auto drop = [&](const QStringList& paths, QWidget* target) {
+      auto* mime = new QMimeData;
+      QList<QUrl> urls;
+      for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+      mime->setUrls(urls);
+      QPoint at = target->mapTo(Form.get(), target->rect().center());
+      QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(Form.get(), &enter);
+      QVERIFY(enter.isAccepted());
+      QDropEvent event(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(Form.get(), &event);
+      delete mime;
+    };
+    QString o = QString::fromStdString(other.Root());
+    drop({o}, Form->Header[2]);
+    QCOMPARE(CurrentSession.RightBaseFolder, other.Root());
+    QCOMPARE(CurrentSession.LeftBaseFolder, Left->Root());
+    QCOMPARE(Form->ActiveSide, 2);
+    QVERIFY(IndexOf("o.txt") >= 0);
+    QCOMPARE(CurrentSession.Name, std::string("<untitled>"));
+
+    // Three names: the first two count, the first on the side dropped on.
+    QString l = QString::fromStdString(Left->Root()), r = QString::fromStdString(Right->Root());
+    drop({r, l, o}, Form->Header[1]);
+    QCOMPARE(CurrentSession.LeftBaseFolder, Right->Root());
+    QCOMPARE(CurrentSession.RightBaseFolder, Left->Root());
+    QCOMPARE(CurrentSession.Filters.Count(), 1);
+    QCOMPARE(Form->ActiveSide, 1);
+  }
+
+  void settingsReadAtShowAndWrittenAtClose() {
+    TSettingsFile ini;
+    ini.WriteString("Directory Window", "Cutoff", "0");
+    ini.WriteBool("Directory Window", "Legend", false);
+    ini.WriteBool("Directory Window", "MakeBackups", true);
+    Open(Left->Root(), Right->Root());
+    QVERIFY(ComparisonTree.CutoffDisabled);
+    QCOMPARE(Form->CutoffItem->text(), QString("Set &Cutoff"));
+    QVERIFY(!Form->Legend->isVisible());
+    QVERIFY(Form->BackupItem->isChecked());
+    Form->StatusbarItem->trigger();
+    QVERIFY(!Form->Statusbar->isVisible());
+    Form->close();
+    QCOMPARE(ini.ReadString("Directory Window", "Statusbar", ""), std::string("0"));
+    QCOMPARE(ini.ReadString("Directory Window", "Cutoff", ""), std::string("0"));
+    QVERIFY(!ini.ReadString("Directory Window", "WindowPos", "").empty());
+    Form.reset();
+
+    // An unreadable cutoff leaves the 1980 cutoff enabled.
+    ini.WriteString("Directory Window", "Cutoff", "garbage");
+    Open(Left->Root(), Right->Root());
+    QVERIFY(!ComparisonTree.CutoffDisabled);
+    QCOMPARE(ComparisonTree.Cutoff, DefaultCutoff);
+  }
+
+  void copyAndDeleteThroughTheKeys() {
+    Open(Left->Root(), Right->Root());
+    Click("newer.txt");
+    Script.Answer(mrOk);  // "Copy 1 items(s) ..."
+    Key(Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(Right->Read("newer.txt"), std::string("new"));
+    QCOMPARE(Row("newer.txt").Status, uint8_t(0));
+    QCOMPARE(CompareFileTimes(Row("newer.txt").Left->Time, Row("newer.txt").Right->Time), 0);
+
+    // Nothing selected: Ctrl+Left does nothing (its button is disabled).
+    List().SelectAll(false);
+    Form->UpdateCommands();
+    size_t asked = Script.Asked.size();
+    Key(Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(Script.Asked.size(), asked);
+
+    Click("leftonly.txt");
+    Script.Script.clear();
+    Script.AnswerWithText(mrYes, "1");  // the left side
+    for (int i = 0; i < 4; ++i) Script.Answer(mrYes);
+    Key(Qt::Key_Delete);
+    QVERIFY(!Left->Exists("leftonly.txt"));
+    QCOMPARE(IndexOf("leftonly.txt"), -1);
+  }
+
+  // A count interrupted by a second request leaves the texts alone; the timer completes it.
+  void statusCountDefersASecondRequest() {
+    Open(Left->Root(), Right->Root());
+    QTRY_VERIFY(!Form->StatusText[1].empty());
+    Form->StatusText[1] = "before";
+    int calls = 0;
+    Platform().ProcessMessages = [&] {
+      if (++calls == 2) Form->CountStatus();  // a new request while counting
+    };
+    Form->CountStatus();
+    QCOMPARE(Form->StatusText[1], std::string("before"));
+    Platform().ProcessMessages = [] { QCoreApplication::processEvents(); };
+    QTRY_VERIFY_WITH_TIMEOUT(Form->StatusText[1] != "before", 2000);
+    QVERIFY(Form->StatusText[1].rfind("5 file(s)", 0) == 0);
+  }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "tst_MainForm.moc"

@@ -1,0 +1,492 @@
+// The file viewer window on fixture files: sections and display modes, navigation, go to line,
+// find, edits and their enabling, linking, the clipboard, drawing, drops, change detection and
+// the progress of long alignments.
+#include <utime.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "ViewerTestSupport.h"
+#include "ui/viewer/SyncProgress.h"
+#include "ui/viewer/ViewerControls.h"
+#include "ui/viewer/ViewerPaint.h"
+
+using namespace duovex;
+using namespace duovex::test;
+
+namespace {
+
+// 40 lines; the right side has line 10 in capitals (minor), line 20 changed and line 30 deleted.
+QByteArray ModesRight() {
+  QByteArray text;
+  for (int i = 1; i <= 40; ++i) {
+    if (i == 10)
+      text += "LINE 10\n";
+    else if (i == 20)
+      text += "line twenty\n";
+    else if (i != 30)
+      text += "line " + QByteArray::number(i) + "\n";
+  }
+  return text;
+}
+
+class RecordingProgress : public ProgressWindow {
+ public:
+  void SetCaption(const std::string& caption) override { Captions.push_back(caption); }
+  void SetItem(const std::string& text) override { LastItem = text; }
+  void Show() override { ++Shown; }
+  void Hide() override { ++Hidden; }
+  std::vector<std::string> Captions;
+  std::string LastItem;
+  int Shown = 0, Hidden = 0;
+};
+
+bool Bluish(QRgb c) {
+  return qBlue(c) > 150 && qRed(c) < 110;
+}
+bool Reddish(QRgb c) {
+  return qRed(c) > 150 && qBlue(c) < 110;
+}
+// Counts the pixels of a cell of the left half that pass the test.
+int CountInCell(const QImage& image, int cell, qreal tw, bool (*test)(QRgb)) {
+  int count = 0;
+  const int from = 6 + int(cell * tw), to = 6 + int((cell + 1) * tw);
+  for (int x = from; x < to; ++x)
+    for (int y = 0; y < image.height(); ++y) count += test(image.pixel(x, y));
+  return count;
+}
+
+}  // namespace
+
+class ViewerFormTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ViewerFixture> f;
+
+  std::vector<int> SectionItems() {
+    std::vector<int> items;
+    for (int i = 0; i < f->Form->ItemCount(); ++i)
+      if (f->Form->ItemStartsSection(i)) items.push_back(i);
+    return items;
+  }
+  QImage Render(int item, bool selected = false) {
+    QImage image(600, 16, QImage::Format_RGB32);
+    QPainter painter(&image);
+    f->Form->DrawItem(painter, QRect(0, 0, 600, 16), item, selected, false);
+    return image;
+  }
+
+ private slots:
+  void init() { f = std::make_unique<ViewerFixture>(); }
+  void cleanup() { f.reset(); }
+
+  void sectionsAndSummary() {
+    TViewerForm& form = f->OpenTexts(Numbered(30), Numbered(30));
+    QCOMPARE(form.Summary->text(), QString("Files match"));
+    QVERIFY(SectionItems().empty());
+
+    QByteArray right = Numbered(30).replace("line 15\n", "line fifteen\n");
+    f->Open(f->Write("a.txt", Numbered(30)), f->Write("b.txt", right));
+    QCOMPARE(f->Form->Summary->text(), QString("1 section(s) different"));
+    QCOMPARE(SectionItems(), (std::vector<int>{14, 15}));  // before and after the change
+    QCOMPARE(f->Form->ItemCount(), 30);
+  }
+
+  void displayModesHideRowsButCountEverySection() {
+    TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
+    QCOMPARE(form.ItemCount(), 40);
+    form.SetDisplayMode(dmJustChanges);
+    QCOMPARE(form.ItemCount(), 3);
+    QVERIFY(form.JustChangesAct->isChecked() && !form.ShowAllAct->isChecked());
+    QCOMPARE(form.Summary->text(), QString("3 section(s) different"));
+    form.SetDisplayMode(dmJustMajorChanges);
+    QCOMPARE(form.ItemCount(), 2);  // the case-only row is hidden
+    QCOMPARE(form.Comparison.RowKind(form.ItemRow(0)), skDifferent);
+    QCOMPARE(form.Comparison.RowKind(form.ItemRow(1)), skLeftOnly);
+    QCOMPARE(form.Summary->text(), QString("3 section(s) different"));
+    form.SetDisplayMode(dmShowAll);
+    QCOMPARE(form.ItemCount(), 40);
+  }
+
+  void nextAndPreviousDifference() {
+    TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
+    form.GoToItem(0, true);
+    const int lines[] = {10, 20, 30};
+    for (int line : lines) {
+      form.NextDifference();
+      QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, line));
+      QVERIFY(form.SelectedItems().empty());  // "Position Only": focused, not selected
+    }
+    QCOMPARE(form.LineNum1->text(), QString("30"));
+    QCOMPARE(form.LineNum2->text(), QString());
+    form.NextDifference();
+    QCOMPARE(f->Script.LastText(), std::string("Next difference not found"));
+    QCOMPARE(f->Script.Asked.back().Kind, MsgKind::Warning);
+    QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 30));
+
+    form.GoToItem(f->ItemOfLine(1, 25), true);  // inside a matching section
+    form.PreviousDifference();
+    QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 20));
+    form.PreviousDifference();
+    QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 10));
+    form.PreviousDifference();
+    QCOMPARE(f->Script.LastText(), std::string("Previous difference not found"));
+    QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 10));
+
+    form.DiffSelectStyle = 1;
+    form.NextDifference();
+    QCOMPARE(form.SelectedItems(), std::vector<int>{f->ItemOfLine(1, 20)});
+  }
+
+  void doubleClickSelectsTheWholeSection() {
+    QByteArray right = Numbered(30).replace("line 11\nline 12\nline 13\n", "x\ny\nz\n");
+    TViewerForm& form = f->OpenTexts(Numbered(30), right);
+    form.SelectSection(11);
+    QCOMPARE(form.SelectedItems(), (std::vector<int>{10, 11, 12}));
+    form.SelectSection(2);  // a matching row selects nothing new
+    QCOMPARE(form.SelectedItems(), (std::vector<int>{10, 11, 12}));
+  }
+
+  void goToLine() {
+    TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
+    QVERIFY(form.GoToLine(25, 1));
+    QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 25));
+    QVERIFY(form.GoToLine(35, 2));  // meets the row without a right line, searches on by item
+    QCOMPARE(form.FocusedItem(), f->ItemOfLine(2, 35));
+    const int focus = form.FocusedItem();
+    QVERIFY(!form.GoToLine(41, 1));
+    QVERIFY(!form.GoToLine(0, 1));
+    QCOMPARE(f->Script.LastText(), std::string("Line number not found"));
+    QCOMPARE(form.FocusedItem(), focus);
+    form.SetDisplayMode(dmJustChanges);
+    QVERIFY(!form.GoToLine(25, 1));  // hidden lines are not found
+  }
+
+  void goToLineDialogTakesDigitsOnly() {
+    TViewerForm& form = f->OpenTexts(Numbered(40), Numbered(40));
+    QTimer::singleShot(0, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      auto* edit = dialog->findChild<QLineEdit*>("LineNumberEdit");
+      QTest::keyClicks(edit, "1x2");
+      dialog->findChild<QRadioButton*>("RightSide")->setChecked(true);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    form.GoToLineCommand();
+    QCOMPARE(form.LineNum2->text(), QString("12"));
+  }
+
+  void findWithAndWithoutCase() {
+    TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
+    form.GoToItem(0, true);
+    QVERIFY(form.FindText("LINE 2", false));
+    QCOMPARE(form.FocusedItem(), 1);
+    QVERIFY(form.FindText("LINE 1", true));  // only the right line in capitals
+    QCOMPARE(form.FocusedItem(), f->ItemOfLine(2, 10));
+    QVERIFY(!form.FindText("line 10", true));
+    QCOMPARE(f->Script.LastText(), std::string("Match not found"));
+    QCOMPARE(f->Script.Asked.back().Kind, MsgKind::Information);
+  }
+
+  void editsUndoAndTheirEnabling() {
+    TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
+    QVERIFY(!form.CopyRightAct->isEnabled());  // nothing selected
+    const int item = f->ItemOfLine(1, 30);
+    f->Select({item});
+    QVERIFY(form.CopyRightAct->isEnabled() && form.DeleteLeftAct->isEnabled());
+    QVERIFY(!form.UndoAct->isEnabled());
+    form.CopyRightAct->trigger();
+    QCOMPARE(form.Comparison.RowMark(form.ItemRow(item)), int(rmCopyRight));
+    QVERIFY(form.SelectedItems().empty());
+    QCOMPARE(form.Info2->text(), QString("Modified"));
+    QCOMPARE(form.Info1->text(), QString());
+    QVERIFY(form.SaveAct->isEnabled());
+    f->Select({item});
+    form.DeleteLeftAct->trigger();  // a mark replaces the previous one
+    QCOMPARE(form.Comparison.RowMark(form.ItemRow(item)), int(rmDeleteLeft));
+    QCOMPARE(form.Info1->text(), QString("Modified"));
+    QCOMPARE(form.Info2->text(), QString());
+    f->Select({item});
+    QVERIFY(form.UndoAct->isEnabled());
+    form.UndoAct->trigger();
+    QCOMPARE(form.Comparison.RowMark(form.ItemRow(item)), 0);
+    QCOMPARE(form.Info1->text(), QString());
+    QVERIFY(!form.SaveAct->isEnabled());
+  }
+
+  void aReadOnlySideCannotBeEdited() {
+    std::string right = f->Write("ro.txt", ModesRight());
+    QFile::setPermissions(QString::fromStdString(right), QFile::ReadOwner | QFile::ReadGroup);
+    TViewerForm& form = f->Open(f->Write("l.txt", Numbered(40)), right);
+    QCOMPARE(form.Info2->text(), QString("Readonly"));
+    f->Select({f->ItemOfLine(1, 30)});
+    QVERIFY(!form.CopyRightAct->isEnabled() && !form.DeleteRightAct->isEnabled());
+    QVERIFY(form.CopyLeftAct->isEnabled() && !form.PopupCopyRight->isEnabled());
+  }
+
+  void linkingTwoLines() {
+    TViewerForm& form = f->OpenTexts(Numbered(20), Numbered(20));
+    form.GoToItem(f->ItemOfLine(1, 5), true);
+    form.SetCurrentSide(1);
+    form.LinkCommand();
+    QCOMPARE(form.LinkLeftRow, 4);
+    QImage linked = Render(form.FocusedItem());
+    int lime = 0;
+    for (int x = 0; x < 300; ++x)
+      for (int y = 0; y < 16; ++y) lime += linked.pixel(x, y) == qRgb(0, 255, 0);
+    QVERIFY(lime > 0);  // the chosen half is drawn in lime
+    form.GoToItem(f->ItemOfLine(2, 8), true);
+    form.SetCurrentSide(2);
+    form.LinkCommand();
+    QCOMPARE(form.LinkLeftRow, -1);
+    QCOMPARE(form.LinkRightRow, -1);
+    const int item = f->ItemOfLine(1, 5);
+    QCOMPARE(form.Comparison.RightLineNumber(form.ItemRow(item)), 8);
+    for (int line = 5; line <= 7; ++line)  // the right lines before the link stand alone
+      QCOMPARE(form.Comparison.RowKind(form.ItemRow(f->ItemOfLine(2, line))), skRightOnly);
+    QCOMPARE(form.FocusedItem(), item);  // first item at or after right line 8
+  }
+
+  void linkingTheSameRowTwiceClearsIt() {
+    TViewerForm& form = f->OpenTexts(Numbered(20), Numbered(20));
+    form.GoToItem(3, true);
+    form.LinkCommand();
+    form.LinkCommand();
+    QCOMPARE(form.LinkLeftRow, -1);
+  }
+
+  void clipboardOfMatchingRowsTakesTheLeftLines() {
+    TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(10));
+    f->Select({0, 1, 2});
+    form.CopyToClipboard();
+    QCOMPARE(Platform().ClipboardText->GetText(), std::string("line 1\r\nline 2\r\nline 3\r\n"));
+    QVERIFY(f->Script.Asked.empty());
+  }
+
+  void clipboardBothSidesAsksAndUntabs() {
+    TViewerForm& form = f->OpenTexts("a\tb\nsame\n", "c\nsame\n");
+    f->Select({0, 1});
+    ClickInNextDialog("BothBtn");
+    form.CopyToClipboard();
+    QCOMPARE(Platform().ClipboardText->GetText(), std::string("a b\tc\r\nsame\tsame\r\n"));
+    f->Select({0});
+    ClickInNextDialog("JustRightBtn");
+    form.CopyToClipboard();
+    QCOMPARE(Platform().ClipboardText->GetText(), std::string("c\r\n"));
+  }
+
+  void clipboardIsCutAt65527Characters() {
+    QByteArray line(1000, 'x');
+    QByteArray text;
+    for (int i = 0; i < 70; ++i) text += line + "\n";
+    TViewerForm& form = f->OpenTexts(text, text);
+    for (int i = 0; i < 70; ++i) form.SetSelected(i, true);
+    form.CopyToClipboard();
+    QCOMPARE(Platform().ClipboardText->GetText().size(), size_t(65527));
+  }
+
+  void drawingTheDifferingSpan() {
+    TViewerForm& form = f->OpenTexts("cat\n", "cut\n");
+    QCOMPARE(form.Comparison.RowKind(0), skDifferent);
+    const QImage image = Render(0);
+    const qreal tw = QFontMetricsF(form.ListBox->font()).horizontalAdvance('T');
+    QVERIFY(CountInCell(image, 0, tw, Bluish) > 0);
+    QVERIFY(CountInCell(image, 0, tw, Reddish) == 0);
+    QVERIFY(CountInCell(image, 1, tw, Reddish) > 0);
+    QVERIFY(CountInCell(image, 2, tw, Bluish) > 0);
+    QVERIFY(CountInCell(image, 2, tw, Reddish) == 0);
+  }
+
+  void missingHalvesInTheirStyles() {
+    TViewerForm& form = f->OpenTexts("", "x\n");
+    QCOMPARE(form.Comparison.RowKind(0), skRightOnly);
+    QCOMPARE(Render(0).pixel(100, 8), qRgb(0xC0, 0xC0, 0xC0));  // style 2: silver
+    form.MissingStyle = 0;
+    QCOMPARE(Render(0).pixel(100, 8), form.ListBox->palette().color(QPalette::Base).rgb());
+    form.MissingStyle = 1;
+    const QImage hatched = Render(0);
+    int dark = 0;
+    for (int x = 20; x < 60; ++x) dark += qGray(hatched.pixel(x, 8)) < 64;
+    QVERIFY(dark > 0);
+  }
+
+  void copiedAndDeletedRowsTakeTheirColours() {
+    TViewerForm& form = f->OpenTexts("only left\n", "");
+    form.Comparison.SetRowMark(0, rmCopyRight);
+    const QImage copied = Render(0);
+    int teal = 0;
+    for (int x = 300; x < 600; ++x)
+      for (int y = 0; y < 16; ++y) teal += copied.pixel(x, y) == qRgb(0, 0x80, 0x80);
+    QVERIFY(teal > 0);  // the left line shown on the right, in teal
+    form.Comparison.SetRowMark(0, rmDeleteLeft);
+    const QImage deleted = Render(0);
+    int gray = 0;
+    for (int x = 0; x < 290; ++x)
+      for (int y = 0; y < 16; ++y) gray += deleted.pixel(x, y) == qRgb(0x80, 0x80, 0x80);
+    QVERIFY(gray > 0);
+  }
+
+  void cellsExpandTabsAndShowWhitespace() {
+    TColumnRules rules;
+    rules.TabStop = 4;
+    auto glyphs = [&](const char* text, bool whitespace) {
+      std::u32string out;
+      for (const TCell& c : LineCells(DecodeLine(text), rules, 0, 0, whitespace))
+        out.push_back(c.Glyph);
+      return out;
+    };
+    QVERIFY(glyphs("a\tb", false) == U"a   b");
+    QVERIFY(glyphs("a\tb", true) == (std::u32string{'a', 1, ' ', ' ', 'b'}));
+    QVERIFY(glyphs("abc\td", false) == U"abc d");  // a tab at a tab stop takes one column
+    QVERIFY(glyphs("a b", true) == U"a~b");
+    QVERIFY(glyphs("a\x02z", false) == (std::u32string{'a', 1, 'z'}));
+    QVERIFY(glyphs("\xc3\xa9t\xc3\xa9", false) == U"\u00e9t\u00e9");                    // UTF-8
+    QVERIFY(glyphs("caf\xe9\xff", false) == (std::u32string{'c', 'a', 'f', 0xe9, 1}));  // Latin-1
+  }
+
+  void columnsMakeGrayPiecesAndMarks() {
+    TColumnRules rules;
+    rules.Start = 5;
+    rules.End = 10;
+    const std::vector<TCell> cells = LineCells(DecodeLine("abcdefghijklm"), rules, 0, 0, false);
+    for (int i = 0; i < 13; ++i) {
+      const TLinePiece expected = i < 4 ? lpBeforeStart : i >= 9 ? lpFromEnd : lpBeforeSpan;
+      QCOMPARE(int(cells[size_t(i)].Piece), int(expected));
+    }
+    CurrentSession.TextRules.SetStartColumn(5);
+    CurrentSession.TextRules.SetEndColumn(10);
+    TViewerForm& form = f->OpenTexts("abcdefghijklm\n", "abcdefghijklm\n");
+    const QImage image = Render(0);
+    const qreal tw = QFontMetricsF(form.ListBox->font()).horizontalAdvance('T');
+    const int marks[] = {qRound(4 * tw) + 5, qRound(10 * tw) + 5};
+    for (int x : marks) {
+      QCOMPARE(image.pixel(x, 1), qRgb(0xC0, 0xC0, 0xC0));
+      QCOMPARE(image.pixel(300 + x, 1), qRgb(0xC0, 0xC0, 0xC0));
+    }
+  }
+
+  void differingSpansFoldCaseAndSkipBlanks() {
+    TColumnRules rules;
+    int lf, ll, rf, rl;
+    DifferingSpans(U"  Hello world  ", U"hello there", rules, lf, ll, rf, rl);
+    QCOMPARE(lf, 8);
+    QCOMPARE(ll, 13);  // "world"
+    QCOMPARE(rf, 6);
+    QCOMPARE(rl, 11);  // "there"
+  }
+
+  void droppingTwoFilesOnTheRight() {
+    TViewerForm& form = f->OpenTexts("a\n", "b\n");
+    const std::string first = f->Write("first.txt", "1\n"), second = f->Write("second.txt", "2\n");
+    form.DropFiles({first, second, f->Write("third.txt", "3\n")}, 2);
+    QCOMPARE(form.Sides[2].FileName, first);
+    QCOMPARE(form.Sides[1].FileName, second);
+    QCOMPARE(std::string(form.Comparison.RightText(0)), std::string("1"));
+  }
+
+  void droppingOnAModifiedSideAsks() {
+    TViewerForm& form = f->OpenTexts("a\n", "b\n");
+    form.Comparison.SetRowMark(0, rmCopyRight);
+    f->Script.Answer(mrNo);
+    form.DropFiles({f->Write("n.txt", "n\n")}, 2);
+    QCOMPARE(f->Script.LastText(), std::string("Lose modifications?"));
+    QCOMPARE(form.Sides[2].FileName, f->Path("right.txt"));
+  }
+
+  void aFileChangedOnDiskIsNoticed() {
+    TViewerForm& form = f->OpenTexts("a\n", "b\n");
+    form.CheckFilesChanged();
+    QVERIFY(f->Script.Asked.empty());
+    f->Write("right.txt", "changed\n");
+    struct utimbuf times = {time(nullptr) + 7200, time(nullptr) + 7200};
+    utime(f->Path("right.txt").c_str(), &times);
+    f->Script.Answer(mrYes);
+    form.CheckFilesChanged();
+    QCOMPARE(f->Script.LastText(), std::string("File(s) changed on disk.  Reload?"));
+    QCOMPARE(std::string(form.Comparison.RightText(0)), std::string("changed"));
+    form.CheckFilesChanged();
+    QCOMPARE(f->Script.Asked.size(), size_t(1));
+  }
+
+  void cancellingTheAlignmentMakesBothSidesNotEditable() {
+    int calls = 0;
+    Platform().ProcessMessages = [&] {
+      ++calls;
+      if (f->Form && f->Form->SyncProgress->isVisible()) f->Form->SyncProgress->CancelBtn->click();
+    };
+    TViewerForm& form = f->OpenTexts(Numbered(600), Numbered(600));
+    QVERIFY(calls > 0);
+    QVERIFY(!form.Sides[1].Editable && !form.Sides[2].Editable);
+    QVERIFY(form.Comparison.RowCount() < 600);
+    QVERIFY(!form.SyncProgress->isVisible());
+    f->Select({0});
+    QVERIFY(!form.CopyRightAct->isEnabled() && !form.CopyLeftAct->isEnabled());
+  }
+
+  void syncProgressScalesAndColours() {
+    TSyncProgress progress;
+    progress.SetCount(1, 3000);
+    QCOMPARE(progress.Strips[0].Scale, (300 / 2 + 3000) / 300);
+    progress.SetCount(2, 10);
+    QCOMPARE(progress.Strips[1].Scale, 1);
+    progress.SetLast(1, 1500);
+    QCOMPARE(progress.Strips[0].DoneMark, 1500 / 10);
+    QCOMPARE(TSyncProgress::MatchColor(0), QColor(Qt::white));
+    QCOMPARE(TSyncProgress::MatchColor(1), QColor(255, 255, 0));
+    QCOMPARE(TSyncProgress::MatchColor(2), QColor(255, 0, 0));
+    QCOMPARE(TSyncProgress::MatchColor(10), QColor(128, 0, 0));
+  }
+
+  void longListsShowTheFormattingProgress() {
+    RecordingProgress progress;
+    Platform().Progress = &progress;
+    TViewerForm& form = f->OpenTexts(Numbered(2100), Numbered(2100));
+    QCOMPARE(form.ItemCount(), 2100);
+    QCOMPARE(progress.Captions, std::vector<std::string>{"Formatting Text for Display..."});
+    QCOMPARE(progress.LastItem, std::string("100% complete"));
+    QCOMPARE(progress.Shown, 1);
+    QCOMPARE(progress.Hidden, 1);
+  }
+
+  void positionIsKeptOverAModeChange() {
+    TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
+    form.GoToItem(f->ItemOfLine(1, 20), true);
+    form.SetDisplayMode(dmJustChanges);
+    QCOMPARE(form.FocusedItem(), 1);
+    QCOMPARE(form.Comparison.LeftLineNumber(form.ItemRow(1)), 20);
+  }
+
+  void keysOfTheList() {
+    TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(10));
+    form.GoToItem(2, true);
+    QTest::keyClick(form.ListBox, Qt::Key_Right);
+    QCOMPARE(form.CurrentSide, 2);
+    QTest::keyClick(form.ListBox, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(form.DividerOffset, 100);
+    QTest::keyClick(form.ListBox, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(form.DividerOffset, 0);
+    QTest::keyClick(form.ListBox, Qt::Key_Space);
+    QCOMPARE(form.LinkRightRow, form.ItemRow(2));
+    QTest::keyClick(form.ListBox, Qt::Key_Left);
+    QCOMPARE(form.CurrentSide, 1);
+  }
+
+  void scrollingStopsAtTheEnds() {
+    QByteArray wide = QByteArray(300, 'w') + "\n";
+    TViewerForm& form = f->OpenTexts(wide, wide);
+    form.ScrollHorizontally(-5);
+    QCOMPARE(form.HorizontalOffset, 0);
+    form.ScrollHorizontally(10000);
+    QCOMPARE(form.HorizontalOffset, form.MaxScrollOffset());
+    QVERIFY(form.HorizontalOffset > 0);
+    QCOMPARE(form.ScrollBar->value(), form.HorizontalOffset);
+  }
+};
+
+QTEST_MAIN(ViewerFormTest)
+#include "tst_ViewerForm.moc"

@@ -1,0 +1,296 @@
+// Saving from the file viewer: the exact text of each side with its own terminator, backups and
+// their questions, merge output, form files, a full disk, closing with edits, Save As, and
+// starting an external application on a side.
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QtTest>
+
+#include "ViewerTestSupport.h"
+#include "app/SettingsKeys.h"
+#include "platform/FormConverter.h"
+#include "platform/SettingsFile.h"
+#include "ui/viewer/ViewerControls.h"
+#include "ui/viewer/ViewerSave.h"
+
+using namespace duovex;
+using namespace duovex::test;
+
+namespace {
+
+// Numbered lines with extra lines after some of them.
+QByteArray WithExtras(int n, const char* term, std::map<int, QByteArray> extras) {
+  QByteArray text;
+  for (int i = 1; i <= n; ++i) {
+    text += "line " + QByteArray::number(i) + term;
+    if (extras.count(i)) text += extras[i] + term;
+  }
+  return text;
+}
+
+QByteArray FormImage(const char* caption) {
+  std::string bytes;
+  const std::string text = std::string("object Form1: TForm1\n  Left = 10\n  Caption = '") +
+                           caption + "'\n  Top = 20\nend\n";
+  FormTextToBinary(text, bytes, false);
+  return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+}  // namespace
+
+class ViewerSaveTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ViewerFixture> f;
+
+  // Marks the row of the item with this line number on side.
+  void Mark(int side, int line, int mark) {
+    const int item = f->ItemOfLine(side, line);
+    QVERIFY(item >= 0);
+    f->Select({item});
+    f->Form->Edit(mark);
+  }
+
+ private slots:
+  void init() { f = std::make_unique<ViewerFixture>(); }
+  void cleanup() { f.reset(); }
+
+  void savingWritesTheMarkedTextWithEachSidesTerminator() {
+    const QByteArray left = WithExtras(20, "\n", {{5, "only left"}});
+    const QByteArray right = WithExtras(20, "\r\n", {{15, "only right"}});
+    TViewerForm& form = f->OpenTexts(left, right);
+    const int onlyLeft = f->ItemOfLine(1, 6);
+    QCOMPARE(form.Comparison.RowKind(form.ItemRow(onlyLeft)), skLeftOnly);
+    f->Select({onlyLeft});
+    form.CopyRightAct->trigger();
+    Mark(1, 11, rmDeleteLeft);  // "line 10", after the extra line
+    QVERIFY(form.BackupAct->isChecked());
+    f->Script.Answer(mrYes);
+    f->Script.Answer(mrYes);
+    form.Save(false);
+    QCOMPARE(f->Script.Asked.size(), size_t(2));
+    QCOMPARE(f->Script.Asked[0].Text, "Save changes to " + f->Path("left.txt") + "?");
+    QCOMPARE(f->Script.Asked[1].Text, "Save changes to " + f->Path("right.txt") + "?");
+    QCOMPARE(f->Read(f->Path("left.txt")),
+             WithExtras(20, "\n", {{5, "only left"}}).replace("line 10\n", ""));
+    QCOMPARE(f->Read(f->Path("right.txt")),
+             WithExtras(20, "\r\n", {{5, "only left"}, {15, "only right"}}));
+    QCOMPARE(f->Read(f->Path("left.~tx")), left);
+    QCOMPARE(f->Read(f->Path("right.~tx")), right);
+    QVERIFY(form.Saved);
+    // Reloaded and aligned again: no marks remain.
+    QVERIFY(!form.Sides[1].Modified && !form.Sides[2].Modified);
+    QVERIFY(!form.SaveAct->isEnabled());
+  }
+
+  void answeringNoWritesNothing() {
+    TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(9));
+    Mark(1, 10, rmDeleteLeft);
+    f->Script.Answer(mrNo);
+    form.Save(false);
+    QCOMPARE(f->Read(f->Path("left.txt")), Numbered(10));
+    QVERIFY(!form.Saved);
+    QVERIFY(form.Sides[1].Modified);
+  }
+
+  void backupNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("three letters") << "/d/NOTES.TXT"
+                                   << "/d/NOTES.~TX";
+    QTest::newRow("none") << "/d/README"
+                          << "/d/README.~";
+    QTest::newRow("one letter") << "/d/a.c"
+                                << "/d/a.~c";
+    QTest::newRow("last dot counts") << "/d/a.tar.gz"
+                                     << "/d/a.tar.~gz";
+    QTest::newRow("dot in folder") << "/d.x/file"
+                                   << "/d.x/file.~";
+  }
+  void backupNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, backup);
+    QCOMPARE(QString::fromStdString(BackupFileName(name.toStdString())), backup);
+  }
+
+  void savingReadmeMakesItsBackupWithoutExtension() {
+    TViewerForm& form = f->Open(f->Write("README", Numbered(5)), f->Write("other", Numbered(4)));
+    Mark(1, 5, rmDeleteLeft);
+    f->Script.Answer(mrYes);
+    form.Save(false);
+    QCOMPARE(f->Read(f->Path("README.~")), Numbered(5));
+    QCOMPARE(f->Read(f->Path("README")), Numbered(4));
+  }
+
+  void aReadOnlyOldBackupIsReplacedOnlyOnYes() {
+    TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
+    const std::string backup = f->Write("left.~tx", "old backup\n");
+    chmod(backup.c_str(), 0444);
+    Mark(1, 5, rmDeleteLeft);
+    f->Script.Answer(mrYes);
+    f->Script.Answer(mrCancel);
+    QCOMPARE(form.SaveModified(1, false), int(mrCancel));
+    QCOMPARE(f->Script.LastText(),
+             std::string("Existing backup file is readonly.  Replace anyway?"));
+    QCOMPARE(f->Read(backup), QByteArray("old backup\n"));
+    QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
+    f->Script.Answer(mrYes);
+    f->Script.Answer(mrYes);
+    QCOMPARE(form.SaveModified(1, false), int(mrYes));
+    QCOMPARE(f->Read(backup), Numbered(5));
+    QCOMPARE(f->Read(f->Path("left.txt")), Numbered(4));
+  }
+
+  void aBackupThatCannotBeMadeAsks() {
+    TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
+    QDir(f->Dir.path()).mkpath("left.~tx/inside");  // an old "backup" no unlink removes
+    Mark(1, 5, rmDeleteLeft);
+    f->Script.Answer(mrYes);    // save changes
+    f->Script.Answer(mrRetry);  // cannot delete: retry
+    f->Script.Answer(mrNo);     // cannot delete: no
+    QCOMPARE(form.SaveModified(1, false), int(mrNo));
+    QCOMPARE(f->Script.Asked[1].Text,
+             "Cannot delete old backup file.  Save anyway?" + f->Path("left.~tx"));
+    QCOMPARE(f->Script.Asked[1].Kind, MsgKind::Warning);
+    QCOMPARE(f->Script.Asked.size(), size_t(3));
+    QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
+
+    f->Script.Asked.clear();
+    f->Script.Answer(mrYes);  // save changes
+    f->Script.Answer(mrYes);  // cannot delete: save anyway
+    f->Script.Answer(mrYes);  // cannot create: save anyway
+    QCOMPARE(form.SaveModified(1, false), int(mrYes));
+    QCOMPARE(f->Script.Asked[2].Text,
+             "Cannot create backup file.  Save anyway?\r" + f->Path("left.~tx"));
+    QCOMPARE(f->Read(f->Path("left.txt")), Numbered(4));
+  }
+
+  void mergeOutputReceivesTheText() {
+    TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
+    form.MergeOutput = f->Path("merged.txt");
+    Mark(1, 5, rmDeleteLeft);
+    f->Script.Answer(mrYes);
+    form.Save(false);
+    QCOMPARE(f->Script.Asked[0].Text, "Write modified file to " + form.MergeOutput + "?");
+    QCOMPARE(f->Read(form.MergeOutput), Numbered(4));
+    QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
+  }
+
+  void aFormFileIsWrittenBackInBinary() {
+    TViewerForm& form =
+        f->Open(f->Write("a.dfm", FormImage("one")), f->Write("b.dfm", FormImage("two")));
+    QVERIFY(form.Sides[2].IsFormFile);
+    int item = -1;
+    for (int i = 0; i < form.ItemCount(); ++i)
+      if (form.Comparison.RowKind(form.ItemRow(i)) != skMatch) item = i;
+    QVERIFY(item >= 0);
+    f->Select({item});
+    form.CopyRightAct->trigger();
+    f->Script.Answer(mrYes);
+    form.Save(false);
+    QCOMPARE(f->Read(f->Path("b.dfm")), FormImage("one"));
+    QCOMPARE(f->Read(f->Path("b.~df")), FormImage("two"));
+  }
+
+  void aFullDiskLeavesTheOriginal() {
+    if (geteuid() != 0) QSKIP("the disk-full case needs root to mount a 64 KB tmpfs");
+    const QString disk = f->Dir.filePath("disk");
+    QDir().mkpath(disk);
+    if (mount("tmpfs", disk.toLocal8Bit().data(), "tmpfs", 0, "size=64k") != 0)
+      QSKIP("no tmpfs could be mounted here");
+    QByteArray big;
+    for (int i = 0; i < 900; ++i)
+      big += "a line of text to fill the small disk " + QByteArray::number(i) + "\n";
+    const std::string left = (disk + "/big.txt").toStdString();
+    {
+      QFile out(QString::fromStdString(left));
+      out.open(QIODevice::WriteOnly);
+      out.write(big);
+    }
+    for (bool backups : {false, true}) {
+      TViewerForm& form = f->Open(left, f->Write("other.txt", "x\n"));
+      form.BackupAct->setChecked(backups);
+      f->Select({0});
+      form.CopyLeftAct->trigger();  // "x" replaces the first line: the new text needs a new file
+      f->Script.Asked.clear();
+      f->Script.Answer(mrYes);
+      form.Save(false);
+      QCOMPARE(f->Script.Asked.back().Text, std::string("Error saving file\r\rDisk full"));
+      QCOMPARE(f->Read(left), big);
+      QVERIFY(form.Saved);
+      QVERIFY(form.Sides[1].Modified);  // the edits are still there to try again
+    }
+    umount2(disk.toLocal8Bit().data(), MNT_DETACH);
+  }
+
+  void saveAsWritesTheNewNameWithoutBackup() {
+    TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
+    const std::string target = f->Path("copy.txt");
+    form.AskFileName = [&](const QString&, const std::string& start, bool save) {
+      return save && start == f->Path("left.txt") ? target : std::string();
+    };
+    Mark(1, 5, rmDeleteLeft);
+    form.Save(true);
+    QVERIFY(f->Script.Asked.empty());
+    QCOMPARE(f->Read(target), Numbered(4));
+    QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
+    QVERIFY(!QFile::exists(QString::fromStdString(f->Path("copy.~tx"))));
+    QCOMPARE(form.Sides[1].FileName, target);
+  }
+
+  void closingOffersTheModifiedSides() {
+    TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
+    Mark(1, 5, rmDeleteLeft);
+    f->Script.Answer(mrCancel);
+    form.reject();
+    QVERIFY(form.isVisible());
+    f->Script.Answer(mrNo);
+    form.BackupAct->setChecked(false);
+    form.reject();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
+    TSettingsFile ini;
+    QCOMPARE(ini.ReadString(settings::ViewerWindow, settings::MakeBackupsKey, "?"),
+             std::string("0"));
+    QCOMPARE(ini.ReadString(settings::ViewerWindow, settings::FontKey, "?"),
+             std::string("Courier New;9"));
+    QCOMPARE(ini.ReadString(settings::ViewerWindow, settings::ThumbnailKey, "?"), std::string("?"));
+  }
+
+  void refreshAsksBeforeLosingEdits() {
+    TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
+    Mark(1, 5, rmDeleteLeft);
+    f->Script.Answer(mrNo);
+    form.Refresh();
+    QCOMPARE(f->Script.LastText(), std::string("Lose modifications?"));
+    QVERIFY(form.Sides[1].Modified);
+    f->Script.Answer(mrYes);
+    form.Refresh();
+    QVERIFY(!form.Sides[1].Modified);
+  }
+
+  void openWithStartsTheSidesFileAtItsLine() {
+    const std::string log = f->Path("args");
+    const std::string program = f->Write(
+        "showargs", QByteArray("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"") + log.c_str() +
+                        ".tmp\"\nmv \"" + log.c_str() + ".tmp\" \"" + log.c_str() + "\"\n");
+    chmod(program.c_str(), 0755);
+    const TStringList saved = SendToList;
+    SendToList.Clear();
+    SendToList.Add("Edit=" + program + " %f -n%l");
+    TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(10));
+    QVERIFY(form.OpenWithItem->isVisible());
+    QCOMPARE(form.OpenWithItem->text(), QString("Open &With Edit"));
+    form.GoToItem(6, true);
+    form.SetCurrentSide(2);
+    form.OpenWithItem->trigger();
+    for (int i = 0; i < 200 && !QFile::exists(QString::fromStdString(log)); ++i) QTest::qWait(10);
+    QCOMPARE(f->Read(log), QByteArray(f->Path("right.txt").c_str()) + "\n-n7\n");
+    SendToList = saved;
+  }
+};
+
+QTEST_MAIN(ViewerSaveTest)
+#include "tst_ViewerSave.moc"
