@@ -8,19 +8,9 @@
 #include "fileops/BatchState.h"
 #include "folders/FolderTestSupport.h"
 #include "platform/ScriptedMessages.h"
+#include "support/RecordingProgress.h"
 
 namespace duovex::test {
-
-class RecordingProgress : public ProgressWindow {
- public:
-  void SetCaption(const std::string& c) override { Caption = c; }
-  void SetItem(const std::string& i) override { Items.push_back(i); }
-  void Show() override { Visible = true; }
-  void Hide() override { Visible = false; }
-  std::string Caption;
-  std::vector<std::string> Items;
-  bool Visible = false;
-};
 
 class FileOpsTest : public FolderTest {
  protected:

@@ -5,22 +5,12 @@
 #include "folders/FileTimes.h"
 #include "folders/FolderTestSupport.h"
 #include "platform/FolderListing.h"
+#include "support/RecordingProgress.h"
 
 namespace duovex::test {
 namespace {
 
 using V = std::vector<std::string>;
-
-class CountingProgress : public ProgressWindow {
- public:
-  void SetCaption(const std::string& c) override { Caption = c; }
-  void SetItem(const std::string& i) override { Items.push_back(i); }
-  void Show() override { Visible = true; }
-  void Hide() override { Visible = false; }
-  std::string Caption;
-  std::vector<std::string> Items;
-  bool Visible = false;
-};
 
 TEST_F(FolderTest, DisplayModesTable) {
   std::time_t older = LocalTime(2020, 1, 1, 0, 0, 0), newer = LocalTime(2021, 1, 1, 0, 0, 0);
@@ -170,7 +160,7 @@ TEST_F(FolderTest, CollapseAndExpandRereadsAndSortBySize) {
 TEST_F(FolderTest, CancelDuringExpandingLeavesListConsistent) {
   for (int i = 0; i < 5; ++i) Left.Add({"d" + std::to_string(i) + "/x/y/f"});
   Start();
-  CountingProgress progress;
+  RecordingProgress progress;
   Platform().Progress = &progress;
   int calls = 0;
   Platform().ProcessMessages = [&] {
@@ -221,7 +211,7 @@ TEST_F(FolderTest, RefreshRelistsMarkedFoldersAndReevaluateHides) {
   ComparisonTree.Refresh();
   EXPECT_EQ(Shown(), (V{"d", "  a", "  b"}));  // nothing marked: not re-listed
   ComparisonTree.MarkExpandedForRescan();
-  CountingProgress progress;
+  RecordingProgress progress;
   Platform().Progress = &progress;
   EXPECT_TRUE(ComparisonTree.Refresh());
   EXPECT_EQ(progress.Caption, "Refreshing...");

@@ -117,6 +117,14 @@ TEST_F(PluginTest, OnlyTheProgramFolderIsSearched) {
   EXPECT_TRUE(LogLines().empty());
 }
 
+// A length byte cannot hold a longer name, and a cut name would be another file.
+TEST_F(PluginTest, NamesTooLongForALengthByteAreRefused) {
+  const std::string longName = "/" + std::string(300, 'n');
+  EXPECT_THROW(InvokePlugin("TestPlugin", longName, ""), EDuovexError);
+  EXPECT_TRUE(LogLines().empty());
+  EXPECT_EQ(InvokePlugin("TestPlugin", "/" + std::string(254, 'n'), ""), 0);
+}
+
 TEST_F(PluginTest, AMissingPluginEndsTheChoiceWithoutTheInternalViewer) {
   PluginList.Add("Missing=txt");
   PluginList.Add("<default>=*");

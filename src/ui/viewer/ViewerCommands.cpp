@@ -38,6 +38,11 @@ TViewerForm::TViewerDialogHook& TViewerForm::OptionsDialog() {
   return hook;
 }
 
+TViewerForm::TViewerDialogHook& TViewerForm::DifferencesReport() {
+  static TViewerDialogHook hook;
+  return hook;
+}
+
 void TViewerForm::NextDifference() {
   const int count = ItemCount();
   for (int i = FocusedItem() + 1; i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
@@ -59,6 +60,7 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
   CreateMenus();
   CreateToolbar();
   SyncProgress = new TSyncProgress(this);
+  UpdateCommands();
   Comparison.OnProgress = [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl, int sr,
                                  int cm, bool& cancel) {
     ProgressHandler(lc, rc, ll, lr, sl, sr, cm, cancel);
@@ -198,8 +200,9 @@ void TViewerForm::CreateActions() {
   connect(ToolbarAct, &QAction::toggled, this, [this](bool on) { ViewerToolbar->setVisible(on); });
   connect(StatusbarAct, &QAction::toggled, this, [this](bool on) { StatusBar->setVisible(on); });
   connect(CloseAct, &QAction::triggered, this, &QDialog::close);
-  // The differences report is built with the report work; the entry stays as its hook.
-  ReportAct->setEnabled(false);
+  connect(ReportAct, &QAction::triggered, this, [this] {
+    if (DifferencesReport()) DifferencesReport()(*this);
+  });
 }
 
 void TViewerForm::CreateControls() {
@@ -367,8 +370,15 @@ void TViewerForm::CreateToolbar() {
   icon(ShiftRightAct, QStyle::SP_ArrowRight, "Scroll right");
   icon(CloseAct, QStyle::SP_DialogCloseButton, "Close");
   icon(UndoAct, QStyle::SP_ArrowBack, "Undo edit");
-  CopyRightAct->setIcon(QIcon(CopyRightGlyph));
-  CopyLeftAct->setIcon(QIcon(CopyLeftGlyph));
+  // The glyphs' bottom-left colour is their background, as when drawn in the list.
+  for (auto [action, glyph] :
+       {std::pair{CopyRightAct, CopyRightGlyph}, {CopyLeftAct, CopyLeftGlyph}}) {
+    QPixmap icon = glyph;
+    const QImage image = glyph.toImage();
+    if (!image.isNull())
+      icon.setMask(icon.createMaskFromColor(QColor(image.pixel(0, image.height() - 1))));
+    action->setIcon(QIcon(icon));
+  }
   ViewerToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   ViewerToolbar->addAction(OpenAct);
   ViewerToolbar->addAction(SaveAct);
@@ -441,6 +451,9 @@ void TViewerForm::FormShow() {
   LineNum2->clear();
   LinkLeftRow = LinkRightRow = -1;
   RebuildOpenWithMenus();
+  RulesAct->setEnabled(static_cast<bool>(RulesDialog()));
+  OptionsAct->setEnabled(static_cast<bool>(OptionsDialog()));
+  ReportAct->setEnabled(static_cast<bool>(DifferencesReport()));
   CurrentSide = 1;
   DividerOffset = 0;
   LayoutStatusBar();

@@ -141,6 +141,8 @@ class TViewerForm : public QDialog {
   using TViewerDialogHook = std::function<bool(TViewerForm& form)>;
   static TViewerDialogHook& RulesDialog();
   static TViewerDialogHook& OptionsDialog();
+  // The differences report command ("Differences &Report"), registered by the report work.
+  static TViewerDialogHook& DifferencesReport();
   // After the rules dialog's OK: the session's text rules into the comparison and the rules list,
   // then the new alignment (after "Apply new rules and lose modifications?" when edited).
   void ApplyNewRules();

@@ -1,0 +1,50 @@
+#pragma once
+// The quick compare of the rows selected in the folder comparison window: every selected pair of
+// files is compared by contents, collapsed folder rows are walked on disk, compared rows are
+// marked matching or mismatched, and the result is written into the report window.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace duovex {
+
+class ReportWindow;
+class TDisplayList;
+class TEntry;
+class TEntryCompare;
+class TFolder;
+
+class TSelectionCompare {
+ public:
+  explicit TSelectionCompare(ReportWindow& report) : Report(report) {}
+
+  // Compares the selected rows of list in list order; false when cancelled.
+  bool CompareSelection(const TDisplayList& list);
+  // The report text of the counts and lists gathered so far.
+  std::vector<std::string> ReportLines() const;
+  // "All n file(s) match", or "File mismatch(es)" when any list holds a line.
+  std::string StatusText() const;
+
+  uint32_t Compared = 0;
+  uint32_t Identical = 0;
+  std::vector<std::string> Mismatched;  // "   " + relative path
+  std::vector<std::string> Skipped;     // "  " + relative path: the comparison failed
+  std::vector<std::string> Missing;     // "   " + the path where the entry is missing
+
+ private:
+  void CompareRow(TEntryCompare& row);
+  bool CompareFolders(TFolder& left, TFolder& right);
+  // 1, 0 or -1 as the content comparison answers.
+  int CompareFiles(TEntry& left, TEntry& right);
+  void AddMissing(const TEntry* left, const TEntry* right);
+  bool Cancelled() const;
+
+  ReportWindow& Report;
+};
+
+// The whole command: prepares and shows the report window, disables the folder window, compares
+// the selection, writes the report and waits until the window is closed; the window is hidden
+// and the folder window enabled again whatever happens. The caller refreshes the tree after.
+void QuickCompareSelection(const TDisplayList& list, ReportWindow& report);
+
+}  // namespace duovex
