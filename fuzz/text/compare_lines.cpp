@@ -1,11 +1,12 @@
 // CompareLines under random rules on two lines from one input; the kinds and weights must be
-// consistent, and a pair the rules accept must share its line key where keys apply.
+// consistent, and the line keys must never reject a pair the rules accept.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "text/LineCompare.h"
+#include "text/LineKeys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 16) return 0;
@@ -29,5 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (kind > duovex::skDifferent) std::abort();
   if ((kind == duovex::skDifferent) != (weight == 0)) std::abort();
   if (left == right && kind != duovex::skMatch) std::abort();
+  // The keys never reject a pair the comparison accepts.
+  if (kind != duovex::skDifferent) {
+    char token = rules.CommentToken.empty() ? 0 : rules.CommentToken[0];
+    duovex::TKeyMode mode = duovex::KeyModeOf(rules);
+    if (!duovex::KeysMayMatch(duovex::ComputeLineKey(left.c_str(), token),
+                              duovex::ComputeLineKey(right.c_str(), token), mode))
+      std::abort();
+  }
   return 0;
 }

@@ -20,6 +20,34 @@ struct Fail {
   std::string What;
 };
 
+// A currency value in units of 1/10000, read from its decimal text exactly.
+int64_t CurrencyUnits(const std::string& text) {
+  size_t p = 0;
+  bool negative = false;
+  if (p < text.size() && (text[p] == '-' || text[p] == '+')) negative = text[p++] == '-';
+  __int128 units = 0;
+  int fraction = -1;
+  bool digits = false;
+  for (; p < text.size(); ++p) {
+    char c = text[p];
+    if (c == '.' && fraction < 0) {
+      fraction = 0;
+      continue;
+    }
+    if (!std::isdigit(static_cast<unsigned char>(c))) throw Fail{"bad currency " + text};
+    digits = true;
+    if (fraction >= 4) continue;  // finer than the type holds
+    units = units * 10 + (c - '0');
+    if (fraction >= 0) ++fraction;
+    if (units > (static_cast<__int128>(1) << 70)) throw Fail{"currency out of range"};
+  }
+  if (!digits) throw Fail{"bad currency " + text};
+  for (int f = fraction < 0 ? 0 : fraction; f < 4; ++f) units *= 10;
+  if (negative) units = -units;
+  if (units > INT64_MAX || units < INT64_MIN) throw Fail{"currency out of range"};
+  return static_cast<int64_t>(units);
+}
+
 bool IsIdentChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
 }
@@ -151,10 +179,8 @@ void Parser::Number() {
     Byte(vaSingle);
     Out.append(reinterpret_cast<const char*>(&f), 4);
   } else if (suffix == 'c') {
-    long double scaled = std::round(v * 10000.0L);
-    if (!(scaled >= -9.2e18L && scaled <= 9.2e18L)) throw Fail{"currency out of range"};
     Byte(vaCurrency);
-    Unsigned(static_cast<uint64_t>(static_cast<int64_t>(scaled)), 8);
+    Unsigned(static_cast<uint64_t>(CurrencyUnits(text)), 8);
   } else if (suffix == 'd') {
     double d = static_cast<double>(v);
     Byte(vaDate);

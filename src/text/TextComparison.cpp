@@ -72,32 +72,21 @@ int TTextComparison::InitialRequirement() const {
   return NoCompare ? 0 : Rules.GetInitialMatch();
 }
 
-// Without a column range, comments or literals, two lines that CompareLines accepts as a match or
-// similar have the same non-blank characters (a-z folded) in the same order; lines whose keys
-// differ are told apart without walking them. Only for this class's own CompareLines.
-bool TTextComparison::QuickRejectApplies() const {
-  constexpr uint32_t walkedApart = mdSingleQuoteLiterals | mdDoubleQuoteLiterals |
-                                   mdSlashStarComments | mdParenStarComments | mdBraceComments |
-                                   mdTokenComments | mdBangComments;
-  int start = std::max(1, Rules.GetStartColumn());
-  return typeid(*this) == typeid(TTextComparison) && Rules.GetEndColumn() < start &&
-         (Rules.MinorFlags & walkedApart) == 0;
+void TTextComparison::PrepareKeys() {
+  KeyMode = typeid(*this) == typeid(TTextComparison) ? KeyModeOf(Rules) : TKeyMode::None;
+  char token = Rules.CommentToken.empty() ? 0 : Rules.CommentToken[0];
+  if (token != KeyToken) {
+    LeftKeys.clear();
+    RightKeys.clear();
+    KeyToken = token;
+  }
 }
 
-uint64_t TTextComparison::LineKey(std::vector<uint64_t>& keys, bool left, int n) {
+const TLineKey& TTextComparison::KeyOf(std::vector<TLineKey>& keys, bool left, int n) {
   if (keys.size() <= static_cast<size_t>(n))
-    keys.resize(static_cast<size_t>(left ? LeftCount : RightCount) + 1, 0);
-  uint64_t& key = keys[static_cast<size_t>(n)];
-  if (key == 0) {
-    uint64_t h = 14695981039346656037ull;
-    for (const char* p = left ? LeftLine(n) : RightLine(n); *p; ++p) {
-      char c = *p;
-      if (c == ' ' || c == '\t') continue;
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-      h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    key = h | 1;
-  }
+    keys.resize(static_cast<size_t>(left ? LeftCount : RightCount) + 1);
+  TLineKey& key = keys[static_cast<size_t>(n)];
+  if (key.Full == 0) key = ComputeLineKey(left ? LeftLine(n) : RightLine(n), KeyToken);
   return key;
 }
 
@@ -107,7 +96,7 @@ int TTextComparison::Synchronize() {
   RightCount = RightLines.LineCount();
   ProgressCounter = 0;
   Cancel = false;
-  QuickReject = QuickRejectApplies();
+  PrepareKeys();
   SyncRange(0, LeftCount - 1, 0, RightCount - 1, InitialRequirement(), false);
   return Cancel ? -1 : 0;
 }
@@ -250,7 +239,8 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
   int64_t sum = 0;
   MatchKinds.clear();
   for (;;) {
-    if (QuickReject && LineKey(LeftKeys, true, a) != LineKey(RightKeys, false, b)) {
+    if (KeyMode != TKeyMode::None &&
+        !KeysMayMatch(KeyOf(LeftKeys, true, a), KeyOf(RightKeys, false, b), KeyMode)) {
       MatchKinds.push_back(skDifferent);
       return false;
     }
@@ -285,6 +275,7 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
 int TTextComparison::LinkLines(int a, int b) {
   const int left = Rows.Get(a).Left;
   const int right = Rows.Get(b).Right;
+  if (left < 0 || right < 0) return -1;  // nothing to link: the rows stay as they are
   const int first = std::min(a, b), count = std::abs(a - b);
   int kept = first;
   for (int r = first; r < first + count; ++r) {
@@ -301,7 +292,7 @@ int TTextComparison::LinkLines(int a, int b) {
   Rows.Truncate(kept - 1);
   ProgressCounter = 0;
   Cancel = false;
-  QuickReject = QuickRejectApplies();
+  PrepareKeys();
   SyncRange(left, LeftCount - 1, right, RightCount - 1, InitialRequirement(),
             left > 0 || right > 0);
   return Cancel ? -1 : 0;

@@ -14,6 +14,7 @@
 
 #include "text/LineCompare.h"
 #include "text/LineHandles.h"
+#include "text/LineKeys.h"
 #include "text/RulesObject.h"
 #include "text/StreamCache.h"
 
@@ -54,8 +55,8 @@ class TTextComparison {
 
   // Aligns the whole texts. 0, or -1 when cancelled or stopped at RowLimit ("Too many lines!").
   int Synchronize();
-  // Realigns so that the left line of row a and the right line of row b stand in one row; both
-  // lines must exist. 0, or -1 when cancelled.
+  // Realigns so that the left line of row a and the right line of row b stand in one row. 0, or
+  // -1 when cancelled or when either row lacks that line (the rows then stay as they are).
   int LinkLines(int a, int b);
   // Writes side 1 (left) or 2 (right) as edited through the marks, each line ended by the side's
   // first-detected terminator. 0, or -1 when the stream took fewer bytes than were written.
@@ -108,13 +109,14 @@ class TTextComparison {
   void AddRow(int left, int right, TSyncKind kind);
   void ProgressStep();
 
-  bool QuickRejectApplies() const;
-  uint64_t LineKey(std::vector<uint64_t>& keys, bool left, int n);
+  void PrepareKeys();
+  const TLineKey& KeyOf(std::vector<TLineKey>& keys, bool left, int n);
 
-  // Per line, a hash of its non-blank characters with a-z folded: pairs whose keys differ cannot
-  // match under rules without column range, comments or literals. 0 means not computed yet.
-  std::vector<uint64_t> LeftKeys, RightKeys;
-  bool QuickReject = false;
+  // Line keys, computed as the search first needs them (see LineKeys.h); only for this class's
+  // own CompareLines.
+  std::vector<TLineKey> LeftKeys, RightKeys;
+  TKeyMode KeyMode = TKeyMode::None;
+  char KeyToken = 0;
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
   // the run, so no requirement or weight from the settings file can overrun it.
   std::vector<uint8_t> MatchKinds;

@@ -41,17 +41,20 @@ int OpenForReading(const std::string& path, struct stat& st) {
   return fd;
 }
 
+// Reads straight into the result: the size first, then whatever more the file holds.
 std::string ReadAll(int fd, off_t sizeHint) {
-  std::string data;
-  data.reserve(sizeHint > 0 ? static_cast<size_t>(sizeHint) : 0);
-  char buffer[65536];
+  std::string data(sizeHint > 0 ? static_cast<size_t>(sizeHint) : 0, '\0');
+  size_t used = 0;
   for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (used == data.size()) data.resize(used + 65536);
+    ssize_t n = read(fd, data.data() + used, data.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw EDuovexError("Read error", "EReadError");
-    if (n == 0) return data;
-    data.append(buffer, static_cast<size_t>(n));
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
   }
+  data.resize(used);
+  return data;
 }
 
 }  // namespace

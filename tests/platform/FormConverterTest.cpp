@@ -133,6 +133,19 @@ TEST(FormConverter, TextFormsAccepted) {
       "OBJECT X: TX\r\n  S = 'ab' +\r\n    'cd'\r\n  N = -70000\r\n  E = ()\r\nEND", bytes, false));
   ASSERT_TRUE(FormBinaryToText(bytes, text));
   EXPECT_EQ(text, "object X: TX\n  S = 'abcd'\n  N = -70000\n  E = ()\nend\n");
+  // Currency values read back exactly, down to the smallest.
+  for (const std::string& units :
+       {"\x00\x00\x00\x00\x00\x00\x00\x80"s, "\x01\x00\x00\x00\x00\x00\x00\x00"s,
+        "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F"s}) {
+    std::string image =
+                    "TPF0\x02TX\x00\x01"
+                    "C\x10"s +
+                    units + "\x00\x00"s,
+                back;
+    ASSERT_TRUE(FormBinaryToText(image, text));
+    ASSERT_TRUE(FormTextToBinary(text, back, false)) << text;
+    EXPECT_EQ(back, image) << text;
+  }
   // A code from 128 up keeps the string wide, so the text reads back the same.
   ASSERT_TRUE(FormTextToBinary("object X: TX\n  W = 'A'#186\nend\n", bytes, false));
   EXPECT_EQ(bytes[11], '\x12');

@@ -192,6 +192,18 @@ TEST_F(Synchronize, ProgressEveryIntervalAndCancel) {
   EXPECT_EQ(p.Comparison.Synchronize(), -1);
   EXPECT_EQ(calls, 3);
   EXPECT_LT(p.Comparison.RowCount(), 1000);
+
+  // Against an empty side every row is one step: 1000 steps make 7 calls of 128.
+  Pair q(JoinLines(text), "");
+  int lastLeft = -1;
+  calls = 0;
+  q.Comparison.OnProgress = [&](TTextComparison&, int, int, int last, int, int, int, int, bool&) {
+    ++calls;
+    lastLeft = last;
+  };
+  EXPECT_EQ(q.Comparison.Synchronize(), 0);
+  EXPECT_EQ(calls, 7);
+  EXPECT_EQ(lastLeft, 895);
 }
 
 TEST_F(Synchronize, LinkLinesRealignsFromThePair) {
@@ -203,6 +215,12 @@ TEST_F(Synchronize, LinkLinesRealignsFromThePair) {
   EXPECT_EQ(p.Comparison.LinkLines(5, 8), 0);
   EXPECT_EQ(p.Layout(),
             Matches(1, 1, 5) + " 0,6,4 0,7,4 0,8,4 6,9,2 7,0,3 8,0,3 9,0,3 " + Matches(10, 10, 11));
+  // A row without the line to link leaves the rows alone.
+  Pair q("a\nb\n", "b\n", "s0");
+  q.Comparison.Synchronize();
+  ASSERT_EQ(q.Layout(), "1,1,2 2,0,3");
+  EXPECT_EQ(q.Comparison.LinkLines(0, 1), -1);
+  EXPECT_EQ(q.Layout(), "1,1,2 2,0,3");
   // Linking the other way makes the rows between one-sided on the left.
   p.Comparison.Synchronize();
   EXPECT_EQ(p.Comparison.LinkLines(8, 5), 0);
@@ -269,14 +287,20 @@ namespace {
 // The same alignment through a subclass, which walks every pair instead of comparing line keys.
 TEST(SynchronizeKeys, QuickRejectGivesTheSameRows) {
   struct Walking : TTextComparison {};
-  const char* words[] = {"a", "A", "b", " a", "a ", "a\tb", "a b", "ab", "", "  ", "x{y}", "'q'"};
+  const char* words[] = {"a",      "A",    "b",     " a",   "a ",   "a\tb", "a b",
+                         "ab",     "",     "  ",    "x{y}", "'q'",  "a{b}", "a//b",
+                         "(*a*)b", "x(y)", "ab//c", "a'b'", "A'B'", "!a",   "a!b"};
+  const int wordCount = sizeof words / sizeof words[0];
+  const char* rulesSets[] = {
+      "s50300",       "s20200;m1E", "s20400;m1", "s20300;m701E/2F2F", "s20300;m4B1F/2F2F",
+      "s20300;m10316"};
   uint32_t seed = 99;
   auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 120; ++round) {
     std::string left, right;
-    for (int i = 0; i < 80; ++i) left += std::string(words[next() % 12]) + "\n";
-    for (int i = 0; i < 80; ++i) right += std::string(words[next() % 12]) + "\n";
-    const char* rules = round % 3 == 0 ? "s50300" : round % 3 == 1 ? "s20200;m1E" : "s20400;m1";
+    for (int i = 0; i < 80; ++i) left += std::string(words[next() % wordCount]) + "\n";
+    for (int i = 0; i < 80; ++i) right += std::string(words[next() % wordCount]) + "\n";
+    const char* rules = rulesSets[round % 6];
     TMemoryStream l1(left), r1(right), l2(left), r2(right);
     TTextComparison fast;
     Walking slow;

@@ -20,6 +20,7 @@
 #include "platform/qt/QtText.h"
 #include "tools/LaunchApplication.h"
 #include "tools/OpenWithMenu.h"
+#include "ui/common/SelectOnPress.h"
 #include "ui/main/ComparisonInfo.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
@@ -477,16 +478,12 @@ bool TViewerForm::ListKeyPress(QKeyEvent* event) {
 }
 
 void TViewerForm::ListMousePress(QMouseEvent* event) {
-  const QPoint pos = event->position().toPoint();
-  const int item = ListBox->ItemAt(pos);
-  if (item < 0) return;
-  QItemSelectionModel* selection = ListBox->selectionModel();
-  if (!selection->isSelected(Items->index(item))) {
-    selection->clearSelection();
-    selection->select(Items->index(item), QItemSelectionModel::Select);
-  }
-  selection->setCurrentIndex(Items->index(item), QItemSelectionModel::NoUpdate);
-  SetCurrentSide(pos.x() > ListBox->viewport()->width() / 2 ? 2 : 1);
+  ItemViewRows rows(ListBox);
+  int pressed = -1, side = CurrentSide;
+  SelectOnPress(rows, event->position().toPoint(), pressed, side);
+  if (pressed < 0) return;
+  ListBox->selectionModel()->setCurrentIndex(Items->index(pressed), QItemSelectionModel::NoUpdate);
+  SetCurrentSide(side);
 }
 
 void TViewerForm::ListContextMenu(const QPoint& pos) {

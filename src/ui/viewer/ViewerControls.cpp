@@ -77,7 +77,11 @@ void TViewerItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   const bool selected = option.state & QStyle::State_Selected;
   const bool focused = option.state & QStyle::State_HasFocus;
   painter->save();
-  Form->DrawItem(*painter, option.rect, index.row(), selected, focused);
+  try {
+    Form->DrawItem(*painter, option.rect, index.row(), selected, focused);
+  } catch (const std::exception&) {
+    // A line store error abandons this redraw; the next one tries again.
+  }
   painter->restore();
 }
 

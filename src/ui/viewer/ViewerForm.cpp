@@ -118,6 +118,20 @@ void TViewerForm::WriteSettings() {
   ini.WriteInteger(w, s::ReportStyleKey, ReportStyle);
 }
 
+namespace {
+
+// A command's errors are shown, never passed on into the event loop.
+std::function<void()> Guard(std::function<void()> command) {
+  return [command] {
+    try {
+      command();
+    } catch (const std::exception& e) {
+      SetBusyCursor(false);
+      MessageDlg(e.what(), MsgKind::Error, mbOK);
+    }
+  };
+}
+
 QAction* MakeAction(QWidget* owner, const char* name, const QString& text,
                     const QKeySequence& key = {}) {
   auto* action = new QAction(text, owner);
@@ -127,6 +141,8 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& text,
   owner->addAction(action);
   return action;
 }
+
+}  // namespace
 
 void TViewerForm::CreateActions() {
   NextAct = MakeAction(this, "NextBtn", "&Next Difference", QKeySequence("Ctrl+N"));
@@ -169,40 +185,41 @@ void TViewerForm::CreateActions() {
   StatusbarAct->setChecked(ShowStatusbar);
   CloseAct = MakeAction(this, "CloseBtn", "&Close");
 
-  connect(NextAct, &QAction::triggered, this, &TViewerForm::NextDifference);
-  connect(PrevAct, &QAction::triggered, this, &TViewerForm::PreviousDifference);
-  connect(GoToAct, &QAction::triggered, this, &TViewerForm::GoToLineCommand);
-  connect(FindAct, &QAction::triggered, this, &TViewerForm::FindCommand);
-  connect(FindAgainAct, &QAction::triggered, this, &TViewerForm::FindAgain);
-  connect(CopyRightAct, &QAction::triggered, this, [this] { Edit(rmCopyRight); });
-  connect(CopyLeftAct, &QAction::triggered, this, [this] { Edit(rmCopyLeft); });
-  connect(DeleteLeftAct, &QAction::triggered, this, [this] { Edit(rmDeleteLeft); });
-  connect(DeleteRightAct, &QAction::triggered, this, [this] { Edit(rmDeleteRight); });
-  connect(UndoAct, &QAction::triggered, this, [this] { Edit(rmNone); });
-  connect(LinkAct, &QAction::triggered, this, &TViewerForm::LinkCommand);
-  connect(ClipboardAct, &QAction::triggered, this, &TViewerForm::CopyToClipboard);
-  connect(SaveAct, &QAction::triggered, this, [this] { Save(false); });
-  connect(SaveAsAct, &QAction::triggered, this, [this] { Save(true); });
-  connect(OpenAct, &QAction::triggered, this, &TViewerForm::OpenFileCommand);
-  connect(RefreshAct, &QAction::triggered, this, &TViewerForm::Refresh);
-  connect(RulesAct, &QAction::triggered, this, &TViewerForm::RulesCommand);
-  connect(OptionsAct, &QAction::triggered, this, &TViewerForm::OptionsCommand);
-  connect(InfoAct, &QAction::triggered, this, &TViewerForm::ComparisonInfoCommand);
-  connect(ShowAllAct, &QAction::triggered, this, [this] { SetDisplayMode(dmShowAll); });
-  connect(JustChangesAct, &QAction::triggered, this, [this] { SetDisplayMode(dmJustChanges); });
+  connect(NextAct, &QAction::triggered, this, Guard([this] { NextDifference(); }));
+  connect(PrevAct, &QAction::triggered, this, Guard([this] { PreviousDifference(); }));
+  connect(GoToAct, &QAction::triggered, this, Guard([this] { GoToLineCommand(); }));
+  connect(FindAct, &QAction::triggered, this, Guard([this] { FindCommand(); }));
+  connect(FindAgainAct, &QAction::triggered, this, Guard([this] { FindAgain(); }));
+  connect(CopyRightAct, &QAction::triggered, this, Guard([this] { Edit(rmCopyRight); }));
+  connect(CopyLeftAct, &QAction::triggered, this, Guard([this] { Edit(rmCopyLeft); }));
+  connect(DeleteLeftAct, &QAction::triggered, this, Guard([this] { Edit(rmDeleteLeft); }));
+  connect(DeleteRightAct, &QAction::triggered, this, Guard([this] { Edit(rmDeleteRight); }));
+  connect(UndoAct, &QAction::triggered, this, Guard([this] { Edit(rmNone); }));
+  connect(LinkAct, &QAction::triggered, this, Guard([this] { LinkCommand(); }));
+  connect(ClipboardAct, &QAction::triggered, this, Guard([this] { CopyToClipboard(); }));
+  connect(SaveAct, &QAction::triggered, this, Guard([this] { Save(false); }));
+  connect(SaveAsAct, &QAction::triggered, this, Guard([this] { Save(true); }));
+  connect(OpenAct, &QAction::triggered, this, Guard([this] { OpenFileCommand(); }));
+  connect(RefreshAct, &QAction::triggered, this, Guard([this] { Refresh(); }));
+  connect(RulesAct, &QAction::triggered, this, Guard([this] { RulesCommand(); }));
+  connect(OptionsAct, &QAction::triggered, this, Guard([this] { OptionsCommand(); }));
+  connect(InfoAct, &QAction::triggered, this, Guard([this] { ComparisonInfoCommand(); }));
+  connect(ShowAllAct, &QAction::triggered, this, Guard([this] { SetDisplayMode(dmShowAll); }));
+  connect(JustChangesAct, &QAction::triggered, this,
+          Guard([this] { SetDisplayMode(dmJustChanges); }));
   connect(JustMajorChangesAct, &QAction::triggered, this,
-          [this] { SetDisplayMode(dmJustMajorChanges); });
-  connect(WhitespaceAct, &QAction::triggered, this, &TViewerForm::ToggleWhitespace);
+          Guard([this] { SetDisplayMode(dmJustMajorChanges); }));
+  connect(WhitespaceAct, &QAction::triggered, this, Guard([this] { ToggleWhitespace(); }));
   connect(ShiftLeftAct, &QAction::triggered, this,
-          [this] { ScrollHorizontally(-ScrollBar->pageStep()); });
+          Guard([this] { ScrollHorizontally(-ScrollBar->pageStep()); }));
   connect(ShiftRightAct, &QAction::triggered, this,
-          [this] { ScrollHorizontally(ScrollBar->pageStep()); });
+          Guard([this] { ScrollHorizontally(ScrollBar->pageStep()); }));
   connect(ToolbarAct, &QAction::toggled, this, [this](bool on) { ViewerToolbar->setVisible(on); });
   connect(StatusbarAct, &QAction::toggled, this, [this](bool on) { StatusBar->setVisible(on); });
   connect(CloseAct, &QAction::triggered, this, &QDialog::close);
-  connect(ReportAct, &QAction::triggered, this, [this] {
-    if (DifferencesReport()) DifferencesReport()(*this);
-  });
+  connect(ReportAct, &QAction::triggered, this, Guard([this] {
+            if (DifferencesReport()) DifferencesReport()(*this);
+          }));
 }
 
 void TViewerForm::CreateControls() {
@@ -338,11 +355,11 @@ void TViewerForm::CreateMenus() {
   PopupDeleteLeft = FunctionsPopup->addAction(DeleteLeftAct->text());
   PopupDeleteRight = FunctionsPopup->addAction(DeleteRightAct->text());
   PopupUndo = FunctionsPopup->addAction(UndoAct->text());
-  connect(PopupCopyRight, &QAction::triggered, this, [this] { Edit(rmCopyRight); });
-  connect(PopupCopyLeft, &QAction::triggered, this, [this] { Edit(rmCopyLeft); });
-  connect(PopupDeleteLeft, &QAction::triggered, this, [this] { Edit(rmDeleteLeft); });
-  connect(PopupDeleteRight, &QAction::triggered, this, [this] { Edit(rmDeleteRight); });
-  connect(PopupUndo, &QAction::triggered, this, [this] { Edit(rmNone); });
+  connect(PopupCopyRight, &QAction::triggered, this, Guard([this] { Edit(rmCopyRight); }));
+  connect(PopupCopyLeft, &QAction::triggered, this, Guard([this] { Edit(rmCopyLeft); }));
+  connect(PopupDeleteLeft, &QAction::triggered, this, Guard([this] { Edit(rmDeleteLeft); }));
+  connect(PopupDeleteRight, &QAction::triggered, this, Guard([this] { Edit(rmDeleteRight); }));
+  connect(PopupUndo, &QAction::triggered, this, Guard([this] { Edit(rmNone); }));
   FunctionsPopup->addSeparator();
   FunctionsPopup->addAction(LinkAct);
   PopupOpenWithItem = FunctionsPopup->addAction("Open &With");
@@ -532,7 +549,9 @@ void TViewerForm::LayoutStatusBar() {
 }
 
 void TViewerForm::RebuildOpenWithMenus() {
-  auto handler = [this](const QString& caption) { OpenWithChoice(caption); };
+  auto handler = [this](const QString& caption) {
+    Guard([this, caption] { OpenWithChoice(caption); })();
+  };
   BuildOpenWithMenu(OpenWithItem, false, handler);
   BuildOpenWithMenu(PopupOpenWithItem, false, handler);
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -474,6 +475,38 @@ class ViewerFormTest : public QObject {
     QCOMPARE(form.LinkRightRow, form.ItemRow(2));
     QTest::keyClick(form.ListBox, Qt::Key_Left);
     QCOMPARE(form.CurrentSide, 1);
+  }
+
+  void rightClickKeepsASelectionHoldingTheItem() {
+    TViewerForm& form = f->OpenTexts(Numbered(20), Numbered(20));
+    QWidget* viewport = form.ListBox->viewport();
+    auto pointOf = [&](int item, int side) {
+      const QRect r = form.ListBox->visualRect(form.Items->index(item));
+      return QPoint(side == 1 ? 40 : viewport->width() - 40, r.center().y());
+    };
+    f->Select({2, 3});
+    QTest::mousePress(viewport, Qt::RightButton, {}, pointOf(3, 2));
+    QCOMPARE(form.SelectedItems(), (std::vector<int>{2, 3}));
+    QCOMPARE(form.CurrentSide, 2);
+    form.FunctionsPopup->hide();
+    QTest::mousePress(viewport, Qt::RightButton, {}, pointOf(7, 1));
+    QCOMPARE(form.SelectedItems(), std::vector<int>{7});
+    QCOMPARE(form.FocusedItem(), 7);
+    QCOMPARE(form.CurrentSide, 1);
+    form.FunctionsPopup->hide();
+  }
+
+  void draggingTheDivider() {
+    TViewerForm& form = f->OpenTexts(Numbered(20), Numbered(20));
+    QWidget* viewport = form.ListBox->viewport();
+    const int divider = viewport->width() / 2;
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(divider + 1, 30));
+    QMouseEvent move(QEvent::MouseMove, QPointF(divider - 59, 30),
+                     viewport->mapToGlobal(QPointF(divider - 59, 30)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(divider - 59, 30));
+    QCOMPARE(form.DividerOffset, -60);
   }
 
   void scrollingStopsAtTheEnds() {

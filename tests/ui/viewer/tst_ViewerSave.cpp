@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QtTest>
 
 #include "ViewerTestSupport.h"
@@ -288,6 +289,22 @@ class ViewerSaveTest : public QObject {
     form.OpenWithItem->trigger();
     for (int i = 0; i < 200 && !QFile::exists(QString::fromStdString(log)); ++i) QTest::qWait(10);
     QCOMPARE(f->Read(log), QByteArray(f->Path("right.txt").c_str()) + "\n-n7\n");
+
+    // Two tools give a submenu; plugins are never listed in the viewer.
+    SendToList.Add("View=view %f");
+    const TStringList plugins = PluginList;
+    PluginList.Add("Hex=bin");
+    TViewerForm& second = f->OpenTexts(Numbered(3), Numbered(3));
+    QCOMPARE(second.OpenWithItem->text(), QString("Open &With"));
+    QVERIFY(second.OpenWithItem->menu());
+    QStringList captions;
+    for (QAction* a : second.OpenWithItem->menu()->actions()) captions << a->text();
+    QCOMPARE(captions, (QStringList{"Edit", "View"}));
+    QVERIFY(second.PopupOpenWithItem->menu());
+    SendToList.Clear();
+    TViewerForm& none = f->OpenTexts(Numbered(3), Numbered(3));
+    QVERIFY(!none.OpenWithItem->isVisible());
+    PluginList = plugins;
     SendToList = saved;
   }
 };

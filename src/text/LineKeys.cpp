@@ -1,0 +1,43 @@
+#include "text/LineKeys.h"
+
+#include <algorithm>
+
+namespace duovex {
+
+TKeyMode KeyModeOf(const TRulesObject& rules) {
+  constexpr uint32_t walkedApart = mdSingleQuoteLiterals | mdDoubleQuoteLiterals |
+                                   mdSlashStarComments | mdParenStarComments | mdBraceComments |
+                                   mdTokenComments | mdBangComments;
+  if (rules.GetEndColumn() >= std::max(1, rules.GetStartColumn())) return TKeyMode::None;
+  return (rules.MinorFlags & walkedApart) == 0 ? TKeyMode::Full : TKeyMode::Head;
+}
+
+TLineKey ComputeLineKey(const char* text, char tokenFirst) {
+  TLineKey key;
+  uint64_t h = 14695981039346656037ull;
+  bool head = true;
+  for (const char* p = text; *p; ++p) {
+    char c = *p;
+    if (c == ' ' || c == '\t') continue;
+    // Any character that might open a comment or a literal ends the head.
+    if (c == '{' || c == '/' || c == '(' || c == '!' || c == '\'' || c == '"' ||
+        (c == tokenFirst && c != 0))
+      head = false;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    if (head && key.HeadLength < 8)
+      key.Head |= static_cast<uint64_t>(static_cast<unsigned char>(c)) << (8 * key.HeadLength++);
+  }
+  key.Full = h | 1;
+  return key;
+}
+
+bool KeysMayMatch(const TLineKey& left, const TLineKey& right, TKeyMode mode) {
+  if (mode == TKeyMode::Full) return left.Full == right.Full;
+  if (mode == TKeyMode::None) return true;
+  int n = std::min(left.HeadLength, right.HeadLength);
+  uint64_t mask = n == 8 ? ~0ull : ((1ull << (8 * n)) - 1);
+  return ((left.Head ^ right.Head) & mask) == 0;
+}
+
+}  // namespace duovex
