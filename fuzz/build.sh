@@ -21,3 +21,7 @@ clang++ $flags -o "$out/session_string" "$root/fuzz/session_string.cpp" \
 echo "built $out/session_string (run: build-fuzz/session_string fuzz/corpus/session)"
 clang++ $flags -o "$out/szdd_decoder" "$root/fuzz/szdd_decoder.cpp" "$root/src/platform/SzddDecoder.cpp"
 echo "built $out/szdd_decoder (run: build-fuzz/szdd_decoder -max_total_time=60)"
+clang++ $flags -o "$out/rules_parsers" "$root/fuzz/rules_parsers.cpp" \
+  "$root/src/text/FolderCompareRules.cpp" "$root/src/text/RulesObject.cpp" \
+  "$root/src/text/RulesString.cpp"
+echo "built $out/rules_parsers (run: build-fuzz/rules_parsers -max_total_time=600 fuzz/corpus/rules)"

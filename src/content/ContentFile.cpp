@@ -8,8 +8,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace duovex {
+
+namespace {
+// Three: the two sides of a comparison and a CRC.
+constexpr size_t KeptBuffers = 3;
+thread_local std::vector<std::unique_ptr<ReadBuffer>> SpareBuffers;
+}  // namespace
 
 ReadBuffer::ReadBuffer(size_t size) {
   constexpr size_t page = 4096;
@@ -19,6 +26,19 @@ ReadBuffer::ReadBuffer(size_t size) {
 
 ReadBuffer::~ReadBuffer() {
   std::free(Block);
+}
+
+LoanedBuffer::LoanedBuffer() {
+  if (SpareBuffers.empty()) {
+    Buffer = std::make_unique<ReadBuffer>(ContentBlockSize);
+  } else {
+    Buffer = std::move(SpareBuffers.back());
+    SpareBuffers.pop_back();
+  }
+}
+
+LoanedBuffer::~LoanedBuffer() {
+  if (SpareBuffers.size() < KeptBuffers) SpareBuffers.push_back(std::move(Buffer));
 }
 
 ContentFile::~ContentFile() {
@@ -39,7 +59,8 @@ bool ContentFile::Open(const std::string& path) {
     ::close(fd);
     return false;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK stays set: reads of a regular file ignore it, and Read clears it should a file
+  // system ever answer EAGAIN. That saves two calls per file on trees of many small files.
   Fd = fd;
   FileSize = st.st_size;
   return true;
@@ -52,6 +73,7 @@ int64_t ContentFile::Read(void* buffer, size_t length) {
     ssize_t n = ::read(Fd, out + done, length - done);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN && ClearNonBlocking()) continue;
       Error = std::strerror(errno);
       return -1;
     }
@@ -59,6 +81,11 @@ int64_t ContentFile::Read(void* buffer, size_t length) {
     done += static_cast<size_t>(n);
   }
   return static_cast<int64_t>(done);
+}
+
+bool ContentFile::ClearNonBlocking() {
+  int flags = ::fcntl(Fd, F_GETFL);
+  return flags >= 0 && (flags & O_NONBLOCK) && ::fcntl(Fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 
 void ContentFile::Close() {

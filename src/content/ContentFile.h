@@ -3,6 +3,7 @@
 // or socket fails as a file that cannot be opened, and a FIFO is never waited on.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace duovex {
@@ -20,6 +21,26 @@ class ReadBuffer {
 
  private:
   char* Block;
+};
+
+// Reads of file contents go in blocks this large.
+constexpr size_t ContentBlockSize = 256 * 1024;
+
+// A ContentBlockSize read buffer lent from a small per-thread store and given back when the
+// loan ends. Over a tree of many files, a fresh block per file costs more than the reading:
+// the system maps, faults in and unmaps its pages every time. A loan taken while every stored
+// buffer is out gets a new one.
+class LoanedBuffer {
+ public:
+  LoanedBuffer();
+  ~LoanedBuffer();
+  LoanedBuffer(const LoanedBuffer&) = delete;
+  LoanedBuffer& operator=(const LoanedBuffer&) = delete;
+  char* Data() const { return Buffer->Data(); }
+  char& operator[](size_t i) const { return (*Buffer)[i]; }
+
+ private:
+  std::unique_ptr<ReadBuffer> Buffer;
 };
 
 class ContentFile {
@@ -41,6 +62,9 @@ class ContentFile {
   void Close();
 
  private:
+  // Makes reads blocking; false when they already were or it failed.
+  bool ClearNonBlocking();
+
   int Fd = -1;
   int64_t FileSize = 0;
   std::string Error;

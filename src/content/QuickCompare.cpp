@@ -1,7 +1,6 @@
 #include "content/QuickCompare.h"
 
 #include <cstring>
-#include <memory>
 
 #include "app/Globals.h"
 #include "content/ContentFile.h"
@@ -11,9 +10,9 @@ namespace duovex {
 
 namespace {
 
-// Reads go in blocks this large; the line-end scan of text-based mode looks at the first
-// ScanWindow bytes only, so the result does not depend on the block size.
-constexpr size_t BlockSize = 256 * 1024;
+// The line-end scan of text-based mode looks at the first ScanWindow bytes only, so the result
+// does not depend on the block size.
+constexpr size_t BlockSize = ContentBlockSize;
 constexpr size_t ScanWindow = 16384;
 constexpr char CR = 13, LF = 10, CtrlZ = 26;
 
@@ -24,7 +23,7 @@ struct ReadFailure {
 struct Reader {
   ContentFile File;
   std::string Name;
-  std::unique_ptr<ReadBuffer> Buffer;
+  LoanedBuffer Buffer;
   int64_t Remaining = 0;
   size_t Count = 0;
   size_t Position = 0;
@@ -36,7 +35,7 @@ struct Reader {
   // Reads the next block; a failure leaves the comparison through ReadFailure.
   void ReadBlock() {
     size_t want = Remaining < int64_t(BlockSize) ? size_t(Remaining) : BlockSize;
-    int64_t got = File.Read(Buffer->Data(), want);
+    int64_t got = File.Read(Buffer.Data(), want);
     if (got < 0) throw ReadFailure{Side};
     Count = size_t(got);
     Position = 0;
@@ -61,7 +60,7 @@ int CompareBinary(Reader& a, Reader& b) {
     b.ReadBlock();
     if (a.Count != b.Count) return qcDifferent;
     if (a.Count == 0) break;
-    if (std::memcmp(a.Buffer->Data(), b.Buffer->Data(), a.Count) != 0) return qcDifferent;
+    if (std::memcmp(a.Buffer.Data(), b.Buffer.Data(), a.Count) != 0) return qcDifferent;
   }
   return qcIdentical;
 }
@@ -88,8 +87,8 @@ class TextScanner {
         R.ReadBlock();
       if (R.Position >= R.Count) R.AtEnd = true;
     }
-    if (!R.AtEnd && (*R.Buffer)[R.Position] == CtrlZ) R.AtEnd = true;
-    return R.AtEnd ? 0 : (*R.Buffer)[R.Position];
+    if (!R.AtEnd && R.Buffer[R.Position] == CtrlZ) R.AtEnd = true;
+    return R.AtEnd ? 0 : R.Buffer[R.Position];
   }
 
   char Next() {
@@ -116,12 +115,12 @@ class TextScanner {
   void ScanLineEnd() {
     size_t limit = R.Count < ScanWindow ? R.Count : ScanWindow;
     for (size_t i = 0; i < limit; ++i) {
-      char c = (*R.Buffer)[i];
+      char c = R.Buffer[i];
       if (c != CR && c != LF) continue;
       R.LineEnd1 = c;
       R.LineEnd2 = 0;
       char other = c == CR ? LF : CR;
-      if (i + 1 < limit && (*R.Buffer)[i + 1] == other) R.LineEnd2 = other;
+      if (i + 1 < limit && R.Buffer[i + 1] == other) R.LineEnd2 = other;
       return;
     }
   }
@@ -150,10 +149,8 @@ int QuickCompareFiles(const std::string& path1, const std::string& path2, bool t
   Reader side[2];
   side[0].Name = path1;
   side[1].Name = path2;
-  for (int i = 0; i < 2; ++i) {
-    side[i].Side = i;
-    side[i].Buffer = std::make_unique<ReadBuffer>(BlockSize);
-  }
+  side[0].Side = 0;
+  side[1].Side = 1;
   if (!OpenSide(side[0]) || !OpenSide(side[1])) return qcFailed;
   try {
     return textBased ? CompareText(side[0], side[1], flexibleTermination)

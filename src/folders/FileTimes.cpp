@@ -66,7 +66,10 @@ void CivilFromDays(long z, int& y, int& m, int& d) {
 }  // namespace
 
 int CompareFileTimes(int32_t a, int32_t b) {
-  return a > b ? 1 : (a < b ? -1 : 0);
+  // Unsigned, so the years from 2044 (bit 31 set) follow the earlier ones; one added with
+  // wrap-around, so -1, the time a refresh gives a file its search does not find, stays earliest.
+  uint32_t x = static_cast<uint32_t>(a) + 1u, y = static_cast<uint32_t>(b) + 1u;
+  return x > y ? 1 : (x < y ? -1 : 0);
 }
 
 std::string FileTimeText(int32_t time) {

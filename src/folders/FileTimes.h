@@ -6,7 +6,8 @@
 
 namespace duovex {
 
-// 1 if a > b, -1 if a < b, else 0, comparing the packed values as signed 32-bit numbers.
+// 1 if a is later than b, -1 if earlier, else 0: the packed values compare as unsigned 32-bit
+// numbers, except that -1 (no time found) is earlier than every time.
 int CompareFileTimes(int32_t a, int32_t b);
 // The date-time text of a packed time, lower case ("12/21/26 11:40:00 pm"); "?" when it is not
 // a valid date.

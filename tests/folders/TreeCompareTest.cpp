@@ -58,6 +58,61 @@ TEST_F(FolderTest, CutoffBoundary) {
   EXPECT_EQ(Shown(), (V{"atcutoff", "mixed", "oldorphan"}));
 }
 
+// From 2044 the year sets bit 31 of the packed time; such times still order after earlier ones.
+TEST(FileTimes, LateYearsOrderAfterEarlierOnes) {
+  int32_t y1980 = DefaultCutoff, y2020 = PackedTimeOf(LocalTime(2020, 6, 1, 12, 0, 0));
+  int32_t end2043 = PackedTimeOf(LocalTime(2043, 12, 31, 23, 59, 58));
+  int32_t y2044 = PackedTimeOf(LocalTime(2044, 1, 1, 0, 0, 0));
+  int32_t y2050 = PackedTimeOf(LocalTime(2050, 6, 1, 12, 0, 0));
+  int32_t last = PackedTimeOf(LocalTime(2200, 1, 1, 0, 0, 0));  // 31 December 2107 23:59:58
+  struct Case {
+    int32_t A, B;
+    int Expected;
+  } cases[] = {
+      {y2050, y2020, 1},    {y2020, y2050, -1}, {y2050, y1980, 1},
+      {end2043, y2044, -1}, {last, y2050, 1},   {y2050, y2050, 0},
+      {y2020, y1980, 1},    {-1, y1980, -1},  // a refreshed entry whose file was not found stays
+                                              // earliest
+      {-1, y2050, -1},      {-1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CompareFileTimes(c.A, c.B), c.Expected) << std::hex << c.A << " " << c.B;
+    EXPECT_EQ(CompareFileTimes(c.B, c.A), -c.Expected) << std::hex << c.B << " " << c.A;
+  }
+}
+
+TEST_F(FolderTest, FileOf2050AgainstFileOf2020AndTheCutoff) {
+  std::time_t y2020 = LocalTime(2020, 6, 1, 12, 0, 0), y2050 = LocalTime(2050, 6, 1, 12, 0, 0);
+  Left.Add({"late", "1", y2050});
+  Right.Add({"late", "1", y2020});
+  Left.Add({"early", "1", y2020});
+  Right.Add({"early", "1", y2050});
+  Left.Add({"old", "1", y2020});
+  Right.Add({"old", "1", y2020});
+  Right.Add({"lateorphan", "1", y2050});
+  SetRules(TFolderCompareRules::DefaultFlags | fcTimestamp);
+  ComparisonTree.Cutoff = ParseFileTime("01/01/30 12:00:00 am");
+  Start();
+  // Only the 2020 pair is older than a 2030 cutoff; the default 1980 one hides nothing.
+  EXPECT_EQ(Shown(), (V{"early", "late", "lateorphan"}));
+  EXPECT_FALSE(ComparisonTree.OlderThanCutoff(*RowNamed("lateorphan")->Right));
+  EXPECT_TRUE(ComparisonTree.OlderThanCutoff(*RowNamed("late")->Right));
+  EXPECT_EQ(TimeRelation(*RowNamed("late")), TimeOrder::LeftNewer);
+  EXPECT_EQ(TimeRelation(*RowNamed("early")), TimeOrder::LeftOlder);
+  ComparisonTree.Cutoff = DefaultCutoff;
+  ComparisonTree.SetDisplayMode(DisplayMode::LeftNewer);
+  ComparisonTree.Refresh();
+  EXPECT_EQ(Shown(), (V{"late"}));
+  ComparisonTree.SetDisplayMode(DisplayMode::LeftOlder);
+  ComparisonTree.Refresh();
+  EXPECT_EQ(Shown(), (V{"early"}));
+  // Sorted by date, newest first, on the left entry where there is one.
+  ComparisonTree.SetDisplayMode(DisplayMode::AnyFiles);
+  SortOrder = soDate;
+  Start();
+  EXPECT_EQ(Shown(), (V{"late", "lateorphan", "early", "old"}));
+}
+
 TEST_F(FolderTest, TreeLinesAndDeepNesting) {
   Left.Add({"d/a"});
   Right.Add({"d/b"});

@@ -204,7 +204,12 @@ void TPickDirs::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (Shown) return;
   Shown = true;
-  FormShow();
+  try {
+    FormShow();
+  } catch (const EDuovexError& e) {
+    Loading = false;
+    MessageDlg(e.what(), MsgKind::Error, mbOK);
+  }
 }
 
 void TPickDirs::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 // The file viewer's display: loading and aligning the pair, the list of display items, the status
 // panels, and drawing one item.
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
@@ -374,8 +375,11 @@ void TViewerForm::DrawItem(QPainter& painter, const QRect& rect, int item, bool 
   if (!hasRight) fillMissing(QRect(divider, top, rect.right() - divider + 1, rect.height()));
 
   // Grid lines and column marks.
+  // Silver on a list in the window colour (or white), gray on any other.
   const QColor base = pal.color(QPalette::Base);
-  const QColor grid = (base == pal.color(QPalette::Base) || base == Qt::white) ? kSilver : kGray;
+  const QColor grid = (base == QApplication::palette().color(QPalette::Base) || base == Qt::white)
+                          ? kSilver
+                          : kGray;
   painter.setPen(grid);
   if ((HorizLines || DisplayMode != dmShowAll) && ItemStartsSection(item))
     painter.drawLine(rect.left(), top, rect.right(), top);

@@ -492,6 +492,13 @@ class tst_PickDirs : public QObject {
     d.DirectoryListBox2->PickFolder(c);
     QTest::qWait(seconds * 500);
     d.reject();
+    for (const char* name : {"TPathWarning", "TSaveSession"}) {
+      Message m;
+      m.Dialog = name;
+      m.Fields = {c + "/gone/deeper/still", "Work"};
+      m.Input = c;
+      RunDialog(m, [seconds](QDialog*) { QTest::qWait(seconds * 500); });
+    }
   }
 
   void driveListPutsRootFirstAndLeavesPseudoFileSystemsOut() {
