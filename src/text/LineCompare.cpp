@@ -1,5 +1,6 @@
 #include "text/LineCompare.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace duovex {
@@ -279,8 +280,21 @@ TSyncKind CompareLineTexts(const TRulesObject& rules, const char* left, const ch
   weight = 0;
   if (!left) return skRightOnly;
   if (!right) return skLeftOnly;
-  Text l{left, static_cast<int>(std::strlen(left))};
-  Text r{right, static_cast<int>(std::strlen(right))};
+  return CompareLineTexts(rules, left, static_cast<int>(std::strlen(left)), right,
+                          static_cast<int>(std::strlen(right)), weight);
+}
+
+TSyncKind CompareLineTexts(const TRulesObject& rules, const char* left, int leftLength,
+                           const char* right, int rightLength, int& weight) {
+  // Equal whole lines, the common case, need no walk.
+  if (rules.GetEndColumn() < std::max(1, rules.GetStartColumn()) && leftLength == rightLength &&
+      std::memcmp(left, right, static_cast<size_t>(leftLength)) == 0) {
+    weight = leftLength == 0 ? 1 : 2;
+    return skMatch;
+  }
+  weight = 0;
+  Text l{left, leftLength};
+  Text r{right, rightLength};
   return Walker(rules, l, r).Run(weight);
 }
 

@@ -20,6 +20,9 @@ enum TSyncKind : uint8_t {
 // otherwise 1 when the compared part of the left line is blank and 2 when it is not.
 TSyncKind CompareLineTexts(const TRulesObject& rules, const char* left, const char* right,
                            int& weight);
+// The same for two present lines of known lengths.
+TSyncKind CompareLineTexts(const TRulesObject& rules, const char* left, int leftLength,
+                           const char* right, int rightLength, int& weight);
 
 // The tab stop as columns count it (0 or less counts as 1).
 inline int EffectiveTabStop(int tabStop) {

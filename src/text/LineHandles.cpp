@@ -1,5 +1,7 @@
 #include "text/LineHandles.h"
 
+#include <algorithm>
+
 #include "platform/Error.h"
 
 namespace duovex {
@@ -11,7 +13,7 @@ void TLineHandles::Clear() {
   Overflow = false;
 }
 
-int32_t TLineHandles::Handle(int n) {
+int32_t TLineHandles::ReadUpTo(int n) {
   while (n >= Count && !AtEnd) {
     if (Count >= MaxLines) {
       // Stop at the last number that fits; note whether the text had more.
@@ -19,23 +21,21 @@ int32_t TLineHandles::Handle(int n) {
       Overflow = Cache->ReadNextLine() != -1;
       break;
     }
-    int32_t position = Cache->ReadNextLine();
-    if (position == -1) {
+    size_t block = static_cast<size_t>(Count / BlockSize);
+    if (block >= Blocks.size()) Blocks.emplace_back(new int32_t[BlockSize]);
+    const int slot = Count % BlockSize;
+    // No further than line n: lines are read only as far as asked for.
+    const int want = static_cast<int>(std::min<int64_t>(
+        {static_cast<int64_t>(n) - Count + 1, BlockSize - slot, MaxLines - Count}));
+    const int got = Cache->ReadLines(&Blocks[block][slot], want);
+    Count = static_cast<int16_t>(Count + got);
+    if (got < want) {
       AtEnd = true;
       break;
     }
-    size_t block = static_cast<size_t>(Count / BlockSize);
-    if (block >= Blocks.size()) Blocks.emplace_back(new int32_t[BlockSize]);
-    Blocks[block][Count % BlockSize] = position;
-    ++Count;
   }
   if (n < 0 || n >= Count) return -1;
-  return Blocks[static_cast<size_t>(n / BlockSize)][n % BlockSize];
-}
-
-int32_t TLineHandles::Position(int n) {
-  int32_t h = Handle(n);
-  return h == -1 ? -1 : (h & 0x3FFFFFFF);
+  return Stored(n);
 }
 
 int TLineHandles::LineCount() {
@@ -60,13 +60,12 @@ int TLineControl::Add(const TSyncRow& row) {
   return Count++;
 }
 
-TSyncRow TLineControl::Get(int index) const {
-  if (index < 0 || index > Count - 1) throw EDuovexError("Line out of bounds");
-  return Blocks[static_cast<size_t>(index / BlockSize)][index % BlockSize];
+void TLineControl::OutOfBounds() {
+  throw EDuovexError("Line out of bounds");
 }
 
 void TLineControl::Put(int index, const TSyncRow& row) {
-  if (index < 0 || index > Count - 1) throw EDuovexError("Line out of bounds");
+  if (index < 0 || index > Count - 1) OutOfBounds();
   Slot(index) = row;
 }
 

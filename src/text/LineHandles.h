@@ -18,9 +18,17 @@ class TLineHandles {
   explicit TLineHandles(TStreamCache* cache) : Cache(cache) {}
   void Clear();
   // Position of line n (0-based), reading through the cache as far as needed; -1 for no line n.
-  int32_t Handle(int n);
+  int32_t Handle(int n) {
+    if (n >= 0 && n < Count) return Stored(n);
+    return ReadUpTo(n);
+  }
   // Handle(n) with its two highest bits cleared; -1 stays -1.
-  int32_t Position(int n);
+  int32_t Position(int n) {
+    int32_t h = Handle(n);
+    return h == -1 ? -1 : (h & 0x3FFFFFFF);
+  }
+  // Position(n) of a line already read, else -1; reads nothing.
+  int32_t KnownPosition(int n) const { return n >= 0 && n < Count ? (Stored(n) & 0x3FFFFFFF) : -1; }
   // Reads every line the side can number and returns Count.
   int LineCount();
   // True when the text goes on past the last line that can be numbered.
@@ -32,6 +40,12 @@ class TLineHandles {
   bool AtEnd = false;
 
  private:
+  int32_t Stored(int n) const {
+    auto i = static_cast<unsigned>(n);
+    return Blocks[i / BlockSize][i % BlockSize];
+  }
+  int32_t ReadUpTo(int n);
+
   bool Overflow = false;
 };
 
@@ -52,7 +66,11 @@ class TLineControl {
   void Clear();
   // Appends row; returns its index. Raises "Line out of bounds" past MaxRows.
   int Add(const TSyncRow& row);
-  TSyncRow Get(int index) const;
+  TSyncRow Get(int index) const {
+    if (index < 0 || index > Count - 1) OutOfBounds();
+    auto i = static_cast<unsigned>(index);
+    return Blocks[i / BlockSize][i % BlockSize];
+  }
   void Put(int index, const TSyncRow& row);
   // Keeps rows 0..last; later rows stay allocated and are overwritten by later Adds.
   void Truncate(int last);
@@ -61,6 +79,7 @@ class TLineControl {
   int16_t Count = 0;
 
  private:
+  [[noreturn]] static void OutOfBounds();
   TSyncRow& Slot(int index);
 };
 

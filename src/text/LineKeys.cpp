@@ -32,12 +32,4 @@ TLineKey ComputeLineKey(const char* text, char tokenFirst) {
   return key;
 }
 
-bool KeysMayMatch(const TLineKey& left, const TLineKey& right, TKeyMode mode) {
-  if (mode == TKeyMode::Full) return left.Full == right.Full;
-  if (mode == TKeyMode::None) return true;
-  int n = std::min(left.HeadLength, right.HeadLength);
-  uint64_t mask = n == 8 ? ~0ull : ((1ull << (8 * n)) - 1);
-  return ((left.Head ^ right.Head) & mask) == 0;
-}
-
 }  // namespace duovex

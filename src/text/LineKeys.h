@@ -26,6 +26,12 @@ TKeyMode KeyModeOf(const TRulesObject& rules);
 // tokenFirst: the first character of the rules' comment token, 0 for none.
 TLineKey ComputeLineKey(const char* text, char tokenFirst);
 // False when the pair cannot be accepted under the mode.
-bool KeysMayMatch(const TLineKey& left, const TLineKey& right, TKeyMode mode);
+inline bool KeysMayMatch(const TLineKey& left, const TLineKey& right, TKeyMode mode) {
+  if (mode == TKeyMode::Full) return left.Full == right.Full;
+  if (mode == TKeyMode::None) return true;
+  int n = left.HeadLength < right.HeadLength ? left.HeadLength : right.HeadLength;
+  uint64_t mask = n == 8 ? ~0ull : ((1ull << (8 * n)) - 1);
+  return ((left.Head ^ right.Head) & mask) == 0;
+}
 
 }  // namespace duovex

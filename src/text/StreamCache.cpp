@@ -14,20 +14,19 @@ namespace {
 
 constexpr char CR = 13, LF = 10, CtrlZ = 26;
 
-// Index of the first byte below 27 in b[i..count), or count. Every byte that splitting must look
-// at (CR, LF, NUL, Ctrl-Z) is one.
-int32_t NextBelow27(const char* b, int32_t i, int32_t count) {
+// Index of the first NUL in b[i..end], or end + 1.
+int32_t FindNul(const char* b, int32_t i, int32_t end) {
 #ifdef __SSE2__
-  const __m128i limit = _mm_set1_epi8(26);
-  for (; i + 16 <= count; i += 16) {
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 15 <= end; i += 16) {
     __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, limit), x));
+    int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(x, zero));
     if (mask) return i + __builtin_ctz(static_cast<unsigned>(mask));
   }
 #endif
-  for (; i < count; ++i)
-    if (static_cast<unsigned char>(b[i]) < 27) return i;
-  return count;
+  for (; i <= end; ++i)
+    if (b[i] == 0) return i;
+  return end + 1;
 }
 
 }  // namespace
@@ -98,33 +97,26 @@ void TStreamCache::LoadNextChunk() {
 // decision depends on ByteCount alone, so a re-read chunk splits exactly as it did the first time.
 void TStreamCache::SplitLines(TChunkFrame& frame) {
   char* b = Buffer.get();
-  const bool flexible = Flexible();
   const char term1 = Term1, term2 = Term2;
+  const bool breakOnTerm2 = term2 != 0 && Flexible();
   const int32_t count = frame.ByteCount;
   const bool deferLast = term2 != 0 && count == ChunkSize;
-  // Bytes that need a look; all others are skipped at once.
-  bool special[256] = {};
-  // term1 and term2 are CR or LF, so every special byte is below 27.
-  special[static_cast<unsigned char>(term1)] = true;
-  if (term2 != 0 && flexible) special[static_cast<unsigned char>(term2)] = true;
-  special[0] = true;
-  special[static_cast<unsigned char>(CtrlZ)] = true;
   int32_t lastBreak = -1;
   int32_t last = count - 1;
   bool atEnd = AtEnd;
-  for (int32_t i = 0; i < count; ++i) {
-    i = NextBelow27(b, i, count);
-    if (i >= count) break;
+  int32_t next = 0;  // the byte after a pair's second character: earlier bytes are done
+  // Only Term1, Term2 where it breaks lines, NUL and Ctrl-Z need a look; false: the text ends.
+  auto visit = [&](int32_t i) {
+    if (i < next) return true;
     const char c = b[i];
-    if (!special[static_cast<unsigned char>(c)]) continue;
     if (c == term1 && !(deferLast && i == count - 1)) {
       b[i] = 0;
       lastBreak = i;
       if (term2 != 0 && i + 1 < count && b[i + 1] == term2) {
-        ++i;
-        lastBreak = i;
+        lastBreak = i + 1;
+        next = i + 2;
       }
-    } else if (c == term2 && term2 != 0 && flexible) {
+    } else if (breakOnTerm2 && c == term2) {
       b[i] = 0;
       lastBreak = i;
     } else if (c == 0) {
@@ -132,8 +124,30 @@ void TStreamCache::SplitLines(TChunkFrame& frame) {
     } else if (c == CtrlZ) {
       last = i - 1;
       atEnd = true;
-      break;
+      return false;
     }
+    return true;
+  };
+  bool stopped = false;
+  int32_t i = 0;
+#ifdef __SSE2__
+  const __m128i t1 = _mm_set1_epi8(term1), t2 = _mm_set1_epi8(breakOnTerm2 ? term2 : 0);
+  const __m128i nul = _mm_setzero_si128(), ctrlZ = _mm_set1_epi8(CtrlZ);
+  for (; i + 16 <= count && !stopped; i += 16) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, t1), _mm_cmpeq_epi8(x, t2)),
+                               _mm_or_si128(_mm_cmpeq_epi8(x, nul), _mm_cmpeq_epi8(x, ctrlZ)));
+    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask; mask &= mask - 1) {
+      if (!visit(i + __builtin_ctz(mask))) {
+        stopped = true;
+        break;
+      }
+    }
+  }
+#endif
+  for (; i < count && !stopped; ++i) {
+    const char c = b[i];
+    if (c == term1 || c == 0 || c == CtrlZ || (breakOnTerm2 && c == term2)) stopped = !visit(i);
   }
   if (last >= 0 && last > lastBreak) {
     if (atEnd || lastBreak < 0) {
@@ -170,7 +184,7 @@ void TStreamCache::SwitchToChunk(int index) {
   LastPos = frame.FirstPos + frame.PosCount - 1;
 }
 
-const char* TStreamCache::LinePtr(int32_t position) {
+const char* TStreamCache::LinePtrElsewhere(int32_t position) {
   if (position == -1) return nullptr;
   if (position < FirstPos || position > LastPos || CurrentIndex == -1) {
     auto it = std::lower_bound(
@@ -199,6 +213,31 @@ int32_t TStreamCache::ReadNextLine() {
   if (ReadPos <= LastPos && Term2 != 0 && Buffer[static_cast<size_t>(ReadPos - FirstPos)] == Term2)
     ++ReadPos;
   return result;
+}
+
+int TStreamCache::ReadLines(int32_t* out, int max) {
+  int n = 0;
+  while (n < max) {
+    // The lines of the newest chunk, when it is in Buffer, are found in one sweep.
+    if (CurrentIndex >= 0 && CurrentIndex == static_cast<int32_t>(Frames.size()) - 1 &&
+        ReadPos >= FirstPos && ReadPos <= LastPos) {
+      const char* b = Buffer.get();
+      const int32_t last = LastPos - FirstPos;
+      int32_t at = ReadPos - FirstPos;
+      while (n < max && at <= last) {
+        out[n++] = at + FirstPos;
+        // Every line ends with a NUL inside its chunk; the bound only guards the buffer.
+        at = std::min(FindNul(b, at, last), last) + 1;
+        if (at <= last && Term2 != 0 && b[at] == Term2) ++at;
+      }
+      ReadPos = at + FirstPos;
+      continue;
+    }
+    int32_t position = ReadNextLine();
+    if (position == -1) break;
+    out[n++] = position;
+  }
+  return n;
 }
 
 }  // namespace duovex

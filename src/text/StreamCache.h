@@ -34,11 +34,18 @@ class TStreamCache {
   void Attach(TStream* stream);
   // Position of the next line, or -1 when there is none.
   int32_t ReadNextLine();
+  // The positions of up to max next lines into out, as that many ReadNextLine calls give them;
+  // returns how many were stored (fewer than max only when there is no further line).
+  int ReadLines(int32_t* out, int max);
   // The NUL-terminated text of the line at position, or null for -1. Valid until the cache reads
   // another chunk into the buffer that holds it (at the earliest the second chunk switch after).
   // Raises "Chunk error 3" for a position after the text and the other chunk errors on a re-read
   // that does not give what the first read gave.
-  const char* LinePtr(int32_t position);
+  const char* LinePtr(int32_t position) {
+    if (position >= FirstPos && position <= LastPos && CurrentIndex != -1)
+      return Buffer.get() + (position - FirstPos);
+    return LinePtrElsewhere(position);
+  }
 
   TStream* Stream = nullptr;
   const TRulesObject* Rules = nullptr;
@@ -56,6 +63,7 @@ class TStreamCache {
   char Term1 = 13, Term2 = 10;
 
  private:
+  const char* LinePtrElsewhere(int32_t position);
   bool Flexible() const;
   void LoadNextChunk();
   void DetectTerminator(int32_t count);

@@ -50,6 +50,31 @@ const char* TTextComparison::RightLine(int n) {
   return n < 0 ? nullptr : RightCache.LinePtr(RightLines.Position(n));
 }
 
+// The next line starts right after a line's NUL, or one byte later when the NUL is followed by the
+// second character of a terminator pair (never a NUL), so a line whose successor is known is
+// measured without a walk.
+TTextComparison::LineText TTextComparison::LineAt(TStreamCache& cache, TLineHandles& lines, int n) {
+  LineText line;
+  if (n < 0) return line;
+  const int32_t next = lines.KnownPosition(n + 1);
+  const int32_t position = lines.Position(n);
+  line.Text = cache.LinePtr(position);
+  if (!line.Text) return line;
+  if (next > position && next - 1 <= cache.LastPos) {
+    const int gap = next - position - 1;
+    line.Length = line.Text[gap] == 0 ? gap : gap - 1;
+  } else {
+    line.Length = static_cast<int>(std::strlen(line.Text));
+  }
+  return line;
+}
+
+TSyncKind TTextComparison::CompareTexts(const LineText& left, const LineText& right, int& weight) {
+  if (OwnCompare && left.Text && right.Text)
+    return CompareLineTexts(Rules, left.Text, left.Length, right.Text, right.Length, weight);
+  return CompareLines(left.Text, right.Text, weight);
+}
+
 const char* TTextComparison::LeftText(int row) {
   return LeftLine(Rows.Get(row).Left);
 }
@@ -73,7 +98,8 @@ int TTextComparison::InitialRequirement() const {
 }
 
 void TTextComparison::PrepareKeys() {
-  KeyMode = typeid(*this) == typeid(TTextComparison) ? KeyModeOf(Rules) : TKeyMode::None;
+  OwnCompare = typeid(*this) == typeid(TTextComparison);
+  KeyMode = OwnCompare ? KeyModeOf(Rules) : TKeyMode::None;
   char token = Rules.CommentToken.empty() ? 0 : Rules.CommentToken[0];
   if (token != KeyToken) {
     LeftKeys.clear();
@@ -82,9 +108,9 @@ void TTextComparison::PrepareKeys() {
   }
 }
 
-const TLineKey& TTextComparison::KeyOf(std::vector<TLineKey>& keys, bool left, int n) {
-  if (keys.size() <= static_cast<size_t>(n))
-    keys.resize(static_cast<size_t>(left ? LeftCount : RightCount) + 1);
+const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool left, int n) {
+  // Grows with the lines the search has reached (the vector at least doubles each time).
+  if (keys.size() <= static_cast<size_t>(n)) keys.resize(static_cast<size_t>(n) + 1);
   TLineKey& key = keys[static_cast<size_t>(n)];
   if (key.Full == 0) key = ComputeLineKey(left ? LeftLine(n) : RightLine(n), KeyToken);
   return key;
@@ -101,30 +127,36 @@ int TTextComparison::Synchronize() {
   return Cancel ? -1 : 0;
 }
 
-void TTextComparison::ProgressStep() {
-  if (++ProgressCounter < ProgressInterval) return;
+void TTextComparison::ReportProgress() {
   ProgressCounter = 0;
   if (OnProgress)
     OnProgress(*this, LeftCount, RightCount, LastLeft, LastRight, SearchLeft, SearchRight,
                CurrentMatch, Cancel);
 }
 
-TSyncKind TTextComparison::CompareAt(int left, int right) {
-  const char* l = LeftLine(left);
-  const char* r = RightLine(right);
+TSyncKind TTextComparison::CompareAt(int left, int right, int& leftLength, int& rightLength) {
+  const LineText l = LeftAt(left), r = RightAt(right);
+  leftLength = l.Length;
+  rightLength = r.Length;
   int weight;
-  return CompareLines(l, r, weight);
+  return CompareTexts(l, r, weight);
 }
 
-void TTextComparison::AddRow(int left, int right, TSyncKind kind) {
+void TTextComparison::AddComparedRow(int left, int right) {
+  int leftLength, rightLength;
+  TSyncKind kind = CompareAt(left, right, leftLength, rightLength);
+  AddRow(left, right, kind, leftLength, rightLength);
+}
+
+void TTextComparison::AddRow(int left, int right, TSyncKind kind, int leftLength, int rightLength) {
   TSyncRow row;
   row.Left = static_cast<int16_t>(left);
   row.Right = static_cast<int16_t>(right);
   row.Kind = NoCompare ? skMatch : kind;
   if (left >= 0)
-    MaxLineLength = std::max(MaxLineLength, static_cast<int>(std::strlen(LeftLine(left))));
+    MaxLineLength = std::max(MaxLineLength, leftLength >= 0 ? leftLength : LeftAt(left).Length);
   if (right >= 0)
-    MaxLineLength = std::max(MaxLineLength, static_cast<int>(std::strlen(RightLine(right))));
+    MaxLineLength = std::max(MaxLineLength, rightLength >= 0 ? rightLength : RightAt(right).Length);
   if (Rows.Count >= std::min(RowLimit, TLineControl::MaxRows)) {
     // Shown once: the alignment stops as if cancelled.
     if (!Cancel) MessageDlg("Too many lines!", MsgKind::Warning, mbOK);
@@ -142,7 +174,7 @@ void TTextComparison::PairOff(int lf, int ll, int rf, int rl) {
   while ((i <= ll || j <= rl) && !Cancel) {
     bool hasLeft = i <= ll, hasRight = j <= rl;
     if (hasLeft && hasRight)
-      AddRow(i, j, CompareAt(i, j));
+      AddComparedRow(i, j);
     else if (hasLeft)
       AddRow(i, -1, skLeftOnly);
     else
@@ -169,7 +201,8 @@ void TTextComparison::SyncRange(int lf, int ll, int rf, int rl, int m, bool link
       std::vector<uint8_t> kinds;
       if (linked) {
         point = {i, j, 1};
-        kinds.push_back(CompareAt(i, j));
+        int leftLength, rightLength;
+        kinds.push_back(CompareAt(i, j, leftLength, rightLength));
         linked = false;
       } else if (FindNextMatch(i, j, ll, rl, point)) {
         kinds.assign(MatchKinds.begin(), MatchKinds.begin() + point.Length);
@@ -183,9 +216,10 @@ void TTextComparison::SyncRange(int lf, int ll, int rf, int rl, int m, bool link
                static_cast<TSyncKind>(kinds[static_cast<size_t>(k)]));
       int a = point.Left + point.Length, b = point.Right + point.Length;
       while (a <= ll && b <= rl && !Cancel) {
-        TSyncKind kind = CompareAt(a, b);
+        int leftLength, rightLength;
+        TSyncKind kind = CompareAt(a, b, leftLength, rightLength);
         if (kind != skMatch && kind != skMinor) break;
-        AddRow(a, b, kind);
+        AddRow(a, b, kind, leftLength, rightLength);
         ++a;
         ++b;
       }
@@ -244,11 +278,12 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
       MatchKinds.push_back(skDifferent);
       return false;
     }
-    const char* left = LeftLine(a);
-    const char* right = RightLine(b);
+    const LineText leftLine = LeftAt(a), rightLine = RightAt(b);
+    const char* left = leftLine.Text;
+    const char* right = rightLine.Text;
     if (!left || !right) return false;
     int weight;
-    TSyncKind kind = CompareLines(left, right, weight);
+    TSyncKind kind = CompareTexts(leftLine, rightLine, weight);
     MatchKinds.push_back(kind);
     if (kind != skMatch && kind != skMinor) return false;
     if (IsHotMatch(left, right)) {

@@ -96,26 +96,49 @@ class TTextComparison {
   struct SyncPoint {
     int Left = 0, Right = 0, Length = 0;
   };
+  // A line's text (null for none) and length.
+  struct LineText {
+    const char* Text = nullptr;
+    int Length = 0;
+  };
+
   const TStreamCache& CacheOf(int side) const { return side == 1 ? LeftCache : RightCache; }
   const char* LeftLine(int n);
   const char* RightLine(int n);
+  static LineText LineAt(TStreamCache& cache, TLineHandles& lines, int n);
+  LineText LeftAt(int n) { return LineAt(LeftCache, LeftLines, n); }
+  LineText RightAt(int n) { return LineAt(RightCache, RightLines, n); }
+  TSyncKind CompareTexts(const LineText& left, const LineText& right, int& weight);
   void UpdateNoCompare();
   int InitialRequirement() const;
   void SyncRange(int lf, int ll, int rf, int rl, int m, bool linked);
   void PairOff(int lf, int ll, int rf, int rl);
   bool FindNextMatch(int i0, int j0, int ll, int rl, SyncPoint& found);
   bool TryMatch(int a, int b, int ll, int rl, int& length);
-  TSyncKind CompareAt(int left, int right);
-  void AddRow(int left, int right, TSyncKind kind);
-  void ProgressStep();
+  // The kind of a pair of present lines, and their lengths.
+  TSyncKind CompareAt(int left, int right, int& leftLength, int& rightLength);
+  // lengths: those of the row's lines where the caller knows them, -1 where not.
+  void AddRow(int left, int right, TSyncKind kind, int leftLength = -1, int rightLength = -1);
+  void AddComparedRow(int left, int right);
+  void ProgressStep() {
+    if (++ProgressCounter >= ProgressInterval) ReportProgress();
+  }
+  void ReportProgress();
 
   void PrepareKeys();
-  const TLineKey& KeyOf(std::vector<TLineKey>& keys, bool left, int n);
+  const TLineKey& KeyOf(std::vector<TLineKey>& keys, bool left, int n) {
+    auto i = static_cast<size_t>(n);
+    if (i < keys.size() && keys[i].Full != 0) return keys[i];
+    return ComputeKey(keys, left, n);
+  }
+  const TLineKey& ComputeKey(std::vector<TLineKey>& keys, bool left, int n);
 
   // Line keys, computed as the search first needs them (see LineKeys.h); only for this class's
   // own CompareLines.
   std::vector<TLineKey> LeftKeys, RightKeys;
   TKeyMode KeyMode = TKeyMode::None;
+  // CompareLines is this class's own: lines are compared with their known lengths.
+  bool OwnCompare = false;
   char KeyToken = 0;
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
   // the run, so no requirement or weight from the settings file can overrun it.

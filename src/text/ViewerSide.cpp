@@ -41,16 +41,25 @@ int OpenForReading(const std::string& path, struct stat& st) {
   return fd;
 }
 
-// Reads straight into the result: the size first, then whatever more the file holds.
+ssize_t ReadSome(int fd, char* buffer, size_t count) {
+  for (;;) {
+    ssize_t n = read(fd, buffer, count);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+// Reads straight into the result: the size first, then whatever more the file holds. The end is
+// probed through a small buffer, so a file that is as long as its size is never copied.
 std::string ReadAll(int fd, off_t sizeHint) {
   std::string data(sizeHint > 0 ? static_cast<size_t>(sizeHint) : 0, '\0');
   size_t used = 0;
+  char probe[4096];
   for (;;) {
-    if (used == data.size()) data.resize(used + 65536);
-    ssize_t n = read(fd, data.data() + used, data.size() - used);
-    if (n < 0 && errno == EINTR) continue;
+    ssize_t n = used < data.size() ? ReadSome(fd, data.data() + used, data.size() - used)
+                                   : ReadSome(fd, probe, sizeof probe);
     if (n < 0) throw EDuovexError("Read error", "EReadError");
     if (n == 0) break;
+    if (used == data.size()) data.append(probe, static_cast<size_t>(n));
     used += static_cast<size_t>(n);
   }
   data.resize(used);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "SyncTestSupport.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
@@ -320,6 +323,58 @@ TEST(SynchronizeKeys, QuickRejectGivesTheSameRows) {
       ASSERT_EQ(fast.RightLineNumber(r), slow.RightLineNumber(r)) << round << " row " << r;
       ASSERT_EQ(fast.RowKind(r), slow.RowKind(r)) << round << " row " << r;
     }
+  }
+}
+
+// Line lengths come from the positions of the following lines; they must agree with the texts
+// under every terminator style, across chunk boundaries and for lines longer than a chunk.
+TEST(SynchronizeKeys, KnownLengthsAgreeWithTheTexts) {
+  struct Walking : TTextComparison {};
+  std::string straddling;  // CR LF pairs falling on and around the first chunk's end
+  for (int i = 0; straddling.size() < 70000; ++i)
+    straddling += "L" + std::to_string(i) + std::string(static_cast<size_t>(i % 37), 'y') + "\r\n";
+  const std::string longLine(70000, 'x');
+  struct Case {
+    const char* Name;
+    std::string Left, Right;
+    const char* Rules;
+  } cases[] = {
+      {"crlf", "a\r\nbb\r\n\r\nccc\r\n", "a\r\nbb \r\n\r\nCCC", "m1E"},
+      {"lone lf in crlf", "a\nb\r\nc\r\n", "a\nb\r\nc\r\n", ""},
+      {"lfcr", "a\n\rbb\n\r\n\r", "a\n\rbb\n\r\n\rz", ""},
+      {"cr", "a\rbb\r\rccc", "a\rbb\r\rccc\r", ""},
+      {"flexible", "a\n\rb\r\nc\rd\ne", "a\r\nb\nc\rd\n\re", "o1"},
+      {"nul and ctrl-z",
+       std::string("a\0b\nc\n\x1a"
+                   "d\n",
+                   9),
+       std::string("a\0b\nc\n", 6), ""},
+      {"long lines", longLine + "\nab\n" + longLine, longLine + "\nab\n" + longLine + "\n", ""},
+      {"straddling pairs", straddling, straddling + "end", "s20300"},
+  };
+  for (const Case& c : cases) {
+    TMemoryStream l1(c.Left), r1(c.Right), l2(c.Left), r2(c.Right);
+    TTextComparison fast;
+    Walking slow;
+    fast.Rules.LoadFromString(c.Rules);
+    slow.Rules.LoadFromString(c.Rules);
+    fast.AttachLeft(&l1);
+    fast.AttachRight(&r1);
+    slow.AttachLeft(&l2);
+    slow.AttachRight(&r2);
+    fast.Synchronize();
+    slow.Synchronize();
+    ASSERT_EQ(fast.RowCount(), slow.RowCount()) << c.Name;
+    size_t longest = 0;
+    for (int r = 0; r < fast.RowCount(); ++r) {
+      ASSERT_EQ(fast.LeftLineNumber(r), slow.LeftLineNumber(r)) << c.Name << " row " << r;
+      ASSERT_EQ(fast.RightLineNumber(r), slow.RightLineNumber(r)) << c.Name << " row " << r;
+      ASSERT_EQ(fast.RowKind(r), slow.RowKind(r)) << c.Name << " row " << r;
+      for (const char* text : {fast.LeftText(r), fast.RightText(r)})
+        if (text) longest = std::max(longest, std::strlen(text));
+    }
+    EXPECT_EQ(fast.MaxLineLength, static_cast<int>(longest)) << c.Name;
+    EXPECT_EQ(slow.MaxLineLength, static_cast<int>(longest)) << c.Name;
   }
 }
 
