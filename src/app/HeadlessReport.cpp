@@ -37,6 +37,26 @@ DisplayMode ModeOf(const std::string& show) {
   return DisplayMode::AnyFiles;
 }
 
+// The lines to standard output in pieces of about a megabyte: a report of many rows would
+// otherwise go out in thousands of small writes.
+bool WriteLines(const TStringList& lines) {
+  constexpr size_t piece = 1 << 20;
+  std::string out;
+  out.reserve(piece + 4096);
+  bool ok = true;
+  auto flush = [&] {
+    if (ok && !out.empty()) ok = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    out.clear();
+  };
+  for (const std::string& line : lines.Lines) {
+    out += line;
+    out += '\n';
+    if (out.size() >= piece) flush();
+  }
+  flush();
+  return std::fflush(stdout) == 0 && ok;
+}
+
 }  // namespace
 
 int RunReportMode(const HeadlessOptions& options) {
@@ -80,16 +100,13 @@ int RunReportMode(const HeadlessOptions& options) {
 
   TStringList lines;
   FolderReportLines(list, left, right, session.Filters, DateTimeText(std::time(nullptr)), lines);
-  for (const std::string& line : lines.Lines) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-  }
+  bool written = WriteLines(lines);
   bool allMatch = true;
   for (const TDisplayItem& item : list.Items)
     if (!item.Row->IsFolderRow() && item.Row->Status != psMatch) allMatch = false;
   tree.SetBaseFolders("", "");
   tree.AttachList(nullptr);
-  if (std::fflush(stdout) != 0) return 2;
+  if (!written) return 2;
   return allMatch ? 0 : 1;
 }
 

@@ -64,6 +64,24 @@ void DropFiles(std::vector<std::unique_ptr<TEntry>>& entries) {
   std::erase_if(entries, [](const std::unique_ptr<TEntry>& e) { return !e->IsFolder(); });
 }
 
+bool SingleIncludingPass(const TStringList& masks) {
+  int including = 0;
+  for (const std::string& mask : masks.Lines) {
+    if (mask.empty()) continue;
+    if (mask[0] == '-') return false;
+    ++including;
+  }
+  return including <= 1;
+}
+
+void SortChildren(TFolder& folder) {
+  std::sort(folder.Children.begin(), folder.Children.end(),
+            [](const std::unique_ptr<TEntry>& a, const std::unique_ptr<TEntry>& b) {
+              return CompareEntries(*a, *b) < 0;
+            });
+  folder.Loaded = true;
+}
+
 }  // namespace
 
 void LoadChildren(TFolder& folder, bool keepFolders) {
@@ -73,6 +91,17 @@ void LoadChildren(TFolder& folder, bool keepFolders) {
   } else {
     folder.Children.clear();
     folder.Unlisted.clear();
+  }
+  // With one including mask and no excluding one, no entry can arrive twice (the folder and file
+  // passes deliver different kinds, a kept folder never meets a listed file): no merge is needed.
+  if (SingleIncludingPass(ComparisonTree.FileMasks)) {
+    EntryReceiver append = [](TFolder& owner, std::unique_ptr<TEntry> entry, bool, bool&) {
+      entry->Parent = &owner;
+      owner.Children.push_back(std::move(entry));
+    };
+    folder.Mechanism->ReadFolder(keepFolders, &ComparisonTree.FileMasks, append);
+    SortChildren(folder);
+    return;
   }
   // Names already held, so that a merge finds its twin without searching the whole list.
   std::unordered_set<std::string> held;
@@ -93,11 +122,7 @@ void LoadChildren(TFolder& folder, bool keepFolders) {
     }
   };
   folder.Mechanism->ReadFolder(keepFolders, &ComparisonTree.FileMasks, receiver);
-  std::sort(folder.Children.begin(), folder.Children.end(),
-            [](const std::unique_ptr<TEntry>& a, const std::unique_ptr<TEntry>& b) {
-              return CompareEntries(*a, *b) < 0;
-            });
-  folder.Loaded = true;
+  SortChildren(folder);
 }
 
 void ReceiveEntry(TFolder& folder, std::unique_ptr<TEntry> entry, bool exclude, bool&) {

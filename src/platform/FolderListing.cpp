@@ -17,7 +17,23 @@ unsigned char Fold(unsigned char c) {
   return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
 }
 
-void Describe(const std::string& name, const struct stat& st, ListedItem& item) {
+// The packed time of the last time converted: the files of one folder often share their times,
+// and the conversion to local time costs more than the rest of describing an entry.
+struct TimeMemo {
+  bool Known = false;
+  std::time_t Time = 0;
+  int32_t Packed = 0;
+  int32_t Of(std::time_t t) {
+    if (!Known || t != Time) {
+      Packed = PackedTimeOf(t);
+      Time = t;
+      Known = true;
+    }
+    return Packed;
+  }
+};
+
+void Describe(const std::string& name, const struct stat& st, ListedItem& item, TimeMemo& times) {
   uint32_t attributes = 0;
   if (S_ISDIR(st.st_mode)) {
     attributes |= 0x10;
@@ -30,12 +46,13 @@ void Describe(const std::string& name, const struct stat& st, ListedItem& item) 
   if (!name.empty() && name[0] == '.') attributes |= 0x02;
   item.Attributes = attributes;
   item.Size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
-  item.Time = PackedTimeOf(st.st_mtime);
+  item.Time = times.Of(st.st_mtime);
 }
 
 // Fills item for name in the folder open as dirFd (or a path relative to the working folder
 // when dirFd is AT_FDCWD). A broken link is described by the link itself, as a file.
-bool StatAt(int dirFd, const char* path, const std::string& name, ListedItem& item) {
+bool StatAt(int dirFd, const char* path, const std::string& name, ListedItem& item,
+            TimeMemo& times) {
   struct stat st;
   if (fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
   item.Name = name;
@@ -43,15 +60,15 @@ bool StatAt(int dirFd, const char* path, const std::string& name, ListedItem& it
   if (item.Link) {
     struct stat target;
     if (fstatat(dirFd, path, &target, 0) == 0) {
-      Describe(name, target, item);
+      Describe(name, target, item, times);
       return true;
     }
-    Describe(name, st, item);
+    Describe(name, st, item, times);
     item.Attributes = (item.Attributes & ~0x04u) | 0x20;  // a file that cannot be opened
     item.Size = 0;
     return true;
   }
-  Describe(name, st, item);
+  Describe(name, st, item, times);
   return true;
 }
 
@@ -88,11 +105,12 @@ bool ListFolder(const std::string& path, std::vector<ListedItem>& items) {
     close(fd);
     return false;
   }
+  TimeMemo times;
   while (struct dirent* d = readdir(dir)) {
     const char* name = d->d_name;
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
     ListedItem item;
-    if (StatAt(fd, name, name, item)) items.push_back(std::move(item));
+    if (StatAt(fd, name, name, item, times)) items.push_back(std::move(item));
   }
   closedir(dir);
   return true;
@@ -101,7 +119,8 @@ bool ListFolder(const std::string& path, std::vector<ListedItem>& items) {
 bool ReadItem(const std::string& path, ListedItem& item) {
   size_t slash = path.find_last_of('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return StatAt(AT_FDCWD, path.c_str(), name, item);
+  TimeMemo times;
+  return StatAt(AT_FDCWD, path.c_str(), name, item, times);
 }
 
 int32_t PackedTimeOf(std::time_t time) {
@@ -115,7 +134,10 @@ bool MaskMatches(const std::string& mask, const std::string& name) {
 
 int CompareFoldedNames(const std::string& a, const std::string& b) {
   size_t n = a.size() < b.size() ? a.size() : b.size();
-  for (size_t i = 0; i < n; ++i) {
+  // Equal bytes fold equally: only the rest from the first difference needs folding.
+  size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  for (; i < n; ++i) {
     unsigned char x = Fold(static_cast<unsigned char>(a[i]));
     unsigned char y = Fold(static_cast<unsigned char>(b[i]));
     if (x != y) return x < y ? -1 : 1;

@@ -1,6 +1,8 @@
 #include "report/FolderReport.h"
 
+#include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
@@ -17,32 +19,77 @@ namespace {
 constexpr int MinNameWidth = 18;
 constexpr int MaxNameWidth = 30;
 
-// The text cut or padded with blanks to exactly width.
-std::string Field(const std::string& text, size_t width) {
-  std::string out = text.substr(0, width);
-  out.resize(width, ' ');
-  return out;
+// Appends text cut or padded with blanks to exactly width.
+void AppendField(std::string& out, std::string_view text, size_t width) {
+  if (text.size() >= width) {
+    out.append(text.substr(0, width));
+  } else {
+    out.append(text);
+    out.append(width - text.size(), ' ');
+  }
 }
 
-std::string EntryName(const TEntry& entry, int depth) {
-  std::string name(static_cast<size_t>(2 * depth), ' ');
-  name += AsciiLower(entry.Name);
-  std::string flags;
-  if (entry.Attributes & atHidden) flags += "h";
-  if (entry.Attributes & atSystem) flags += "s";
-  if (!flags.empty()) name += "  (" + flags + ")";
-  return name;
-}
+// Every line is built in place in one string; the date texts of the last time seen on each side
+// are kept, since the files of a folder mostly share few times.
+class LineWriter {
+ public:
+  explicit LineWriter(int nameWidth) : NameWidth(static_cast<size_t>(nameWidth)) {}
 
-std::string EntryColumns(const TEntry* entry, int depth, int nameWidth) {
-  if (!entry) return Field("", static_cast<size_t>(nameWidth) + 29);
-  std::string columns = Field(EntryName(*entry, depth), static_cast<size_t>(nameWidth));
-  if (entry->IsFolder()) return columns + Field("<DIR>", 5) + Field("", 24);
-  // A size wider than its field keeps all its digits: a cut number would name another size.
-  std::string size = std::to_string(entry->Size);
-  return columns + Field(size, size.size() > 8 ? size.size() : 8) +
-         Field(FileTimeText(entry->Time), 21);
-}
+  void EntryColumns(std::string& out, const TEntry* entry, int depth, int side) {
+    if (!entry) {
+      out.append(NameWidth + 29, ' ');
+      return;
+    }
+    AppendName(out, *entry, depth);
+    if (entry->IsFolder()) {
+      out.append("<DIR>");
+      out.append(24, ' ');
+      return;
+    }
+    // A size wider than its field keeps all its digits: a cut number would name another size.
+    char digits[24];
+    const size_t n = static_cast<size_t>(
+        std::to_chars(digits, digits + sizeof digits, entry->Size).ptr - digits);
+    AppendField(out, std::string_view(digits, n), n > 8 ? n : 8);
+    AppendField(out, TimeText(side, entry->Time), 21);
+  }
+
+ private:
+  void AppendName(std::string& out, const TEntry& entry, int depth) {
+    const size_t start = out.size();
+    out.append(static_cast<size_t>(2 * depth), ' ');
+    for (char c : entry.Name) out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c);
+    const bool hidden = entry.Attributes & atHidden, system = entry.Attributes & atSystem;
+    if (hidden || system) {
+      out.append("  (");
+      if (hidden) out.push_back('h');
+      if (system) out.push_back('s');
+      out.push_back(')');
+    }
+    if (out.size() - start > NameWidth)
+      out.resize(start + NameWidth);
+    else
+      out.append(start + NameWidth - out.size(), ' ');
+  }
+
+  const std::string& TimeText(int side, int32_t time) {
+    Memo& m = Times[side];
+    if (!m.Known || m.Time != time) {
+      m.Text = FileTimeText(time);
+      m.Time = time;
+      m.Known = true;
+    }
+    return m.Text;
+  }
+
+  struct Memo {
+    bool Known = false;
+    int32_t Time = 0;
+    std::string Text;
+  };
+  size_t NameWidth;
+  Memo Times[2];
+};
 
 }  // namespace
 
@@ -75,14 +122,16 @@ void FolderReportLines(const TDisplayList& list, const std::string& leftBase,
   for (const std::string& filter : filters.Lines) filterLine += "  " + filter;
   lines.Add(filterLine);
   lines.Add("");
-  int nameWidth = ReportNameWidth(list);
+  LineWriter writer(ReportNameWidth(list));
+  lines.Lines.reserve(lines.Lines.size() + list.Items.size());
   for (const TDisplayItem& item : list.Items) {
     const TEntryCompare& row = *item.Row;
     int depth = RowDepth(row);
-    std::string line = EntryColumns(row.Left, depth, nameWidth);
-    line += Field(RelationSymbol(row), 3);
-    if (row.Right) line += EntryColumns(row.Right, depth, nameWidth);
-    lines.Add(line);
+    std::string line;
+    writer.EntryColumns(line, row.Left, depth, 0);
+    AppendField(line, RelationSymbol(row), 3);
+    if (row.Right) writer.EntryColumns(line, row.Right, depth, 1);
+    lines.Lines.push_back(std::move(line));
   }
 }
 
