@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -18,6 +17,7 @@
 
 #include "app/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
+#include "ui/help/Help.h"
 #include "ui/options/ToolbarControl.h"
 
 namespace duovex {
@@ -25,7 +25,6 @@ namespace duovex {
 namespace {
 
 const int ItemRole = Qt::UserRole + 1;
-const int ToolbarConfigHelp = 45001;
 
 // Draws a list item: a button's face 2 in and 1 down, or a spacer's empty box, and the text to
 // the right of the widest button.
@@ -274,11 +273,6 @@ int TToolbarConfig::ChosenAlign() const {
 
 void TToolbarConfig::ApplyClick() {
   Bar->ApplyConfig(ChosenAlign(), OnItems);
-}
-
-void TToolbarConfig::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && ShowHelpOfFocus(this)) return;
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace duovex

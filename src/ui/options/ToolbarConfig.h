@@ -70,9 +70,6 @@ class TToolbarConfig : public QDialog {
   int ChosenAlign() const;
   void ApplyClick();
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void FormShow();
   void FillList(int listId);
