@@ -28,10 +28,13 @@ QToolButton* TToolbarControl::AddButton(const QString& name, QAction* action, bo
   button->setIconSize(QSize(16, 16));
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
+  // A button without a picture is as wide as its text needs.
+  int width = ButtonSize.width();
+  if (action->icon().isNull()) width = std::max(width, button->sizeHint().width());
   const int top = (DesignedAcross - ButtonSize.height()) / 2;
-  button->setGeometry(visible ? NextPosition : 0, top, ButtonSize.width(), ButtonSize.height());
+  button->setGeometry(visible ? NextPosition : 0, top, width, ButtonSize.height());
   button->setVisible(visible);
-  if (visible) NextPosition += ButtonSize.width() - 1;
+  if (visible) NextPosition += width - 1;
   ButtonList.push_back(button);
   return button;
 }

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "app/ui/HelpContext.h"
+#include "ui/options/OptionsTestSupport.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "ui/help/Help.h"
@@ -108,6 +109,10 @@ class HelpTest : public QObject {
     window.BackBtn->click();
     QCOMPARE(window.Shown(), 10109);
     QVERIFY(!window.BackBtn->isEnabled());
+    window.ShowTopic(45001);
+    test::Shot(&window, "HelpWindow");
+    window.ShowContents();
+    test::Shot(&window, "HelpContents");
   }
 
   void f1ShowsTheTopicOfTheFocusedControl() {

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -15,8 +17,12 @@
 
 #include "app/StringList.h"
 #include "platform/SettingsFile.h"
+#include "ui/options/OptionsTestSupport.h"
 #include "ui/options/ToolbarConfig.h"
 #include "ui/options/ToolbarControl.h"
+#include "ui/viewer/ViewerControls.h"
+#include "ui/viewer/ViewerForm.h"
+#include "ui/viewer/ViewerTestSupport.h"
 
 using namespace duovex;
 
@@ -30,8 +36,12 @@ struct Bar {
 
   Bar() {
     Toolbar = new TToolbarControl("TestToolbar");
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_DialogOpenButton, QStyle::SP_BrowserReload,
+                                            QStyle::SP_ArrowUp, QStyle::SP_ArrowDown};
+    int i = 0;
     for (const char* name : {"A", "B", "C", "D"})
-      Actions.push_back(std::make_unique<QAction>(QString("Hint ") + name));
+      Actions.push_back(std::make_unique<QAction>(QApplication::style()->standardIcon(icons[i++]),
+                                                  QString("Hint ") + name));
     Toolbar->AddButton("ABtn", Actions[0].get());
     Toolbar->AddSpacer();
     Toolbar->AddButton("BBtn", Actions[1].get());
@@ -127,6 +137,12 @@ class ToolbarConfigTest : public QObject {
     // size plus 2.
     QCOMPARE(dialog.OnToolbarList->visualItemRect(dialog.OnToolbarList->item(0)).height(), 24);
     QCOMPARE(dialog.OnToolbarList->visualItemRect(dialog.OnToolbarList->item(1)).height(), 13);
+    dialog.OnToolbarList->setCurrentRow(2);
+    test::Shot(&dialog, "ToolbarConfig");
+    bar.window.show();
+    test::Shot(&bar.window, "ToolbarTop");
+    bar.Toolbar->ApplyConfig(alLeft, {0, SpacerItem, 1, 2, 3});
+    test::Shot(&bar.window, "ToolbarLeft");
   }
 
   void draggingBetweenAndWithinLists() {
@@ -214,6 +230,39 @@ class ToolbarConfigTest : public QObject {
     TStringList keys;
     TSettingsFile().ReadSection("TestToolbar", keys);
     QVERIFY(keys.Empty());
+  }
+
+  void viewerToolbarIsConfigurable() {
+    test::ViewerFixture fixture;
+    TSettingsFile ini;
+    ini.WriteString("ViewerToolbar", "Align", "2");
+    ini.WriteString("ViewerToolbar", "ReportBtn", "0");
+    ini.WriteString("ViewerToolbar", "NextBtn", "60");
+    TViewerForm& form = fixture.OpenTexts("a\nb\n", "a\nc\n");
+    TToolbarControl* bar = form.ViewerToolbar;
+    QCOMPARE(bar->objectName(), QString("ViewerToolbar"));
+    QVERIFY(bar->Button("ReportBtn")->isVisible());
+    QCOMPARE(bar->Button("NextBtn")->x(), 60);
+    QVERIFY(bar->Button("OpenBtn")->isHidden());
+    auto top = [&form](QWidget* w) { return w->mapTo(&form, QPoint()).y(); };
+    QVERIFY(top(bar) > top(form.ListBox));  // at the bottom of the text area
+    test::Shot(&form, "ViewerToolbarBottom");
+    // "Configure Toolbar..." in the toolbar's popup opens the dialog on this bar; Reset Defaults
+    // brings back the designed bar with Report hidden.
+    QVERIFY(form.ToolbarPopup->actions().contains(form.ConfigureToolbarAct));
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<TToolbarConfig*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QCOMPARE(Texts(dialog->OnToolbarList),
+               (QStringList{"Produce differences report", "Next difference"}));
+      dialog->ResetBtn->click();
+    });
+    form.ConfigureToolbarAct->trigger();
+    QVERIFY(bar->Button("ReportBtn")->isHidden());
+    QVERIFY(bar->Button("OpenBtn")->isVisible());
+    QCOMPARE(bar->Button("OpenBtn")->x(), 0);
+    QTRY_VERIFY(top(bar) < top(form.ListBox));
+    test::Shot(&form, "ViewerToolbarTop");
   }
 };
 
