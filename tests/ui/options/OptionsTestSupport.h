@@ -1,0 +1,34 @@
+#pragma once
+// Shared by the options dialog tests: an isolated settings folder, key sending, and screenshots
+// of a dialog into $DUOVEX_SHOTS when that is set.
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+
+namespace duovex::test {
+
+class IsolatedHome {
+ public:
+  IsolatedHome() { qputenv("DUOVEX_HOME", Dir.path().toLocal8Bit()); }
+  ~IsolatedHome() { qunsetenv("DUOVEX_HOME"); }
+  QString Ini() const { return Dir.path() + "/DUOVEX16.INI"; }
+  QTemporaryDir Dir;
+};
+
+inline void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers,
+                    const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+}
+
+// Grabs the visible dialog (or one of its pages) into $DUOVEX_SHOTS/<name>.png.
+inline void Shot(QWidget* widget, const QString& name) {
+  const QByteArray folder = qgetenv("DUOVEX_SHOTS");
+  if (folder.isEmpty()) return;
+  widget->show();
+  QTest::qWait(50);
+  widget->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+}
+
+}  // namespace duovex::test
