@@ -24,19 +24,9 @@ std::string Field(const std::string& text, size_t width) {
   return out;
 }
 
-std::string EntryName(const TEntry& entry, int depth) {
-  std::string name(static_cast<size_t>(2 * depth), ' ');
-  name += AsciiLower(entry.Name);
-  std::string flags;
-  if (entry.Attributes & atHidden) flags += "h";
-  if (entry.Attributes & atSystem) flags += "s";
-  if (!flags.empty()) name += "  (" + flags + ")";
-  return name;
-}
-
 std::string EntryColumns(const TEntry* entry, int depth, int nameWidth) {
   if (!entry) return Field("", static_cast<size_t>(nameWidth) + 29);
-  std::string columns = Field(EntryName(*entry, depth), static_cast<size_t>(nameWidth));
+  std::string columns = Field(ReportEntryName(*entry, depth), static_cast<size_t>(nameWidth));
   if (entry->IsFolder()) return columns + Field("<DIR>", 5) + Field("", 24);
   // A size wider than its field keeps all its digits: a cut number would name another size.
   std::string size = std::to_string(entry->Size);
@@ -45,6 +35,16 @@ std::string EntryColumns(const TEntry* entry, int depth, int nameWidth) {
 }
 
 }  // namespace
+
+std::string ReportEntryName(const TEntry& entry, int depth) {
+  std::string name(static_cast<size_t>(2 * depth), ' ');
+  name += AsciiLower(entry.Name);
+  std::string flags;
+  if (entry.Attributes & atHidden) flags += "h";
+  if (entry.Attributes & atSystem) flags += "s";
+  if (!flags.empty()) name += "  (" + flags + ")";
+  return name;
+}
 
 std::string RelationSymbol(const TEntryCompare& row) {
   if (row.IsFolderRow()) return "";
