@@ -80,6 +80,20 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
 
 TViewerForm::~TViewerForm() = default;
 
+QColor TViewerForm::GetFontColor() const {
+  return ListBox->palette().color(QPalette::Text);
+}
+
+void TViewerForm::SetListFont(const QFont& font, const QColor& colour) {
+  ListFont = font;
+  FontColor = colour;
+  FontText = duovex::FontToText(font, colour);
+  ListBox->setFont(ListFont);
+  QPalette palette = ListBox->palette();
+  palette.setColor(QPalette::Text, colour);
+  ListBox->setPalette(palette);
+}
+
 void TViewerForm::ReadSettings() {
   TSettingsFile ini;
   const char* w = s::ViewerWindow;
@@ -100,6 +114,7 @@ void TViewerForm::ReadSettings() {
   ReportStyle = ini.ReadInteger(w, s::ReportStyleKey, s::ReportStyleDefault);
   ShowThumbnail = ini.ReadBool(w, s::ThumbnailKey, s::ThumbnailDefault);
   ListFont = FontOfText(FontText);
+  ApplyFontText(FontText, ListFont, &FontColor);
 }
 
 void TViewerForm::WriteSettings() {
@@ -276,6 +291,9 @@ void TViewerForm::CreateControls() {
   ListBox = new TViewerList(this, this);
   ListBox->setModel(Items);
   ListBox->setFont(ListFont);
+  QPalette listPalette = ListBox->palette();
+  listPalette.setColor(QPalette::Text, FontColor);
+  ListBox->setPalette(listPalette);
   ListBox->installEventFilter(this);
   ListBox->viewport()->installEventFilter(this);
   ListBox->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -144,6 +144,11 @@ class TViewerForm : public QDialog {
   static TViewerDialogHook& OptionsDialog();
   // The differences report command ("Differences &Report"), registered by the report work.
   static TViewerDialogHook& DifferencesReport();
+  // The list's font and its text colour (matching rows), as the options dialog applies them;
+  // FontText follows.
+  QFont GetListFont() const { return ListFont; }
+  QColor GetFontColor() const;
+  void SetListFont(const QFont& font, const QColor& colour);
   // After the rules dialog's OK: the session's text rules into the comparison and the rules list,
   // then the new alignment (after "Apply new rules and lose modifications?" when edited).
   void ApplyNewRules();
@@ -217,6 +222,7 @@ class TViewerForm : public QDialog {
   bool FormHeader[3] = {false, false, false};  // a form file was read with a resource header
   TActivationWatch* Activation = nullptr;
   QFont ListFont;
+  QColor FontColor = Qt::black;
 };
 
 }  // namespace duovex
