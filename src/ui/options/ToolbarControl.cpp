@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QToolButton>
 
+#include "app/StartUp.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
 #include "ui/options/ToolbarConfig.h"
@@ -69,6 +70,7 @@ void TToolbarControl::ReadDesign() {
 }
 
 void TToolbarControl::Loaded() {
+  SetFlatButtons(FlatButtons);
   ReadDesign();
   TSettingsFile ini(IniFilename);
   if (State.ApplyStored(ini, FromQString(objectName()))) ShowLayout();

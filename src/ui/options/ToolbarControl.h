@@ -33,7 +33,8 @@ class TToolbarControl : public QFrame {
   // hidden at design when visible is false; a gap of half a button.
   QToolButton* AddButton(const QString& name, QAction* action, bool visible = true);
   void AddSpacer();
-  // Measures the design and applies the stored layout.
+  // Measures the design and applies the stored layout; the buttons are flat as the
+  // "FlatButtons" option says.
   void Loaded();
   // "Toolbar Properties", modally; a "reset" result restores the design.
   void Configure();
