@@ -14,6 +14,8 @@ namespace duovex {
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("HelpWindow");
   setWindowTitle("Duovex Help");
+  // An open help window must not keep the program running once the main window closes.
+  setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
   ContentsBtn = new QPushButton("&Contents", this);

@@ -250,9 +250,8 @@ void TToolbarConfig::FillList(int listId) {
 
 bool TToolbarConfig::CanDrop(int sourceList, int sourceIndex, int targetList,
                              int targetIndex) const {
-  auto& self = const_cast<TToolbarConfig&>(*this);
-  return CanDropItem(self.Items(sourceList), sourceList, sourceIndex, self.Items(targetList),
-                     targetList, targetIndex);
+  return CanDropItem(Items(sourceList), sourceList, sourceIndex, Items(targetList), targetList,
+                     targetIndex);
 }
 
 bool TToolbarConfig::Drop(int sourceList, int sourceIndex, int targetList, int targetIndex) {

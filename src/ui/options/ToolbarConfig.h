@@ -59,6 +59,7 @@ class TToolbarConfig : public QDialog {
   QPushButton* ApplyBtn;
 
   TToolbarItems& Items(int listId) { return listId == 0 ? OnItems : AvailItems; }
+  const TToolbarItems& Items(int listId) const { return listId == 0 ? OnItems : AvailItems; }
   TToolbarList* List(int listId) { return listId == 0 ? OnToolbarList : AvailableList; }
   const TToolbarLayout& Layout() const;
   // The face of button item at its own size.

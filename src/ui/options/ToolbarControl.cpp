@@ -73,7 +73,8 @@ void TToolbarControl::Loaded() {
   SetFlatButtons(FlatButtons);
   ReadDesign();
   TSettingsFile ini(IniFilename);
-  if (State.ApplyStored(ini, FromQString(objectName()))) ShowLayout();
+  State.ApplyStored(ini, FromQString(objectName()));
+  ShowLayout();
 }
 
 void TToolbarControl::ShowLayout() {

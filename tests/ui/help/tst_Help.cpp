@@ -95,6 +95,7 @@ class HelpTest : public QObject {
 
   void windowShowsTopicsAndFollowsLinks() {
     THelpWindow window;
+    QVERIFY(!window.testAttribute(Qt::WA_QuitOnClose));  // closing the main window ends the run
     QVERIFY(window.Open(InstalledHelp()));
     QVERIFY(window.ShowTopic(10109));
     QVERIFY(window.Text->toPlainText().startsWith("Filters"));
