@@ -3,12 +3,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/Globals.h"
 #include "app/SettingsKeys.h"
+#include "app/StartUp.h"
+#include "folders/Entry.h"
+#include "folders/TreeCompare.h"
 #include "platform/SettingsFile.h"
+#include "support/TempTree.h"
+#include "ui/main/CompareList.h"
+#include "ui/main/MainForm.h"
+#include "ui/options/MainProperties.h"
+#include "ui/options/MainWindowHooks.h"
 #include "ui/options/RulesProperties.h"
 #include "ui/options/ViewerProperties.h"
 #include "ui/viewer/ViewerControls.h"
@@ -33,7 +42,74 @@ void WhenShown(std::function<void(T&)> change) {
 class tst_OptionsHooks : public QObject {
   Q_OBJECT
 
+  // A folder window on two fixture folders, one of them holding a hidden file.
+  struct MainFixture {
+    MainFixture() : Left({{"a.txt", "a", 0}, {".hidden", "h", 0}}), Right({{"a.txt", "a", 0}}) {
+      qputenv("DUOVEX_HOME", Home.path().toUtf8());
+      Platform().Messages = &Script;
+      CurrentSession = TSession();
+      CurrentSession.Filters.Add("*.*");
+      SessionList.Lines = {"<untitled>=././*.*"};
+      RulesList.Lines = {"<default>=f30;t8;s1F40A00;mE"};
+      CurrentSession.TextRules.Name = "<default>";
+      StartMode = StartTwoFolders;
+      FirstArgument = Left.Root();
+      SecondArgument = Right.Root();
+      Form = std::make_unique<TMainForm>();
+      Form->show();
+      QTRY_VERIFY(!Form->FirstActivation);
+    }
+    ~MainFixture() {
+      Form.reset();
+      ResetPlatform();
+      RulesList.Clear();
+    }
+    int Rows() const { return ComparisonTree.List->Count(); }
+
+    QTemporaryDir Home;
+    test::TempTree Left, Right;
+    ScriptedMessages Script;
+    std::unique_ptr<TMainForm> Form;
+  };
+
  private slots:
+  void MainOptionsApplyToTheRunningWindow() {
+    MainFixture f;
+    QCOMPARE(f.Rows(), 1);
+    WhenShown<TMainProperties>([](TMainProperties& d) {
+      QCOMPARE(d.Pages->currentIndex(), 0);
+      d.ShowArchive->setChecked(true);
+      d.ComboBox2->setCurrentIndex(2);
+      d.ApplyBtn->click();  // no scan option changed
+      d.ShowHidden->setChecked(true);
+      d.OkBtn->click();
+    });
+    QVERIFY(ShowMainOptions(*f.Form));
+    QVERIFY(f.Form->ShowArchive && f.Form->Style.ShowArchive);
+    QCOMPARE(f.Form->Style.NewerColor, QColor(0, 128, 0));
+    QVERIFY(ComparisonTree.ShowHidden);
+    QCOMPARE(f.Rows(), 2);  // the comparison started again and shows the hidden file
+    QCOMPARE(TSettingsFile().ReadString(settings::DirectoryWindow, "ShowHidden", ""),
+             std::string("1"));
+    QCOMPARE(f.Form->ListBox->font().family(), f.Form->Style.Font.family());
+    ComparisonTree.ShowHidden = false;
+  }
+
+  void MainRulesCommandStoresTheSetAndRescans() {
+    MainFixture f;
+    WhenShown<TRulesProperties>([](TRulesProperties& d) {
+      d.CheckSize->setChecked(false);
+      d.OkBtn->click();
+    });
+    QVERIFY(ShowMainRules(*f.Form));
+    QVERIFY(!CurrentSession.FolderRules.Get(fcSize));
+    const std::string set =
+        CurrentSession.FolderRules.SaveToString() + ";" + CurrentSession.TextRules.SaveToString();
+    QVERIFY(set.rfind("f1010;", 0) == 0);
+    QCOMPARE(RulesList.Value("<default>"), set);
+    QCOMPARE(TSettingsFile().ReadString(settings::RulesSection, "<default>", ""), set);
+  }
+
   void ViewerRulesCommandEditsTheSessionSet() {
     test::ViewerFixture f;
     RulesList.Lines = {"<default>=f30;t8;s1F40A00;mE", "Mine=f30;t4"};
