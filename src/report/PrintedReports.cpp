@@ -64,10 +64,12 @@ void BuildFolderReport(TQxReport& report, const TFolderReportSource& source) {
   AddSmallFont(report);
   report.BeginReport();
   report.DefineFormat(1, "F1L*S30L*");
-  report.DefineFormat(2, "F1|L*R70L120|C30|L*R70L120|");
+  // The date columns are 135 wide rather than 120: "12/21/26 11:40:00 pm" in the default Arial 10
+  // needs 126 units, and a narrower column would cut off its "am" or "pm".
+  report.DefineFormat(2, "F1|L*R70L135|C30|L*R70L135|");
   report.DefineFormat(3, "F2R*");
   report.DefineFormat(4, "F1L*C400R*");
-  report.DefineFormat(5, "F1|L*L90L120|C30|L*L90L120|");
+  report.DefineFormat(5, "F1|L*L90L135|C30|L*L90L135|");
   for (const TDisplayItem& item : source.List->Items) {
     const TEntryCompare& row = *item.Row;
     const int depth = RowDepth(row);

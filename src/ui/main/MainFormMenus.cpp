@@ -50,7 +50,7 @@ QAction* TMainForm::AddItem(QMenu* menu, const QString& caption, const QString& 
   QAction* action = menu->addAction(caption);
   if (!hint.isEmpty()) action->setToolTip(hint);
   if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  if (handler) connect(action, &QAction::triggered, this, [handler] { handler(); });
+  if (handler) connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
   return action;
 }
 
@@ -67,7 +67,7 @@ void TMainForm::CreateMenus() {
   AddItem(FileMenu, "<-- Synchronize Left", "Synchronize to left", [this] { SynchronizeClick(2); });
   FileMenu->addSeparator();
   OpenItem = AddItem(FileMenu, "&Open in Viewer", "", [this] { OpenClick(); });
-  OpenWithMenu = FileMenu->addMenu("Open &With");
+  OpenWithItem = FileMenu->addAction("Open &With");
   LinkItem = AddItem(FileMenu, "Lin&k", "", [this] { LinkClick(); });
   QuickCompareItem =
       AddItem(FileMenu, "&Quick Compare", "Quick compare", [this] { QuickCompareClick(); });
@@ -153,7 +153,8 @@ void TMainForm::CreateMenus() {
     auto* button = new QAction(ToolIcon(SortGlyphs[order]), SortHints[order], this);
     button->setCheckable(true);
     sortButtons->addAction(button);
-    connect(button, &QAction::triggered, this, [this, order] { SortClick(order); });
+    connect(button, &QAction::triggered, this,
+            [this, order] { RunCommand([this, order] { SortClick(order); }); });
     SortButtons[static_cast<size_t>(order)] = button;
   }
   SortItems[0]->setChecked(true);
@@ -176,8 +177,7 @@ void TMainForm::CreateMenus() {
 void TMainForm::CreatePopups() {
   FunctionsPopup = new QMenu(this);
   PopupOpen = AddItem(FunctionsPopup, "&Open", "", [this] { OpenClick(); });
-  PopupOpenWithMenu = FunctionsPopup->addMenu("Open &With");
-  PopupOpenWith = PopupOpenWithMenu->menuAction();
+  PopupOpenWith = FunctionsPopup->addAction("Open &With");
   PopupLink = AddItem(FunctionsPopup, "Link", "", [this] { LinkClick(); });
   FunctionsPopup->addAction(QuickCompareItem);
   PopupCopyRight = AddItem(FunctionsPopup, "Copy &Right-->", "", [this] { CopyClick(1); });
@@ -251,7 +251,7 @@ void TMainForm::CreateToolbar() {
 
   auto hidden = [this](ToolGlyph glyph, const QString& hint, const std::function<void()>& fn) {
     auto* button = new QAction(ToolIcon(glyph), hint, this);
-    connect(button, &QAction::triggered, this, fn);
+    connect(button, &QAction::triggered, this, [this, fn] { RunCommand(fn); });
     HiddenButtons.push_back(button);
   };
   hidden(ToolGlyph::Report, "Report", [this] { NotAvailable("Printing"); });
