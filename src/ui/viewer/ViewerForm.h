@@ -31,6 +31,7 @@ class TViewerListModel;
 class TViewerHeader;
 class TThumbnailBox;
 class TSyncProgress;
+class TToolbarControl;
 class TActivationWatch;
 
 enum TDisplayMode { dmShowAll = 0, dmJustChanges = 1, dmJustMajorChanges = 2 };
@@ -158,7 +159,7 @@ class TViewerForm : public QDialog {
 
   // Controls.
   QMenuBar* MainMenu;
-  QToolBar* ViewerToolbar;
+  TToolbarControl* ViewerToolbar;
   TViewerHeader* Header;
   TViewerList* ListBox;
   TViewerListModel* Items;
@@ -181,7 +182,7 @@ class TViewerForm : public QDialog {
       *DeleteLeftAct, *DeleteRightAct, *UndoAct, *LinkAct, *ClipboardAct, *SaveAct, *SaveAsAct,
       *BackupAct, *OpenAct, *RefreshAct, *RulesAct, *OptionsAct, *InfoAct, *ShowAllAct,
       *JustChangesAct, *JustMajorChangesAct, *WhitespaceAct, *ShiftLeftAct, *ShiftRightAct,
-      *ToolbarAct, *StatusbarAct, *CloseAct, *ReportAct;
+      *ToolbarAct, *StatusbarAct, *CloseAct, *ReportAct, *ConfigureToolbarAct;
   QAction *PopupCopyRight, *PopupCopyLeft, *PopupDeleteLeft, *PopupDeleteRight, *PopupUndo;
 
  protected:
