@@ -18,6 +18,7 @@
 #include "ui/main/MainForm.h"
 #include "ui/options/MainProperties.h"
 #include "ui/options/MainWindowHooks.h"
+#include "ui/options/OptionsTestSupport.h"
 #include "ui/options/RulesProperties.h"
 #include "ui/options/ViewerProperties.h"
 #include "ui/viewer/ViewerControls.h"
@@ -135,20 +136,30 @@ class tst_OptionsHooks : public QObject {
 
   void ViewerOptionsApplyToTheRunningViewer() {
     test::ViewerFixture f;
-    TViewerForm& viewer = f.OpenTexts("a\n", "b\n");
+    TViewerForm& viewer = f.OpenTexts("same\nleft\nsame\n", "same\nright\nsame\nmore\n");
     viewer.MissingStyle = 1;
+    const TFontChooser saved = FontChooser();
+    FontChooser() = [](QFont& font, bool, QWidget*) {
+      font.setPointSize(16);
+      return true;
+    };
     WhenShown<TViewerProperties>([](TViewerProperties& d) {
+      d.FontBtn->click();
       d.SimilarColor->setCurrentIndex(2);
       d.MatchColor->setCurrentIndex(4);
       d.HorizLines->setChecked(true);
       d.OkBtn->click();
     });
     viewer.OptionsCommand();
+    FontChooser() = saved;
+    test::Shot(&viewer, "viewer-applied");
+    QCOMPARE(viewer.GetListFont().pointSize(), 16);
     QCOMPARE(viewer.SimilarColor, QColor(0, 128, 0));
     QCOMPARE(viewer.GetFontColor(), QColor(0, 0, 128));
     QVERIFY(viewer.HorizLines);
     QCOMPARE(viewer.MissingStyle, 1);
     QVERIFY(viewer.FontText.find(";$800000") != std::string::npos);
+    QCOMPARE(viewer.ListBox->ItemHeight, QFontMetrics(viewer.GetListFont()).height() + 4);
 
     WhenShown<TViewerProperties>([](TViewerProperties& d) {
       d.DifferentColor->setCurrentIndex(0);
