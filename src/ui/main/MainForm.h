@@ -135,6 +135,8 @@ class TMainForm : public QMainWindow {
   TEntryCompare* PressedRowObject() const;
   void SetActiveSide(int side);
   void ApplyDisplayMode(int mode);
+  // The list's font, item height, colours and flags after the options changed.
+  void ApplyOptions();
 
  public slots:
   void FormActivate();
@@ -187,7 +189,6 @@ class TMainForm : public QMainWindow {
   void FormShow();
   void ReadSettings();
   void WriteSettings();
-  void ApplyOptions();
   void LoadSessionAt(int index);
   void AfterSessionLoad();
   void RecaptionCutoff();

@@ -387,6 +387,7 @@ void TRulesProperties::OkClick() {
 }
 
 bool EditRules(TFolderCompareRules& folderRules, TRulesObject& textRules, QWidget* parent) {
+  if (textRules.Name.empty()) textRules.Name = settings::DefaultRulesName;
   TRulesProperties dialog(settings::FileName, folderRules, textRules, parent);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -92,6 +92,8 @@ void TViewerForm::SetListFont(const QFont& font, const QColor& colour) {
   QPalette palette = ListBox->palette();
   palette.setColor(QPalette::Text, colour);
   ListBox->setPalette(palette);
+  ListBox->ItemHeight = QFontMetrics(ListFont).height() + 4;
+  ListBox->doItemsLayout();
 }
 
 void TViewerForm::ReadSettings() {

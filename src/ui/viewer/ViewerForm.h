@@ -145,7 +145,7 @@ class TViewerForm : public QDialog {
   // The differences report command ("Differences &Report"), registered by the report work.
   static TViewerDialogHook& DifferencesReport();
   // The list's font and its text colour (matching rows), as the options dialog applies them;
-  // FontText follows.
+  // FontText and the item height (font height + 4) follow.
   QFont GetListFont() const { return ListFont; }
   QColor GetFontColor() const;
   void SetListFont(const QFont& font, const QColor& colour);

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
+#include <set>
+
+#include "app/ui/HelpContext.h"
 
 namespace duovex::test {
 
@@ -20,6 +23,16 @@ inline void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers,
                     const QString& text = QString()) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(target, &press);
+}
+
+// The help context numbers the dialog's controls carry.
+inline std::set<int> HelpContexts(QWidget* dialog) {
+  std::set<int> contexts;
+  for (QWidget* child : dialog->findChildren<QWidget*>()) {
+    const int context = child->property("HelpContext").toInt();
+    if (context) contexts.insert(context);
+  }
+  return contexts;
 }
 
 // Grabs the visible dialog (or one of its pages) into $DUOVEX_SHOTS/<name>.png.

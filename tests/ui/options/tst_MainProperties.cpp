@@ -15,6 +15,8 @@
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"
 #include "ui/options/MainProperties.h"
+#include "ui/options/NewPlugin.h"
+#include "ui/options/NewRules.h"
 #include "ui/options/OptionsTestSupport.h"
 
 using namespace duovex;
@@ -271,6 +273,14 @@ class tst_MainProperties : public QObject {
     QVERIFY(!d->ExternalAppsEdit->toPlainText().contains('\t'));
   }
 
+  void HelpContextsInTheirRange() {
+    auto d = Dialog();
+    const std::set<int> contexts = test::HelpContexts(d.get());
+    QCOMPARE(*contexts.begin(), 20101);
+    QCOMPARE(*contexts.rbegin(), 20601);
+    for (int page = 1; page <= 6; ++page) QVERIFY(contexts.count(20001 + page * 100));
+  }
+
   void Screenshots() {
     auto d = Dialog();
     d->InstalledPlugins->setCurrentRow(1);
@@ -278,6 +288,10 @@ class tst_MainProperties : public QObject {
       d->Pages->setCurrentIndex(i);
       test::Shot(d.get(), QString("main%1").arg(i + 1));
     }
+    TNewRules rules({"<default>", "Pascal"});
+    test::Shot(&rules, "newrules");
+    TNewPlugin plugin;
+    test::Shot(&plugin, "newplugin");
   }
 };
 

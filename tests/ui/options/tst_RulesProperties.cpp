@@ -171,6 +171,15 @@ class tst_RulesProperties : public QObject {
     QVERIFY(!dialog.EditWeights->toPlainText().contains('\t'));
   }
 
+  void HelpContextsInTheirRange() {
+    TRulesProperties dialog("DUOVEX16.INI", Folder, Text);
+    const std::set<int> contexts = test::HelpContexts(&dialog);
+    QVERIFY(contexts.size() >= 30);
+    QCOMPARE(*contexts.begin(), 30101);
+    QCOMPARE(*contexts.rbegin(), 30512);
+    for (int page = 1; page <= 5; ++page) QVERIFY(contexts.count(30001 + page * 100));
+  }
+
   void Screenshots() {
     TRulesProperties dialog("DUOVEX16.INI", Folder, Text);
     for (int i = 0; i < dialog.Pages->count(); ++i) {

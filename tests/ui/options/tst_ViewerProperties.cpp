@@ -133,6 +133,14 @@ class tst_ViewerProperties : public QObject {
     QCOMPARE(d->Pages->currentIndex(), 1);
   }
 
+  void HelpContextsInTheirRange() {
+    auto d = Dialog();
+    const std::set<int> contexts = test::HelpContexts(d.get());
+    QCOMPARE(*contexts.begin(), 50101);
+    QCOMPARE(*contexts.rbegin(), 50204);
+    QCOMPARE(int(contexts.size()), 13);
+  }
+
   void Screenshots() {
     Running.HorizLines = true;
     auto d = Dialog();
