@@ -32,6 +32,7 @@
 #include "ui/main/CompareList.h"
 #include "ui/main/FindFilename.h"
 #include "ui/main/PaintBox.h"
+#include "ui/options/ToolbarControl.h"
 
 namespace duovex {
 

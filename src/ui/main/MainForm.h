@@ -21,7 +21,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QTimer;
-class QToolBar;
 class QToolButton;
 
 namespace duovex {
@@ -32,6 +31,7 @@ class TEntryCompare;
 class TFindFilename;
 class TActivationWatch;
 class TPaintBox;
+class TToolbarControl;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -41,7 +41,7 @@ class TMainForm : public QMainWindow {
   ~TMainForm() override;
 
   // Layout.
-  QToolBar* MainToolbar;
+  TToolbarControl* MainToolbar;
   QWidget* HeaderPanel;
   std::array<QLabel*, 3> Header{};  // [1] left, [2] right
   std::array<QToolButton*, 3> Browse{};

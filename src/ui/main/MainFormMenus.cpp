@@ -4,14 +4,17 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
+#include <QToolButton>
 
 #include "app/Globals.h"
 #include "app/SessionList.h"
+#include "app/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
+#include "ui/help/Help.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/ToolGlyphs.h"
+#include "ui/options/ToolbarControl.h"
 
 namespace duovex {
 
@@ -166,10 +169,10 @@ void TMainForm::CreateMenus() {
   AddItem(view, "&Main Window Options...", "Options", [this] {
     NotAvailable("The main window options dialog");
   })->setIcon(ToolIcon(ToolGlyph::Options));
-  AddItem(view, "Configure T&oolbar...", "", [this] { NotAvailable("Configuring the toolbar"); });
+  AddItem(view, "Configure T&oolbar...", "", [this] { MainToolbar->Configure(); });
 
   QMenu* help = bar->addMenu("&Help");
-  AddItem(help, "&Help Topics", "", [this] { NotAvailable("The help file"); });
+  AddItem(help, "&Help Topics", "", [] { ShowHelpContents(); });
   help->addSeparator();
   AddItem(help, "&About...", "", [this] { AboutClick(); });
 }
@@ -210,44 +213,46 @@ void TMainForm::CreatePopups() {
 }
 
 void TMainForm::CreateToolbar() {
-  MainToolbar = addToolBar("Toolbar");
-  MainToolbar->setObjectName("MainToolbar");
-  MainToolbar->setMovable(false);
-  MainToolbar->setIconSize(QSize(16, 16));
-  MainToolbar->setFixedHeight(26);
+  MainToolbar = new TToolbarControl("MainToolbar", this);
   MainToolbar->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* toolbarMenu = new QMenu(this);
-  AddItem(toolbarMenu, "Configure Toolbar...", "",
-          [this] { NotAvailable("Configuring the toolbar"); });
-  connect(MainToolbar, &QToolBar::customContextMenuRequested, this,
+  AddItem(toolbarMenu, "Configure Toolbar...", "", [this] { MainToolbar->Configure(); });
+  connect(MainToolbar, &QWidget::customContextMenuRequested, this,
           [this, toolbarMenu](const QPoint& pos) {
             toolbarMenu->popup(MainToolbar->mapToGlobal(pos));
           });
 
-  // File menu actions carry the hints; the toolbar shows them as tool tips.
+  // Speed buttons in their designed order, named as their settings keys; the actions carry the
+  // hints, which the buttons show as tool tips.
+  auto add = [this](const char* name, QAction* action, bool visible = true) {
+    MainToolbar->AddButton(name, action, visible);
+  };
   const QList<QAction*> file = FileMenu->actions();
-  MainToolbar->addAction(file[0]);  // session settings
-  MainToolbar->addAction(file[1]);  // synchronize to right
-  MainToolbar->addSeparator();
-  for (QAction* item : FilterItems) MainToolbar->addAction(item);
-  MainToolbar->addSeparator();
+  add("SessionBtn", file[0]);
+  add("SyncRightBtn", file[1]);
+  MainToolbar->AddSpacer();
+  const char* const filterNames[8] = {"AnyFilesBtn",    "MismatchedBtn",       "MatchingBtn",
+                                      "DoubleSidesBtn", "MismatchedDoubleBtn", "SingleSidesBtn",
+                                      "LeftOlderBtn",   "LeftNewerBtn"};
+  for (size_t i = 0; i < FilterItems.size(); ++i) add(filterNames[i], FilterItems[i]);
+  MainToolbar->AddSpacer();
   const QList<QAction*> view = menuBar()->actions()[4]->menu()->actions();
-  MainToolbar->addAction(view[4]);  // expand all
-  MainToolbar->addAction(view[5]);  // collapse all
-  MainToolbar->addAction(view[6]);  // refresh
-  MainToolbar->addSeparator();
+  add("ExpandAllBtn", view[4]);
+  add("CollapseAllBtn", view[5]);
+  add("RefreshBtn", view[6]);
+  MainToolbar->AddSpacer();
   const QList<QAction*> edit = menuBar()->actions()[1]->menu()->actions();
-  MainToolbar->addAction(edit[0]);  // select all
-  MainToolbar->addAction(edit[1]);  // select newer
-  MainToolbar->addAction(QuickCompareItem);
-  MainToolbar->addSeparator();
-  MainToolbar->addAction(CopyRightItem);
-  MainToolbar->addAction(CopyLeftItem);
-  MainToolbar->addAction(DeleteItem);
-  MainToolbar->addAction(BackupItem);
-  MainToolbar->addSeparator();
-  MainToolbar->addAction(view[13]);  // rules
-  MainToolbar->addAction(view[14]);  // options
+  add("SelectAllBtn", edit[0]);
+  add("SelectNewerBtn", edit[1]);
+  add("QuickCompareBtn", QuickCompareItem);
+  MainToolbar->AddSpacer();
+  add("CopyRightBtn", CopyRightItem);
+  add("CopyLeftBtn", CopyLeftItem);
+  add("DeleteBtn", DeleteItem);
+  add("BackupBtn", BackupItem);
+  MainToolbar->AddSpacer();
+  add("RulesBtn", view[13]);
+  add("OptionsBtn", view[14]);
 
   auto hidden = [this](ToolGlyph glyph, const QString& hint, const std::function<void()>& fn) {
     auto* button = new QAction(ToolIcon(glyph), hint, this);
@@ -258,6 +263,12 @@ void TMainForm::CreateToolbar() {
   hidden(ToolGlyph::Exit, "Exit program", [this] { close(); });
   hidden(ToolGlyph::SyncLeft, "Synchronize to left", [this] { SynchronizeClick(2); });
   for (QAction* button : SortButtons) HiddenButtons.push_back(button);
+  const char* const hiddenNames[] = {"ReportBtn",   "ExitBtn",     "SyncLeftBtn", "SortNameBtn",
+                                     "SortTypeBtn", "SortDateBtn", "SortSizeBtn"};
+  for (size_t i = 0; i < HiddenButtons.size(); ++i) add(hiddenNames[i], HiddenButtons[i], false);
+  MainToolbar->Loaded();
+  MainToolbar->InstallIn(this);
+  SetHelpContext(this, FolderWindowHelp);
 }
 
 void TMainForm::RebuildSessionMenu() {

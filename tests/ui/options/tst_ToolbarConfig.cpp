@@ -2,9 +2,11 @@
 // temporary folder.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,8 +17,15 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/Globals.h"
+#include "app/StartUp.h"
 #include "app/StringList.h"
+#include "app/ui/HelpContext.h"
 #include "platform/SettingsFile.h"
+#include "ui/help/Help.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/main/CompareList.h"
+#include "ui/main/MainForm.h"
 #include "ui/options/OptionsTestSupport.h"
 #include "ui/options/ToolbarConfig.h"
 #include "ui/options/ToolbarControl.h"
@@ -263,6 +272,65 @@ class ToolbarConfigTest : public QObject {
     QCOMPARE(bar->Button("OpenBtn")->x(), 0);
     QTRY_VERIFY(top(bar) < top(form.ListBox));
     test::Shot(&form, "ViewerToolbarTop");
+  }
+
+  void mainWindowToolbarAndHelp() {
+    test::IsolatedHome home;
+    ScriptedMessages script;
+    Platform().Messages = &script;
+    Platform().ProcessMessages = [] { QCoreApplication::processEvents(); };
+    SetHelpFilePath(QFileInfo(DUOVEX_EXE).absolutePath() + "/DUOVEX16.HLP");
+    InstallHelp();
+    QTemporaryDir left, right;
+    CurrentSession = TSession();
+    CurrentSession.Filters.Add("*.*");
+    SessionList.Clear();
+    SessionList.Add("<untitled>=././*.*");
+    StartMode = StartTwoFolders;
+    FirstArgument = left.path().toStdString();
+    SecondArgument = right.path().toStdString();
+    TSettingsFile ini;
+    ini.WriteString("MainToolbar", "Align", "3");
+    ini.WriteString("MainToolbar", "ExitBtn", "0");
+    ini.WriteString("MainToolbar", "sessionbtn", "22");
+    {
+      TMainForm form;
+      form.show();
+      QTRY_VERIFY(!form.FirstActivation);
+      TToolbarControl* bar = form.MainToolbar;
+      QVERIFY(bar->Button("ExitBtn")->isVisible());
+      QCOMPARE(bar->Button("SessionBtn")->y(), 22);
+      QVERIFY(bar->Button("RefreshBtn")->isHidden());
+      QTRY_VERIFY(bar->mapTo(&form, QPoint()).x() < form.ListBox->mapTo(&form, QPoint()).x());
+      test::Shot(&form, "MainToolbarLeft");
+      // The View menu's "Configure Toolbar..." opens the dialog on the bar.
+      QMenu* viewMenu = form.menuBar()->actions()[4]->menu();
+      QAction* configure = viewMenu->actions().last();
+      QCOMPARE(configure->text(), QString("Configure T&oolbar..."));
+      QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TToolbarConfig*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(Texts(dialog->OnToolbarList), (QStringList{"Exit program", "Session settings"}));
+        dialog->ResetBtn->click();
+      });
+      configure->trigger();
+      QVERIFY(bar->Button("ExitBtn")->isHidden());
+      QCOMPARE(bar->Button("RefreshBtn")->isHidden(), false);
+      QTRY_VERIFY(bar->mapTo(&form, QPoint()).y() < form.ListBox->mapTo(&form, QPoint()).y());
+      test::Shot(&form, "MainToolbarTop");
+
+      // Help Topics shows the contents; F1 in the window its own topic.
+      QMenu* helpMenu = form.menuBar()->actions().last()->menu();
+      helpMenu->actions()[0]->trigger();
+      QVERIFY(HelpWindow() && HelpWindow()->isVisible());
+      QCOMPARE(HelpWindow()->Shown(), HelpContentsContext);
+      form.activateWindow();
+      QTest::keyClick(form.ListBox, Qt::Key_F1);
+      QCOMPARE(HelpWindow()->Shown(), FolderWindowHelp);
+    }
+    UninstallHelp();
+    ResetPlatform();
+    QCOMPARE(int(script.Asked.size()), 0);
   }
 };
 
