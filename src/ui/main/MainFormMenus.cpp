@@ -14,6 +14,7 @@
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/ToolGlyphs.h"
+#include "ui/options/MainWindowHooks.h"
 #include "ui/options/ToolbarControl.h"
 
 namespace duovex {
@@ -164,10 +165,11 @@ void TMainForm::CreateMenus() {
   SortButtons[0]->setChecked(true);
   view->addSeparator();
   AddItem(view, "File Comparison &Rules...", "File comparison rules", [this] {
-    NotAvailable("The file comparison rules dialog");
+    ShowMainRules(*this);
   })->setIcon(ToolIcon(ToolGlyph::Rules));
   AddItem(view, "&Main Window Options...", "Options", [this] {
-    NotAvailable("The main window options dialog");
+    ShowMainOptions(*this);
+    BuildOpenWithMenus();
   })->setIcon(ToolIcon(ToolGlyph::Options));
   AddItem(view, "Configure T&oolbar...", "", [this] { MainToolbar->Configure(); });
 

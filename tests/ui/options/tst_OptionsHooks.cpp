@@ -1,7 +1,9 @@
 // The dialogs opened from the running windows: the viewer's rules and options commands, with the
 // modal dialogs answered by clicking their buttons.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -94,6 +96,33 @@ class tst_OptionsHooks : public QObject {
              std::string("1"));
     QCOMPARE(f.Form->ListBox->font().family(), f.Form->Style.Font.family());
     ComparisonTree.ShowHidden = false;
+  }
+
+  void MenuCommandsOpenTheDialogs() {
+    MainFixture f;
+    SendToList.Clear();
+    QAction* options = nullptr;
+    QAction* rules = nullptr;
+    for (QAction* action : f.Form->findChildren<QAction*>()) {
+      if (action->text() == "&Main Window Options...") options = action;
+      if (action->text() == "File Comparison &Rules...") rules = action;
+    }
+    QVERIFY(options && rules);
+    WhenShown<TMainProperties>([](TMainProperties& d) {
+      d.ExternalAppsEdit->setPlainText("Edit=ed %f");
+      d.OkBtn->click();
+    });
+    options->trigger();
+    QCOMPARE(f.Form->OpenWithItem->text(), QString("Open &With Edit"));
+    bool shown = false;
+    WhenShown<TRulesProperties>([&shown](TRulesProperties& d) {
+      shown = true;
+      d.CancelBtn->click();
+    });
+    rules->trigger();
+    QVERIFY(shown);
+    QCOMPARE(f.Script.Unexpected, 0);
+    SendToList.Clear();
   }
 
   void MainRulesCommandStoresTheSetAndRescans() {
