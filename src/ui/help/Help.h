@@ -10,6 +10,7 @@ class THelpWindow;
 
 // Help contexts of the windows that have no number of their own in the dialogs' tables.
 inline constexpr int HelpContentsContext = 1;
+inline constexpr int TwoFileWindowHelp = 31001;
 inline constexpr int FolderWindowHelp = 60001;
 inline constexpr int ViewerWindowHelp = 70001;
 inline constexpr int ToolbarConfigHelp = 45001;

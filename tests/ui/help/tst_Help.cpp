@@ -12,12 +12,12 @@
 #include <QtTest>
 
 #include "app/ui/HelpContext.h"
-#include "ui/options/OptionsTestSupport.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "ui/help/Help.h"
 #include "ui/help/HelpFile.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/options/OptionsTestSupport.h"
 
 using namespace duovex;
 
@@ -73,8 +73,8 @@ class HelpTest : public QObject {
     THelpFile file;
     QVERIFY2(file.Load(InstalledHelp()), qPrintable(InstalledHelp()));
     QCOMPARE(file.Contents()->Context, 1);
-    QList<int> contexts{3,     10101, 10102, 10103, 10104, 10105, 10109, 10110, 10111, 10115,
-                        10116, 10117, 10118, 40201, 40301, 40501, 41001, 45001, 60001, 70001};
+    QList<int> contexts{3,     10101, 10102, 10103, 10104, 10105, 10109, 10110, 10111, 10115, 10116,
+                        10117, 10118, 31001, 40201, 40301, 40501, 41001, 45001, 60001, 70001};
     // Every control of the options and rules dialogs' pages.
     for (int page : {201, 202, 203, 204, 205, 206, 301, 302, 303, 304, 305, 501, 502})
       for (int control = 1; control <= 99; ++control) contexts << page * 100 + control;
