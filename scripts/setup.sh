@@ -2,7 +2,7 @@
 # Installs what building and testing Duovex needs on Debian 12, when it is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
-  libbenchmark-dev xvfb xauth fonts-dejavu-core util-linux)
+  libbenchmark-dev xvfb xauth fonts-dejavu-core util-linux poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -23,7 +24,20 @@ std::string ProgramFolder() {
   return path.substr(0, path.rfind('/'));
 }
 
+// Qt aborts the process when it finds no display; say so plainly instead.
+bool HaveDisplay() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
 int RunWindows(int argc, char** argv, const std::string& commandLine) {
+  if (!HaveDisplay()) {
+    std::fputs("duovex: no display to show a window on (DISPLAY is not set)\n", stderr);
+    return 2;
+  }
   std::string library = ProgramFolder() + "/libduovex_windows.so";
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {

@@ -29,6 +29,18 @@ void AppendField(std::string& out, std::string_view text, size_t width) {
   }
 }
 
+void AppendEntryName(std::string& out, const TEntry& entry, int depth) {
+  out.append(static_cast<size_t>(2 * depth), ' ');
+  for (char c : entry.Name) out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c);
+  const bool hidden = entry.Attributes & atHidden, system = entry.Attributes & atSystem;
+  if (hidden || system) {
+    out.append("  (");
+    if (hidden) out.push_back('h');
+    if (system) out.push_back('s');
+    out.push_back(')');
+  }
+}
+
 // Every line is built in place in one string; the date texts of the last time seen on each side
 // are kept, since the files of a folder mostly share few times.
 class LineWriter {
@@ -57,15 +69,7 @@ class LineWriter {
  private:
   void AppendName(std::string& out, const TEntry& entry, int depth) {
     const size_t start = out.size();
-    out.append(static_cast<size_t>(2 * depth), ' ');
-    for (char c : entry.Name) out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c);
-    const bool hidden = entry.Attributes & atHidden, system = entry.Attributes & atSystem;
-    if (hidden || system) {
-      out.append("  (");
-      if (hidden) out.push_back('h');
-      if (system) out.push_back('s');
-      out.push_back(')');
-    }
+    AppendEntryName(out, entry, depth);
     if (out.size() - start > NameWidth)
       out.resize(start + NameWidth);
     else
@@ -92,6 +96,12 @@ class LineWriter {
 };
 
 }  // namespace
+
+std::string ReportEntryName(const TEntry& entry, int depth) {
+  std::string name;
+  AppendEntryName(name, entry, depth);
+  return name;
+}
 
 std::string RelationSymbol(const TEntryCompare& row) {
   if (row.IsFolderRow()) return "";

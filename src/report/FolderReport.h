@@ -9,10 +9,14 @@
 namespace duovex {
 
 class TDisplayList;
+class TEntry;
 class TEntryCompare;
 
 // "<<", ">>", "=", "<>" for a file row; "" for a folder row.
 std::string RelationSymbol(const TEntryCompare& row);
+// The entry's name in lower case after two blanks per level of depth, with "  (h)", "  (s)" or
+// "  (hs)" for a hidden or system entry.
+std::string ReportEntryName(const TEntry& entry, int depth);
 // The name column's width: the widest indented name of all rows, from 18 to 30.
 int ReportNameWidth(const TDisplayList& list);
 // Appends the report's lines: the header (dateTime is the date-time text of its second line),

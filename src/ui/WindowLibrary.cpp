@@ -11,6 +11,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "ui/common/ProgramIcon.h"
+#include "ui/help/Help.h"
 #include "ui/main/MainForm.h"
 
 namespace {
@@ -34,6 +35,7 @@ extern "C" int DuovexRunWindows(int argc, char** argv, const char* commandLine) 
   QApplication::setApplicationName("duovex");
   QApplication::setWindowIcon(duovex::ProgramIcon());
   duovex::InstallQtPlatform();
+  duovex::InstallHelp();
   int status = 2;
   try {
     duovex::StartProgram(commandLine ? commandLine : "");
@@ -41,6 +43,7 @@ extern "C" int DuovexRunWindows(int argc, char** argv, const char* commandLine) 
   } catch (const duovex::EDuovexError& e) {
     duovex::MessageDlg(e.what(), duovex::MsgKind::Error, duovex::mbOK);
   }
+  duovex::UninstallHelp();
   duovex::UninstallQtPlatform();
   return status;
 }

@@ -118,5 +118,13 @@ TEST_F(HeadlessTest, HeadlessRunNeverLoadsQt) {
   EXPECT_EQ(r.Err.find("duovex_windows"), std::string::npos);
 }
 
+TEST_F(HeadlessTest, WindowStartWithoutDisplayFailsPlainly) {
+  home.Tree.Write("a", "x");
+  ProgramRun r = Program({"--", P("a"), P("a")},
+                         "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Err.find("no display"), std::string::npos) << r.Err;
+}
+
 }  // namespace
 }  // namespace duovex

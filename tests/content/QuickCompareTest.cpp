@@ -1,9 +1,16 @@
 #include "content/QuickCompare.h"
 
+#include <fcntl.h>
+#include <glob.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "app/Globals.h"
+#include "content/FileCrc.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "support/TempTree.h"
@@ -122,6 +129,54 @@ TEST_F(QuickCompareTest, LongPathsAreOpenedWhole) {
   tree.Write(rel, "same");
   tree.Write("other", "same");
   EXPECT_EQ(QuickCompareFiles(tree.Path(rel), tree.Path("other"), false, false), 1);
+}
+
+// A regular file whose size is 4096 and whose every read fails with EIO: the runtime power
+// management delay of a device that does not use autosuspend. Empty when the system has none.
+std::string FileThatFailsToRead() {
+  glob_t found;
+  std::string path;
+  if (glob("/sys/devices/*/power/autosuspend_delay_ms", 0, nullptr, &found) == 0) {
+    for (size_t i = 0; i < found.gl_pathc && path.empty(); ++i) {
+      struct stat st;
+      int fd = open(found.gl_pathv[i], O_RDONLY);
+      if (fd < 0) continue;
+      char buffer[16];
+      if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 4096 &&
+          read(fd, buffer, sizeof buffer) < 0 && errno == EIO)
+        path = found.gl_pathv[i];
+      close(fd);
+    }
+  }
+  globfree(&found);
+  return path;
+}
+
+TEST_F(QuickCompareTest, ReadErrorsAreReportedOnceWithTheirFile) {
+  std::string failing = FileThatFailsToRead();
+  if (failing.empty()) GTEST_SKIP() << "no file here fails to read with EIO";
+  tree.Write("page", std::string(4096, 'p'));
+  std::string good = tree.Path("page");
+  const std::string errorText = std::strerror(EIO);
+  for (bool text : {false, true}) {
+    for (bool failingFirst : {false, true}) {
+      script.Asked.clear();
+      EXPECT_EQ(failingFirst ? QuickCompareFiles(failing, good, text, false)
+                             : QuickCompareFiles(good, failing, text, false),
+                -1);
+      ASSERT_EQ(script.Asked.size(), 1u);
+      EXPECT_EQ(script.Asked[0].Kind, MsgKind::Warning);
+      EXPECT_EQ(script.Asked[0].Buttons, unsigned(mbOK));
+      EXPECT_EQ(script.Asked[0].Text,
+                "Error processing " + failing + "\r" + errorText + "\r\rComparison skipped.");
+    }
+  }
+  script.Asked.clear();
+  EXPECT_EQ(FileCrc(failing), 0xFFFFFFFFu);
+  ASSERT_EQ(script.Asked.size(), 1u);
+  EXPECT_EQ(script.Asked[0].Kind, MsgKind::Warning);
+  EXPECT_EQ(script.Asked[0].Text,
+            "Error processing " + failing + "\r" + errorText + "\r\rCRC skipped.");
 }
 
 TEST(QuickCompareStatus, Texts) {

@@ -5,11 +5,13 @@
 #include <QTimer>
 
 #include "app/StartUp.h"
+#include "app/ui/HelpContext.h"
 #include "content/QuickCompare.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
 #include "tools/OpenPair.h"
 #include "ui/common/ProgramIcon.h"
+#include "ui/help/Help.h"
 
 namespace duovex {
 
@@ -22,6 +24,7 @@ TCompareFilesOnly::TCompareFilesOnly(std::string firstName, std::string secondNa
   setWindowTitle(ApplicationTitle);
   setWindowIcon(duovex::ProgramIcon());
   setFixedSize(460, 128);
+  SetHelpContext(this, TwoFileWindowHelp);
 
   ProgramIcon = new QLabel(this);
   ProgramIcon->setObjectName("ProgramIcon");

@@ -192,6 +192,10 @@ void TReportForm::Show() {
   Text->hide();
   layout()->activate();
   resize(width(), ReducedHeight());
+  // The window has no parent: centre it over the window the run started from.
+  QWidget* over = QApplication::activeWindow();
+  if (!isVisible() && over && over != this)
+    move(over->frameGeometry().center() - QPoint(width() / 2, height() / 2));
   show();
   raise();
   activateWindow();

@@ -24,13 +24,15 @@
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
 #include "tools/OpenPair.h"
+#include "tools/ui/ActivationWatch.h"
 #include "ui/common/ProgramIcon.h"
-#include "ui/main/CompareList.h"
-#include "ui/main/FindFilename.h"
 #include "ui/common/ShortenPath.h"
 #include "ui/common/TwoPartBar.h"
 #include "ui/common/WindowSettings.h"
+#include "ui/main/CompareList.h"
+#include "ui/main/FindFilename.h"
 #include "ui/main/PaintBox.h"
+#include "ui/options/ToolbarControl.h"
 
 namespace duovex {
 
@@ -52,8 +54,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), PairOpener(OpenPair
   ComparisonTree.AttachList(&Items);
   ListBox->SetList(&Items);
   Platform().EnableMainWindow = [this](bool on) { setEnabled(on); };
-  ApplyWindowPos(
-      this, TSettingsFile().ReadString(keys::DirectoryWindow, keys::WindowPosKey, ""));
+  ApplyWindowPos(this, TSettingsFile().ReadString(keys::DirectoryWindow, keys::WindowPosKey, ""));
 }
 
 TMainForm::~TMainForm() {
@@ -107,8 +108,11 @@ void TMainForm::CreateLayout() {
   ListBox->DrawItem = [this](QPainter& p, const QRect& r, int i, bool s) { DrawRow(p, r, i, s); };
   connect(ListBox, &TCompareList::Pressed, this, &TMainForm::ListPressed);
   connect(ListBox, &TCompareList::SelectionChanged, this, &TMainForm::ListClicked);
-  connect(ListBox, &TCompareList::DoubleClicked, this, &TMainForm::OpenClick);
-  connect(ListBox, &TCompareList::CommandKey, this, &TMainForm::ListKey);
+  connect(ListBox, &TCompareList::DoubleClicked, this,
+          [this] { RunCommand([this] { OpenClick(); }); });
+  connect(ListBox, &TCompareList::CommandKey, this, [this](QKeyEvent* event, bool& handled) {
+    RunCommand([this, event, &handled] { ListKey(event, handled); });
+  });
   column->addWidget(ListBox, 1);
 
   Legend = new QFrame(central);
@@ -156,6 +160,8 @@ void TMainForm::FormShow() {
   RebuildSessionMenu();
   ReadSettings();
   ApplyOptions();
+  BuildOpenWithMenus();
+  if (!Activation) Activation = new TActivationWatch([this] { ReevaluatePending(); }, this);
   Shown = true;
 }
 
@@ -185,10 +191,10 @@ void TMainForm::ReadSettings() {
       ColorFromValue(ini.ReadInteger(section, keys::NewerColorKey, keys::NewerColorDefault));
   Style.OlderColor =
       ColorFromValue(ini.ReadInteger(section, keys::OlderColorKey, keys::OlderColorDefault));
-  Style.OlderThanColor =
-      ColorFromValue(ini.ReadInteger(section, keys::OlderThanColorKey, keys::OlderThanColorDefault));
-  Style.SingleSideColor =
-      ColorFromValue(ini.ReadInteger(section, keys::SingleSideColorKey, keys::SingleSideColorDefault));
+  Style.OlderThanColor = ColorFromValue(
+      ini.ReadInteger(section, keys::OlderThanColorKey, keys::OlderThanColorDefault));
+  Style.SingleSideColor = ColorFromValue(
+      ini.ReadInteger(section, keys::SingleSideColorKey, keys::SingleSideColorDefault));
   ColorSpots = ini.ReadBool(section, keys::ColorSpotsKey, keys::ColorSpotsDefault);
   ComparisonTree.Cutoff = DefaultCutoff;
   ComparisonTree.CutoffDisabled = false;
@@ -255,11 +261,7 @@ void TMainForm::changeEvent(QEvent* event) {
 }
 
 void TMainForm::FormActivate() {
-  if (!FirstActivation) {
-    ReevaluatePending();
-    return;
-  }
-  if (!Shown) return;
+  if (!FirstActivation || !Shown) return;
   FirstActivation = false;
   if (StartMode >= 0 && StartMode < SessionList.Count()) {
     LoadSessionAt(StartMode);
@@ -272,7 +274,7 @@ void TMainForm::FormActivate() {
     repaint();
     StartComparison();
   } else if (AutoPick) {
-    QTimer::singleShot(0, this, &TMainForm::SessionSettingsClick);
+    QTimer::singleShot(0, this, [this] { RunCommand([this] { SessionSettingsClick(); }); });
   } else if (SessionList.Count() > 0) {
     LoadSessionAt(0);
   }
@@ -290,6 +292,7 @@ void TMainForm::LoadSessionAt(int index) {
 }
 
 void TMainForm::AfterSessionLoad() {
+  UpdateTimeZoneButtons();
   SetFilterButtons();
   StartComparison();
   if (CurrentSession.OpenAllOnLoad()) ExpandAllClick();
@@ -313,7 +316,7 @@ void TMainForm::StartComparison() {
     ReadFreeSpace();
     Items.Clear();
     ClearLink();
-    PendingRow = nullptr;
+    PendingRow.Clear();
     PressedRow = -1;
     ComparisonTree.ExpandRow(*ComparisonTree.Root);
     ListBox->SetTopIndex(0);
@@ -358,8 +361,7 @@ void TMainForm::UpdateHeaders() {
                                                         : CurrentSession.RightBaseFolder);
     QLabel* header = Header[side];
     int width = std::max(header->width() - Browse[side]->width() - 6, 0);
-    QString text =
-        ShortenPath(FileNameToQString(folder), header->fontMetrics(), width);
+    QString text = ShortenPath(FileNameToQString(folder), header->fontMetrics(), width);
     header->setText("        " + text);
     header->setToolTip(FileNameToQString(folder));
     bool active = side == ActiveSide;
@@ -513,7 +515,7 @@ void TMainForm::UpdateCommands() {
   PopupOpen->setEnabled(selected == 1);
   bool tools = SendToList.Count() > 0;
   for (int i = 0; i < PluginList.Count() && !tools; ++i) tools = PluginList.Name(i) != "<default>";
-  OpenWithMenu->menuAction()->setVisible(singleFile && tools);
+  OpenWithItem->setVisible(singleFile && tools);
   PopupOpenWith->setVisible(singleFile && tools);
   QuickCompareItem->setEnabled(selected > 0);
   LinkItem->setVisible(singleFile);

@@ -12,6 +12,7 @@
 
 #include "fileops/BatchState.h"
 #include "folders/DisplayList.h"
+#include "tools/OpenWithMenu.h"
 #include "ui/main/RowPainter.h"
 
 class QAction;
@@ -20,7 +21,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QTimer;
-class QToolBar;
 class QToolButton;
 
 namespace duovex {
@@ -29,7 +29,9 @@ class TCompareList;
 class TEntry;
 class TEntryCompare;
 class TFindFilename;
+class TActivationWatch;
 class TPaintBox;
+class TToolbarControl;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -39,7 +41,7 @@ class TMainForm : public QMainWindow {
   ~TMainForm() override;
 
   // Layout.
-  QToolBar* MainToolbar;
+  TToolbarControl* MainToolbar;
   QWidget* HeaderPanel;
   std::array<QLabel*, 3> Header{};  // [1] left, [2] right
   std::array<QToolButton*, 3> Browse{};
@@ -56,7 +58,7 @@ class TMainForm : public QMainWindow {
   QMenu* FileMenu;
   QAction* ExitItem;
   QAction* OpenItem;
-  QMenu* OpenWithMenu;
+  QAction* OpenWithItem;
   QAction* LinkItem;
   QAction* QuickCompareItem;
   QAction* CopyRightItem;
@@ -73,7 +75,6 @@ class TMainForm : public QMainWindow {
   std::array<QAction*, 4> SortButtons{};
   QMenu* FunctionsPopup;
   QAction* PopupOpen;
-  QMenu* PopupOpenWithMenu;
   QAction* PopupOpenWith;
   QAction* PopupLink;
   QAction* PopupCopyRight;
@@ -116,6 +117,8 @@ class TMainForm : public QMainWindow {
 
   // Opens a pair (OpenPair unless a test puts its own here).
   std::function<int(const std::string&, const std::string&)> PairOpener;
+  // The row handed to an external application, re-read when the program is next activated.
+  TPendingRow PendingRow;
 
   void StartComparison();
   void UpdateCommands();
@@ -132,12 +135,16 @@ class TMainForm : public QMainWindow {
   TEntryCompare* PressedRowObject() const;
   void SetActiveSide(int side);
   void ApplyDisplayMode(int mode);
+  // The list's font, item height, colours and flags after the options changed.
+  void ApplyOptions();
 
  public slots:
   void FormActivate();
   void SessionSettingsClick();
   void SynchronizeClick(int direction);
   void OpenClick();
+  // A choice of the "Open &With" entries: caption names a Send To entry or a plugin.
+  void OpenWithClick(const QString& caption);
   void LinkClick();
   void LinkOpenClick();
   void CancelLinkClick();
@@ -182,7 +189,6 @@ class TMainForm : public QMainWindow {
   void FormShow();
   void ReadSettings();
   void WriteSettings();
-  void ApplyOptions();
   void LoadSessionAt(int index);
   void AfterSessionLoad();
   void RecaptionCutoff();
@@ -197,6 +203,9 @@ class TMainForm : public QMainWindow {
   void DropNames(const QStringList& names, const QPoint& globalPos);
   void ClearLink();
   void ReevaluatePending();
+  void BuildOpenWithMenus();
+  // Runs a command; an error it raises is shown in an error box instead of leaving the event loop.
+  void RunCommand(const std::function<void()>& command);
   void NotAvailable(const QString& what);
   bool SingleFileSelected() const;
   bool OnlyFoldersSelected() const;
@@ -211,9 +220,8 @@ class TMainForm : public QMainWindow {
   QActionGroup* SortGroup;
   bool Counting = false;
   bool CountWanted = false;
-  TEntryCompare* PendingRow = nullptr;
-  int PendingIndex = -1;
   int MenuFixedCount = 0;
+  TActivationWatch* Activation = nullptr;
 };
 
 }  // namespace duovex

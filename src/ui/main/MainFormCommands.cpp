@@ -7,6 +7,8 @@
 #include <QToolButton>
 
 #include "app/Globals.h"
+#include "app/ui/PickDirs.h"
+#include "content/SelectionCompare.h"
 #include "fileops/CopyFiles.h"
 #include "fileops/DeleteFiles.h"
 #include "fileops/RenameEntry.h"
@@ -15,6 +17,8 @@
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
+#include "report/ui/ReportForm.h"
+#include "tools/ui/OpenWithMenu.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/ComparisonInfo.h"
@@ -55,9 +59,27 @@ void TMainForm::SetFilterButtons() {
   ApplyDisplayMode(mode);
 }
 
+void TMainForm::RunCommand(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    UpdateCommands();
+  }
+}
+
 void TMainForm::SessionSettingsClick() {
-  NotAvailable("The Session Settings dialog");
-  RebuildSessionMenu();
+  // The session list may have changed even when the dialog was cancelled (Save, Delete, ...).
+  struct MenuRebuild {
+    TMainForm* Form;
+    ~MenuRebuild() { Form->RebuildSessionMenu(); }
+  } rebuild{this};
+  if (ShowSessionSettings(this)) {
+    SetCaption();
+    AfterSessionLoad();
+  }
+  ListBox->setFocus();
+  UpdateCommands();
 }
 
 TCopyOptions TMainForm::CopyOptions() const {
@@ -148,8 +170,41 @@ void TMainForm::CancelLinkClick() {
   UpdateCommands();
 }
 
+void TMainForm::OpenWithClick(const QString& caption) {
+  TEntryCompare* row = FocusedRow();
+  if (!row || row->IsFolderRow() || !row->EntryOn(ActiveSide)) return;
+  int index = Items.FocusIndex;
+  std::string left = row->Left ? FullPath(*row->Left) : std::string();
+  std::string right = row->Right ? FullPath(*row->Right) : std::string();
+  TOpenWithOutcome outcome =
+      OpenWithFromFolderWindow(OpenWithToolName(FromQString(caption)), left, right, ActiveSide);
+  // The row is re-read only while the list still holds it where it was handed out.
+  auto reread = [this, row, index] {
+    if (RowAt(index) == row) ComparisonTree.ReevaluateRow(*row);
+  };
+  if (outcome.Launched)
+    PendingRow.Set(reread);
+  else if (outcome.Saved)
+    reread();
+  ListBox->viewport()->update();
+  UpdateCommands();
+}
+
+void TMainForm::BuildOpenWithMenus() {
+  auto handler = [this](const QString& caption) {
+    RunCommand([this, caption] { OpenWithClick(caption); });
+  };
+  BuildOpenWithMenu(OpenWithItem, true, handler);
+  BuildOpenWithMenu(PopupOpenWith, true, handler);
+  UpdateCommands();
+}
+
 void TMainForm::QuickCompareClick() {
-  NotAvailable("The quick compare of the selection");
+  if (Items.SelectedCount() == 0) return;
+  QuickCompareSelection(Items, ReportForm());
+  ComparisonTree.Refresh();
+  ListBox->viewport()->update();
+  UpdateCommands();
 }
 
 void TMainForm::CopyClick(int direction) {

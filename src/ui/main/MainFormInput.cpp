@@ -117,11 +117,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::ReevaluatePending() {
-  if (!PendingRow) return;
-  // The row is re-read only while the list still holds it where it was handed out.
-  if (RowAt(PendingIndex) == PendingRow) ComparisonTree.ReevaluateRow(*PendingRow);
-  PendingRow = nullptr;
-  PendingIndex = -1;
+  if (!PendingRow.Pending()) return;
+  RunCommand([this] { PendingRow.Activated(); });
+  ListBox->viewport()->update();
+  UpdateCommands();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {

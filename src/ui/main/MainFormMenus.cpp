@@ -4,14 +4,18 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
+#include <QToolButton>
 
 #include "app/Globals.h"
 #include "app/SessionList.h"
+#include "app/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
+#include "ui/help/Help.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/ToolGlyphs.h"
+#include "ui/options/MainWindowHooks.h"
+#include "ui/options/ToolbarControl.h"
 
 namespace duovex {
 
@@ -50,7 +54,7 @@ QAction* TMainForm::AddItem(QMenu* menu, const QString& caption, const QString& 
   QAction* action = menu->addAction(caption);
   if (!hint.isEmpty()) action->setToolTip(hint);
   if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  if (handler) connect(action, &QAction::triggered, this, [handler] { handler(); });
+  if (handler) connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
   return action;
 }
 
@@ -67,7 +71,7 @@ void TMainForm::CreateMenus() {
   AddItem(FileMenu, "<-- Synchronize Left", "Synchronize to left", [this] { SynchronizeClick(2); });
   FileMenu->addSeparator();
   OpenItem = AddItem(FileMenu, "&Open in Viewer", "", [this] { OpenClick(); });
-  OpenWithMenu = FileMenu->addMenu("Open &With");
+  OpenWithItem = FileMenu->addAction("Open &With");
   LinkItem = AddItem(FileMenu, "Lin&k", "", [this] { LinkClick(); });
   QuickCompareItem =
       AddItem(FileMenu, "&Quick Compare", "Quick compare", [this] { QuickCompareClick(); });
@@ -153,22 +157,24 @@ void TMainForm::CreateMenus() {
     auto* button = new QAction(ToolIcon(SortGlyphs[order]), SortHints[order], this);
     button->setCheckable(true);
     sortButtons->addAction(button);
-    connect(button, &QAction::triggered, this, [this, order] { SortClick(order); });
+    connect(button, &QAction::triggered, this,
+            [this, order] { RunCommand([this, order] { SortClick(order); }); });
     SortButtons[static_cast<size_t>(order)] = button;
   }
   SortItems[0]->setChecked(true);
   SortButtons[0]->setChecked(true);
   view->addSeparator();
   AddItem(view, "File Comparison &Rules...", "File comparison rules", [this] {
-    NotAvailable("The file comparison rules dialog");
+    ShowMainRules(*this);
   })->setIcon(ToolIcon(ToolGlyph::Rules));
   AddItem(view, "&Main Window Options...", "Options", [this] {
-    NotAvailable("The main window options dialog");
+    ShowMainOptions(*this);
+    BuildOpenWithMenus();
   })->setIcon(ToolIcon(ToolGlyph::Options));
-  AddItem(view, "Configure T&oolbar...", "", [this] { NotAvailable("Configuring the toolbar"); });
+  AddItem(view, "Configure T&oolbar...", "", [this] { MainToolbar->Configure(); });
 
   QMenu* help = bar->addMenu("&Help");
-  AddItem(help, "&Help Topics", "", [this] { NotAvailable("The help file"); });
+  AddItem(help, "&Help Topics", "", [] { ShowHelpContents(); });
   help->addSeparator();
   AddItem(help, "&About...", "", [this] { AboutClick(); });
 }
@@ -176,8 +182,7 @@ void TMainForm::CreateMenus() {
 void TMainForm::CreatePopups() {
   FunctionsPopup = new QMenu(this);
   PopupOpen = AddItem(FunctionsPopup, "&Open", "", [this] { OpenClick(); });
-  PopupOpenWithMenu = FunctionsPopup->addMenu("Open &With");
-  PopupOpenWith = PopupOpenWithMenu->menuAction();
+  PopupOpenWith = FunctionsPopup->addAction("Open &With");
   PopupLink = AddItem(FunctionsPopup, "Link", "", [this] { LinkClick(); });
   FunctionsPopup->addAction(QuickCompareItem);
   PopupCopyRight = AddItem(FunctionsPopup, "Copy &Right-->", "", [this] { CopyClick(1); });
@@ -210,54 +215,62 @@ void TMainForm::CreatePopups() {
 }
 
 void TMainForm::CreateToolbar() {
-  MainToolbar = addToolBar("Toolbar");
-  MainToolbar->setObjectName("MainToolbar");
-  MainToolbar->setMovable(false);
-  MainToolbar->setIconSize(QSize(16, 16));
-  MainToolbar->setFixedHeight(26);
+  MainToolbar = new TToolbarControl("MainToolbar", this);
   MainToolbar->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* toolbarMenu = new QMenu(this);
-  AddItem(toolbarMenu, "Configure Toolbar...", "",
-          [this] { NotAvailable("Configuring the toolbar"); });
-  connect(MainToolbar, &QToolBar::customContextMenuRequested, this,
+  AddItem(toolbarMenu, "Configure Toolbar...", "", [this] { MainToolbar->Configure(); });
+  connect(MainToolbar, &QWidget::customContextMenuRequested, this,
           [this, toolbarMenu](const QPoint& pos) {
             toolbarMenu->popup(MainToolbar->mapToGlobal(pos));
           });
 
-  // File menu actions carry the hints; the toolbar shows them as tool tips.
+  // Speed buttons in their designed order, named as their settings keys; the actions carry the
+  // hints, which the buttons show as tool tips.
+  auto add = [this](const char* name, QAction* action, bool visible = true) {
+    MainToolbar->AddButton(name, action, visible);
+  };
   const QList<QAction*> file = FileMenu->actions();
-  MainToolbar->addAction(file[0]);  // session settings
-  MainToolbar->addAction(file[1]);  // synchronize to right
-  MainToolbar->addSeparator();
-  for (QAction* item : FilterItems) MainToolbar->addAction(item);
-  MainToolbar->addSeparator();
+  add("SessionBtn", file[0]);
+  add("SyncRightBtn", file[1]);
+  MainToolbar->AddSpacer();
+  const char* const filterNames[8] = {"AnyFilesBtn",    "MismatchedBtn",       "MatchingBtn",
+                                      "DoubleSidesBtn", "MismatchedDoubleBtn", "SingleSidesBtn",
+                                      "LeftOlderBtn",   "LeftNewerBtn"};
+  for (size_t i = 0; i < FilterItems.size(); ++i) add(filterNames[i], FilterItems[i]);
+  MainToolbar->AddSpacer();
   const QList<QAction*> view = menuBar()->actions()[4]->menu()->actions();
-  MainToolbar->addAction(view[4]);  // expand all
-  MainToolbar->addAction(view[5]);  // collapse all
-  MainToolbar->addAction(view[6]);  // refresh
-  MainToolbar->addSeparator();
+  add("ExpandAllBtn", view[4]);
+  add("CollapseAllBtn", view[5]);
+  add("RefreshBtn", view[6]);
+  MainToolbar->AddSpacer();
   const QList<QAction*> edit = menuBar()->actions()[1]->menu()->actions();
-  MainToolbar->addAction(edit[0]);  // select all
-  MainToolbar->addAction(edit[1]);  // select newer
-  MainToolbar->addAction(QuickCompareItem);
-  MainToolbar->addSeparator();
-  MainToolbar->addAction(CopyRightItem);
-  MainToolbar->addAction(CopyLeftItem);
-  MainToolbar->addAction(DeleteItem);
-  MainToolbar->addAction(BackupItem);
-  MainToolbar->addSeparator();
-  MainToolbar->addAction(view[13]);  // rules
-  MainToolbar->addAction(view[14]);  // options
+  add("SelectAllBtn", edit[0]);
+  add("SelectNewerBtn", edit[1]);
+  add("QuickCompareBtn", QuickCompareItem);
+  MainToolbar->AddSpacer();
+  add("CopyRightBtn", CopyRightItem);
+  add("CopyLeftBtn", CopyLeftItem);
+  add("DeleteBtn", DeleteItem);
+  add("BackupBtn", BackupItem);
+  MainToolbar->AddSpacer();
+  add("RulesBtn", view[13]);
+  add("OptionsBtn", view[14]);
 
   auto hidden = [this](ToolGlyph glyph, const QString& hint, const std::function<void()>& fn) {
     auto* button = new QAction(ToolIcon(glyph), hint, this);
-    connect(button, &QAction::triggered, this, fn);
+    connect(button, &QAction::triggered, this, [this, fn] { RunCommand(fn); });
     HiddenButtons.push_back(button);
   };
   hidden(ToolGlyph::Report, "Report", [this] { NotAvailable("Printing"); });
   hidden(ToolGlyph::Exit, "Exit program", [this] { close(); });
   hidden(ToolGlyph::SyncLeft, "Synchronize to left", [this] { SynchronizeClick(2); });
   for (QAction* button : SortButtons) HiddenButtons.push_back(button);
+  const char* const hiddenNames[] = {"ReportBtn",   "ExitBtn",     "SyncLeftBtn", "SortNameBtn",
+                                     "SortTypeBtn", "SortDateBtn", "SortSizeBtn"};
+  for (size_t i = 0; i < HiddenButtons.size(); ++i) add(hiddenNames[i], HiddenButtons[i], false);
+  MainToolbar->Loaded();
+  MainToolbar->InstallIn(this);
+  SetHelpContext(this, FolderWindowHelp);
 }
 
 void TMainForm::RebuildSessionMenu() {

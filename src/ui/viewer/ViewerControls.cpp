@@ -11,8 +11,6 @@
 
 namespace duovex {
 
-constexpr int kItemHeight = 16;
-
 int TViewerListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(Items.size());
 }
@@ -46,7 +44,7 @@ int TViewerList::ItemAt(const QPoint& pos) const {
 }
 
 int TViewerList::VisibleItemCount() const {
-  return std::max(1, viewport()->height() / kItemHeight);
+  return std::max(1, viewport()->height() / ItemHeight);
 }
 
 void TViewerList::paintEvent(QPaintEvent* event) {
@@ -86,7 +84,7 @@ void TViewerItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 }
 
 QSize TViewerItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-  return QSize(100, kItemHeight);
+  return QSize(100, Form->ListBox->ItemHeight);
 }
 
 TViewerHeader::TViewerHeader(TViewerForm* form, QWidget* parent) : QWidget(parent), Form(form) {

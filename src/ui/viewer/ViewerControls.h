@@ -37,6 +37,8 @@ class TViewerList : public QListView {
   // The item under a point of the viewport, -1 for none.
   int ItemAt(const QPoint& pos) const;
   int VisibleItemCount() const;
+  // Pixels per item; the options dialog sets it from the list's font.
+  int ItemHeight = 16;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -14,11 +14,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/SettingsKeys.h"
+#include "app/ui/HelpContext.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
@@ -26,6 +26,8 @@
 #include "tools/ui/ActivationWatch.h"
 #include "tools/ui/OpenWithMenu.h"
 #include "ui/common/WindowSettings.h"
+#include "ui/help/Help.h"
+#include "ui/options/ToolbarControl.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
 
@@ -59,6 +61,7 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
   CreateControls();
   CreateMenus();
   CreateToolbar();
+  SetHelpContext(this, ViewerWindowHelp);
   SyncProgress = new TSyncProgress(this);
   UpdateCommands();
   Comparison.OnProgress = [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl, int sr,
@@ -76,6 +79,22 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
 }
 
 TViewerForm::~TViewerForm() = default;
+
+QColor TViewerForm::GetFontColor() const {
+  return ListBox->palette().color(QPalette::Text);
+}
+
+void TViewerForm::SetListFont(const QFont& font, const QColor& colour) {
+  ListFont = font;
+  FontColor = colour;
+  FontText = duovex::FontToText(font, colour);
+  ListBox->setFont(ListFont);
+  QPalette palette = ListBox->palette();
+  palette.setColor(QPalette::Text, colour);
+  ListBox->setPalette(palette);
+  ListBox->ItemHeight = QFontMetrics(ListFont).height() + 4;
+  ListBox->doItemsLayout();
+}
 
 void TViewerForm::ReadSettings() {
   TSettingsFile ini;
@@ -97,6 +116,7 @@ void TViewerForm::ReadSettings() {
   ReportStyle = ini.ReadInteger(w, s::ReportStyleKey, s::ReportStyleDefault);
   ShowThumbnail = ini.ReadBool(w, s::ThumbnailKey, s::ThumbnailDefault);
   ListFont = FontOfText(FontText);
+  ApplyFontText(FontText, ListFont, &FontColor);
 }
 
 void TViewerForm::WriteSettings() {
@@ -184,6 +204,7 @@ void TViewerForm::CreateActions() {
   StatusbarAct->setCheckable(true);
   StatusbarAct->setChecked(ShowStatusbar);
   CloseAct = MakeAction(this, "CloseBtn", "&Close");
+  ConfigureToolbarAct = MakeAction(this, "ConfigureToolbarItem", "Configure T&oolbar...");
 
   connect(NextAct, &QAction::triggered, this, Guard([this] { NextDifference(); }));
   connect(PrevAct, &QAction::triggered, this, Guard([this] { PreviousDifference(); }));
@@ -217,6 +238,7 @@ void TViewerForm::CreateActions() {
   connect(ToolbarAct, &QAction::toggled, this, [this](bool on) { ViewerToolbar->setVisible(on); });
   connect(StatusbarAct, &QAction::toggled, this, [this](bool on) { StatusBar->setVisible(on); });
   connect(CloseAct, &QAction::triggered, this, &QDialog::close);
+  connect(ConfigureToolbarAct, &QAction::triggered, this, [this] { ViewerToolbar->Configure(); });
   connect(ReportAct, &QAction::triggered, this, Guard([this] {
             if (DifferencesReport()) DifferencesReport()(*this);
           }));
@@ -229,10 +251,13 @@ void TViewerForm::CreateControls() {
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName("MainMenu");
   layout->setMenuBar(MainMenu);
-  ViewerToolbar = new QToolBar(this);
-  ViewerToolbar->setObjectName("ViewerToolbar");
-  ViewerToolbar->setIconSize(QSize(16, 16));
-  layout->addWidget(ViewerToolbar);
+  // The toolbar may sit on any edge of the text area.
+  ViewerToolbar = new TToolbarControl("ViewerToolbar", this);
+  auto* textArea = new QWidget(this);
+  auto* textAreaLayout = new QVBoxLayout(textArea);
+  textAreaLayout->setContentsMargins(0, 0, 0, 0);
+  textAreaLayout->setSpacing(0);
+  layout->addWidget(ViewerToolbar->WrapAround(textArea), 1);
 
   auto* middle = new QHBoxLayout;
   middle->setSpacing(0);
@@ -268,6 +293,9 @@ void TViewerForm::CreateControls() {
   ListBox = new TViewerList(this, this);
   ListBox->setModel(Items);
   ListBox->setFont(ListFont);
+  QPalette listPalette = ListBox->palette();
+  listPalette.setColor(QPalette::Text, FontColor);
+  ListBox->setPalette(listPalette);
   ListBox->installEventFilter(this);
   ListBox->viewport()->installEventFilter(this);
   ListBox->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -282,7 +310,7 @@ void TViewerForm::CreateControls() {
   textColumn->addWidget(Header);
   textColumn->addWidget(ListBox, 1);
   middle->addLayout(textColumn, 1);
-  layout->addLayout(middle, 1);
+  textAreaLayout->addLayout(middle, 1);
 
   StatusBar = new QFrame(this);
   StatusBar->setObjectName("StatusBar");
@@ -344,6 +372,7 @@ void TViewerForm::CreateMenus() {
   view->addSeparator();
   view->addAction(ToolbarAct);
   view->addAction(StatusbarAct);
+  view->addAction(ConfigureToolbarAct);
   QMenu* options = MainMenu->addMenu("&Options");
   options->addAction(RulesAct);
   options->addAction(OptionsAct);
@@ -370,6 +399,7 @@ void TViewerForm::CreateMenus() {
   ToolbarPopup = new QMenu(this);
   ToolbarPopup->setObjectName("ToolbarPopup");
   ToolbarPopup->addAction(ToolbarAct);
+  ToolbarPopup->addAction(ConfigureToolbarAct);
 }
 
 void TViewerForm::CreateToolbar() {
@@ -396,42 +426,42 @@ void TViewerForm::CreateToolbar() {
       icon.setMask(icon.createMaskFromColor(QColor(image.pixel(0, image.height() - 1))));
     action->setIcon(QIcon(icon));
   }
-  ViewerToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  ViewerToolbar->addAction(OpenAct);
-  ViewerToolbar->addAction(SaveAct);
-  ViewerToolbar->addAction(RefreshAct);
-  ViewerToolbar->addSeparator();
-  ViewerToolbar->addAction(PrevAct);
-  ViewerToolbar->addAction(NextAct);
+  // Speed buttons in their designed order, named after their actions; Report is hidden at design.
+  auto add = [this](QAction* a) { ViewerToolbar->AddButton(a->objectName(), a); };
   auto textButton = [&](QAction* a, const QString& text, const QString& hint) {
     a->setIconText(text);
     a->setToolTip(hint);
-    ViewerToolbar->addAction(a);
-    if (auto* w = ViewerToolbar->widgetForAction(a))
-      static_cast<QToolButton*>(w)->setToolButtonStyle(a->icon().isNull() ? Qt::ToolButtonTextOnly
-                                                                          : Qt::ToolButtonIconOnly);
+    add(a);
   };
+  for (QAction* a : {OpenAct, SaveAct, RefreshAct}) add(a);
+  ViewerToolbar->AddSpacer();
+  add(PrevAct);
+  add(NextAct);
   textButton(GoToAct, "#", "Go to line");
   textButton(FindAct, "Find", "Find");
   textButton(FindAgainAct, "Again", "Find again");
-  ViewerToolbar->addSeparator();
-  ViewerToolbar->addAction(CopyRightAct);
-  ViewerToolbar->addAction(CopyLeftAct);
+  ViewerToolbar->AddSpacer();
+  add(CopyRightAct);
+  add(CopyLeftAct);
   textButton(DeleteLeftAct, "Del L", "Delete left");
   textButton(DeleteRightAct, "Del R", "Delete right");
-  ViewerToolbar->addAction(UndoAct);
-  ViewerToolbar->addSeparator();
+  add(UndoAct);
+  ViewerToolbar->AddSpacer();
   textButton(ShowAllAct, "All", "Show all");
   textButton(JustChangesAct, "Diffs", "Just differences");
   textButton(JustMajorChangesAct, "Major", "Just major differences");
   textButton(WhitespaceAct, "~", "Show whitespace");
-  ViewerToolbar->addSeparator();
-  ViewerToolbar->addAction(ShiftLeftAct);
-  ViewerToolbar->addAction(ShiftRightAct);
-  ViewerToolbar->addSeparator();
+  ViewerToolbar->AddSpacer();
+  add(ShiftLeftAct);
+  add(ShiftRightAct);
+  ViewerToolbar->AddSpacer();
   textButton(RulesAct, "Rules", "File comparison rules");
   textButton(OptionsAct, "Options", "Viewer options");
-  ViewerToolbar->addAction(CloseAct);
+  add(CloseAct);
+  ReportAct->setIconText("Report");
+  ReportAct->setToolTip("Produce differences report");
+  ViewerToolbar->AddButton(ReportAct->objectName(), ReportAct, false);
+  ViewerToolbar->Loaded();
   ViewerToolbar->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ViewerToolbar, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { ToolbarPopup->popup(ViewerToolbar->mapToGlobal(p)); });

@@ -31,6 +31,7 @@ class TViewerListModel;
 class TViewerHeader;
 class TThumbnailBox;
 class TSyncProgress;
+class TToolbarControl;
 class TActivationWatch;
 
 enum TDisplayMode { dmShowAll = 0, dmJustChanges = 1, dmJustMajorChanges = 2 };
@@ -143,6 +144,11 @@ class TViewerForm : public QDialog {
   static TViewerDialogHook& OptionsDialog();
   // The differences report command ("Differences &Report"), registered by the report work.
   static TViewerDialogHook& DifferencesReport();
+  // The list's font and its text colour (matching rows), as the options dialog applies them;
+  // FontText and the item height (font height + 4) follow.
+  QFont GetListFont() const { return ListFont; }
+  QColor GetFontColor() const;
+  void SetListFont(const QFont& font, const QColor& colour);
   // After the rules dialog's OK: the session's text rules into the comparison and the rules list,
   // then the new alignment (after "Apply new rules and lose modifications?" when edited).
   void ApplyNewRules();
@@ -153,7 +159,7 @@ class TViewerForm : public QDialog {
 
   // Controls.
   QMenuBar* MainMenu;
-  QToolBar* ViewerToolbar;
+  TToolbarControl* ViewerToolbar;
   TViewerHeader* Header;
   TViewerList* ListBox;
   TViewerListModel* Items;
@@ -176,7 +182,7 @@ class TViewerForm : public QDialog {
       *DeleteLeftAct, *DeleteRightAct, *UndoAct, *LinkAct, *ClipboardAct, *SaveAct, *SaveAsAct,
       *BackupAct, *OpenAct, *RefreshAct, *RulesAct, *OptionsAct, *InfoAct, *ShowAllAct,
       *JustChangesAct, *JustMajorChangesAct, *WhitespaceAct, *ShiftLeftAct, *ShiftRightAct,
-      *ToolbarAct, *StatusbarAct, *CloseAct, *ReportAct;
+      *ToolbarAct, *StatusbarAct, *CloseAct, *ReportAct, *ConfigureToolbarAct;
   QAction *PopupCopyRight, *PopupCopyLeft, *PopupDeleteLeft, *PopupDeleteRight, *PopupUndo;
 
  protected:
@@ -216,6 +222,7 @@ class TViewerForm : public QDialog {
   bool FormHeader[3] = {false, false, false};  // a form file was read with a resource header
   TActivationWatch* Activation = nullptr;
   QFont ListFont;
+  QColor FontColor = Qt::black;
 };
 
 }  // namespace duovex

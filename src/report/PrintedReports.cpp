@@ -1,0 +1,185 @@
+#include "report/PrintedReports.h"
+
+#include "app/CommonServices.h"
+#include "app/StringList.h"
+#include "folders/CompareRow.h"
+#include "folders/DisplayList.h"
+#include "folders/Entry.h"
+#include "folders/FileTimes.h"
+#include "report/FolderReport.h"
+#include "report/ReportComponent.h"
+
+namespace duovex {
+
+namespace {
+
+void AddFontFromText(TQxReport& report, const std::string& text) {
+  TFontSpec spec;
+  ApplyFontText(text, spec);
+  report.AddFont(spec.Name, spec.Size, true, spec.Bold, spec.Italic, spec.Color, 0);
+}
+
+void AddSmallFont(TQxReport& report) {
+  report.AddFont("Arial", 6, true, false, false, 0, 0);
+}
+
+void Close(TQxReport& report) {
+  report.AddRule(2, 1, -1);
+  report.AddLine(3, "Duovex");
+}
+
+std::string PageText(const TQxReport& report) {
+  return "Page " + std::to_string(report.CurrentPage());
+}
+
+// Name, size or "<DIR>", date: each field followed by a tab.
+std::string PrintedEntry(const TEntry* entry, int depth) {
+  if (!entry) return "\t\t\t";
+  std::string out = ReportEntryName(*entry, depth) + "\t";
+  if (entry->IsFolder()) return out + "<DIR>\t\t";
+  return out + std::to_string(entry->Size) + "\t" + FileTimeText(entry->Time) + "\t";
+}
+
+std::string FilterLine(const TStringList& filters) {
+  std::string line = "Filters:";
+  for (const std::string& filter : filters.Lines) line += "  " + filter;
+  return line;
+}
+
+}  // namespace
+
+void BuildFolderReport(TQxReport& report, const TFolderReportSource& source) {
+  report.LeftMargin = report.RightMargin = 75;
+  report.TildeForTab = false;
+  const std::string filters = FilterLine(*source.Filters);
+  report.OnHeading = [source, filters](TQxReport& r) {
+    r.AddLine(4, source.DateTime + "\tDIRECTORY COMPARISON\t" + PageText(r));
+    r.AddLine(4, "\t" + filters);
+    r.AddLine(1, "");
+    r.AddLine(1, source.LeftBase + "\t" + source.RightBase);
+    r.AddRule(2, 1, -1);
+  };
+  report.Fonts.clear();
+  AddFontFromText(report, source.ReportFont);
+  AddSmallFont(report);
+  report.BeginReport();
+  report.DefineFormat(1, "F1L*S30L*");
+  // The date columns are 135 wide rather than 120: "12/21/26 11:40:00 pm" in the default Arial 10
+  // needs 126 units, and a narrower column would cut off its "am" or "pm".
+  report.DefineFormat(2, "F1|L*R70L135|C30|L*R70L135|");
+  report.DefineFormat(3, "F2R*");
+  report.DefineFormat(4, "F1L*C400R*");
+  report.DefineFormat(5, "F1|L*L90L135|C30|L*L90L135|");
+  for (const TDisplayItem& item : source.List->Items) {
+    const TEntryCompare& row = *item.Row;
+    const int depth = RowDepth(row);
+    std::string line = PrintedEntry(row.Left, depth) + RelationSymbol(row) + "\t";
+    if (row.Right) line += PrintedEntry(row.Right, depth);
+    report.AddLine(row.IsFolderRow() ? 5 : 2, line);
+  }
+  Close(report);
+}
+
+namespace {
+
+std::string Number(int lineNumber) {
+  return lineNumber > 0 ? std::to_string(lineNumber) : "";
+}
+
+class DifferencesWriter {
+ public:
+  DifferencesWriter(TQxReport& report, const TDifferencesReportSource& source)
+      : Report(report), C(*source.Comparison), O(source.Options) {}
+
+  void Block(const TDiffBlock& block) {
+    Separator(2);
+    if (O.SideBySide)
+      SideBySide(block);
+    else
+      Parts(block);
+  }
+
+ private:
+  std::string Text(const char* text) const { return text ? ExpandTabs(text, O.TabStop) : ""; }
+
+  void Separator(int format) {
+    if (Report.RoomLeft() > 1)
+      Report.AddRule(format, 1, -1);
+    else
+      Report.EnsureRoom(format, 1);
+  }
+
+  void SideBySide(const TDiffBlock& b) {
+    for (int r = b.First; r <= b.Last; ++r) {
+      std::string line;
+      if (O.LineNumbers) line += Number(C.LeftLineNumber(r)) + "\t";
+      line += Text(C.LeftText(r)) + "\t";
+      if (r == b.First) line += BlockSymbol(C.RowKind(r), O.IgnoreMinor);
+      line += "\t";
+      if (O.LineNumbers) line += Number(C.RightLineNumber(r)) + "\t";
+      line += Text(C.RightText(r));
+      Report.AddLine(6, line);
+    }
+  }
+
+  void Side(const TDiffBlock& b, TSyncKind skipped, const char* label, bool left) {
+    bool first = true;
+    for (int r = b.First; r <= b.Last; ++r) {
+      if (C.RowKind(r) == skipped) continue;
+      std::string line;
+      if (first) line = label + std::to_string(left ? C.LeftLineNumber(r) : C.RightLineNumber(r));
+      line += "\t" + Text(left ? C.LeftText(r) : C.RightText(r));
+      Report.AddLine(2, line);
+      first = false;
+    }
+  }
+
+  void Parts(const TDiffBlock& b) {
+    if (b.Kind != skRightOnly) {
+      Side(b, skRightOnly, "L", true);
+      if (b.Kind == skLeftOnly) return;
+      Separator(5);
+    }
+    Side(b, skLeftOnly, "R", false);
+  }
+
+  TQxReport& Report;
+  TTextComparison& C;
+  const TDiffReportOptions& O;
+};
+
+}  // namespace
+
+void BuildDifferencesReport(TQxReport& report, const TDifferencesReportSource& source) {
+  report.LeftMargin = report.RightMargin = 75;
+  if (source.Options.SideBySide || source.MaxLineWidth > 90) {
+    report.Orientation = poLandscape;
+    report.PageWidth = 1100;
+    report.PageHeight = 850;
+    report.LeftMargin = report.RightMargin = 50;
+  }
+  report.TildeForTab = false;
+  report.OnHeading = [source](TQxReport& r) {
+    r.AddLine(4, source.DateTime + "\tFILE COMPARISON\t" + PageText(r));
+    r.AddLine(1, "");
+    r.AddLine(1, source.LeftName + "\t" + source.RightName);
+    r.AddRule(2, 1, -1);
+  };
+  report.Fonts.clear();
+  AddFontFromText(report, source.HeaderFont);
+  AddSmallFont(report);
+  AddFontFromText(report, source.BodyFont);
+  report.BeginReport();
+  report.DefineFormat(1, "F1L*S30R*");
+  report.DefineFormat(2, "W8F1|L50|F3L*|");
+  report.DefineFormat(3, "F2R*");
+  report.DefineFormat(4, "F1L*C250R*");
+  report.DefineFormat(5, "W4F3S50L*");
+  report.DefineFormat(6, source.Options.LineNumbers ? "F3|R50|L*|C30|R50|L*|" : "F3|L*|C30|L*|");
+  DifferencesWriter writer(report, source);
+  for (const TDiffBlock& block : DiffBlocks(*source.Comparison, source.Options.IgnoreMinor))
+    if (BlockReported(block, source.Options)) writer.Block(block);
+  Close(report);
+}
+
+}  // namespace duovex

@@ -1,0 +1,159 @@
+#include "report/ui/ReportCommands.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QPrinter>
+#include <QPageSize>
+#include <algorithm>
+#include <ctime>
+
+#include "app/CommonServices.h"
+#include "app/StringList.h"
+#include "folders/FileTimes.h"
+#include "platform/Error.h"
+#include "platform/Platform.h"
+#include "platform/qt/QtText.h"
+#include "report/DifferencesReport.h"
+#include "report/FolderReport.h"
+#include "report/PrintedReports.h"
+#include "report/ReportComponent.h"
+#include "report/Snapshot.h"
+#include "report/ui/PainterCanvas.h"
+#include "report/ui/ReportDlg.h"
+#include "ui/viewer/ViewerForm.h"
+
+namespace duovex {
+
+namespace {
+
+const char* const ReportFileName = "Report.prn";
+
+class BusyCursor {
+ public:
+  BusyCursor() { SetBusyCursor(true); }
+  ~BusyCursor() { Restore(); }
+  void Restore() {
+    if (On) SetBusyCursor(false);
+    On = false;
+  }
+
+ private:
+  bool On = true;
+};
+
+void ShowError(const std::exception& e) {
+  MessageDlg(e.what(), MsgKind::Error, mbOK);
+}
+
+std::string Now() {
+  return DateTimeText(std::time(nullptr));
+}
+
+// The viewer's differences report, to the destination chosen.
+bool DifferencesReport(TViewerForm& v, int choice) {
+  TDiffReportOptions options;
+  options.ShowAll = v.DisplayMode == dmShowAll;
+  options.JustMajor = v.DisplayMode == dmJustMajorChanges;
+  options.SideBySide = (v.ReportStyle & 1) != 0;
+  options.LineNumbers = (v.ReportStyle & 2) == 0;
+  options.IgnoreMinor = v.Comparison.Rules.GetMinor(mdIgnoreMinor);
+  options.TabStop = v.Comparison.Rules.GetTabStop();
+  const std::string& left = v.Sides[1].FileName;
+  const std::string& right = v.Sides[2].FileName;
+  BusyCursor busy;
+  if (choice == rdPrinter) {
+    TQxReport report;
+    BuildDifferencesReport(report, {&v.Comparison, left, right, options, v.MaxLineWidth, Now(),
+                                    v.ReportFont1, v.ReportFont2});
+    busy.Restore();
+    return PrintReport(report, &v);
+  }
+  TStringList lines;
+  lines.Lines = DifferencesReportText(v.Comparison, left, right, options, Now());
+  busy.Restore();
+  if (choice == rdClipboard) {
+    CopyLinesToClipboard(lines);
+    return true;
+  }
+  const std::string name = v.AskFileName("Save Report As", ReportFileName, true);
+  if (name.empty()) return false;
+  SaveLinesToFile(lines, name);
+  return true;
+}
+
+// The viewer's command is registered when the window library loads.
+const bool Registered = [] {
+  TViewerForm::DifferencesReport() = DifferencesReportCommand;
+  return true;
+}();
+
+}  // namespace
+
+std::string AskSaveFileName(QWidget* parent, const QString& title, const std::string& start) {
+  const QString name = QFileDialog::getSaveFileName(parent, title, FileNameToQString(start));
+  return QFile::encodeName(name).toStdString();
+}
+
+bool PrintReport(TQxReport& report, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  // The report's paper is the printer's until the print dialog chooses another.
+  const int shorter = std::min(report.PageWidth, report.PageHeight);
+  const int longer = std::max(report.PageWidth, report.PageHeight);
+  printer.setPageSize(QPageSize(QSizeF(shorter / 100.0, longer / 100.0), QPageSize::Inch));
+  TQtReportPrinter qtPrinter(printer, parent);
+  return report.Print(qtPrinter, true);
+}
+
+void FolderReportCommand(const TFolderReportRequest& r) {
+  const int choice = ChooseReportDestination(r.Parent, "Folder Compare Report");
+  if (choice == rdNone) return;
+  try {
+    if (choice == rdPrinter) {
+      TQxReport report;
+      {
+        BusyCursor busy;
+        BuildFolderReport(report,
+                          {r.List, r.LeftBase, r.RightBase, r.Filters, Now(), r.ReportFont});
+      }
+      PrintReport(report, r.Parent);
+      return;
+    }
+    TStringList lines;
+    FolderReportLines(*r.List, r.LeftBase, r.RightBase, *r.Filters, Now(), lines);
+    if (choice == rdClipboard) {
+      CopyLinesToClipboard(lines);
+      return;
+    }
+    const std::string name = r.AskName
+                                 ? r.AskName("Save Report As", ReportFileName)
+                                 : AskSaveFileName(r.Parent, "Save Report As", ReportFileName);
+    if (!name.empty()) SaveLinesToFile(lines, name);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void SnapshotCommand(QWidget* parent, TFolder& base, const TSaveNameAsker& askName) {
+  const std::string name =
+      askName ? askName("Save Snapshot", "") : AskSaveFileName(parent, "Save Snapshot", "");
+  if (name.empty()) return;
+  try {
+    BusyCursor busy;
+    SaveSnapshot(base, name);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+bool DifferencesReportCommand(TViewerForm& viewer) {
+  const int choice = ChooseReportDestination(&viewer, "Differences Report");
+  if (choice == rdNone) return false;
+  try {
+    return DifferencesReport(viewer, choice);
+  } catch (const std::exception& e) {
+    ShowError(e);
+    return false;
+  }
+}
+
+}  // namespace duovex

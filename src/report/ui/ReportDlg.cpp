@@ -1,0 +1,50 @@
+#include "report/ui/ReportDlg.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace duovex {
+
+TReportDlg::TReportDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName("ReportDlg");
+  setWindowTitle("Differences Report");
+  auto* layout = new QVBoxLayout(this);
+  auto add = [&](const char* name, const char* caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setMinimumWidth(180);
+    layout->addWidget(button);
+    return button;
+  };
+  PrinterBtn = add("PrinterBtn", "Send to &Printer...");
+  FileBtn = add("FileBtn", "Save As &File...");
+  ClipboardBtn = add("ClipboardBtn", "&Copy to Clipboard");
+  layout->addSpacing(8);
+  CancelBtn = add("CancelBtn", "Cancel");
+  PrinterBtn->setDefault(true);
+  connect(PrinterBtn, &QPushButton::clicked, this, [this] { Choose(rdPrinter); });
+  connect(FileBtn, &QPushButton::clicked, this, [this] { Choose(rdFile); });
+  connect(ClipboardBtn, &QPushButton::clicked, this, [this] { Choose(rdClipboard); });
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TReportDlg::showEvent(QShowEvent* event) {
+  Choice = rdNone;
+  QDialog::showEvent(event);
+}
+
+void TReportDlg::Choose(int choice) {
+  Choice = choice;
+  accept();
+}
+
+int ChooseReportDestination(QWidget* parent, const QString& caption) {
+  TReportDlg dialog(parent);
+  dialog.setWindowTitle(caption);
+  if (dialog.exec() != QDialog::Accepted) return rdNone;
+  return dialog.Choice;
+}
+
+}  // namespace duovex

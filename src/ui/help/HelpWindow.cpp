@@ -1,0 +1,100 @@
+#include "ui/help/HelpWindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace duovex {
+
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("HelpWindow");
+  setWindowTitle("Duovex Help");
+  // An open help window must not keep the program running once the main window closes.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  auto* layout = new QVBoxLayout(this);
+  auto* buttons = new QHBoxLayout;
+  ContentsBtn = new QPushButton("&Contents", this);
+  BackBtn = new QPushButton("&Back", this);
+  buttons->addWidget(ContentsBtn);
+  buttons->addWidget(BackBtn);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  auto* splitter = new QSplitter(this);
+  Index = new QListWidget(splitter);
+  Text = new QTextBrowser(splitter);
+  Text->setOpenLinks(false);
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({250, 500});
+  layout->addWidget(splitter, 1);
+  Note = new QLabel(this);
+  Note->hide();
+  layout->addWidget(Note);
+  resize(780, 540);
+
+  connect(ContentsBtn, &QPushButton::clicked, this, &THelpWindow::ShowContents);
+  connect(BackBtn, &QPushButton::clicked, this, &THelpWindow::Back);
+  connect(Index, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toInt()); });
+  connect(Index, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toInt()); });
+  connect(Text, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.scheme() == "topic") ShowTopic(url.path().toInt());
+  });
+}
+
+bool THelpWindow::Open(const QString& path) {
+  Path = path;
+  History.clear();
+  Current = 0;
+  Index->clear();
+  if (!File.Load(path)) return false;
+  for (const THelpTopic& topic : File.Topics) {
+    auto* item = new QListWidgetItem(topic.Title, Index);
+    item->setData(Qt::UserRole, topic.Context);
+  }
+  return true;
+}
+
+bool THelpWindow::ShowTopic(int context) {
+  if (const THelpTopic* topic = File.Find(context)) {
+    Note->hide();
+    Display(*topic, true);
+    return true;
+  }
+  ShowContents();
+  Note->setText(QString("There is no help topic for context %1.").arg(context));
+  Note->show();
+  return false;
+}
+
+void THelpWindow::ShowContents() {
+  Note->hide();
+  if (const THelpTopic* topic = File.Contents()) Display(*topic, true);
+}
+
+void THelpWindow::Display(const THelpTopic& topic, bool remember) {
+  if (remember && Current && Current != topic.Context) History.push_back(Current);
+  Current = topic.Context;
+  Text->setHtml(File.Html(topic));
+  for (int i = 0; i < Index->count(); ++i)
+    if (Index->item(i)->data(Qt::UserRole).toInt() == topic.Context) {
+      Index->setCurrentRow(i);
+      break;
+    }
+  BackBtn->setEnabled(!History.empty());
+}
+
+void THelpWindow::Back() {
+  if (History.empty()) return;
+  const int context = History.back();
+  History.pop_back();
+  if (const THelpTopic* topic = File.Find(context)) Display(*topic, false);
+}
+
+}  // namespace duovex

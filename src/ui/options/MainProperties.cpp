@@ -1,0 +1,397 @@
+#include "ui/options/MainProperties.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/Globals.h"
+#include "app/OptionsRules.h"
+#include "app/SettingsKeys.h"
+#include "app/ui/HelpContext.h"
+#include "platform/Platform.h"
+#include "platform/SettingsFile.h"
+#include "platform/qt/QtText.h"
+#include "ui/common/WindowSettings.h"
+#include "ui/options/NewPlugin.h"
+#include "ui/options/NewRules.h"
+#include "ui/options/RulesProperties.h"
+
+namespace duovex {
+
+namespace {
+
+QCheckBox* Check(const QString& name, const QString& caption, int help, QWidget* parent) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  SetHelpContext(box, help);
+  return box;
+}
+
+QPushButton* Button(const QString& name, const QString& caption, int help, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  SetHelpContext(button, help);
+  return button;
+}
+
+}  // namespace
+
+TMainProperties::TMainProperties(TMainOptions& running, const QColor& background, QWidget* parent)
+    : TOptionsDialog(parent), Running(running) {
+  setObjectName("MainProperties");
+  setWindowTitle("Main Window Options");
+  auto* pages = new QTabWidget(this);
+  pages->setObjectName("Notebook");
+  pages->addTab(GeneralPage(), "General");
+  pages->addTab(RulesPage(), "Rules");
+  pages->addTab(AppearancePage(background), "Appearance");
+  pages->addTab(ReportPage(), "Report");
+  pages->addTab(PluginsPage(), "Plugins");
+  pages->addTab(OpenWithPage(), "Open With");
+
+  OkBtn = new QPushButton("OK", this);
+  OkBtn->setObjectName("OkBtn");
+  OkBtn->setDefault(true);
+  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn->setObjectName("CancelBtn");
+  ApplyBtn = new QPushButton("&Apply", this);
+  ApplyBtn->setObjectName("ApplyBtn");
+  connect(OkBtn, &QPushButton::clicked, this, [this] {
+    Apply();
+    accept();
+  });
+  connect(ApplyBtn, &QPushButton::clicked, this, &TMainProperties::Apply);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(OkBtn);
+  buttons->addWidget(CancelBtn);
+  buttons->addWidget(ApplyBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pages);
+  layout->addLayout(buttons);
+
+  AskNewRules = [this](QString& name, QString& copyFrom) {
+    QStringList names;
+    for (int i = 0; i < RulesList->count(); ++i) names << RulesList->item(i)->text();
+    TNewRules dialog(names, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    name = dialog.RulesName->text();
+    copyFrom = dialog.CopyFrom->currentText();
+    return true;
+  };
+  EditRulesSet = [this](TFolderCompareRules& folder, TRulesObject& text) {
+    return EditRules(folder, text, this);
+  };
+  AskPluginName = [this](QString& name) {
+    TNewPlugin dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    name = dialog.PluginName->text();
+    return true;
+  };
+
+  WatchPageKeys(pages);
+  resize(540, 400);
+  FormShow();
+}
+
+QWidget* TMainProperties::GeneralPage() {
+  auto* page = new QWidget;
+  AutoPick = Check("AutoPick", "\"Session Settings \" &Dialog on Startup", 20101, page);
+  ShowHidden = Check("ShowHidden", "Show Hidden/&System Files", 20102, page);
+  ShowFolders = Check("ShowFolders", "Show &Folders", 20103, page);
+  ShowArchive = Check("ShowArchive", "Show A&rchive Attribute", 20104, page);
+  DisableCutoff = Check("DisableCutoff", "Disable \"&Older Than\" Cutoff Feature", 20105, page);
+  auto* confirm = new QGroupBox("Confirmations", page);
+  ConfirmCopy = Check("ConfirmCopy", "Confirm File &Copy", 20106, confirm);
+  ConfirmCreate = Check("ConfirmCreate", "Confirm Creating Folders", 20107, confirm);
+  ConfirmReadonly = Check("ConfirmReadonly", "Confirm Copy Over Readonly Files", 20108, confirm);
+  ConfirmView =
+      Check("ConfirmView", "Confirm File &Viewing  (command line operation)", 20109, confirm);
+  auto* confirmLayout = new QVBoxLayout(confirm);
+  for (QCheckBox* box : {ConfirmCopy, ConfirmCreate, ConfirmReadonly, ConfirmView})
+    confirmLayout->addWidget(box);
+  auto* layout = new QVBoxLayout(page);
+  for (QCheckBox* box : {AutoPick, ShowHidden, ShowFolders, ShowArchive, DisableCutoff})
+    layout->addWidget(box);
+  layout->addWidget(confirm);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* TMainProperties::RulesPage() {
+  auto* page = new QWidget;
+  auto* label = new QLabel("File Comparison Rules:", page);
+  RulesList = new QListWidget(page);
+  RulesList->setObjectName("RulesList");
+  SetHelpContext(RulesList, 20201);
+  NewRulesBtn = Button("NewRulesBtn", "&New...", 20202, page);
+  ModifyRulesBtn = Button("ModifyRulesBtn", "&Modify...", 20203, page);
+  DeleteRulesBtn = Button("DeleteRulesBtn", "&Delete", 20204, page);
+  connect(NewRulesBtn, &QPushButton::clicked, this, &TMainProperties::NewRulesClick);
+  connect(ModifyRulesBtn, &QPushButton::clicked, this, &TMainProperties::ModifyRulesClick);
+  connect(DeleteRulesBtn, &QPushButton::clicked, this, &TMainProperties::DeleteRulesClick);
+  connect(RulesList, &QListWidget::itemSelectionChanged, this,
+          &TMainProperties::UpdateRulesButtons);
+  connect(RulesList, &QListWidget::itemDoubleClicked, this, &TMainProperties::ModifyRulesClick);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(NewRulesBtn);
+  buttons->addWidget(ModifyRulesBtn);
+  buttons->addWidget(DeleteRulesBtn);
+  buttons->addStretch();
+  auto* row = new QHBoxLayout;
+  row->addWidget(RulesList);
+  row->addLayout(buttons);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(label);
+  layout->addLayout(row);
+  return page;
+}
+
+QWidget* TMainProperties::AppearancePage(const QColor& background) {
+  auto* page = new QWidget;
+  auto* colours = new QGroupBox("Colors", page);
+  auto* grid = new QGridLayout(colours);
+  TColorCombo** boxes[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5};
+  const char* captions[] = {"&Matching Files:", "&Newer Files:", "&Older Files:",
+                            "Files Older Than &Cutoff:", "&Single Side (Orphaned) Files:"};
+  for (int i = 0; i < 5; ++i) {
+    auto* box = new TColorCombo("duovex.exe", background, colours);
+    box->setObjectName(QString("ComboBox%1").arg(i + 1));
+    SetHelpContext(box, 20301 + i);
+    auto* label = new QLabel(captions[i], colours);
+    label->setBuddy(box);
+    grid->addWidget(label, i, 0);
+    grid->addWidget(box, i, 1);
+    *boxes[i] = box;
+  }
+  FontBtn = Button("FontBtn", "&Font...", 20306, page);
+  connect(FontBtn, &QPushButton::clicked, this, &TMainProperties::FontClick);
+  Sample = new QLabel("Sample", page);
+  Sample->setObjectName("Sample");
+  Sample->setFrameShape(QFrame::StyledPanel);
+  Sample->setAlignment(Qt::AlignCenter);
+  Sample->setMinimumHeight(32);
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    QPalette palette = Sample->palette();
+    palette.setColor(QPalette::WindowText, index >= 0 ? PaletteColor(index) : MatchingColor());
+    Sample->setPalette(palette);
+  });
+  ColorSpots = Check("ColorSpots", "Color Spots", 20307, page);
+  FlatButtons = Check("FlatButtons", "Flat &Toolbar Buttons", 20308, page);
+  auto* fontRow = new QHBoxLayout;
+  fontRow->addWidget(FontBtn);
+  fontRow->addWidget(Sample, 1);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(colours);
+  layout->addLayout(fontRow);
+  layout->addWidget(ColorSpots);
+  layout->addWidget(FlatButtons);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* TMainProperties::ReportPage() {
+  auto* page = new QWidget;
+  ReportFontBtn = Button("ReportFontBtn", "&Report Font...", 20401, page);
+  connect(ReportFontBtn, &QPushButton::clicked, this, &TMainProperties::ReportFontClick);
+  ReportFontLabel = new QLabel(page);
+  ReportFontLabel->setObjectName("ReportFontLabel");
+  auto* row = new QHBoxLayout;
+  row->addWidget(ReportFontBtn);
+  row->addWidget(ReportFontLabel, 1);
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(row);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* TMainProperties::PluginsPage() {
+  auto* page = new QWidget;
+  InstalledPlugins = new QListWidget(page);
+  InstalledPlugins->setObjectName("InstalledPlugins");
+  InstalledPlugins->setDragDropMode(QAbstractItemView::InternalMove);
+  InstalledPlugins->setDefaultDropAction(Qt::MoveAction);
+  SetHelpContext(InstalledPlugins, 20501);
+  PluginName = new QLabel(page);
+  PluginName->setObjectName("PluginName");
+  QFont bold = PluginName->font();
+  bold.setBold(true);
+  PluginName->setFont(bold);
+  PluginInfo = new QLabel(page);
+  PluginInfo->setObjectName("PluginInfo");
+  PluginInfo->setWordWrap(true);
+  PluginInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetHelpContext(PluginInfo, 20502);
+  FileTypesEdit = new QLineEdit(page);
+  FileTypesEdit->setObjectName("FileTypesEdit");
+  SetHelpContext(FileTypesEdit, 20503);
+  auto* typesLabel = new QLabel("&File Extensions:", page);
+  typesLabel->setBuddy(FileTypesEdit);
+  InstallPluginBtn = Button("InstallPluginBtn", "Install &New Plugin", 20504, page);
+  RemovePluginBtn = Button("RemovePluginBtn", "&Remove Plugin", 20505, page);
+  connect(InstalledPlugins, &QListWidget::itemSelectionChanged, this,
+          &TMainProperties::PluginSelected);
+  connect(FileTypesEdit, &QLineEdit::textEdited, this, &TMainProperties::FileTypesEdited);
+  connect(InstallPluginBtn, &QPushButton::clicked, this, &TMainProperties::InstallPluginClick);
+  connect(RemovePluginBtn, &QPushButton::clicked, this, &TMainProperties::RemovePluginClick);
+
+  auto* details = new QVBoxLayout;
+  details->addWidget(PluginName);
+  details->addWidget(PluginInfo, 1);
+  details->addWidget(typesLabel);
+  details->addWidget(FileTypesEdit);
+  details->addWidget(new QLabel("(use a forward slash to represent a null extension)", page));
+  auto* top = new QHBoxLayout;
+  top->addWidget(InstalledPlugins, 1);
+  top->addLayout(details, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(InstallPluginBtn);
+  buttons->addWidget(RemovePluginBtn);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(top);
+  layout->addLayout(buttons);
+  return page;
+}
+
+QWidget* TMainProperties::OpenWithPage() {
+  auto* page = new QWidget;
+  auto* label = new QLabel("&External Applications", page);
+  ExternalAppsEdit = new QPlainTextEdit(page);
+  ExternalAppsEdit->setObjectName("ExternalAppsEdit");
+  ExternalAppsEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+  SetHelpContext(ExternalAppsEdit, 20601);
+  label->setBuddy(ExternalAppsEdit);
+  auto* notes = new QGridLayout;
+  notes->addWidget(new QLabel("Parameters:", page), 0, 0);
+  notes->addWidget(new QLabel("%f", page), 0, 1);
+  notes->addWidget(new QLabel("filename (clicked over)", page), 0, 2);
+  notes->addWidget(new QLabel("%l", page), 1, 1);
+  notes->addWidget(new QLabel("current line number (when in viewer)", page), 1, 2);
+  notes->addWidget(
+      new QLabel("(To pass both left and right filenames to application, specify %f twice)", page),
+      2, 0, 1, 3);
+  notes->setColumnStretch(2, 1);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(label);
+  layout->addWidget(ExternalAppsEdit, 1);
+  layout->addLayout(notes);
+  return page;
+}
+
+QColor TMainProperties::MatchingColor() const {
+  QFont font;
+  QColor colour = Qt::black;
+  ApplyFontText(Running.FontText, font, &colour);
+  return colour;
+}
+
+void TMainProperties::FormShow() {
+  const TMainOptions& r = Running;
+  AutoPick->setChecked(r.AutoPick);
+  ShowHidden->setChecked(r.ShowHidden);
+  ShowFolders->setChecked(r.ShowFolders);
+  ShowArchive->setChecked(r.ShowArchive);
+  DisableCutoff->setChecked(r.CutoffDisabled);
+  ConfirmCopy->setChecked(r.ConfirmCopy);
+  ConfirmCreate->setChecked(r.ConfirmCreate);
+  ConfirmReadonly->setChecked(r.ConfirmReadonly);
+  ConfirmView->setChecked(r.ConfirmView);
+
+  RulesList->clear();
+  for (int i = 0; i < duovex::RulesList.Count(); ++i)
+    RulesList->addItem(ToQString(duovex::RulesList.Name(i)));
+
+  SampleFont = Sample->font();
+  ApplyFontText(r.FontText, SampleFont);
+  Sample->setFont(SampleFont);
+  ComboBox1->SetColorValue(ValueOfColor(MatchingColor()));
+  ComboBox2->SetColorValue(r.NewerColor);
+  ComboBox3->SetColorValue(r.OlderColor);
+  ComboBox4->SetColorValue(r.OlderThanColor);
+  ComboBox5->SetColorValue(r.SingleSideColor);
+  ColorSpots->setChecked(r.ColorSpots);
+  FlatButtons->setChecked(r.FlatButtons);
+
+  ReportFontText = r.ReportFont;
+  ReportFontLabel->setText(ToQString(ReportFontText));
+
+  InstalledPlugins->clear();
+  for (const std::string& line : PluginList.Lines) InstalledPlugins->addItem(ToQString(line));
+  PluginName->clear();
+  PluginInfo->clear();
+  FileTypesEdit->clear();
+  QStringList apps;
+  for (const std::string& line : SendToList.Lines) apps << ToQString(line);
+  ExternalAppsEdit->setPlainText(apps.join('\n'));
+  UpdateRulesButtons();
+}
+
+void TMainProperties::Apply() {
+  const TMainOptions before = Running;
+  TMainOptions& r = Running;
+  r.AutoPick = AutoPick->isChecked();
+  r.ShowHidden = ShowHidden->isChecked();
+  r.ShowFolders = ShowFolders->isChecked();
+  r.ShowArchive = ShowArchive->isChecked();
+  r.CutoffDisabled = DisableCutoff->isChecked();
+  r.ConfirmCopy = ConfirmCopy->isChecked();
+  r.ConfirmCreate = ConfirmCreate->isChecked();
+  r.ConfirmReadonly = ConfirmReadonly->isChecked();
+  r.ConfirmView = ConfirmView->isChecked();
+  const QColor matching =
+      ComboBox1->HasColor() ? PaletteColor(ComboBox1->currentIndex()) : MatchingColor();
+  r.FontText = FontToText(SampleFont, matching);
+  if (ComboBox2->HasColor()) r.NewerColor = ComboBox2->ColorValue();
+  if (ComboBox3->HasColor()) r.OlderColor = ComboBox3->ColorValue();
+  if (ComboBox4->HasColor()) r.OlderThanColor = ComboBox4->ColorValue();
+  if (ComboBox5->HasColor()) r.SingleSideColor = ComboBox5->ColorValue();
+  r.ColorSpots = ColorSpots->isChecked();
+  r.FlatButtons = FlatButtons->isChecked();
+  r.ReportFont = ReportFontText;
+
+  PluginList.Clear();
+  for (int i = 0; i < InstalledPlugins->count(); ++i)
+    PluginList.Add(FromQString(InstalledPlugins->item(i)->text()));
+  std::vector<std::string> apps;
+  for (const QString& line : ExternalAppsEdit->toPlainText().split('\n'))
+    apps.push_back(FromQString(line));
+  SendToList = SendToFromLines(apps);
+  ReloadSessionRules();
+
+  try {
+    TSettingsFile ini;
+    WriteListSection(ini, settings::PluginsSection, PluginList);
+    WriteListSection(ini, settings::SendToSection, SendToList);
+    WriteMainOptions(ini, r);
+  } catch (const std::exception& e) {
+    MessageDlg(e.what(), MsgKind::Error, mbOK);
+  }
+  if (Applied) Applied(RestartNeeded(before, r));
+}
+
+void TMainProperties::FontClick() {
+  QFont font = SampleFont;
+  if (!FontChooser()(font, false, this)) return;
+  SampleFont = font;
+  Sample->setFont(SampleFont);
+}
+
+void TMainProperties::ReportFontClick() {
+  QFont font;
+  ApplyFontText(ReportFontText, font);
+  if (!FontChooser()(font, true, this)) return;
+  ReportFontText = FontToText(font);
+  ReportFontLabel->setText(ToQString(ReportFontText));
+}
+
+}  // namespace duovex

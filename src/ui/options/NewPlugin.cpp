@@ -1,0 +1,49 @@
+#include "ui/options/NewPlugin.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ui/HelpContext.h"
+
+namespace duovex {
+
+TNewPlugin::TNewPlugin(QWidget* parent) : QDialog(parent) {
+  setObjectName("NewPlugin");
+  setWindowTitle("Install New Plugin");
+  auto* label = new QLabel("Name of &library:", this);
+  PluginName = new QLineEdit(this);
+  PluginName->setObjectName("PluginName");
+  SetHelpContext(PluginName, 40501);
+  label->setBuddy(PluginName);
+  auto* note = new QLabel(
+      "Note:  The plugin's library file  should be placed in the Duovex program folder.", this);
+  note->setWordWrap(true);
+  OkBtn = new QPushButton("OK", this);
+  OkBtn->setDefault(true);
+  CancelBtn = new QPushButton("Cancel", this);
+  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(OkBtn);
+  buttons->addWidget(CancelBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(PluginName);
+  layout->addWidget(note);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  resize(320, 140);
+  PluginName->setFocus();
+}
+
+void TNewPlugin::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && ShowHelpOfFocus(this)) return;
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace duovex

@@ -1,0 +1,63 @@
+#pragma once
+// Pieces shared by the options and rules dialogs: the palette colour box, page cycling with
+// Ctrl+Tab and Ctrl+Shift+Tab, number fields that take only digits, F1 help, and the font and
+// colour choosers (replaceable, so tests need no platform dialog).
+#include <QColor>
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <functional>
+
+class QLineEdit;
+class QTabWidget;
+
+namespace duovex {
+
+QColor PaletteColor(int index);
+
+// A drop-down list of the 16 palette colours; each item is the sample text in its colour on the
+// list's background. A colour outside the palette shows no selection.
+class TColorCombo : public QComboBox {
+  Q_OBJECT
+
+ public:
+  TColorCombo(const QString& sample, const QColor& background, QWidget* parent = nullptr);
+  void SetColorValue(int value);
+  bool HasColor() const { return currentIndex() >= 0; }
+  int ColorValue() const;
+  QString Sample;
+  QColor Background;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A dialog with F1 help and, when Pages is set, Ctrl+Tab / Ctrl+Shift+Tab page cycling that
+// wraps around; the keys are caught before the focused control sees them.
+class TOptionsDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TOptionsDialog(QWidget* parent = nullptr);
+  // Call once every control exists: the keys are watched on each of them.
+  void WatchPageKeys(QTabWidget* pages);
+  void CyclePage(int step);
+  QTabWidget* Pages = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Digits and backspace only; any other typed character beeps and is dropped.
+void AcceptDigitsOnly(QLineEdit* edit);
+
+// Font dialog: starts at font; true with font changed on OK. trueTypeOnly offers scalable fonts.
+// Underline and strike-out are never offered.
+using TFontChooser = std::function<bool(QFont& font, bool trueTypeOnly, QWidget* parent)>;
+TFontChooser& FontChooser();
+// Colour dialog: starts at colour; true with colour changed on OK.
+using TColorChooser = std::function<bool(QColor& colour, QWidget* parent)>;
+TColorChooser& ColorChooser();
+
+}  // namespace duovex
