@@ -46,6 +46,8 @@ void AppendEntryName(std::string& out, const TEntry& entry, int depth) {
 class LineWriter {
  public:
   explicit LineWriter(int nameWidth) : NameWidth(static_cast<size_t>(nameWidth)) {}
+  // The length of a line with both sides and sizes of up to 8 digits.
+  size_t LineLength() const { return 2 * (NameWidth + 29) + 3; }
 
   void EntryColumns(std::string& out, const TEntry* entry, int depth, int side) {
     if (!entry) {
@@ -138,6 +140,7 @@ void FolderReportLines(const TDisplayList& list, const std::string& leftBase,
     const TEntryCompare& row = *item.Row;
     int depth = RowDepth(row);
     std::string line;
+    line.reserve(writer.LineLength());  // one block per line, of the size the line will have
     writer.EntryColumns(line, row.Left, depth, 0);
     AppendField(line, RelationSymbol(row), 3);
     if (row.Right) writer.EntryColumns(line, row.Right, depth, 1);
