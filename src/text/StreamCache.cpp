@@ -131,14 +131,20 @@ void TStreamCache::SplitLines(TChunkFrame& frame) {
   bool stopped = false;
   int32_t i = 0;
 #ifdef __SSE2__
+  // 64 bytes at a time: with lines of a few dozen characters most blocks hold a break, so the
+  // branches stay predictable.
   const __m128i t1 = _mm_set1_epi8(term1), t2 = _mm_set1_epi8(breakOnTerm2 ? term2 : 0);
   const __m128i nul = _mm_setzero_si128(), ctrlZ = _mm_set1_epi8(CtrlZ);
-  for (; i + 16 <= count && !stopped; i += 16) {
-    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+  auto hits = [&](int32_t at) -> uint64_t {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
     __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, t1), _mm_cmpeq_epi8(x, t2)),
                                _mm_or_si128(_mm_cmpeq_epi8(x, nul), _mm_cmpeq_epi8(x, ctrlZ)));
-    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask; mask &= mask - 1) {
-      if (!visit(i + __builtin_ctz(mask))) {
+    return static_cast<uint32_t>(_mm_movemask_epi8(hit));
+  };
+  for (; i + 64 <= count && !stopped; i += 64) {
+    uint64_t mask = hits(i) | hits(i + 16) << 16 | hits(i + 32) << 32 | hits(i + 48) << 48;
+    for (; mask; mask &= mask - 1) {
+      if (!visit(i + __builtin_ctzll(mask))) {
         stopped = true;
         break;
       }

@@ -4,13 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "fileops/ui/AnswerDialog.h"
 #include "platform/qt/DialogRegistry.h"
 #include "platform/qt/QtText.h"
+#include "ui/common/DialogButtons.h"
 
 namespace duovex {
 
@@ -36,14 +36,6 @@ TPathWarning::TPathWarning(const QString& missingFolder, const QString& proposed
   NewPath->setObjectName("NewPath");
   insteadLabel->setBuddy(NewPath);
 
-  OkBtn = new QPushButton("OK", this);
-  OkBtn->setObjectName("OkBtn");
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setObjectName("CancelBtn");
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
   auto* texts = new QVBoxLayout;
   texts->addWidget(MissingFolder);
   texts->addWidget(notAvailable);
@@ -54,10 +46,7 @@ TPathWarning::TPathWarning(const QString& missingFolder, const QString& proposed
   top->addWidget(Icon);
   top->addSpacing(8);
   top->addLayout(texts, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
+  QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addStretch();

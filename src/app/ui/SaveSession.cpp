@@ -5,12 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/ui/HelpContext.h"
 #include "platform/qt/DialogRegistry.h"
 #include "platform/qt/QtText.h"
+#include "ui/common/DialogButtons.h"
 
 namespace duovex {
 
@@ -28,18 +28,7 @@ TSaveSession::TSaveSession(const QStringList& names, const QString& text, QWidge
   SetHelpContext(SessionName, 41001);
   label->setBuddy(SessionName);
 
-  OkBtn = new QPushButton("OK", this);
-  OkBtn->setObjectName("OkBtn");
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setObjectName("CancelBtn");
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
+  QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(SessionName);

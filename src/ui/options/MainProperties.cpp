@@ -26,24 +26,6 @@
 
 namespace duovex {
 
-namespace {
-
-QCheckBox* Check(const QString& name, const QString& caption, int help, QWidget* parent) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  SetHelpContext(box, help);
-  return box;
-}
-
-QPushButton* Button(const QString& name, const QString& caption, int help, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  SetHelpContext(button, help);
-  return button;
-}
-
-}  // namespace
-
 TMainProperties::TMainProperties(TMainOptions& running, const QColor& background, QWidget* parent)
     : TOptionsDialog(parent), Running(running) {
   setObjectName("MainProperties");
@@ -56,28 +38,6 @@ TMainProperties::TMainProperties(TMainOptions& running, const QColor& background
   pages->addTab(ReportPage(), "Report");
   pages->addTab(PluginsPage(), "Plugins");
   pages->addTab(OpenWithPage(), "Open With");
-
-  OkBtn = new QPushButton("OK", this);
-  OkBtn->setObjectName("OkBtn");
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setObjectName("CancelBtn");
-  ApplyBtn = new QPushButton("&Apply", this);
-  ApplyBtn->setObjectName("ApplyBtn");
-  connect(OkBtn, &QPushButton::clicked, this, [this] {
-    Apply();
-    accept();
-  });
-  connect(ApplyBtn, &QPushButton::clicked, this, &TMainProperties::Apply);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
-  buttons->addWidget(ApplyBtn);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pages);
-  layout->addLayout(buttons);
 
   AskNewRules = [this](QString& name, QString& copyFrom) {
     QStringList names;
@@ -98,7 +58,7 @@ TMainProperties::TMainProperties(TMainOptions& running, const QColor& background
     return true;
   };
 
-  WatchPageKeys(pages);
+  LayOutPages(pages, true, [this] { Apply(); });
   resize(540, 400);
   FormShow();
 }

@@ -79,8 +79,6 @@ class TMainProperties : public TOptionsDialog {
   // Open With.
   QPlainTextEdit* ExternalAppsEdit;
 
-  QPushButton *OkBtn, *CancelBtn, *ApplyBtn;
-
  private:
   QWidget* GeneralPage();
   QWidget* RulesPage();

@@ -4,10 +4,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/ui/HelpContext.h"
+#include "ui/common/DialogButtons.h"
 
 namespace duovex {
 
@@ -22,15 +22,7 @@ TNewPlugin::TNewPlugin(QWidget* parent) : QDialog(parent) {
   auto* note = new QLabel(
       "Note:  The plugin's library file  should be placed in the Duovex program folder.", this);
   note->setWordWrap(true);
-  OkBtn = new QPushButton("OK", this);
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
+  QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(PluginName);

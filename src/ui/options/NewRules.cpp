@@ -4,10 +4,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/SettingsKeys.h"
+#include "ui/common/DialogButtons.h"
 
 namespace duovex {
 
@@ -20,18 +20,10 @@ TNewRules::TNewRules(const QStringList& names, QWidget* parent) : QDialog(parent
   CopyFrom->setObjectName("CopyFrom");
   CopyFrom->addItems(names);
   CopyFrom->setCurrentIndex(names.indexOf(settings::DefaultRulesName));
-  OkBtn = new QPushButton("OK", this);
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   auto* form = new QFormLayout;
   form->addRow("&Name:", RulesName);
   form->addRow("&Copy from:", CopyFrom);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
+  QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addStretch();

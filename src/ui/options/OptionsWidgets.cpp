@@ -5,19 +5,48 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "app/OptionsMain.h"
 #include "app/ui/HelpContext.h"
+#include "ui/common/DialogButtons.h"
 #include "ui/common/WindowSettings.h"
 
 namespace duovex {
+
+namespace {
+
+template <class Control>
+Control* Named(const QString& name, const QString& caption, int help, QWidget* parent) {
+  auto* control = new Control(caption, parent);
+  control->setObjectName(name);
+  SetHelpContext(control, help);
+  return control;
+}
+
+}  // namespace
+
+QCheckBox* Check(const QString& name, const QString& caption, int help, QWidget* parent) {
+  return Named<QCheckBox>(name, caption, help, parent);
+}
+
+QRadioButton* Radio(const QString& name, const QString& caption, int help, QWidget* parent) {
+  return Named<QRadioButton>(name, caption, help, parent);
+}
+
+QPushButton* Button(const QString& name, const QString& caption, int help, QWidget* parent) {
+  return Named<QPushButton>(name, caption, help, parent);
+}
 
 QColor PaletteColor(int index) {
   return ColorFromValue(PaletteColors[index]);
@@ -88,7 +117,21 @@ void TColorCombo::paintEvent(QPaintEvent*) {
 
 TOptionsDialog::TOptionsDialog(QWidget* parent) : QDialog(parent) {}
 
-void TOptionsDialog::WatchPageKeys(QTabWidget* pages) {
+void TOptionsDialog::LayOutPages(QTabWidget* pages, bool withApply,
+                                 const std::function<void()>& store) {
+  QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn, [this, store] {
+    store();
+    accept();
+  });
+  if (withApply) {
+    ApplyBtn = new QPushButton("&Apply", this);
+    ApplyBtn->setObjectName("ApplyBtn");
+    connect(ApplyBtn, &QPushButton::clicked, this, store);
+    buttons->addWidget(ApplyBtn);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pages);
+  layout->addLayout(buttons);
   Pages = pages;
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }

@@ -1,17 +1,26 @@
 #pragma once
-// Pieces shared by the options and rules dialogs: the palette colour box, page cycling with
-// Ctrl+Tab and Ctrl+Shift+Tab, number fields that take only digits, F1 help, and the font and
-// colour choosers (replaceable, so tests need no platform dialog).
+// Pieces shared by the options and rules dialogs: named controls with their help, the palette
+// colour box, pages above OK / Cancel / Apply with Ctrl+Tab and Ctrl+Shift+Tab page cycling,
+// number fields that take only digits, F1 help, and the font and colour choosers (replaceable,
+// so tests need no platform dialog).
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QFont>
 #include <functional>
 
+class QCheckBox;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace duovex {
+
+// A control with its object name, caption and F1 help context.
+QCheckBox* Check(const QString& name, const QString& caption, int help, QWidget* parent);
+QRadioButton* Radio(const QString& name, const QString& caption, int help, QWidget* parent);
+QPushButton* Button(const QString& name, const QString& caption, int help, QWidget* parent);
 
 QColor PaletteColor(int index);
 
@@ -39,10 +48,13 @@ class TOptionsDialog : public QDialog {
 
  public:
   explicit TOptionsDialog(QWidget* parent = nullptr);
-  // Call once every control exists: the keys are watched on each of them.
-  void WatchPageKeys(QTabWidget* pages);
+  // Lays the dialog out as pages above OK and Cancel, and "&Apply" when withApply is set. OK
+  // runs store and closes the dialog; Apply runs store alone. Call once every control exists:
+  // the page keys are watched on each of them.
+  void LayOutPages(QTabWidget* pages, bool withApply, const std::function<void()>& store);
   void CyclePage(int step);
   QTabWidget* Pages = nullptr;
+  QPushButton *OkBtn = nullptr, *CancelBtn = nullptr, *ApplyBtn = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

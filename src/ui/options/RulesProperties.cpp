@@ -25,20 +25,6 @@ namespace duovex {
 
 namespace {
 
-QCheckBox* Check(const QString& name, const QString& caption, int help, QWidget* parent) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  SetHelpContext(box, help);
-  return box;
-}
-
-QRadioButton* Radio(const QString& name, const QString& caption, int help, QWidget* parent) {
-  auto* button = new QRadioButton(caption, parent);
-  button->setObjectName(name);
-  SetHelpContext(button, help);
-  return button;
-}
-
 QLineEdit* Number(const QString& name, int maxLength, int help, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
@@ -78,24 +64,15 @@ TRulesProperties::TRulesProperties(const std::string& iniFileName, TFolderCompar
   pages->addTab(WeightsPage(), "Line Weights");
   pages->addTab(MiscPage(), "Miscellaneous");
 
-  OkBtn = new QPushButton("OK", this);
-  OkBtn->setObjectName("OkBtn");
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setObjectName("CancelBtn");
-  connect(OkBtn, &QPushButton::clicked, this, &TRulesProperties::OkClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pages);
-  layout->addLayout(buttons);
-
   for (QCheckBox* box : {CheckTimestamp, CheckContents, TokenComments})
     connect(box, &QCheckBox::clicked, this, &TRulesProperties::UpdateEnabling);
-  WatchPageKeys(pages);
+  LayOutPages(pages, false, [this] {
+    try {
+      Store();
+    } catch (const std::exception& e) {
+      MessageDlg(e.what(), MsgKind::Error, mbOK);
+    }
+  });
   resize(500, 360);
   FormShow();
 }
@@ -375,15 +352,6 @@ void TRulesProperties::Store() {
 
   TSettingsFile ini(IniFileName);
   StoreRulesSet(ini, f, t);
-}
-
-void TRulesProperties::OkClick() {
-  try {
-    Store();
-  } catch (const std::exception& e) {
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
-  }
-  accept();
 }
 
 bool EditRules(TFolderCompareRules& folderRules, TRulesObject& textRules, QWidget* parent) {

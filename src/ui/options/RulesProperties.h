@@ -48,7 +48,6 @@ class TRulesProperties : public TOptionsDialog {
   QPlainTextEdit* EditWeights;
   QRadioButton *ConsistentTerm, *FlexibleTerm;
   QLineEdit *StartColEdit, *StopColEdit;
-  QPushButton *OkBtn, *CancelBtn;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -59,7 +58,6 @@ class TRulesProperties : public TOptionsDialog {
   QWidget* DefineMinorPage();
   QWidget* WeightsPage();
   QWidget* MiscPage();
-  void OkClick();
 };
 
 }  // namespace duovex

@@ -81,24 +81,6 @@ class TViewerSample : public QWidget {
   TViewerProperties* Dialog;
 };
 
-namespace {
-
-QRadioButton* Radio(const QString& name, const QString& caption, int help, QWidget* parent) {
-  auto* button = new QRadioButton(caption, parent);
-  button->setObjectName(name);
-  SetHelpContext(button, help);
-  return button;
-}
-
-QPushButton* Button(const QString& name, const QString& caption, int help, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  SetHelpContext(button, help);
-  return button;
-}
-
-}  // namespace
-
 TViewerProperties::TViewerProperties(TViewerOptions& running, QWidget* parent)
     : TOptionsDialog(parent), Running(running) {
   setObjectName("ViewerProperties");
@@ -108,28 +90,7 @@ TViewerProperties::TViewerProperties(TViewerOptions& running, QWidget* parent)
   pages->addTab(DisplayPage(), "Display");
   pages->addTab(ReportPage(), "Report");
 
-  OkBtn = new QPushButton("OK", this);
-  OkBtn->setObjectName("OkBtn");
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setObjectName("CancelBtn");
-  ApplyBtn = new QPushButton("&Apply", this);
-  ApplyBtn->setObjectName("ApplyBtn");
-  connect(OkBtn, &QPushButton::clicked, this, [this] {
-    Apply();
-    accept();
-  });
-  connect(ApplyBtn, &QPushButton::clicked, this, &TViewerProperties::Apply);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
-  buttons->addWidget(ApplyBtn);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pages);
-  layout->addLayout(buttons);
-  WatchPageKeys(pages);
+  LayOutPages(pages, true, [this] { Apply(); });
   resize(500, 440);
   FormShow();
 }

@@ -62,7 +62,6 @@ class TViewerProperties : public TOptionsDialog {
   QPushButton *HeaderFontBtn, *BodyFontBtn;
   QLabel *HeaderFontLabel, *BodyFontLabel;
   QCheckBox *SideBySide, *LineNumbers;
-  QPushButton *OkBtn, *CancelBtn, *ApplyBtn;
 
  private:
   QWidget* DisplayPage();
