@@ -2,16 +2,20 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QPrinter>
 #include <QPageSize>
+#include <QPrinter>
 #include <algorithm>
 #include <ctime>
 
 #include "app/CommonServices.h"
+#include "app/Globals.h"
+#include "app/SettingsKeys.h"
 #include "app/StringList.h"
 #include "folders/FileTimes.h"
+#include "folders/TreeCompare.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
 #include "report/DifferencesReport.h"
 #include "report/FolderReport.h"
@@ -109,11 +113,15 @@ void FolderReportCommand(const TFolderReportRequest& r) {
   if (choice == rdNone) return;
   try {
     if (choice == rdPrinter) {
+      const std::string font =
+          r.ReportFont.empty()
+              ? TSettingsFile().ReadString(settings::DirectoryWindow, settings::ReportFontKey,
+                                           settings::ReportFontDefault)
+              : r.ReportFont;
       TQxReport report;
       {
         BusyCursor busy;
-        BuildFolderReport(report,
-                          {r.List, r.LeftBase, r.RightBase, r.Filters, Now(), r.ReportFont});
+        BuildFolderReport(report, {r.List, r.LeftBase, r.RightBase, r.Filters, Now(), font});
       }
       PrintReport(report, r.Parent);
       return;
@@ -131,6 +139,16 @@ void FolderReportCommand(const TFolderReportRequest& r) {
   } catch (const std::exception& e) {
     ShowError(e);
   }
+}
+
+void FolderReportCommand(QWidget* parent, const TDisplayList& list) {
+  FolderReportCommand({parent,
+                       &list,
+                       ComparisonTree.LeftBaseFolder(),
+                       ComparisonTree.RightBaseFolder(),
+                       &CurrentSession.Filters,
+                       {},
+                       {}});
 }
 
 void SnapshotCommand(QWidget* parent, TFolder& base, const TSaveNameAsker& askName) {

@@ -30,10 +30,12 @@ struct TFolderReportRequest {
   const TDisplayList* List = nullptr;
   std::string LeftBase, RightBase;
   const TStringList* Filters = nullptr;
-  std::string ReportFont;  // the "ReportFont" setting
+  std::string ReportFont;  // font text of the printed report; empty: the "ReportFont" setting
   TSaveNameAsker AskName;  // AskSaveFileName when empty
 };
 void FolderReportCommand(const TFolderReportRequest& request);
+// The report of the list under the comparison tree's base folders and the session's filters.
+void FolderReportCommand(QWidget* parent, const TDisplayList& list);
 
 // Writes the snapshot of base to the file chosen in the save dialog.
 void SnapshotCommand(QWidget* parent, TFolder& base, const TSaveNameAsker& askName = {});

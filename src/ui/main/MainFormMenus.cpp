@@ -9,7 +9,9 @@
 #include "app/Globals.h"
 #include "app/SessionList.h"
 #include "app/ui/HelpContext.h"
+#include "folders/TreeCompare.h"
 #include "platform/qt/QtText.h"
+#include "report/ui/ReportCommands.h"
 #include "ui/help/Help.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
@@ -91,9 +93,16 @@ void TMainForm::CreateMenus() {
   BackupItem->setChecked(true);
   BackupItem->setIcon(ToolIcon(ToolGlyph::Backup));
   BackupItem->setIconVisibleInMenu(false);  // the menu shows the check mark instead
-  AddItem(FileMenu, "&Print...", "Report", [this] { NotAvailable("Printing"); });
+  // The folder comparison report and the snapshot of the active side's listed tree.
+  AddItem(FileMenu, "&Print...", "Report", [this] {
+    FolderReportCommand(this, Items);
+    UpdateCommands();
+  });
   AddItem(FileMenu, "Comparison &Info...", "", [this] { ComparisonInfoClick(); });
-  AddItem(FileMenu, "Save Snapshot...", "", [this] { NotAvailable("Saving a snapshot"); });
+  AddItem(FileMenu, "Save Snapshot...", "", [this] {
+    SnapshotCommand(this, ActiveSide == 2 ? ComparisonTree.RightBase() : ComparisonTree.LeftBase());
+    UpdateCommands();
+  });
   FileMenu->addSeparator();
   ExitItem = AddItem(FileMenu, "E&xit", "Exit program", [this] { close(); });
   MenuFixedCount = static_cast<int>(FileMenu->actions().size());
@@ -261,7 +270,10 @@ void TMainForm::CreateToolbar() {
     connect(button, &QAction::triggered, this, [this, fn] { RunCommand(fn); });
     HiddenButtons.push_back(button);
   };
-  hidden(ToolGlyph::Report, "Report", [this] { NotAvailable("Printing"); });
+  hidden(ToolGlyph::Report, "Report", [this] {
+    FolderReportCommand(this, Items);
+    UpdateCommands();
+  });
   hidden(ToolGlyph::Exit, "Exit program", [this] { close(); });
   hidden(ToolGlyph::SyncLeft, "Synchronize to left", [this] { SynchronizeClick(2); });
   for (QAction* button : SortButtons) HiddenButtons.push_back(button);

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 
 #include "../../ui/viewer/ViewerTestSupport.h"
 #include "app/Globals.h"
+#include "app/StartUp.h"
 #include "folders/TreeCompare.h"
 #include "platform/Clipboard.h"
 #include "report/DifferencesReport.h"
@@ -27,6 +30,7 @@
 #include "report/ui/ReportCommands.h"
 #include "report/ui/ReportDlg.h"
 #include "support/TempTree.h"
+#include "ui/main/MainForm.h"
 
 using namespace duovex;
 
@@ -59,6 +63,26 @@ double Ink(const QImage& image, double from, double to) {
     for (int x = 0; x < image.width(); ++x, ++all)
       if (qGray(image.pixel(x, y)) < 128) ++dark;
   return all ? double(dark) / all : 0;
+}
+
+// Accepts the file dialog that shows next with the path.
+void AcceptFileDialog(const QString& path) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [=] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  timer->start(10);
+}
+
+QAction* MenuItem(QMenu* menu, const QString& caption) {
+  for (QAction* action : menu->actions())
+    if (action->text() == caption) return action;
+  return nullptr;
 }
 
 // Clicks the named button of the report destinations dialog once it is showing; the caption seen.
@@ -240,6 +264,40 @@ class TestPrintedReports : public QObject {
     QVERIFY(text.find("F\ta.txt\t3\t") != std::string::npos);
     ComparisonTree.SetBaseFolders("", "");
     ComparisonTree.AttachList(nullptr);
+  }
+
+  // The folder window's "&Print..." and "Save Snapshot..." reach the commands with its list, base
+  // folders, filters and active side.
+  void folderWindowCommands() {
+    QTemporaryDir home;
+    qputenv("DUOVEX_HOME", home.path().toUtf8());
+    std::time_t t = test::LocalTime(2024, 5, 6, 7, 8, 9);
+    test::TempTree left({{"a.txt", "abc", t}, {"b.txt", "b", t}});
+    test::TempTree right({{"a.txt", "abc", t}});
+    CurrentSession = TSession();
+    CurrentSession.Filters.Add("*.*");
+    SessionList.Clear();
+    SessionList.Add("<untitled>=././*.*");
+    StartMode = StartTwoFolders;
+    FirstArgument = left.Root();
+    SecondArgument = right.Root();
+    auto form = std::make_unique<TMainForm>();
+    form->show();
+    QTRY_VERIFY(!form->FirstActivation);
+
+    ClickInReportDlg("ClipboardBtn");
+    MenuItem(form->FileMenu, "&Print...")->trigger();
+    QStringList lines = QString::fromStdString(Clipboard.Text).split("\r\n");
+    QCOMPARE(lines[0].toStdString(),
+             "Directory Comparison of " + left.Root() + " and " + right.Root());
+    QCOMPARE(lines[2], QString("Filters:  *.*"));
+    QVERIFY(lines[4].startsWith("a.txt") && lines[5].startsWith("b.txt"));
+
+    form->SetActiveSide(2);
+    AcceptFileDialog(QString::fromStdString(left.Path("snap.txt")));
+    MenuItem(form->FileMenu, "Save Snapshot...")->trigger();
+    QVERIFY(left.Read("snap.txt").rfind("D\t" + right.Root() + "\nF\ta.txt\t3\t", 0) == 0);
+    form.reset();
   }
 
   void differencesReportFromTheViewer() {
