@@ -1,6 +1,9 @@
 #include "fileops/ui/AnswerDialog.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "platform/MessageService.h"
 
 namespace duovex {
 
@@ -21,6 +24,24 @@ QLabel* TAnswerDialog::IconLabel(QStyle::StandardPixmap icon) {
   label->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(32, 32));
   label->setAlignment(Qt::AlignTop);
   return label;
+}
+
+QPushButton* TAnswerDialog::LayOutWarning(QLayout* content, bool noToAll) {
+  auto* top = new QHBoxLayout;
+  top->addWidget(IconLabel(QStyle::SP_MessageBoxWarning));
+  top->addLayout(content, 1);
+  auto* buttons = new QHBoxLayout;
+  AddButton(buttons, "&Yes", mrYes);
+  AddButton(buttons, "Yes to &All", mrYesToAll);
+  QPushButton* no = AddButton(buttons, "&No", mrNo);
+  if (noToAll) AddButton(buttons, "N&o to All", mrNoToAll);
+  AddButton(buttons, "Cancel", mrCancel);
+  no->setDefault(true);
+  no->setFocus();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(buttons);
+  return no;
 }
 
 TPathLabel::TPathLabel(QWidget* parent) : QLabel(parent) {

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 class QHBoxLayout;
+class QLayout;
 
 namespace duovex {
 
@@ -19,6 +20,9 @@ class TAnswerDialog : public QDialog {
  protected:
   QPushButton* AddButton(QHBoxLayout* row, const QString& text, int code);
   QLabel* IconLabel(QStyle::StandardPixmap icon);
+  // Lays the dialog out as a warning icon beside content, above Yes, Yes to All, No, "N&o to All"
+  // when noToAll is set, and Cancel. No is the default and has the focus; it is returned.
+  QPushButton* LayOutWarning(QLayout* content, bool noToAll);
 
  private:
   int CancelCode;

@@ -1,8 +1,6 @@
 #include "fileops/ui/CopyWarning.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
@@ -29,20 +27,7 @@ TCopyWarning::TCopyWarning(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
           "SourceFileDate");
   grid->setColumnStretch(0, 1);
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(IconLabel(QStyle::SP_MessageBoxWarning));
-  top->addLayout(grid, 1);
-  auto* buttons = new QHBoxLayout;
-  AddButton(buttons, "&Yes", mrYes);
-  AddButton(buttons, "Yes to &All", mrYesToAll);
-  NoButton = AddButton(buttons, "&No", mrNo);
-  AddButton(buttons, "N&o to All", mrNoToAll);
-  AddButton(buttons, "Cancel", mrCancel);
-  NoButton->setDefault(true);
-  NoButton->setFocus();
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addLayout(buttons);
+  NoButton = LayOutWarning(grid, true);
   setMinimumWidth(440);
 }
 

@@ -1,6 +1,5 @@
 #include "fileops/ui/DeleteWarning.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/qt/DialogRegistry.h"
@@ -17,19 +16,7 @@ TDeleteWarning::TDeleteWarning(QWidget* parent) : TAnswerDialog(parent, mrCancel
   auto* texts = new QVBoxLayout;
   texts->addWidget(FileSpecLabel);
   texts->addWidget(Msg);
-  auto* top = new QHBoxLayout;
-  top->addWidget(IconLabel(QStyle::SP_MessageBoxWarning));
-  top->addLayout(texts, 1);
-  auto* buttons = new QHBoxLayout;
-  AddButton(buttons, "&Yes", mrYes);
-  AddButton(buttons, "Yes to &All", mrYesToAll);
-  NoButton = AddButton(buttons, "&No", mrNo);
-  AddButton(buttons, "Cancel", mrCancel);
-  NoButton->setDefault(true);
-  NoButton->setFocus();
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addLayout(buttons);
+  NoButton = LayOutWarning(texts, false);
   setMinimumWidth(360);
 }
 

@@ -50,12 +50,7 @@ void TViewerForm::LoadSides() {
 
 void TViewerForm::Reload() {
   SetBusyCursor(true);
-  Items->SetItems({});
-  Comparison.ClearRows();
-  Comparison.AttachLeft(nullptr);
-  Comparison.AttachRight(nullptr);
-  Sides[1].Stream.reset();
-  Sides[2].Stream.reset();
+  ReleaseSides();
   try {
     LoadSides();
   } catch (...) {

@@ -532,17 +532,21 @@ void TViewerForm::FormClose() {
   setAcceptDrops(false);
   delete Activation;
   Activation = nullptr;
+  ReleaseSides();
+  try {
+    WriteSettings();
+  } catch (const EDuovexError& e) {
+    MessageDlg(e.what(), MsgKind::Error, mbOK);
+  }
+}
+
+void TViewerForm::ReleaseSides() {
   Items->SetItems({});
   Comparison.ClearRows();
   Comparison.AttachLeft(nullptr);
   Comparison.AttachRight(nullptr);
   Sides[1].Stream.reset();
   Sides[2].Stream.reset();
-  try {
-    WriteSettings();
-  } catch (const EDuovexError& e) {
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
-  }
 }
 
 bool TViewerForm::CanClose() {

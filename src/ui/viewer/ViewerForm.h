@@ -201,6 +201,8 @@ class TViewerForm : public QDialog {
   void WriteSettings();
   void FormShow();
   void FormClose();
+  // Empties the display and comparison and closes both sides' files.
+  void ReleaseSides();
   void LayoutStatusBar();
   void UpdateLinePanels();
   void UpdateThumbnailPointers();
