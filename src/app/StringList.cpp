@@ -4,29 +4,13 @@
 
 namespace duovex {
 
-std::string AsciiLower(const std::string& text) {
-  std::string out = text;
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 void TStringList::Insert(int index, const std::string& line) {
   Lines.insert(Lines.begin() + index, line);
 }
 
-void TStringList::Delete(int index) { Lines.erase(Lines.begin() + index); }
+void TStringList::Delete(int index) {
+  Lines.erase(Lines.begin() + index);
+}
 
 void TStringList::Move(int from, int to) {
   if (from == to) return;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextCase.h"  // AsciiLower and SameTextIgnoringCase, for the lists' users
+
 namespace duovex {
 
 class TStringList {
@@ -33,10 +35,5 @@ class TStringList {
   // Replaces the value of the line named name (ignoring case), or appends name=value.
   void SetValue(const std::string& name, const std::string& value);
 };
-
-// A-Z folded to a-z, other bytes unchanged.
-std::string AsciiLower(const std::string& text);
-// Equality ignoring the case of A-Z.
-bool SameTextIgnoringCase(const std::string& a, const std::string& b);
 
 }  // namespace duovex

@@ -1,5 +1,7 @@
 #include "platform/IniText.h"
 
+#include "platform/TextCase.h"
+
 namespace duovex {
 
 namespace {
@@ -40,17 +42,6 @@ bool KeyLine(std::string_view line, std::string_view& key, std::string_view& val
   key = Trim(line.substr(0, eq));
   value = Trim(line.substr(eq + 1));
   return !key.empty();
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 // A name as it is compared: up to a NUL, CR or LF, blanks trimmed, at most 127 characters.
@@ -101,7 +92,8 @@ int TIniText::FindSection(std::string_view section) const {
   std::string wanted = CleanName(section);
   std::string_view name;
   for (size_t i = 0; i < Lines.size(); ++i)
-    if (HeaderName(Lines[i], name) && SameName(NameView(name), wanted)) return static_cast<int>(i);
+    if (HeaderName(Lines[i], name) && SameTextIgnoringCase(NameView(name), wanted))
+      return static_cast<int>(i);
   return -1;
 }
 
@@ -118,7 +110,8 @@ int TIniText::FindKey(int header, std::string_view key) const {
   std::string_view k, v;
   int end = SectionEnd(header);
   for (int i = header + 1; i < end; ++i)
-    if (KeyLine(Lines[static_cast<size_t>(i)], k, v) && SameName(NameView(k), wanted)) return i;
+    if (KeyLine(Lines[static_cast<size_t>(i)], k, v) && SameTextIgnoringCase(NameView(k), wanted))
+      return i;
   return -1;
 }
 

@@ -30,10 +30,12 @@
 #include "ui/main/CutOffForm.h"
 #include "ui/main/FindFilename.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/MainFormFixture.h"
 #include "ui/main/PaintBox.h"
 
 using namespace duovex;
 using test::LocalTime;
+using test::NameOf;
 using test::TempTree;
 
 namespace {
@@ -58,62 +60,18 @@ std::vector<test::TreeEntry> RightEntries() {
           {"both/deep/d.txt", "dd", Early}};
 }
 
-std::string NameOf(const TEntryCompare& row) {
-  return (row.Left ? row.Left : row.Right)->Name;
-}
-
 }  // namespace
 
-class MainFormTest : public QObject {
+class MainFormTest : public QObject, public test::MainFormFixture {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> Home;
-  std::unique_ptr<TempTree> Left, Right;
-  std::unique_ptr<TMainForm> Form;
-  ScriptedMessages Script;
-
-  TDisplayList& List() { return *ComparisonTree.List; }
-
-  int IndexOf(const std::string& name) {
-    for (int i = 0; i < List().Count(); ++i)
-      if (NameOf(*List().Row(i)) == name) return i;
-    return -1;
-  }
-  TEntryCompare& Row(const std::string& name) {
-    int i = IndexOf(name);
-    if (i < 0) qFatal("no row %s", name.c_str());
-    return *List().Row(i);
-  }
-  std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (int i = 0; i < List().Count(); ++i) names.push_back(NameOf(*List().Row(i)));
-    return names;
-  }
-  void Click(const std::string& name, Qt::KeyboardModifiers mods = Qt::NoModifier, int side = 1) {
-    QRect r = Form->ListBox->ItemRect(IndexOf(name));
-    int x = side == 1 ? 20 : Form->ListBox->viewport()->width() / 2 + 20;
-    QTest::mouseClick(Form->ListBox->viewport(), Qt::LeftButton, mods, QPoint(x, r.center().y()));
-  }
   void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(Form->ListBox, static_cast<Qt::Key>(key), mods);
-  }
-  // Creates and shows the window in the two-folder start mode.
-  void Open(const std::string& left, const std::string& right) {
-    StartMode = StartTwoFolders;
-    FirstArgument = left;
-    SecondArgument = right;
-    Form = std::make_unique<TMainForm>();
-    Form->show();
-    QTRY_VERIFY(!Form->FirstActivation);
   }
 
  private slots:
   void init() {
-    Home = std::make_unique<QTemporaryDir>();
-    qputenv("DUOVEX_HOME", Home->path().toUtf8());
-    Script = ScriptedMessages();
-    Platform().Messages = &Script;
-    Platform().ProcessMessages = [] { QCoreApplication::processEvents(); };
+    SetUpHome();
     CurrentSession = TSession();
     CurrentSession.Filters.Add("*.*");
     SessionList.Clear();

@@ -26,6 +26,7 @@
 #include "support/TempTree.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/MainFormFixture.h"
 
 using namespace duovex;
 using test::LocalTime;
@@ -53,10 +54,6 @@ std::vector<test::TreeEntry> RightEntries() {
 std::string FileText(const std::string& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string NameOf(const TEntryCompare& row) {
-  return (row.Left ? row.Left : row.Right)->Name;
 }
 
 // Runs act once condition holds, polled from whatever event loop is running then (a modal
@@ -110,42 +107,14 @@ QStringList RecentSessions(const TMainForm& form) {
 
 }  // namespace
 
-class MainFormToolsTest : public QObject {
+class MainFormToolsTest : public QObject, public test::MainFormFixture {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> Home;
-  std::unique_ptr<TempTree> Left, Right;
-  std::unique_ptr<TMainForm> Form;
-  ScriptedMessages Script;
-
-  TDisplayList& List() { return *ComparisonTree.List; }
-  int IndexOf(const std::string& name) {
-    for (int i = 0; i < List().Count(); ++i)
-      if (NameOf(*List().Row(i)) == name) return i;
-    return -1;
-  }
-  TEntryCompare& Row(const std::string& name) {
-    int i = IndexOf(name);
-    if (i < 0) qFatal("no row %s", name.c_str());
-    return *List().Row(i);
-  }
-  void Click(const std::string& name, int side = 1) {
-    QRect r = Form->ListBox->ItemRect(IndexOf(name));
-    int x = side == 1 ? 20 : Form->ListBox->viewport()->width() / 2 + 20;
-    QTest::mouseClick(Form->ListBox->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(x, r.center().y()));
-  }
   void Show() {
     Form = std::make_unique<TMainForm>();
     Form->show();
   }
-  void OpenTwoFolders() {
-    StartMode = StartTwoFolders;
-    FirstArgument = Left->Root();
-    SecondArgument = Right->Root();
-    Show();
-    QTRY_VERIFY(!Form->FirstActivation);
-  }
+  void OpenTwoFolders() { Open(Left->Root(), Right->Root()); }
   // A saved session "Work" on the fixture folders: matching files shown, all folders opened.
   void AddWorkSession() {
     TSession work;
@@ -159,11 +128,7 @@ class MainFormToolsTest : public QObject {
 
  private slots:
   void init() {
-    Home = std::make_unique<QTemporaryDir>();
-    qputenv("DUOVEX_HOME", Home->path().toUtf8());
-    Script = ScriptedMessages();
-    Platform().Messages = &Script;
-    Platform().ProcessMessages = [] { QCoreApplication::processEvents(); };
+    SetUpHome();
     StartUp("");
     SortOrder = soName;
     ComparisonTree.SetDisplayMode(DisplayMode::AnyFiles);
@@ -274,7 +239,7 @@ class MainFormToolsTest : public QObject {
     OpenTwoFolders();
     Click("dir");
     QVERIFY(!Form->OpenWithItem->isVisible());
-    Click("diff.txt", 2);
+    Click("diff.txt", Qt::NoModifier, 2);
     QVERIFY(Form->OpenWithItem->isVisible());
     QMenu* menu = Form->OpenWithItem->menu();
     QVERIFY(menu);
