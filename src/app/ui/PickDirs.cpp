@@ -60,7 +60,7 @@ std::string ReplaceEquals(std::string name) {
 
 }  // namespace
 
-TPickDirs::TPickDirs(QWidget* parent) : QDialog(parent) {
+TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   setObjectName("TPickDirs");
   setWindowTitle("Session Settings");
   SetHelpContext(this, 3);
@@ -213,10 +213,9 @@ void TPickDirs::showEvent(QShowEvent* event) {
 }
 
 void TPickDirs::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && ShowHelpOfFocus(this)) return;
   // Escape is the dialog's Cancel, which is not available while edits are pending.
   if (event->key() == Qt::Key_Escape && !CancelBtn->isEnabled()) return;
-  QDialog::keyPressEvent(event);
+  THelpDialog::keyPressEvent(event);
 }
 
 void TPickDirs::FormShow() {

@@ -2,9 +2,8 @@
 // "Session Settings": pick a saved session or edit one (base folders, filters, rules). The dialog
 // works on its own copy of a session and hands it to the current session only on OK; every Save,
 // Save As, New, Use Untitled and Delete writes the session list at once.
-#include <QDialog>
-
 #include "app/Session.h"
+#include "ui/common/HelpDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +16,7 @@ class TDriveList;
 class TFolderList;
 class TPathLabel;
 
-class TPickDirs : public QDialog {
+class TPickDirs : public THelpDialog {
   Q_OBJECT
 
  public:

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -15,7 +14,7 @@
 namespace duovex {
 
 TSaveSession::TSaveSession(const QStringList& names, const QString& text, QWidget* parent)
-    : QDialog(parent) {
+    : THelpDialog(parent) {
   setObjectName("TSaveSession");
   setWindowTitle("Save Session");
   auto* label = new QLabel("Save current settings as:", this);
@@ -40,11 +39,6 @@ TSaveSession::TSaveSession(const QStringList& names, const QString& text, QWidge
 
 QString TSaveSession::Text() const {
   return SessionName->currentText();
-}
-
-void TSaveSession::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && ShowHelpOfFocus(this)) return;
-  QDialog::keyPressEvent(event);
 }
 
 namespace {

@@ -2,15 +2,16 @@
 // "Save Session": asks for the name to save the session settings under, offering the saved names.
 // Asked through the message service ("TSaveSession"): Fields the saved names, Input the text in
 // and the chosen name out.
-#include <QDialog>
 #include <QStringList>
+
+#include "ui/common/HelpDialog.h"
 
 class QComboBox;
 class QPushButton;
 
 namespace duovex {
 
-class TSaveSession : public QDialog {
+class TSaveSession : public THelpDialog {
   Q_OBJECT
 
  public:
@@ -21,9 +22,6 @@ class TSaveSession : public QDialog {
   QComboBox* SessionName;
   QPushButton* OkBtn;
   QPushButton* CancelBtn;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace duovex

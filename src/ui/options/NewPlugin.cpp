@@ -1,7 +1,6 @@
 #include "ui/options/NewPlugin.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -11,7 +10,7 @@
 
 namespace duovex {
 
-TNewPlugin::TNewPlugin(QWidget* parent) : QDialog(parent) {
+TNewPlugin::TNewPlugin(QWidget* parent) : THelpDialog(parent) {
   setObjectName("NewPlugin");
   setWindowTitle("Install New Plugin");
   auto* label = new QLabel("Name of &library:", this);
@@ -31,11 +30,6 @@ TNewPlugin::TNewPlugin(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   resize(320, 140);
   PluginName->setFocus();
-}
-
-void TNewPlugin::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && ShowHelpOfFocus(this)) return;
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace duovex

@@ -1,13 +1,13 @@
 #pragma once
 // TNewPlugin ("Install New Plugin"): the name of the plugin library to install.
-#include <QDialog>
+#include "ui/common/HelpDialog.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace duovex {
 
-class TNewPlugin : public QDialog {
+class TNewPlugin : public THelpDialog {
   Q_OBJECT
 
  public:
@@ -15,9 +15,6 @@ class TNewPlugin : public QDialog {
 
   QLineEdit* PluginName;
   QPushButton *OkBtn, *CancelBtn;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace duovex

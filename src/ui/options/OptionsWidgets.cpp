@@ -115,7 +115,7 @@ void TColorCombo::paintEvent(QPaintEvent*) {
   }
 }
 
-TOptionsDialog::TOptionsDialog(QWidget* parent) : QDialog(parent) {}
+TOptionsDialog::TOptionsDialog(QWidget* parent) : THelpDialog(parent) {}
 
 void TOptionsDialog::LayOutPages(QTabWidget* pages, bool withApply,
                                  const std::function<void()>& store) {
@@ -157,11 +157,6 @@ bool TOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void TOptionsDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && ShowHelpOfFocus(this)) return;
-  QDialog::keyPressEvent(event);
 }
 
 namespace {

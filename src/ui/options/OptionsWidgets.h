@@ -5,9 +5,10 @@
 // so tests need no platform dialog).
 #include <QColor>
 #include <QComboBox>
-#include <QDialog>
 #include <QFont>
 #include <functional>
+
+#include "ui/common/HelpDialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -43,7 +44,7 @@ class TColorCombo : public QComboBox {
 
 // A dialog with F1 help and, when Pages is set, Ctrl+Tab / Ctrl+Shift+Tab page cycling that
 // wraps around; the keys are caught before the focused control sees them.
-class TOptionsDialog : public QDialog {
+class TOptionsDialog : public THelpDialog {
   Q_OBJECT
 
  public:
@@ -58,7 +59,6 @@ class TOptionsDialog : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Digits and backspace only; any other typed character beeps and is dropped.
