@@ -17,6 +17,7 @@
 
 #include "app/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
+#include "ui/common/DialogButtons.h"
 #include "ui/help/Help.h"
 #include "ui/options/ToolbarControl.h"
 
@@ -175,25 +176,19 @@ TToolbarConfig::TToolbarConfig(TToolbarControl* bar, QWidget* parent) : QDialog(
   grid->addWidget(group, 2, 0);
 
   ResetBtn = new QPushButton("&Reset Defaults", this);
-  OkBtn = new QPushButton("OK", this);
-  CancelBtn = new QPushButton("Cancel", this);
+  QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn, [this] {
+    ApplyClick();
+    accept();
+  });
   ApplyBtn = new QPushButton("&Apply", this);
-  OkBtn->setDefault(true);
+  buttons->addWidget(ApplyBtn);
   auto* reset = new QVBoxLayout;
   reset->addStretch();
   reset->addWidget(ResetBtn, 0, Qt::AlignLeft);
   grid->addLayout(reset, 2, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  for (QPushButton* b : {OkBtn, CancelBtn, ApplyBtn}) buttons->addWidget(b);
   grid->addLayout(buttons, 3, 0, 1, 2);
 
   connect(ResetBtn, &QPushButton::clicked, this, [this] { done(ResetResult); });
-  connect(OkBtn, &QPushButton::clicked, this, [this] {
-    ApplyClick();
-    accept();
-  });
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(ApplyBtn, &QPushButton::clicked, this, &TToolbarConfig::ApplyClick);
   FormShow();
 }

@@ -40,6 +40,14 @@ class MainFormFixture {
     Platform().ProcessMessages = [] { QCoreApplication::processEvents(); };
   }
 
+  // The two fixture trees, listed by name with files of any kind shown.
+  void SetUpTrees(const std::vector<TreeEntry>& left, const std::vector<TreeEntry>& right) {
+    SortOrder = soName;
+    ComparisonTree.SetDisplayMode(DisplayMode::AnyFiles);
+    Left = std::make_unique<TempTree>(left);
+    Right = std::make_unique<TempTree>(right);
+  }
+
   TDisplayList& List() { return *ComparisonTree.List; }
   int IndexOf(const std::string& name) {
     for (int i = 0; i < List().Count(); ++i)

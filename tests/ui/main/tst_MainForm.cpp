@@ -76,10 +76,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     CurrentSession.Filters.Add("*.*");
     SessionList.Clear();
     SessionList.Add("<untitled>=././*.*");
-    SortOrder = soName;
-    ComparisonTree.SetDisplayMode(DisplayMode::AnyFiles);
-    Left = std::make_unique<TempTree>(LeftEntries());
-    Right = std::make_unique<TempTree>(RightEntries());
+    SetUpTrees(LeftEntries(), RightEntries());
   }
   void cleanup() {
     Form.reset();

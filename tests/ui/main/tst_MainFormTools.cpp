@@ -130,10 +130,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
   void init() {
     SetUpHome();
     StartUp("");
-    SortOrder = soName;
-    ComparisonTree.SetDisplayMode(DisplayMode::AnyFiles);
-    Left = std::make_unique<TempTree>(LeftEntries());
-    Right = std::make_unique<TempTree>(RightEntries());
+    SetUpTrees(LeftEntries(), RightEntries());
   }
   void cleanup() {
     Form.reset();
