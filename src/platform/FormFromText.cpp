@@ -9,6 +9,7 @@
 
 #include "platform/FormBinary.h"
 #include "platform/FormConverter.h"
+#include "platform/TextCase.h"
 
 namespace duovex {
 
@@ -49,16 +50,13 @@ int64_t CurrencyUnits(const std::string& text) {
 }
 
 bool IsIdentChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+  return ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || c == '_' ||
+         c == '.';
 }
 
+// Keywords compare with A-Z folded only, the same in every locale.
 bool SameWord(const std::string& a, const char* b) {
-  if (a.size() != std::strlen(b)) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
+  return SameTextIgnoringCase(a, b);
 }
 
 class Parser {
