@@ -152,23 +152,31 @@ std::string Writer::Float(uint8_t type) {
   return text + suffix;
 }
 
+// Appends one character code to a quoted text: a printable code inside quotes (a quote doubled),
+// any other as "#" and its number outside them.
+void AppendQuotedCode(std::string& out, bool& open, unsigned c, bool printable) {
+  if (!printable) {
+    if (open) out += '\'';
+    open = false;
+    out += '#' + std::to_string(c);
+    return;
+  }
+  if (!open) out += '\'';
+  open = true;
+  if (c == '\'') out += '\'';
+  out += static_cast<char>(c);
+}
+
+std::string CloseQuoted(std::string& out, bool open) {
+  if (open) out += '\'';
+  return out.empty() ? "''" : out;
+}
+
 std::string Writer::Quoted(std::string_view bytes) {
   std::string out;
   bool open = false;
-  for (unsigned char c : bytes) {
-    if (c < 32) {
-      if (open) out += '\'';
-      open = false;
-      out += '#' + std::to_string(c);
-    } else {
-      if (!open) out += '\'';
-      open = true;
-      if (c == '\'') out += '\'';
-      out += static_cast<char>(c);
-    }
-  }
-  if (open) out += '\'';
-  return out.empty() ? "''" : out;
+  for (unsigned char c : bytes) AppendQuotedCode(out, open, c, c >= 32);
+  return CloseQuoted(out, open);
 }
 
 std::string Writer::QuotedWide(std::string_view units) {
@@ -177,19 +185,9 @@ std::string Writer::QuotedWide(std::string_view units) {
   for (size_t i = 0; i + 1 < units.size(); i += 2) {
     unsigned c = static_cast<uint8_t>(units[i]) |
                  static_cast<unsigned>(static_cast<uint8_t>(units[i + 1])) << 8;
-    if (c < 32 || c > 126) {
-      if (open) out += '\'';
-      open = false;
-      out += '#' + std::to_string(c);
-    } else {
-      if (!open) out += '\'';
-      open = true;
-      if (c == '\'') out += '\'';
-      out += static_cast<char>(c);
-    }
+    AppendQuotedCode(out, open, c, c >= 32 && c <= 126);
   }
-  if (open) out += '\'';
-  return out.empty() ? "''" : out;
+  return CloseQuoted(out, open);
 }
 
 void Writer::Value(int indent, int depth) {
