@@ -206,7 +206,6 @@ class TMainForm : public QMainWindow {
   void BuildOpenWithMenus();
   // Runs a command; an error it raises is shown in an error box instead of leaving the event loop.
   void RunCommand(const std::function<void()>& command);
-  void NotAvailable(const QString& what);
   bool SingleFileSelected() const;
   bool OnlyFoldersSelected() const;
   void ReadFreeSpace();

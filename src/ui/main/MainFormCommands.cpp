@@ -29,11 +29,6 @@
 
 namespace duovex {
 
-void TMainForm::NotAvailable(const QString& what) {
-  MessageDlg(FromQString(what) + " is not available yet.", MsgKind::Information, mbOK);
-  UpdateCommands();
-}
-
 void TMainForm::SetActiveSide(int side) {
   if (side == ActiveSide) return;
   ActiveSide = side;
