@@ -73,6 +73,9 @@ void AcceptFileDialog(const QString& path) {
     if (!dialog) return;
     timer->stop();
     timer->deleteLater();
+    // selectFile leaves the name field alone while it has the focus, which it has whenever the
+    // application is active.
+    if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
     dialog->selectFile(path);
     QMetaObject::invokeMethod(dialog, "accept");
   });
