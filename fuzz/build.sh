@@ -8,11 +8,11 @@ mkdir -p "$out"
 flags="-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I$root/src"
 clang++ $flags -o "$out/settings_reader" "$root/fuzz/settings_reader.cpp" \
   "$root/src/platform/IniText.cpp" "$root/src/platform/SettingsFile.cpp" \
-  "$root/src/platform/FileReplace.cpp" "$root/src/app/StringList.cpp"
+  "$root/src/platform/FileReplace.cpp" "$root/src/platform/StringList.cpp"
 echo "built $out/settings_reader"
 clang++ $flags -o "$out/session_string" "$root/fuzz/session_string.cpp" \
-  "$root/src/app/Session.cpp" "$root/src/app/SessionList.cpp" "$root/src/app/Globals.cpp" \
-  "$root/src/app/StringList.cpp" "$root/src/text/FolderCompareRules.cpp" \
+  "$root/src/core/Session.cpp" "$root/src/core/SessionList.cpp" "$root/src/core/Globals.cpp" \
+  "$root/src/platform/StringList.cpp" "$root/src/text/FolderCompareRules.cpp" \
   "$root/src/text/RulesObject.cpp" "$root/src/text/RulesString.cpp" \
   "$root/src/platform/Paths.cpp" "$root/src/platform/Platform.cpp" \
   "$root/src/platform/MessageService.cpp" "$root/src/platform/StderrMessages.cpp" \

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Globals.h"
-#include "app/Session.h"
+#include "core/Globals.h"
+#include "core/Session.h"
 
 using duovex::TSession;
 

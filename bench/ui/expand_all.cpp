@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "app/StartUp.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtPlatform.h"

@@ -8,7 +8,7 @@ mkdir -p "$out"
 flags="-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I$root/src"
 engine="$root/src/text/*.cpp $root/src/platform/FormToText.cpp $root/src/platform/FormFromText.cpp
   $root/src/platform/Platform.cpp $root/src/platform/MessageService.cpp $root/src/platform/StderrMessages.cpp
-  $root/src/platform/FileAttributes.cpp $root/src/platform/DosTime.cpp $root/src/app/StringList.cpp $root/src/platform/Paths.cpp"
+  $root/src/platform/FileAttributes.cpp $root/src/platform/DosTime.cpp $root/src/platform/StringList.cpp $root/src/platform/Paths.cpp"
 for target in line_store_sync compare_lines form_converter; do
   # shellcheck disable=SC2086
   clang++ $flags -o "$out/$target" "$root/fuzz/text/$target.cpp" $engine

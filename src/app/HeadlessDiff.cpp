@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "app/HeadlessModes.h"
-#include "app/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 #include "app/StartUp.h"
 #include "platform/DosTime.h"
 #include "platform/Error.h"

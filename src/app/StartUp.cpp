@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
-#include "app/Globals.h"
-#include "app/SettingsKeys.h"
+#include "core/Globals.h"
+#include "core/SettingsKeys.h"
 #include "content/Crc32.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"

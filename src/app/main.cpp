@@ -12,7 +12,7 @@
 #include "app/StartUp.h"
 #include "app/Usage.h"
 #include "platform/Error.h"
-#include "ui/WindowLibrary.h"
+#include "app/WindowLibrary.h"
 
 namespace {
 

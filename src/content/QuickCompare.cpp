@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "content/ContentFile.h"
 #include "platform/Platform.h"
 

@@ -1,6 +1,6 @@
 #include "fileops/BatchState.h"
 
-#include "app/CancelRequested.h"
+#include "platform/CancelRequested.h"
 
 namespace duovex {
 

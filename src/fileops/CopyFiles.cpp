@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/CancelRequested.h"
+#include "platform/CancelRequested.h"
 #include "fileops/BatchFrame.h"
 #include "fileops/FileOpDialogs.h"
 #include "folders/Entry.h"

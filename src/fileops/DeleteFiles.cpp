@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/CancelRequested.h"
+#include "platform/CancelRequested.h"
 #include "fileops/BatchFrame.h"
 #include "fileops/BatchState.h"
 #include "fileops/FileOpDialogs.h"

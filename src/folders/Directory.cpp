@@ -10,7 +10,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <random>
 
-#include "app/CancelRequested.h"
+#include "platform/CancelRequested.h"
 #include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"

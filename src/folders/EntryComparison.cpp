@@ -1,6 +1,6 @@
 #include "folders/EntryComparison.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "content/QuickCompare.h"
 #include "folders/CompareRow.h"
 #include "folders/Entry.h"

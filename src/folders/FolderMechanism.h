@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/StringList.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 

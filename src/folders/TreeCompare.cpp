@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/CancelRequested.h"
+#include "platform/CancelRequested.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "app/StringList.h"
+#include "platform/StringList.h"
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
 #include "folders/Entry.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/StringList.h"
+#include "platform/StringList.h"
 #include "platform/Error.h"
 #include "platform/FileReplace.h"
 #include "platform/IniText.h"

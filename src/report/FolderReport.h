@@ -4,7 +4,7 @@
 // and a relation symbol between them.
 #include <string>
 
-#include "app/StringList.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 

@@ -1,7 +1,7 @@
 #include "report/PrintedReports.h"
 
-#include "app/CommonServices.h"
-#include "app/StringList.h"
+#include "core/CommonServices.h"
+#include "platform/StringList.h"
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
 #include "folders/Entry.h"

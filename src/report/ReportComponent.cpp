@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/CancelRequested.h"
-#include "app/CommonServices.h"
+#include "platform/CancelRequested.h"
+#include "core/CommonServices.h"
 #include "platform/Error.h"
 #include "platform/TempFile.h"
 

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "app/StringList.h"
+#include "platform/StringList.h"
 #include "platform/DosTime.h"
 #include "platform/Error.h"
 #include "platform/FileAttributes.h"

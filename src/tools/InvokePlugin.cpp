@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"

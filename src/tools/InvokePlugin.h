@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "app/StringList.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 

@@ -1,7 +1,7 @@
 #include "tools/OpenPair.h"
 
-#include "app/Globals.h"
-#include "app/StringList.h"
+#include "core/Globals.h"
+#include "platform/StringList.h"
 #include "tools/InvokePlugin.h"
 
 namespace duovex {

@@ -1,6 +1,6 @@
 #include "tools/OpenWithMenu.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "tools/InvokePlugin.h"
 #include "tools/LaunchApplication.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StringList.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 

@@ -1,4 +1,4 @@
-#include "ui/WindowLibrary.h"
+#include "app/WindowLibrary.h"
 
 #include <QApplication>
 #include <QMessageBox>

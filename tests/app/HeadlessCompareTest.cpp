@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/AppTestSupport.h"
+#include "support/SettingsHome.h"
 
 namespace duovex {
 namespace {

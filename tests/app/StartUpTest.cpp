@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/AppTestSupport.h"
-#include "app/Globals.h"
+#include "support/SettingsHome.h"
+#include "core/Globals.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 

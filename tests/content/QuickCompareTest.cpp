@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "content/FileCrc.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "app/StartUp.h"
 #include "content/ui/CompareFilesOnly.h"
 #include "platform/Platform.h"

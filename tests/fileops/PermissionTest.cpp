@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "AsNobody.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "fileops/CopyFiles.h"
 #include "fileops/DeleteFiles.h"
 #include "fileops/RenameEntry.h"

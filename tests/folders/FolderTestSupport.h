@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CancelRequested.h"
-#include "app/Globals.h"
+#include "platform/CancelRequested.h"
+#include "core/Globals.h"
 #include "folders/EntryComparison.h"
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "SmallDisk.h"
-#include "app/StringList.h"
+#include "platform/StringList.h"
 #include "platform/Error.h"
 #include "support/TempTree.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "app/CancelRequested.h"
+#include "platform/CancelRequested.h"
 #include "platform/Error.h"
 #include "report/RecordingCanvas.h"
 #include "report/ReportComponent.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "tools/InvokePlugin.h"

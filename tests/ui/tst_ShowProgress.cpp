@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/CancelRequested.h"
+#include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/ShowProgress.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "app/StartUp.h"
-#include "app/ui/HelpContext.h"
+#include "core/ui/HelpContext.h"
 #include "content/QuickCompare.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/CancelRequested.h"
+#include "platform/CancelRequested.h"
 #include "platform/qt/QtText.h"
 
 namespace duovex {

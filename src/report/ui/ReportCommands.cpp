@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/CommonServices.h"
-#include "app/Globals.h"
-#include "app/SettingsKeys.h"
-#include "app/StringList.h"
+#include "core/CommonServices.h"
+#include "core/Globals.h"
+#include "core/SettingsKeys.h"
+#include "platform/StringList.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "app/ui/HelpContext.h"
+#include "core/ui/HelpContext.h"
 
 namespace duovex {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "app/CommonServices.h"
+#include "core/CommonServices.h"
 #include "platform/qt/QtText.h"
 
 namespace duovex {

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "app/ui/HelpContext.h"
+#include "core/ui/HelpContext.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"

@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/CommonServices.h"
-#include "app/Globals.h"
-#include "app/SettingsKeys.h"
+#include "core/CommonServices.h"
+#include "core/Globals.h"
+#include "core/SettingsKeys.h"
 #include "app/StartUp.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"

@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "app/Globals.h"
-#include "app/ui/PickDirs.h"
-#include "content/SelectionCompare.h"
+#include "core/Globals.h"
+#include "core/ui/PickDirs.h"
+#include "selection/SelectionCompare.h"
 #include "fileops/CopyFiles.h"
 #include "fileops/DeleteFiles.h"
 #include "fileops/RenameEntry.h"

@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtText.h"
 #include "ui/main/CompareList.h"

@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QToolButton>
 
-#include "app/Globals.h"
-#include "app/SessionList.h"
-#include "app/ui/HelpContext.h"
+#include "core/Globals.h"
+#include "core/SessionList.h"
+#include "core/ui/HelpContext.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtText.h"
 #include "report/ui/ReportCommands.h"

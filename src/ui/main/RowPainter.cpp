@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/CommonServices.h"
-#include "app/Globals.h"
+#include "core/CommonServices.h"
+#include "core/Globals.h"
 #include "folders/CompareRow.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"

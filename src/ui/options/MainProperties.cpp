@@ -12,10 +12,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/Globals.h"
-#include "app/OptionsRules.h"
-#include "app/SettingsKeys.h"
-#include "app/ui/HelpContext.h"
+#include "core/Globals.h"
+#include "core/OptionsRules.h"
+#include "core/SettingsKeys.h"
+#include "core/ui/HelpContext.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"

@@ -7,7 +7,7 @@
 #include <QFont>
 #include <functional>
 
-#include "app/OptionsMain.h"
+#include "core/OptionsMain.h"
 #include "text/FolderCompareRules.h"
 #include "text/RulesObject.h"
 #include "ui/options/OptionsWidgets.h"

@@ -5,12 +5,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/Globals.h"
-#include "app/OptionsRules.h"
-#include "app/SettingsKeys.h"
+#include "core/Globals.h"
+#include "core/OptionsRules.h"
+#include "core/SettingsKeys.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
+#include "tools/PluginOptions.h"
 #include "ui/options/MainProperties.h"
 
 namespace duovex {

@@ -1,8 +1,8 @@
 #include "ui/options/MainWindowHooks.h"
 
-#include "app/Globals.h"
-#include "app/OptionsRules.h"
-#include "app/SettingsKeys.h"
+#include "core/Globals.h"
+#include "core/OptionsRules.h"
+#include "core/SettingsKeys.h"
 #include "app/StartUp.h"
 #include "folders/TreeCompare.h"
 #include "platform/SettingsFile.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/ui/HelpContext.h"
+#include "core/ui/HelpContext.h"
 #include "ui/common/DialogButtons.h"
 
 namespace duovex {

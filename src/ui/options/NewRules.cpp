@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 #include "ui/common/DialogButtons.h"
 
 namespace duovex {

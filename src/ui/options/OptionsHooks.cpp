@@ -1,6 +1,6 @@
 // Binds the viewer's rules and options commands to their dialogs: the rules dialog over the
 // session's rules set, the viewer options over the running viewer's values.
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "ui/options/RulesProperties.h"
 #include "ui/options/ViewerProperties.h"
 #include "ui/viewer/ViewerControls.h"

@@ -17,8 +17,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/OptionsMain.h"
-#include "app/ui/HelpContext.h"
+#include "core/OptionsMain.h"
+#include "core/ui/HelpContext.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/common/WindowSettings.h"
 

@@ -12,9 +12,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/OptionsRules.h"
-#include "app/SettingsKeys.h"
-#include "app/ui/HelpContext.h"
+#include "core/OptionsRules.h"
+#include "core/SettingsKeys.h"
+#include "core/ui/HelpContext.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ui/HelpContext.h"
+#include "core/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/help/Help.h"

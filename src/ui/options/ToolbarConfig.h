@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <array>
 
-#include "app/ToolbarLayout.h"
+#include "core/ToolbarLayout.h"
 
 class QPushButton;
 class QRadioButton;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ToolbarLayout.h"
+#include "core/ToolbarLayout.h"
 
 class QAction;
 class QGridLayout;

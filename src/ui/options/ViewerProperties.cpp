@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/HelpContext.h"
+#include "core/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
 #include "ui/common/WindowSettings.h"
 

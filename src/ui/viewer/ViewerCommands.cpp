@@ -13,7 +13,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/DosTime.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"

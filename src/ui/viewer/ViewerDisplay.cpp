@@ -7,8 +7,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "app/CancelRequested.h"
-#include "app/Globals.h"
+#include "platform/CancelRequested.h"
+#include "core/Globals.h"
 #include "platform/FormConverter.h"
 #include "platform/Platform.h"
 #include "ui/viewer/SyncProgress.h"

@@ -17,8 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/SettingsKeys.h"
-#include "app/ui/HelpContext.h"
+#include "core/SettingsKeys.h"
+#include "core/ui/HelpContext.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"

@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QFileDialog>
 
-#include "app/CommonServices.h"
+#include "core/CommonServices.h"
 #include "platform/Error.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileReplace.h"

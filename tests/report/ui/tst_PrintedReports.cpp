@@ -18,7 +18,7 @@
 #include <QtTest>
 
 #include "../../ui/viewer/ViewerTestSupport.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "app/StartUp.h"
 #include "folders/TreeCompare.h"
 #include "platform/Clipboard.h"

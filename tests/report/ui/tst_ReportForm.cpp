@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/CancelRequested.h"
-#include "app/Globals.h"
-#include "content/SelectionCompare.h"
+#include "platform/CancelRequested.h"
+#include "core/Globals.h"
+#include "selection/SelectionCompare.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
 #include "report/ui/ReportForm.h"

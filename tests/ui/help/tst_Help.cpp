@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "app/ui/HelpContext.h"
+#include "core/ui/HelpContext.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "ui/help/Help.h"

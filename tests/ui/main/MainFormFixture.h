@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "app/StartUp.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"

@@ -14,8 +14,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/CancelRequested.h"
-#include "app/Globals.h"
+#include "platform/CancelRequested.h"
+#include "core/Globals.h"
 #include "app/StartUp.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"

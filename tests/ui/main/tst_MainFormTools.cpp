@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "app/StartUp.h"
-#include "app/ui/PickDirs.h"
+#include "core/ui/PickDirs.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/ui/HelpContext.h"
+#include "core/ui/HelpContext.h"
 
 namespace duovex::test {
 

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/Globals.h"
-#include "app/SettingsKeys.h"
+#include "core/Globals.h"
+#include "core/SettingsKeys.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/Globals.h"
-#include "app/SettingsKeys.h"
+#include "core/Globals.h"
+#include "core/SettingsKeys.h"
 #include "app/StartUp.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 #include "platform/SettingsFile.h"
 #include "text/FolderCompareRules.h"
 #include "text/RulesObject.h"

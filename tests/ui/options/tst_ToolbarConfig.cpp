@@ -17,10 +17,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "app/StartUp.h"
-#include "app/StringList.h"
-#include "app/ui/HelpContext.h"
+#include "platform/StringList.h"
+#include "core/ui/HelpContext.h"
 #include "platform/SettingsFile.h"
 #include "ui/help/Help.h"
 #include "ui/help/HelpWindow.h"

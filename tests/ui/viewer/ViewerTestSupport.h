@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "text/RulesObject.h"

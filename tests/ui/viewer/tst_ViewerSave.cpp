@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "ViewerTestSupport.h"
-#include "app/SettingsKeys.h"
+#include "core/SettingsKeys.h"
 #include "platform/FormConverter.h"
 #include "platform/SettingsFile.h"
 #include "ui/viewer/ViewerControls.h"

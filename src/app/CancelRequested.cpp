@@ -1,5 +1,0 @@
-#include "app/CancelRequested.h"
-
-namespace duovex {
-bool CancelRequested = false;
-}

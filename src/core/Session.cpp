@@ -1,0 +1,251 @@
+#include "core/Session.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "core/Globals.h"
+#include "core/SessionList.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
+
+namespace duovex {
+
+namespace {
+
+const char* const Untitled = "<untitled>";
+const char* const DefaultRules = "<default>";
+
+// Base folders may hold "/", the field separator: "%", "/" and control characters are written
+// as "%" and two hex digits.
+std::string EncodeFolder(const std::string& folder) {
+  std::string out;
+  for (unsigned char c : folder) {
+    if (c == '%' || c == '/' || c < 32) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// A "%" not followed by two hex digits stays as it is.
+std::string DecodeFolder(const std::string& field) {
+  std::string out;
+  for (size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '%' && i + 2 < field.size() && HexDigit(field[i + 1]) >= 0 &&
+        HexDigit(field[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(field[i + 1]) * 16 + HexDigit(field[i + 2]));
+      i += 2;
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
+// Reads an integer as the settings do: optional sign, decimal digits or "$" and hex digits,
+// nothing else. Values outside 32 bits are unreadable.
+bool ReadInteger(const std::string& text, int64_t& value) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  bool hex = i < text.size() && text[i] == '$';
+  if (hex) ++i;
+  if (i >= text.size()) return false;
+  int64_t v = 0;
+  for (; i < text.size(); ++i) {
+    int digit = hex ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+    if (digit < 0) return false;
+    v = v * (hex ? 16 : 10) + digit;
+    if (v > 0xFFFFFFFFll) return false;
+  }
+  value = negative ? -v : v;
+  return value >= -0x80000000ll;
+}
+
+class FieldReader {
+ public:
+  explicit FieldReader(std::string value) : Rest(std::move(value)) {}
+  std::string Next() {
+    size_t slash = Rest.find('/');
+    std::string field = Rest.substr(0, slash);
+    Rest = slash == std::string::npos ? std::string() : Rest.substr(slash + 1);
+    return field;
+  }
+
+ private:
+  std::string Rest;
+};
+
+int16_t ReadTimeZone(const std::string& field) {
+  int64_t v = 0;
+  if (!ReadInteger(field, v)) return 0;
+  return static_cast<int16_t>(v < -12 ? -12 : (v > 12 ? 12 : v));
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         access(path.c_str(), X_OK) == 0;
+}
+
+// Checks one folder; false when the user cancelled. replaced is set when a new text was taken.
+bool CheckFolder(std::string& folder, bool& replaced) {
+  if (IsFolder(folder)) return true;
+  SetBusyCursor(false);
+  Message m;
+  m.Kind = MsgKind::Warning;
+  m.Dialog = "TPathWarning";
+  m.Caption = "Path Not Found";
+  m.Text = "Folder not available.";
+  m.Fields = {folder};
+  m.Input = NearestExistingAncestor(folder);
+  m.Buttons = mbOK | mbCancel;
+  int answer = AskUser(m);
+  SetBusyCursor(true);
+  if (answer != mrOk) return false;
+  folder = m.Input;
+  replaced = true;
+  return true;
+}
+
+}  // namespace
+
+void TSession::Assign(const TSession& source) {
+  Name = source.Name;
+  LeftBaseFolder = source.LeftBaseFolder;
+  RightBaseFolder = source.RightBaseFolder;
+  Filters = source.Filters;
+  FolderRules.Assign(source.FolderRules);
+  TextRules.Assign(source.TextRules);
+  LeftTimeZone = source.LeftTimeZone;
+  RightTimeZone = source.RightTimeZone;
+  Flags = source.Flags;
+}
+
+void TSession::ResetToUntitled() {
+  Name = Untitled;
+  LeftBaseFolder.clear();
+  RightBaseFolder.clear();
+  Filters.Clear();
+  Filters.Add("*.*");
+  Flags = 0;
+}
+
+void TSession::LoadFromList(int index) {
+  Name = SessionList.Name(index);
+  int line = SessionList.ExactIndexOfName(Name);
+  FieldReader fields(SessionList.ValueAt(line < 0 ? index : line));
+  LeftBaseFolder = DecodeFolder(fields.Next());
+  RightBaseFolder = DecodeFolder(fields.Next());
+  Filters.Clear();
+  for (std::string filter = fields.Next(); !filter.empty(); filter = fields.Next())
+    Filters.Add(filter);
+  if (Filters.Empty()) Filters.Add("*.*");
+  std::string rulesName = fields.Next();
+  if (rulesName.empty()) rulesName = DefaultRules;
+  TextRules.Name = rulesName;
+  FolderRules.LoadFromString(RulesList.Value(rulesName));
+  TextRules.LoadFromString(RulesList.Value(rulesName));
+  LeftTimeZone = ReadTimeZone(fields.Next());
+  RightTimeZone = ReadTimeZone(fields.Next());
+  Flags = 0;
+  int64_t flags = 0;
+  if (ReadInteger(fields.Next(), flags)) Flags = static_cast<uint32_t>(flags);
+}
+
+std::string TSession::SessionString() const {
+  std::string s = EncodeFolder(LeftBaseFolder) + "/" + EncodeFolder(RightBaseFolder);
+  for (const std::string& filter : Filters.Lines)
+    if (!filter.empty()) s += "/" + filter;
+  const std::string& rules = TextRules.Name;
+  bool defaultRules = rules.empty() || rules == DefaultRules;
+  if (defaultRules && LeftTimeZone == 0 && RightTimeZone == 0 && Flags == 0) return s;
+  s += "//";
+  if (!defaultRules) s += rules;
+  s += "/";
+  if (LeftTimeZone) s += std::to_string(LeftTimeZone);
+  s += "/";
+  if (RightTimeZone) s += std::to_string(RightTimeZone);
+  if (Flags) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "/$%X", Flags);
+    s += hex;
+  }
+  return s;
+}
+
+int TSession::SaveToList() {
+  std::string line = Name + "=" + SessionString();
+  int found = -1;
+  for (int i = 0; i < SessionList.Count(); ++i)
+    if (SessionList.Name(i) == Name) found = i;
+  if (found < 0) {
+    if (SessionList.Count() > 0 && SessionList.Name(0) == Untitled) SessionList.Delete(0);
+    SessionList.Insert(0, line);
+    found = 0;
+  } else {
+    SessionList.Lines[static_cast<size_t>(found)] = line;
+  }
+  SaveSessionList();
+  return found;
+}
+
+void TSession::MoveToTop() {
+  int found = SessionList.ExactIndexOfName(Name);
+  if (found <= 0) return;
+  if (SessionList.Name(0) == Untitled) {
+    SessionList.Delete(0);
+    --found;
+  }
+  SessionList.Move(found, 0);
+}
+
+void TSession::SetLeftFolder(const std::string& folder) {
+  if (folder == LeftBaseFolder) return;
+  LeftBaseFolder = folder;
+  Name = Untitled;
+}
+
+void TSession::SetRightFolder(const std::string& folder) {
+  if (folder == RightBaseFolder) return;
+  RightBaseFolder = folder;
+  Name = Untitled;
+}
+
+void TSession::SetTimeZone(int side, int hours) {
+  int16_t& zone = side == 1 ? LeftTimeZone : RightTimeZone;
+  if (zone == hours) return;
+  zone = static_cast<int16_t>(hours);
+  Name = Untitled;
+}
+
+CheckResult TSession::CheckBaseFolders() {
+  SetBusyCursor(true);
+  CheckResult result = CheckResult::Checked;
+  for (std::string* folder : {&LeftBaseFolder, &RightBaseFolder}) {
+    bool replaced = false;
+    if (!CheckFolder(*folder, replaced)) {
+      result = CheckResult::Cancelled;
+      break;
+    }
+    if (replaced) Name = Untitled;
+  }
+  SetBusyCursor(false);
+  return result;
+}
+
+}  // namespace duovex

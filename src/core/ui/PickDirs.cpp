@@ -1,0 +1,420 @@
+#include "core/ui/PickDirs.h"
+
+#include <functional>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Globals.h"
+#include "core/SessionList.h"
+#include "core/SettingsKeys.h"
+#include "core/ui/FolderList.h"
+#include "core/ui/HelpContext.h"
+#include "fileops/ui/AnswerDialog.h"
+#include "platform/Error.h"
+#include "platform/Platform.h"
+#include "platform/SettingsFile.h"
+#include "platform/qt/QtText.h"
+
+namespace duovex {
+
+namespace {
+
+const char* const Untitled = "<untitled>";
+
+QPushButton* NewButton(QWidget* parent, const QString& text, const char* name, int help,
+                       const QString& hint = QString()) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  if (help) SetHelpContext(button, help);
+  if (!hint.isEmpty()) button->setToolTip(hint);
+  return button;
+}
+
+// A settings write the system refuses is shown, and the dialog stays as it is.
+template <typename... Args>
+std::function<void(Args...)> Guarded(TPickDirs* dialog, void (TPickDirs::*handler)(Args...)) {
+  return [dialog, handler](Args... args) {
+    try {
+      (dialog->*handler)(args...);
+    } catch (const EDuovexError& e) {
+      MessageDlg(e.what(), MsgKind::Error, mbOK);
+    }
+  };
+}
+
+std::string ReplaceEquals(std::string name) {
+  for (char& c : name)
+    if (c == '=') c = '-';
+  return name;
+}
+
+}  // namespace
+
+TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
+  setObjectName("TPickDirs");
+  setWindowTitle("Session Settings");
+  SetHelpContext(this, 3);
+
+  SessionChoices = new QComboBox(this);
+  SessionChoices->setObjectName("SessionChoices");
+  SetHelpContext(SessionChoices, 10101);
+  auto* sessionLabel = new QLabel("Session:", this);
+  sessionLabel->setBuddy(SessionChoices);
+  NewBtn = NewButton(this, "&New", "NewBtn", 10102, "Start new, untitled session");
+  DeleteBtn = NewButton(this, "&Delete", "DeleteBtn", 10103);
+
+  auto folderBox = [this](const QString& title, const char* suffix, int help, TFolderList*& list,
+                          TDriveList*& drives, TPathLabel*& path) {
+    auto* box = new QGroupBox(title, this);
+    SetHelpContext(box, help);
+    path = new TPathLabel(box);
+    path->setObjectName(QString("Path") + suffix);
+    list = new TFolderList(box);
+    list->setObjectName(QString("DirectoryListBox") + suffix);
+    drives = new TDriveList(box);
+    drives->setObjectName(QString("DriveComboBox") + suffix);
+    auto* drivesLabel = new QLabel("Drives:", box);
+    drivesLabel->setBuddy(drives);
+    auto* driveRow = new QHBoxLayout;
+    driveRow->addWidget(drivesLabel);
+    driveRow->addWidget(drives, 1);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
+    layout->addWidget(path);
+    layout->addWidget(list, 1);
+    layout->addLayout(driveRow);
+    return box;
+  };
+  QGroupBox* leftBox =
+      folderBox("Left folder", "1", 10104, DirectoryListBox1, DriveComboBox1, Path1);
+  QGroupBox* rightBox =
+      folderBox("Right folder", "2", 10105, DirectoryListBox2, DriveComboBox2, Path2);
+
+  Filters = new QPlainTextEdit(this);
+  Filters->setObjectName("Filters");
+  Filters->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Filters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Filters->setTabChangesFocus(true);
+  Filters->setFixedHeight(Filters->fontMetrics().lineSpacing() * 4 + 12);
+  SetHelpContext(Filters, 10109);
+  auto* filtersLabel = new QLabel("Filters:", this);
+  filtersLabel->setBuddy(Filters);
+  AllFilesBtn = NewButton(this, "*.*", "AllFilesBtn", 10110);
+  AllFilesBtn->setFixedWidth(40);
+
+  RulesPick = new QComboBox(this);
+  RulesPick->setObjectName("RulesPick");
+  RulesPick->setToolTip("File compare rules");
+  SetHelpContext(RulesPick, 10111);
+  auto* rulesLabel = new QLabel("&Rules:", this);
+  rulesLabel->setBuddy(RulesPick);
+
+  SaveBtn = NewButton(this, "&Save", "SaveBtn", 10115, "Save these settings");
+  SaveAsBtn = NewButton(this, "Save &As...", "SaveAsBtn", 10116);
+  UseUntitledBtn = NewButton(this, "&Use Untitled", "UseUntitledBtn", 10117,
+                             "Use these settings without saving");
+  DiscardBtn = NewButton(this, "Cancel", "DiscardBtn", 10118, "Cancel changes to session");
+
+  StartupCheck = new QCheckBox("Show this dialog on startup", this);
+  StartupCheck->setObjectName("StartupCheck");
+  OkBtn = NewButton(this, "OK", "OkBtn", 0);
+  CancelBtn = NewButton(this, "Cancel", "CancelBtn", 0);
+
+  auto* sessionRow = new QHBoxLayout;
+  sessionRow->addWidget(sessionLabel);
+  sessionRow->addWidget(SessionChoices, 1);
+  sessionRow->addSpacing(8);
+  sessionRow->addWidget(NewBtn);
+  sessionRow->addWidget(DeleteBtn);
+
+  auto* folders = new QHBoxLayout;
+  folders->addWidget(leftBox, 1);
+  folders->addWidget(rightBox, 1);
+
+  auto* criteria = new QGridLayout;
+  criteria->addWidget(filtersLabel, 0, 0, Qt::AlignTop);
+  criteria->addWidget(Filters, 0, 1);
+  criteria->addWidget(AllFilesBtn, 0, 2, Qt::AlignTop);
+  criteria->addWidget(rulesLabel, 1, 0);
+  criteria->addWidget(RulesPick, 1, 1, 1, 2);
+  criteria->setColumnStretch(1, 1);
+  auto* editButtons = new QGridLayout;
+  editButtons->addWidget(SaveBtn, 0, 0);
+  editButtons->addWidget(SaveAsBtn, 0, 1);
+  editButtons->addWidget(UseUntitledBtn, 1, 0);
+  editButtons->addWidget(DiscardBtn, 1, 1);
+  auto* editBox = new QVBoxLayout;
+  editBox->addLayout(editButtons);
+  editBox->addStretch();
+  auto* lower = new QHBoxLayout;
+  lower->addLayout(criteria, 1);
+  lower->addSpacing(12);
+  lower->addLayout(editBox);
+
+  auto* dialogRow = new QHBoxLayout;
+  dialogRow->addWidget(StartupCheck);
+  dialogRow->addStretch();
+  dialogRow->addWidget(OkBtn);
+  dialogRow->addWidget(CancelBtn);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(sessionRow);
+  layout->addLayout(folders, 1);
+  layout->addLayout(lower);
+  layout->addLayout(dialogRow);
+  resize(511, 398);
+
+  connect(SessionChoices, &QComboBox::activated, this,
+          Guarded(this, &TPickDirs::SessionChoicesClick));
+  connect(NewBtn, &QPushButton::clicked, this, Guarded(this, &TPickDirs::NewBtnClick));
+  connect(DeleteBtn, &QPushButton::clicked, this, Guarded(this, &TPickDirs::DeleteBtnClick));
+  connect(AllFilesBtn, &QPushButton::clicked, this, Guarded(this, &TPickDirs::AllFilesBtnClick));
+  connect(SaveBtn, &QPushButton::clicked, this, Guarded(this, &TPickDirs::SaveBtnClick));
+  connect(SaveAsBtn, &QPushButton::clicked, this, Guarded(this, &TPickDirs::SaveAsBtnClick));
+  connect(DiscardBtn, &QPushButton::clicked, this, Guarded(this, &TPickDirs::DiscardBtnClick));
+  connect(UseUntitledBtn, &QPushButton::clicked, this,
+          Guarded(this, &TPickDirs::UseUntitledBtnClick));
+  connect(OkBtn, &QPushButton::clicked, this, Guarded(this, &TPickDirs::OkBtnClick));
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Filters, &QPlainTextEdit::textChanged, this, &TPickDirs::ControlChanged);
+  connect(RulesPick, &QComboBox::currentIndexChanged, this, &TPickDirs::ControlChanged);
+  for (int side : {1, 2}) {
+    TFolderList* list = side == 1 ? DirectoryListBox1 : DirectoryListBox2;
+    TDriveList* drives = side == 1 ? DriveComboBox1 : DriveComboBox2;
+    connect(list, &TFolderList::FolderChanged, this, [this, side] {
+      FolderShown(side);
+      ControlChanged();
+    });
+    connect(drives, &TDriveList::DriveChosen, list, &TFolderList::PickFolder);
+  }
+}
+
+void TPickDirs::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (Shown) return;
+  Shown = true;
+  try {
+    FormShow();
+  } catch (const EDuovexError& e) {
+    Loading = false;
+    MessageDlg(e.what(), MsgKind::Error, mbOK);
+  }
+}
+
+void TPickDirs::keyPressEvent(QKeyEvent* event) {
+  // Escape is the dialog's Cancel, which is not available while edits are pending.
+  if (event->key() == Qt::Key_Escape && !CancelBtn->isEnabled()) return;
+  THelpDialog::keyPressEvent(event);
+}
+
+void TPickDirs::FormShow() {
+  Loading = true;
+  TSettingsFile settings;
+  StartupCheck->setChecked(settings.ReadBool(settings::DirectoryWindow, settings::AutoPickKey,
+                                             settings::AutoPickDefault));
+  RulesPick->clear();
+  for (int i = 0; i < RulesList.Count(); ++i) RulesPick->addItem(ToQString(RulesList.Name(i)));
+  FillSessionChoices();
+  if (!CurrentSession.Name.empty())
+    Working.Assign(CurrentSession);
+  else if (!SessionList.Empty())
+    Working.LoadFromList(0);
+  else
+    Working.ResetToUntitled();
+  ShowSession();
+  UpdateButtons();
+  SessionChoices->setFocus();
+}
+
+void TPickDirs::FillSessionChoices() {
+  TStringList names;
+  FillSessionNames(names);
+  bool wasLoading = Loading;
+  Loading = true;
+  SessionChoices->clear();
+  for (const std::string& name : names.Lines) SessionChoices->addItem(ToQString(name));
+  Loading = wasLoading;
+}
+
+void TPickDirs::ShowSession() {
+  Loading = true;
+  int index = SessionList.ExactIndexOfName(Working.Name);
+  if (index < 0) {
+    Working.Name = Untitled;
+    index = Working.SaveToList();
+    FillSessionChoices();
+  }
+  SessionChoices->setCurrentIndex(index);
+  DirectoryListBox1->SetFolder(Working.LeftBaseFolder);
+  DirectoryListBox2->SetFolder(Working.RightBaseFolder);
+  FolderShown(1);
+  FolderShown(2);
+  QStringList filters;
+  for (const std::string& filter : Working.Filters.Lines) filters << ToQString(filter);
+  Filters->setPlainText(filters.join('\n'));
+  for (int i = 0; i < RulesList.Count(); ++i)
+    if (RulesList.Name(i) == Working.TextRules.Name) {
+      RulesPick->setCurrentIndex(i);
+      break;
+    }
+  IsModified = false;
+  Loading = false;
+}
+
+void TPickDirs::ApplyControls() {
+  Working.SetLeftFolder(DirectoryListBox1->Folder());
+  Working.SetRightFolder(DirectoryListBox2->Folder());
+  // Blank lines are no filters; a list left without any means every file, as a reload gives.
+  Working.Filters.Clear();
+  for (const QString& line : Filters->toPlainText().split('\n'))
+    if (!line.trimmed().isEmpty()) Working.Filters.Add(FromQString(line));
+  if (Working.Filters.Empty()) Working.Filters.Add("*.*");
+  // With no rules name picked (the session's set is gone) the session keeps its own name.
+  if (RulesPick->currentIndex() >= 0) {
+    const std::string rules = RulesList.Name(RulesPick->currentIndex());
+    Working.TextRules.Name = rules;
+    Working.FolderRules.LoadFromString(RulesList.Value(rules));
+    Working.TextRules.LoadFromString(RulesList.Value(rules));
+  }
+  IsModified = false;
+}
+
+void TPickDirs::UpdateButtons() {
+  const bool untitled = Working.Name == Untitled;
+  for (QWidget* w : {static_cast<QWidget*>(SessionChoices), static_cast<QWidget*>(NewBtn),
+                     static_cast<QWidget*>(DeleteBtn), static_cast<QWidget*>(OkBtn),
+                     static_cast<QWidget*>(CancelBtn)})
+    w->setEnabled(!IsModified);
+  SaveBtn->setEnabled(IsModified && !untitled);
+  UseUntitledBtn->setEnabled(IsModified);
+  DiscardBtn->setEnabled(IsModified);
+  OkBtn->setDefault(!IsModified);
+  UseUntitledBtn->setDefault(IsModified);
+}
+
+void TPickDirs::ControlChanged() {
+  if (Loading) return;
+  IsModified = true;
+  UpdateButtons();
+}
+
+void TPickDirs::FolderShown(int side) {
+  TFolderList* list = side == 1 ? DirectoryListBox1 : DirectoryListBox2;
+  (side == 1 ? Path1 : Path2)->SetPath(FileNameToQString(list->Folder()));
+  (side == 1 ? DriveComboBox1 : DriveComboBox2)->ShowDriveOf(list->Folder());
+}
+
+void TPickDirs::SessionChoicesClick(int index) {
+  if (index < 0 || index >= SessionList.Count()) return;
+  Working.LoadFromList(index);
+  ShowSession();
+  UpdateButtons();
+}
+
+void TPickDirs::NewBtnClick() {
+  Working.Name = Untitled;
+  int index = Working.SaveToList();
+  FillSessionChoices();
+  SessionChoices->setCurrentIndex(index);
+  UpdateButtons();
+  DirectoryListBox1->setFocus();
+}
+
+void TPickDirs::DeleteBtnClick() {
+  const std::string name = FromQString(SessionChoices->currentText());
+  int index = SessionList.ExactIndexOfName(name);
+  if (index < 0) return;
+  if (MessageDlg("Delete the \"" + name + "\" session?", MsgKind::Confirmation, mbYes | mbNo) !=
+      mrYes)
+    return;
+  SessionList.Delete(index);
+  if (SessionList.Empty()) SessionList.Add(settings::DefaultSessionLine);
+  SaveSessionList();
+  FillSessionChoices();
+  SessionChoices->setCurrentIndex(0);
+  Working.LoadFromList(0);
+  ShowSession();
+  UpdateButtons();
+}
+
+void TPickDirs::AllFilesBtnClick() {
+  Filters->setPlainText("*.*");
+  RulesPick->setFocus();
+  UpdateButtons();
+}
+
+void TPickDirs::SaveBtnClick() {
+  const std::string name = Working.Name;
+  ApplyControls();
+  Working.Name = name;
+  Working.SaveToList();
+  UpdateButtons();
+}
+
+void TPickDirs::SaveAsBtnClick() {
+  Message m;
+  m.Dialog = "TSaveSession";
+  m.Caption = "Save Session";
+  m.Buttons = mbOK | mbCancel;
+  m.HelpContext = 41001;
+  TStringList names;
+  FillSessionNames(names);
+  m.Fields = names.Lines;
+  if (AskUser(m) != mrOk) return;
+  // A session is stored as a key: "=" cannot be part of its name, and an empty key is no name.
+  const std::string name = ReplaceEquals(m.Input);
+  if (name.empty()) return;
+  ApplyControls();
+  Working.Name = name;
+  int index = Working.SaveToList();
+  FillSessionChoices();
+  SessionChoices->setCurrentIndex(index);
+  UpdateButtons();
+}
+
+void TPickDirs::DiscardBtnClick() {
+  ShowSession();
+  UpdateButtons();
+}
+
+void TPickDirs::UseUntitledBtnClick() {
+  ApplyControls();
+  Working.Name = Untitled;
+  int index = Working.SaveToList();
+  FillSessionChoices();
+  SessionChoices->setCurrentIndex(index);
+  UpdateButtons();
+  OkBtnClick();
+}
+
+void TPickDirs::OkBtnClick() {
+  if (Working.CheckBaseFolders() == CheckResult::Cancelled) return;
+  CurrentSession.Assign(Working);
+  CurrentSession.MoveToTop();
+  SaveSessionList();
+  // The check box writes the start-up option it shows, so that it does what it says.
+  TSettingsFile settings;
+  if (StartupCheck->isChecked() != settings.ReadBool(settings::DirectoryWindow,
+                                                     settings::AutoPickKey,
+                                                     settings::AutoPickDefault))
+    settings.WriteBool(settings::DirectoryWindow, settings::AutoPickKey, StartupCheck->isChecked());
+  accept();
+}
+
+bool ShowSessionSettings(QWidget* parent) {
+  TPickDirs dialog(parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace duovex

@@ -1,0 +1,55 @@
+#include "core/ui/SaveSession.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/ui/HelpContext.h"
+#include "platform/qt/DialogRegistry.h"
+#include "platform/qt/QtText.h"
+#include "ui/common/DialogButtons.h"
+
+namespace duovex {
+
+TSaveSession::TSaveSession(const QStringList& names, const QString& text, QWidget* parent)
+    : THelpDialog(parent) {
+  setObjectName("TSaveSession");
+  setWindowTitle("Save Session");
+  auto* label = new QLabel("Save current settings as:", this);
+  SessionName = new QComboBox(this);
+  SessionName->setObjectName("SessionName");
+  SessionName->setEditable(true);
+  SessionName->setInsertPolicy(QComboBox::NoInsert);
+  SessionName->addItems(names);
+  SessionName->setEditText(text);
+  SetHelpContext(SessionName, 41001);
+  label->setBuddy(SessionName);
+
+  QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(SessionName);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  resize(317, 96);
+  SessionName->setFocus();
+}
+
+QString TSaveSession::Text() const {
+  return SessionName->currentText();
+}
+
+namespace {
+const DialogRegistration Registration("TSaveSession", [](Message& message, QWidget* parent) {
+  QStringList names;
+  for (const std::string& name : message.Fields) names << ToQString(name);
+  TSaveSession dialog(names, ToQString(message.Input), parent);
+  if (dialog.exec() != QDialog::Accepted) return int(mrCancel);
+  message.Input = FromQString(dialog.Text());
+  return int(mrOk);
+});
+}  // namespace
+
+}  // namespace duovex

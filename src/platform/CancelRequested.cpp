@@ -1,0 +1,5 @@
+#include "platform/CancelRequested.h"
+
+namespace duovex {
+bool CancelRequested = false;
+}

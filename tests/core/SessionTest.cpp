@@ -1,0 +1,144 @@
+// Sessions: the session string both ways, the session list, and the check of base folders.
+#include <gtest/gtest.h>
+
+#include "support/SettingsHome.h"
+#include "core/Globals.h"
+#include "core/Session.h"
+#include "core/SessionList.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedMessages.h"
+
+namespace duovex::test {
+namespace {
+
+TSession Loaded(const std::string& line) {
+  SessionList.Clear();
+  SessionList.Add(line);
+  TSession s;
+  s.LoadFromList(0);
+  return s;
+}
+
+TEST(SessionString, ExamplesReadAndWriteByteForByte) {
+  RulesList.Clear();
+  RulesList.Add("Pascal=f30;t4");
+  const char* values[] = {
+      "././*.*",
+      "C:\\SRC/D:\\SRC/*.pas/*.dfm",
+      "C:\\SRC/D:\\SRC/*.pas/*.dfm//Pascal/1/",
+      "C:\\SRC/D:\\SRC/*.*////-5/$100",
+  };
+  for (const char* value : values) {
+    TSession s = Loaded(std::string("name=") + value);
+    EXPECT_EQ(s.SessionString(), value);
+  }
+  // A right offset of -5 with flags 256 is written "*.*////-5/$100": "//", the empty rules name,
+  // "/", the empty left offset, "/", then -5. A text with one "/" less, "*.*///-5/$100", reads as
+  // a left offset of -5: the writing and reading steps hold over that shorter form.
+  TSession s = Loaded("n=C:\\SRC/D:\\SRC/*.*////-5/$100");
+  EXPECT_EQ(s.LeftTimeZone, 0);
+  EXPECT_EQ(s.RightTimeZone, -5);
+  EXPECT_EQ(s.Flags, 0x100u);
+  EXPECT_EQ(s.DisplayFilter(), 1);
+  EXPECT_EQ(s.TextRules.Name, "<default>");
+  EXPECT_EQ(Loaded("n=a/b/*.c//Pascal").FolderRules.Flags, 0x30u);
+}
+
+TEST(SessionString, DefaultsForMissingOrGarbageFields) {
+  struct Case {
+    const char* Value;
+    const char* Left;
+    const char* Filters;  // joined with ","
+    const char* Rules;
+    int LeftZone, RightZone;
+    uint32_t Flags;
+  } cases[] = {
+      {"", "", "*.*", "<default>", 0, 0, 0},
+      {"a/b", "a", "*.*", "<default>", 0, 0, 0},          // no "//": default rules, no offsets
+      {"a/b//R/20/-20/$1", "a", "*.*", "R", 12, -12, 1},  // offsets clamped
+      {"a/b/*.x//R/x/ /$zz", "a", "*.x", "R", 0, 0, 0},   // unreadable fields give 0
+      {"a/b/*.x//R/9999999999999/-/$FFFFFFFF", "a", "*.x", "R", 0, 0, 0xFFFFFFFF},
+      {"a%2Fb%zz/c/*.*", "a/b%zz", "*.*", "<default>", 0, 0, 0},
+      {"////////", "", "*.*", "<default>", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TSession s = Loaded(std::string("n=") + c.Value);
+    std::string filters;
+    for (const auto& f : s.Filters.Lines) filters += (filters.empty() ? "" : ",") + f;
+    EXPECT_EQ(s.LeftBaseFolder, c.Left) << c.Value;
+    EXPECT_EQ(filters, c.Filters) << c.Value;
+    EXPECT_EQ(s.TextRules.Name, c.Rules) << c.Value;
+    EXPECT_EQ(s.LeftTimeZone, c.LeftZone) << c.Value;
+    EXPECT_EQ(s.RightTimeZone, c.RightZone) << c.Value;
+    EXPECT_EQ(s.Flags, c.Flags) << c.Value;
+  }
+}
+
+TEST(SessionString, FoldersHoldingSlashesRoundTrip) {
+  TSession s;
+  s.LeftBaseFolder = "/home/me/100%";
+  s.RightBaseFolder = "/mnt/x\ty";
+  s.Filters.Add("*.*");
+  s.TextRules.Name = "<default>";
+  EXPECT_EQ(s.SessionString(), "%2Fhome%2Fme%2F100%25/%2Fmnt%2Fx%09y/*.*");
+  TSession back = Loaded("n=" + s.SessionString());
+  EXPECT_EQ(back.LeftBaseFolder, s.LeftBaseFolder);
+  EXPECT_EQ(back.RightBaseFolder, s.RightBaseFolder);
+}
+
+TEST(SessionList, SaveReplacesInPlaceOrPutsFirstAndMoveToTop) {
+  SettingsHome home;
+  SessionList.Clear();
+  for (auto line : {"<untitled>=././*.*", "one=a/b", "two=c/d"}) SessionList.Add(line);
+  TSession s;
+  s.Name = "two";
+  s.LeftBaseFolder = "x";
+  s.RightBaseFolder = "y";
+  s.Filters.Add("*.c");
+  EXPECT_EQ(s.SaveToList(), 2);
+  EXPECT_EQ(SessionList[2], "two=x/y/*.c");
+  s.Name = "three";
+  EXPECT_EQ(s.SaveToList(), 0);
+  EXPECT_EQ(SessionList.Lines,
+            (std::vector<std::string>{"three=x/y/*.c", "one=a/b", "two=x/y/*.c"}));
+  EXPECT_NE(home.Ini().find("[Sessions]\nthree=x/y/*.c\none=a/b\ntwo=x/y/*.c"), std::string::npos);
+
+  SessionList.Insert(0, "<untitled>=././*.*");
+  s.Name = "two";
+  s.MoveToTop();
+  EXPECT_EQ(SessionList.Lines,
+            (std::vector<std::string>{"two=x/y/*.c", "three=x/y/*.c", "one=a/b"}));
+  TStringList names;
+  FillSessionNames(names);
+  EXPECT_EQ(names.Lines, (std::vector<std::string>{"two", "three", "one"}));
+  s.SetLeftFolder("x");
+  EXPECT_EQ(s.Name, "two");
+  s.SetTimeZone(2, 3);
+  EXPECT_EQ(s.Name, "<untitled>");
+}
+
+TEST(SessionCheck, MissingFolderOffersNearestExistingAncestor) {
+  TempTree t({{"real/"}});
+  ScriptedMessages script;
+  Platform().Messages = &script;
+  TSession s;
+  s.Name = "named";
+  s.LeftBaseFolder = t.Path("real");
+  s.RightBaseFolder = t.Path("real/gone/deeper");
+  script.AnswerWithText(mrOk, "/chosen");
+  EXPECT_EQ(s.CheckBaseFolders(), CheckResult::Checked);
+  ASSERT_EQ(script.Asked.size(), 1u);
+  EXPECT_EQ(script.Asked[0].Dialog, "TPathWarning");
+  EXPECT_EQ(script.Asked[0].Input, t.Path("real"));
+  EXPECT_EQ(script.Asked[0].Fields, (std::vector<std::string>{t.Path("real/gone/deeper")}));
+  EXPECT_EQ(s.RightBaseFolder, "/chosen");
+  EXPECT_EQ(s.Name, "<untitled>");
+  s.LeftBaseFolder = t.Path("nope");
+  script.Answer(mrCancel);
+  EXPECT_EQ(s.CheckBaseFolders(), CheckResult::Cancelled);
+  EXPECT_EQ(s.LeftBaseFolder, t.Path("nope"));
+  ResetPlatform();
+}
+
+}  // namespace
+}  // namespace duovex::test
