@@ -8,17 +8,14 @@
 
 #include <algorithm>
 
-#include "platform/CancelRequested.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "platform/CancelRequested.h"
 #include "platform/FolderListing.h"
 #include "platform/Platform.h"
 
 namespace duovex {
-
-int SortOrder = soName;
-TTreeCompare ComparisonTree;
 
 namespace {
 

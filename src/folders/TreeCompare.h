@@ -6,10 +6,10 @@
 #include <string>
 #include <unordered_set>
 
-#include "platform/StringList.h"
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
 #include "folders/Entry.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 
@@ -105,7 +105,7 @@ class TTreeCompare {
   TEntryCompare* KeptFocus = nullptr;
 };
 
-// The process's comparison tree.
+// The process's comparison tree; defined in app/ProcessState.cpp.
 extern TTreeCompare ComparisonTree;
 
 }  // namespace duovex

@@ -11,11 +11,8 @@
 
 namespace duovex {
 
-TStringList ViewerStartOptions;
-
 TInternalViewer& InternalViewer() {
-  static TInternalViewer viewer;
-  return viewer;
+  return BoundInternalViewer;
 }
 
 namespace {

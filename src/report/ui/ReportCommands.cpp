@@ -10,12 +10,12 @@
 #include "core/CommonServices.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "platform/StringList.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
+#include "platform/StringList.h"
 #include "platform/qt/QtText.h"
 #include "report/DifferencesReport.h"
 #include "report/FolderReport.h"
@@ -24,6 +24,7 @@
 #include "report/Snapshot.h"
 #include "report/ui/PainterCanvas.h"
 #include "report/ui/ReportDlg.h"
+#include "ui/WindowBindings.h"
 #include "ui/viewer/ViewerForm.h"
 
 namespace duovex {
@@ -85,13 +86,11 @@ bool DifferencesReport(TViewerForm& v, int choice) {
   return true;
 }
 
-// The viewer's command is registered when the window library loads.
-const bool Registered = [] {
-  TViewerForm::DifferencesReport() = DifferencesReportCommand;
-  return true;
-}();
-
 }  // namespace
+
+void RegisterDifferencesReportCommand() {
+  TViewerForm::DifferencesReport() = DifferencesReportCommand;
+}
 
 std::string AskSaveFileName(QWidget* parent, const QString& title, const std::string& start) {
   const QString name = QFileDialog::getSaveFileName(parent, title, FileNameToQString(start));

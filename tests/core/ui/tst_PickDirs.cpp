@@ -24,6 +24,7 @@
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/DialogRegistry.h"
+#include "support/WindowTest.h"
 
 using namespace duovex;
 
@@ -533,5 +534,5 @@ class tst_PickDirs : public QObject {
   }
 };
 
-QTEST_MAIN(tst_PickDirs)
+DUOVEX_QTEST_MAIN(tst_PickDirs)
 #include "tst_PickDirs.moc"

@@ -18,8 +18,8 @@
 #include <QtTest>
 
 #include "../../ui/viewer/ViewerTestSupport.h"
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "folders/TreeCompare.h"
 #include "platform/Clipboard.h"
 #include "report/DifferencesReport.h"
@@ -30,6 +30,7 @@
 #include "report/ui/ReportCommands.h"
 #include "report/ui/ReportDlg.h"
 #include "support/TempTree.h"
+#include "support/WindowTest.h"
 #include "ui/main/MainForm.h"
 
 using namespace duovex;
@@ -372,5 +373,5 @@ class TestPrintedReports : public QObject {
   ScriptedMessages Script;
 };
 
-QTEST_MAIN(TestPrintedReports)
+DUOVEX_QTEST_MAIN(TestPrintedReports)
 #include "tst_PrintedReports.moc"

@@ -13,12 +13,13 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "platform/CancelRequested.h"
 #include "core/Globals.h"
-#include "selection/SelectionCompare.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "report/ui/ReportForm.h"
+#include "selection/SelectionCompare.h"
+#include "support/WindowTest.h"
 
 using namespace duovex;
 
@@ -235,5 +236,5 @@ class tst_ReportForm : public QObject {
   }
 };
 
-QTEST_MAIN(tst_ReportForm)
+DUOVEX_QTEST_MAIN(tst_ReportForm)
 #include "tst_ReportForm.moc"

@@ -14,17 +14,18 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/CancelRequested.h"
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"
 #include "support/TempTree.h"
+#include "support/WindowTest.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/ComparisonInfo.h"
 #include "ui/main/CutOffForm.h"
@@ -548,5 +549,5 @@ class MainFormTest : public QObject, public test::MainFormFixture {
   }
 };
 
-QTEST_MAIN(MainFormTest)
+DUOVEX_QTEST_MAIN(MainFormTest)
 #include "tst_MainForm.moc"

@@ -9,13 +9,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/StartUp.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "app/StartUp.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
 #include "platform/SettingsFile.h"
 #include "support/TempTree.h"
+#include "support/WindowTest.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
 #include "ui/options/MainProperties.h"
@@ -199,5 +200,5 @@ class tst_OptionsHooks : public QObject {
   }
 };
 
-QTEST_MAIN(tst_OptionsHooks)
+DUOVEX_QTEST_MAIN(tst_OptionsHooks)
 #include "tst_OptionsHooks.moc"
