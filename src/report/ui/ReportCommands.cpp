@@ -33,19 +33,6 @@ namespace {
 
 const char* const ReportFileName = "Report.prn";
 
-class BusyCursor {
- public:
-  BusyCursor() { SetBusyCursor(true); }
-  ~BusyCursor() { Restore(); }
-  void Restore() {
-    if (On) SetBusyCursor(false);
-    On = false;
-  }
-
- private:
-  bool On = true;
-};
-
 void ShowError(const std::exception& e) {
   MessageDlg(e.what(), MsgKind::Error, mbOK);
 }
@@ -65,7 +52,7 @@ bool DifferencesReport(TViewerForm& v, int choice) {
   options.TabStop = v.Comparison.Rules.GetTabStop();
   const std::string& left = v.Sides[1].FileName;
   const std::string& right = v.Sides[2].FileName;
-  BusyCursor busy;
+  TBusyCursor busy;
   if (choice == rdPrinter) {
     TQxReport report;
     BuildDifferencesReport(report, {&v.Comparison, left, right, options, v.MaxLineWidth, Now(),
@@ -119,7 +106,7 @@ void FolderReportCommand(const TFolderReportRequest& r) {
               : r.ReportFont;
       TQxReport report;
       {
-        BusyCursor busy;
+        TBusyCursor busy;
         BuildFolderReport(report, {r.List, r.LeftBase, r.RightBase, r.Filters, Now(), font});
       }
       PrintReport(report, r.Parent);
@@ -155,7 +142,7 @@ void SnapshotCommand(QWidget* parent, TFolder& base, const TSaveNameAsker& askNa
       askName ? askName("Save Snapshot", "") : AskSaveFileName(parent, "Save Snapshot", "");
   if (name.empty()) return;
   try {
-    BusyCursor busy;
+    TBusyCursor busy;
     SaveSnapshot(base, name);
   } catch (const std::exception& e) {
     ShowError(e);
