@@ -29,6 +29,7 @@
 #include "report/ui/PainterCanvas.h"
 #include "report/ui/ReportCommands.h"
 #include "report/ui/ReportDlg.h"
+#include "support/AttachedList.h"
 #include "support/TempTree.h"
 #include "support/WindowTest.h"
 #include "ui/main/MainForm.h"
@@ -170,7 +171,7 @@ class TestPrintedReports : public QObject {
         {{"same.txt", "abc", t}, {"changed.txt", "right", t}, {"new.txt", "n", t}});
     TDisplayList list;
     ComparisonTree.FileMasks.Lines = {"*.*"};
-    ComparisonTree.AttachList(&list);
+    const test::TAttachedList attached(ComparisonTree, list);
     ComparisonTree.SetBaseFolders(left.Root(), right.Root());
     ComparisonTree.ExpandRow(*ComparisonTree.Root);
     TStringList filters;
@@ -239,8 +240,6 @@ class TestPrintedReports : public QObject {
       QVERIFY(dialog.Shown);
     }
     QVERIFY(!QFile::exists(pdf));
-    ComparisonTree.SetBaseFolders("", "");
-    ComparisonTree.AttachList(nullptr);
   }
 
   void snapshotThroughTheSaveDialog() {
@@ -249,7 +248,7 @@ class TestPrintedReports : public QObject {
     test::TempTree right;
     ComparisonTree.FileMasks.Lines = {"*.*"};
     TDisplayList list;
-    ComparisonTree.AttachList(&list);
+    const test::TAttachedList attached(ComparisonTree, list);
     ComparisonTree.SetBaseFolders(left.Root(), right.Root());
     ComparisonTree.ExpandRow(*ComparisonTree.Root);
     TFolder& base = ComparisonTree.LeftBase();
@@ -266,8 +265,6 @@ class TestPrintedReports : public QObject {
     SnapshotText(base, text);
     QCOMPARE(left.Read("snap.txt"), text);
     QVERIFY(text.find("F\ta.txt\t3\t") != std::string::npos);
-    ComparisonTree.SetBaseFolders("", "");
-    ComparisonTree.AttachList(nullptr);
   }
 
   // The folder window's "&Print..." and "Save Snapshot..." reach the commands with its list, base

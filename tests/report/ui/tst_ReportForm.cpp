@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "report/ui/ReportForm.h"
 #include "selection/SelectionCompare.h"
+#include "support/AttachedList.h"
 #include "support/WindowTest.h"
 
 using namespace duovex;
@@ -185,7 +186,7 @@ class tst_ReportForm : public QObject {
     CurrentSession.Filters.Lines = {"*.*"};
     TDisplayList list;
     ComparisonTree.FileMasks.Lines = {"*.*"};
-    ComparisonTree.AttachList(&list);
+    const test::TAttachedList attached(ComparisonTree, list);
     ComparisonTree.SetBaseFolders(CurrentSession.LeftBaseFolder, CurrentSession.RightBaseFolder);
     ComparisonTree.ExpandRow(*ComparisonTree.Root);
     list.SelectAll(true);
@@ -201,8 +202,6 @@ class tst_ReportForm : public QObject {
       form.CancelBtn->click();  // "Close"
     });
     QuickCompareSelection(list, form);
-    ComparisonTree.SetBaseFolders("", "");
-    ComparisonTree.AttachList(nullptr);
 
     QCOMPARE(shownStatus, QString("File mismatch(es)"));
     QCOMPARE(cancelCaption, QString("Close"));
