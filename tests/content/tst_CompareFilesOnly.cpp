@@ -47,7 +47,7 @@ class CompareFilesOnlyTest : public QObject {
     CurrentSession.FolderRules.Set(fcTextContents, false);
   }
   void cleanup() {
-    ResetPlatform();
+    ResetWindowTestState();
     delete script;
   }
 

@@ -98,11 +98,10 @@ class tst_PickDirs : public QObject {
                        "Quick=f30;t8;s640501;mE"};
     SetSessions({"Work=" + E(a) + "/" + E(b) + "/*.pas/*.dfm//Pascal",
                  "Other=" + E(b) + "/" + E(c) + "/*.txt", "<untitled>=././*.*"});
-    CurrentSession = TSession();
   }
   void cleanup() {
     QCOMPARE(script->Unexpected, 0);
-    ResetPlatform();
+    ResetWindowTestState();
     delete script;
     delete folders;
     delete home;

@@ -135,7 +135,7 @@ class TestPrintedReports : public QObject {
     Platform().Messages = &Script;
   }
   void cleanup() {
-    ResetPlatform();
+    ResetWindowTestState();
     ReportPrintDialog() = TPrintDialogHook();
   }
 
@@ -275,9 +275,7 @@ class TestPrintedReports : public QObject {
     std::time_t t = test::LocalTime(2024, 5, 6, 7, 8, 9);
     test::TempTree left({{"a.txt", "abc", t}, {"b.txt", "b", t}});
     test::TempTree right({{"a.txt", "abc", t}});
-    CurrentSession = TSession();
     CurrentSession.Filters.Add("*.*");
-    SessionList.Clear();
     SessionList.Add("<untitled>=././*.*");
     StartMode = StartTwoFolders;
     FirstArgument = left.Root();

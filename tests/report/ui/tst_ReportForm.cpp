@@ -53,11 +53,10 @@ class tst_ReportForm : public QObject {
 
  private slots:
   void init() {
-    CancelRequested = false;
     enabled.clear();
     Platform().EnableMainWindow = [this](bool on) { enabled.push_back(on); };
   }
-  void cleanup() { ResetPlatform(); }
+  void cleanup() { ResetWindowTestState(); }
 
   void opensReducedAndDetailsToggle() {
     TReportForm form;
@@ -180,7 +179,6 @@ class tst_ReportForm : public QObject {
     write(right, "a.txt", "same");
     write(left, "b.txt", "left");
     write(right, "b.txt", "rite");
-    CurrentSession = TSession();
     CurrentSession.LeftBaseFolder = left.path().toStdString();
     CurrentSession.RightBaseFolder = right.path().toStdString();
     CurrentSession.Filters.Lines = {"*.*"};

@@ -73,15 +73,13 @@ class MainFormTest : public QObject, public test::MainFormFixture {
  private slots:
   void init() {
     SetUpHome();
-    CurrentSession = TSession();
     CurrentSession.Filters.Add("*.*");
-    SessionList.Clear();
     SessionList.Add("<untitled>=././*.*");
     SetUpTrees(LeftEntries(), RightEntries());
   }
   void cleanup() {
     Form.reset();
-    ResetPlatform();
+    ResetWindowTestState();
   }
 
   void twoFoldersShowTheTopLevel() {

@@ -136,7 +136,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
   void cleanup() {
     Form.reset();
     QCOMPARE(Script.Unexpected, 0);
-    ResetPlatform();
+    ResetWindowTestState();
   }
 
   void sessionSettingsOkLoadsTheChosenSession() {

@@ -65,7 +65,7 @@ class tst_MainProperties : public QObject {
     CurrentSession.TextRules.Name = "Pascal";
   }
   void cleanup() {
-    ResetPlatform();
+    ResetWindowTestState();
     Home.reset();
   }
 

@@ -51,7 +51,6 @@ class tst_OptionsHooks : public QObject {
     MainFixture() : Left({{"a.txt", "a", 0}, {".hidden", "h", 0}}), Right({{"a.txt", "a", 0}}) {
       qputenv("DUOVEX_HOME", Home.path().toUtf8());
       Platform().Messages = &Script;
-      CurrentSession = TSession();
       CurrentSession.Filters.Add("*.*");
       SessionList.Lines = {"<untitled>=././*.*"};
       RulesList.Lines = {"<default>=f30;t8;s1F40A00;mE"};
@@ -65,8 +64,7 @@ class tst_OptionsHooks : public QObject {
     }
     ~MainFixture() {
       Form.reset();
-      ResetPlatform();
-      RulesList.Clear();
+      ResetWindowTestState();
     }
     int Rows() const { return ComparisonTree.List->Count(); }
 
@@ -77,6 +75,8 @@ class tst_OptionsHooks : public QObject {
   };
 
  private slots:
+  void cleanup() { ResetWindowTestState(); }
+
   void MainOptionsApplyToTheRunningWindow() {
     MainFixture f;
     QCOMPARE(f.Rows(), 1);
@@ -123,7 +123,6 @@ class tst_OptionsHooks : public QObject {
     rules->trigger();
     QVERIFY(shown);
     QCOMPARE(f.Script.Unexpected, 0);
-    SendToList.Clear();
   }
 
   void MainRulesCommandStoresTheSetAndRescans() {
@@ -161,7 +160,6 @@ class tst_OptionsHooks : public QObject {
     QCOMPARE(stored, CurrentSession.FolderRules.SaveToString() + ";" +
                          CurrentSession.TextRules.SaveToString());
     QCOMPARE(RulesList.Value("Mine"), stored);
-    RulesList.Clear();
   }
 
   void ViewerOptionsApplyToTheRunningViewer() {
