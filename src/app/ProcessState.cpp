@@ -47,7 +47,9 @@ void ResetProcessState() {
   HelpHandler = nullptr;
 
   SortOrder = soName;
-  // The tree is neither copied nor assigned: a new one takes the place of the old.
+  // The rows leave a display list still attached, which then holds none of them; the tree is
+  // neither copied nor assigned, so a new one takes the place of the old.
+  ComparisonTree.SetBaseFolders("", "");
   std::destroy_at(&ComparisonTree);
   std::construct_at(&ComparisonTree);
 

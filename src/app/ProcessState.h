@@ -26,7 +26,8 @@
 namespace duovex {
 
 // Puts every piece above back as at program start, before StartUp reads the settings file: empty
-// lists, a default session, no handlers, no batch, a fresh comparison tree with no display list,
+// lists, a default session, no handlers, no batch, a fresh comparison tree with no display list
+// (a list still attached must be alive: the tree's rows are taken out of it first),
 // the settings defaults; and restores the default platform binding. The window library's
 // registrations (dialogs, viewer hooks) are not state and stay.
 void ResetProcessState();

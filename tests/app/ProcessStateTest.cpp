@@ -126,9 +126,9 @@ TEST(ProcessState, ResetPutsEveryPieceBackAsAtProgramStart) {
     EXPECT_TRUE(piece.AsAtStart());
   }
 
-  // The new tree works as the old did.
+  // The list that was attached holds none of the old rows; the new tree works as the old did.
+  EXPECT_EQ(list.Count(), 0);
   ComparisonTree.AttachList(&list);
-  list.Clear();
   ComparisonTree.SetBaseFolders(left.Root(), right.Root());
   ComparisonTree.ExpandRow(*ComparisonTree.Root);
   EXPECT_EQ(list.Count(), 2);  // a.txt and sub
