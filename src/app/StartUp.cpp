@@ -6,20 +6,14 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "content/Crc32.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "content/Crc32.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 
 namespace duovex {
-
-int StartMode = StartNone;
-std::string FirstArgument;
-std::string SecondArgument;
-bool ConfirmFileView = settings::ConfirmFileViewDefault;
-bool FlatButtons = settings::FlatButtonsDefault;
 
 namespace {
 

@@ -1,5 +1,8 @@
 #pragma once
-// The process-wide lists loaded from the settings file at start-up, and the current session.
+// The process-wide lists loaded from the settings file at start-up, the current session, and the
+// help handler. Defined with the other process state in app/ProcessState.cpp.
+#include <functional>
+
 #include "core/Session.h"
 #include "platform/StringList.h"
 
@@ -10,5 +13,8 @@ extern TStringList PluginList;
 extern TStringList SendToList;
 extern TStringList RulesList;
 extern TSession CurrentSession;
+
+// Called with a help context number on F1; empty until the window library's help is installed.
+extern std::function<void(int context)> HelpHandler;
 
 }  // namespace duovex

@@ -4,8 +4,6 @@
 
 namespace duovex {
 
-TBatchState Batch;
-
 void TBatchState::StartCopy(const TCopyOptions& options) {
   *this = TBatchState();
   CreateYesToAll = !options.ConfirmCreate;

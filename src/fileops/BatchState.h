@@ -28,7 +28,7 @@ struct TBatchState {
   void StartDelete();
 };
 
-// The batch that runs now (there is at most one at a time).
+// The batch that runs now (there is at most one at a time); defined in app/ProcessState.cpp.
 extern TBatchState Batch;
 
 }  // namespace duovex

@@ -14,11 +14,9 @@
 #include "folders/FileTimes.h"
 #include "platform/FolderListing.h"
 #include "platform/Platform.h"
+#include "platform/ScopeGuard.h"
 
 namespace duovex {
-
-int SortOrder = soName;
-TTreeCompare ComparisonTree;
 
 namespace {
 
@@ -52,11 +50,6 @@ bool RowBefore(const std::unique_ptr<TEntryCompare>& a, const std::unique_ptr<TE
   if (c == 0) c = CompareNames(x.Name, y.Name);
   return c < 0;
 }
-
-struct BusyCursor {
-  BusyCursor() { SetBusyCursor(true); }
-  ~BusyCursor() { SetBusyCursor(false); }
-};
 
 void EnableMainWindow(bool on) {
   if (Platform().EnableMainWindow) Platform().EnableMainWindow(on);
@@ -135,7 +128,7 @@ void TTreeCompare::RemoveShownDescendants(TFolderCompare& row) {
 }
 
 void TTreeCompare::BuildChildRows(TFolderCompare& row) {
-  BusyCursor busy;
+  TBusyCursor busy;
   RemoveShownDescendants(row);
   FreeChildRows(row, false);
   TFolder* left = AsFolder(row.Left);
@@ -265,24 +258,16 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
   CancelRequested = false;
   SetProgressCaption("Expanding...");
   EnableMainWindow(false);
-  bool completed = false;
-  auto finish = [&] {
+  const TScopeExit finish([&] {
     RelistSubtree(top);
     EnableMainWindow(true);
     HideProgress();
     if (List) List->EndUpdate();
-  };
-  try {
-    if (!top.Expanded) ExpandRow(top);
-    if (List && (&top == Root.get() || top.DisplayIndex >= 0))
-      KeepSelection(top.DisplayIndex + 1, SubtreeEnd(top));
-    completed = WalkExpand(top);
-  } catch (...) {
-    finish();
-    throw;
-  }
-  finish();
-  return completed;
+  });
+  if (!top.Expanded) ExpandRow(top);
+  if (List && (&top == Root.get() || top.DisplayIndex >= 0))
+    KeepSelection(top.DisplayIndex + 1, SubtreeEnd(top));
+  return WalkExpand(top);
 }
 
 void TTreeCompare::CollapseAll() {
@@ -345,21 +330,13 @@ bool TTreeCompare::Refresh() {
   SetProgressCaption("Refreshing...");
   EnableMainWindow(false);
   KeepSelection(0, List ? List->Count() : 0);
-  bool completed = false;
-  auto finish = [&] {
+  const TScopeExit finish([&] {
     RelistSubtree(*Root);
     EnableMainWindow(true);
     HideProgress();
     if (List) List->EndUpdate();
-  };
-  try {
-    completed = !Root->Expanded || RefreshRow(*Root);
-  } catch (...) {
-    finish();
-    throw;
-  }
-  finish();
-  return completed;
+  });
+  return !Root->Expanded || RefreshRow(*Root);
 }
 
 void TTreeCompare::ReevaluateRow(TEntryCompare& row) {

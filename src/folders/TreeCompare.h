@@ -105,7 +105,7 @@ class TTreeCompare {
   TEntryCompare* KeptFocus = nullptr;
 };
 
-// The process's comparison tree.
+// The process's comparison tree; defined in app/ProcessState.cpp.
 extern TTreeCompare ComparisonTree;
 
 }  // namespace duovex

@@ -31,4 +31,20 @@ int AskUser(Message& message);
 void ProcessMessages();
 void SetBusyCursor(bool busy);
 
+// The hourglass for the life of a scope; Restore() ends it early.
+class TBusyCursor {
+ public:
+  TBusyCursor() { SetBusyCursor(true); }
+  ~TBusyCursor() { Restore(); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+  void Restore() {
+    if (On) SetBusyCursor(false);
+    On = false;
+  }
+
+ private:
+  bool On = true;
+};
+
 }  // namespace duovex

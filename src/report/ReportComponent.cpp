@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/CancelRequested.h"
 #include "core/CommonServices.h"
+#include "platform/CancelRequested.h"
 #include "platform/Error.h"
+#include "platform/ScopeGuard.h"
 #include "platform/TempFile.h"
 
 namespace duovex {
@@ -250,14 +251,9 @@ void TQxReport::NewPage() {
   if (Pages > 0 && FooterHeight != 0 && OnFooter && !InFooter) {
     InFooter = true;
     BodyHeight = PageHeight - TopMargin - BottomMargin;
-    try {
-      SetPosition(PageHeight - BottomMargin - FooterHeight);
-      OnFooter(*this);
-    } catch (...) {
-      InFooter = false;
-      throw;
-    }
-    InFooter = false;
+    const TScopeExit endFooter([this] { InFooter = false; });
+    SetPosition(PageHeight - BottomMargin - FooterHeight);
+    OnFooter(*this);
   }
   Flush();
   ++Pages;
@@ -267,13 +263,10 @@ void TQxReport::NewPage() {
   BodyHeight = PageHeight - TopMargin - BottomMargin - FooterHeight;
   Append(std::string(2, '\0'));
   InHeading = true;
-  try {
+  {
+    const TScopeExit endHeading([this] { InHeading = false; });
     if (OnHeading) OnHeading(*this);
-  } catch (...) {
-    InHeading = false;
-    throw;
   }
-  InHeading = false;
   Empty = true;
 }
 

@@ -1,5 +1,7 @@
 #include "report/Snapshot.h"
 
+#include <exception>
+
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
@@ -42,17 +44,17 @@ void SnapshotText(TFolder& base, std::string& text) {
 
 void SaveSnapshot(TFolder& base, const std::string& path) {
   std::string text;
-  auto write = [&] {
-    if (WriteFileReplacing(path, text) != 0)
-      throw EDuovexError("Unable to write to " + path, "EInOutError");
-  };
+  // What was gathered is written also when gathering fails; a failing write is the error reported
+  // then, so the write cannot run in a scope guard's cleanup.
+  std::exception_ptr failure;
   try {
     SnapshotText(base, text);
   } catch (...) {
-    write();
-    throw;
+    failure = std::current_exception();
   }
-  write();
+  if (WriteFileReplacing(path, text) != 0)
+    throw EDuovexError("Unable to write to " + path, "EInOutError");
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace duovex

@@ -11,11 +11,8 @@
 
 namespace duovex {
 
-TStringList ViewerStartOptions;
-
 TInternalViewer& InternalViewer() {
-  static TInternalViewer viewer;
-  return viewer;
+  return BoundInternalViewer;
 }
 
 namespace {
@@ -59,6 +56,21 @@ class PluginLibrary {
   void* Handle = nullptr;
 };
 
+// Runs plugin code while its library is loaded. What the plugin throws is copied out as text
+// before the library goes, since its exception objects live in the library's code: the text is
+// returned, empty when the call succeeded.
+template <class Call>
+std::string RunPluginCode(const std::string& name, Call call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "Plugin " + name + " failed";
+  }
+  return "";
+}
+
 bool IsInternalViewer(const std::string& name) {
   return SameTextIgnoringCase(name, kDefaultViewerName) ||
          SameTextIgnoringCase(name, kInternalViewerName);
@@ -90,19 +102,13 @@ int InvokePlugin(const std::string& name, const std::string& left, const std::st
   std::string failure;
   {
     PluginLibrary library(name);
-    // What the plugin throws is copied out before the library goes: its exception objects live
-    // in the library's code.
-    try {
+    failure = RunPluginCode(name, [&] {
       if (auto setIni = library.Find<SetIniFilenameProc>("SetIniFilename")) setIni(Bytes(iniText));
       if (auto invoke = library.Find<InvokeViewerProc>("InvokeViewer")) {
         invoke(Bytes(leftText), Bytes(rightText));
         result = 0;
       }
-    } catch (const std::exception& e) {
-      failure = e.what();
-    } catch (...) {
-      failure = "Plugin " + name + " failed";
-    }
+    });
   }
   if (!failure.empty()) throw EDuovexError(failure);
   return result;
@@ -118,13 +124,7 @@ std::string PluginInfo(const std::string& name) {
     const std::string fileName = (name + ".so").substr(0, 255);
     buffer[0] = static_cast<unsigned char>(fileName.size());
     std::memcpy(buffer + 1, fileName.data(), fileName.size());
-    try {
-      info(buffer);
-    } catch (const std::exception& e) {
-      failure = e.what();
-    } catch (...) {
-      failure = "Plugin " + name + " failed";
-    }
+    failure = RunPluginCode(name, [&] { info(buffer); });
   }
   if (!failure.empty()) throw EDuovexError(failure);
   std::string description(reinterpret_cast<const char*>(buffer + 1), buffer[0]);

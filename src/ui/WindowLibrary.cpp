@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
+#include "ui/WindowBindings.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/help/Help.h"
 #include "ui/main/MainForm.h"
@@ -34,6 +35,7 @@ extern "C" int DuovexRunWindows(int argc, char** argv, const char* commandLine) 
   QApplication app(argc, argv);
   QApplication::setApplicationName("duovex");
   QApplication::setWindowIcon(duovex::ProgramIcon());
+  duovex::RegisterWindowBindings();
   duovex::InstallQtPlatform();
   duovex::InstallHelp();
   int status = 2;

@@ -25,7 +25,6 @@ const char* const BuiltInIni =
 class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override { Platform().Messages = &script; }
-  void TearDown() override { ResetPlatform(); }
   SettingsHome home;
   ScriptedMessages script;
 };

@@ -23,7 +23,6 @@ using test::TempTree;
 class QuickCompareTest : public ::testing::Test {
  protected:
   void SetUp() override { Platform().Messages = &script; }
-  void TearDown() override { ResetPlatform(); }
   ScriptedMessages script;
   TempTree tree;
 };

@@ -4,11 +4,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/Globals.h"
 #include "app/StartUp.h"
 #include "content/ui/CompareFilesOnly.h"
+#include "core/Globals.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
+#include "support/WindowTest.h"
 
 using namespace duovex;
 
@@ -46,7 +47,7 @@ class CompareFilesOnlyTest : public QObject {
     CurrentSession.FolderRules.Set(fcTextContents, false);
   }
   void cleanup() {
-    ResetPlatform();
+    ResetWindowTestState();
     delete script;
   }
 
@@ -124,5 +125,5 @@ class CompareFilesOnlyTest : public QObject {
   }
 };
 
-QTEST_MAIN(CompareFilesOnlyTest)
+DUOVEX_QTEST_MAIN(CompareFilesOnlyTest)
 #include "tst_CompareFilesOnly.moc"

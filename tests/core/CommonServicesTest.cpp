@@ -127,7 +127,6 @@ TEST(Clipboard, LinesEndInCrLfAndAreCutToOneBlock) {
   ASSERT_EQ(clip.Text.size(), 65527u);
   EXPECT_EQ(clip.Text.substr(30000, 2), "\r\n");
   EXPECT_EQ(clip.Text.back(), 'x');
-  ResetPlatform();
 }
 
 }  // namespace

@@ -85,7 +85,6 @@ TEST(OptionsRules, SessionRulesReloadedFromTheList) {
   ReloadSessionRules();
   EXPECT_EQ(CurrentSession.TextRules.TabStop, 8);
   EXPECT_EQ(CurrentSession.TextRules.Name, "");
-  RulesList.Clear();
 }
 
 TEST(OptionsMain, PaletteIndexes) {

@@ -20,7 +20,6 @@ TSession Loaded(const std::string& line) {
 }
 
 TEST(SessionString, ExamplesReadAndWriteByteForByte) {
-  RulesList.Clear();
   RulesList.Add("Pascal=f30;t4");
   const char* values[] = {
       "././*.*",
@@ -88,7 +87,6 @@ TEST(SessionString, FoldersHoldingSlashesRoundTrip) {
 
 TEST(SessionList, SaveReplacesInPlaceOrPutsFirstAndMoveToTop) {
   SettingsHome home;
-  SessionList.Clear();
   for (auto line : {"<untitled>=././*.*", "one=a/b", "two=c/d"}) SessionList.Add(line);
   TSession s;
   s.Name = "two";
@@ -137,7 +135,6 @@ TEST(SessionCheck, MissingFolderOffersNearestExistingAncestor) {
   script.Answer(mrCancel);
   EXPECT_EQ(s.CheckBaseFolders(), CheckResult::Cancelled);
   EXPECT_EQ(s.LeftBaseFolder, t.Path("nope"));
-  ResetPlatform();
 }
 
 }  // namespace

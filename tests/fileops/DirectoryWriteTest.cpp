@@ -20,7 +20,6 @@ TEST(DirectoryWrite, ABackupNameThatIsTheFileItselfIsRefused) {
   EXPECT_EQ(tree.Read("x.~~~"), "keep");
   EXPECT_TRUE(directory.MakeBackup(tree.Path("y.~~")));  // its backup is "y.~~~"
   EXPECT_EQ(tree.Read("y.~~~"), "other");
-  ResetPlatform();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fileops/FileOpDialogs.h"
 #include "fileops/ui/QxLogo.h"
 #include "platform/qt/DialogRegistry.h"
+#include "support/WindowTest.h"
 
 using namespace duovex;
 
@@ -231,5 +232,5 @@ class tst_FileOpDialogs : public QObject {
   }
 };
 
-QTEST_MAIN(tst_FileOpDialogs)
+DUOVEX_QTEST_MAIN(tst_FileOpDialogs)
 #include "tst_FileOpDialogs.moc"

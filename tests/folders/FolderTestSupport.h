@@ -18,25 +18,14 @@ namespace duovex::test {
 
 class FolderTest : public ::testing::Test {
  protected:
+  // The process state is as at program start (the test main resets it around every test).
   FolderTest() {
-    CurrentSession = TSession();
     CurrentSession.FolderRules.Flags = TFolderCompareRules::DefaultFlags;
-    TTreeCompare& t = ComparisonTree;
-    t.ShowHidden = false;
-    t.ShowFolders = true;
-    t.SetDisplayMode(DisplayMode::AnyFiles);
-    t.CutoffDisabled = false;
-    t.Cutoff = DefaultCutoff;
-    t.FileMasks.Clear();
-    t.FileMasks.Add("*.*");
-    SortOrder = soName;
-    CancelRequested = false;
-    t.AttachList(&List);
+    ComparisonTree.AttachList(&List);
   }
   ~FolderTest() override {
     ComparisonTree.SetBaseFolders("", "");
     ComparisonTree.AttachList(nullptr);
-    ResetPlatform();
   }
 
   // Starts a comparison of the two folders as the window does.

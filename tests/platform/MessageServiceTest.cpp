@@ -40,7 +40,6 @@ TEST(MessageService, ScriptedBindingRecordsAndAnswersInOrder) {
   ASSERT_EQ(script.Asked.size(), 3u);
   EXPECT_EQ(script.Asked[0].Kind, MsgKind::Confirmation);
   EXPECT_EQ(script.Asked[1].Dialog, "TPathWarning");
-  ResetPlatform();
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ using namespace std::string_literals;
 class LoadSideTest : public ::testing::Test {
  protected:
   void SetUp() override { Platform().Messages = &Script; }
-  void TearDown() override { ResetPlatform(); }
   TViewerSide Load(const std::string& relative, bool noEdit = false) {
     TViewerSide side;
     side.FileName = relative.empty() ? "" : Tree.Path(relative);

@@ -32,7 +32,6 @@ std::string Matches(int left, int right, int n) {
 class Synchronize : public ::testing::Test {
  protected:
   void SetUp() override { Platform().Messages = &Script; }
-  void TearDown() override { ResetPlatform(); }
   ScriptedMessages Script;
 };
 

@@ -16,22 +16,13 @@ namespace duovex::test {
 
 class ToolsTest : public ::testing::Test {
  protected:
+  // The lists are empty and the platform unbound (the test main resets them around every test).
   void SetUp() override {
-    SavedPlugins = PluginList;
-    SavedSendTo = SendToList;
-    PluginList.Clear();
-    SendToList.Clear();
     Platform().Messages = &Script;
     InternalViewer() = [this](const TViewerRequest& request) {
       Viewed.emplace_back(request.Left, request.Right);
       return ViewerSaves;
     };
-  }
-  void TearDown() override {
-    PluginList = SavedPlugins;
-    SendToList = SavedSendTo;
-    InternalViewer() = nullptr;
-    ResetPlatform();
   }
 
   ScriptedMessages Script;
@@ -39,7 +30,6 @@ class ToolsTest : public ::testing::Test {
   bool ViewerSaves = false;
 
  private:
-  TStringList SavedPlugins, SavedSendTo;
 };
 
 }  // namespace duovex::test

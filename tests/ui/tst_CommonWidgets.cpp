@@ -4,6 +4,7 @@
 #include <QStringListModel>
 #include <QtTest>
 
+#include "support/WindowTest.h"
 #include "ui/common/SelectOnPress.h"
 #include "ui/common/ShortenPath.h"
 #include "ui/common/TwoPartBar.h"
@@ -162,5 +163,5 @@ class CommonWidgetsTest : public QObject {
   }
 };
 
-QTEST_MAIN(CommonWidgetsTest)
+DUOVEX_QTEST_MAIN(CommonWidgetsTest)
 #include "tst_CommonWidgets.moc"

@@ -4,6 +4,7 @@
 
 #include "platform/qt/DialogRegistry.h"
 #include "platform/qt/QtMessages.h"
+#include "support/WindowTest.h"
 
 using namespace duovex;
 
@@ -99,5 +100,5 @@ class QtMessagesTest : public QObject {
   }
 };
 
-QTEST_MAIN(QtMessagesTest)
+DUOVEX_QTEST_MAIN(QtMessagesTest)
 #include "tst_QtMessages.moc"

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/ShowProgress.h"
+#include "support/WindowTest.h"
 
 using namespace duovex;
 
@@ -78,5 +79,5 @@ class ShowProgressTest : public QObject {
   }
 };
 
-QTEST_MAIN(ShowProgressTest)
+DUOVEX_QTEST_MAIN(ShowProgressTest)
 #include "tst_ShowProgress.moc"

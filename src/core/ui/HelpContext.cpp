@@ -10,8 +10,6 @@ namespace {
 const char* const HelpProperty = "HelpContext";
 }
 
-std::function<void(int context)> HelpHandler;
-
 void SetHelpContext(QWidget* widget, int context) {
   widget->setProperty(HelpProperty, context);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Help context numbers of dialog controls. F1 shows the topic of the focused control, or of the
 // nearest parent that carries one; the window that shows help topics installs the handler.
-#include <functional>
+#include "core/Globals.h"
 
 class QWidget;
 
@@ -11,8 +11,7 @@ void SetHelpContext(QWidget* widget, int context);
 // The context of widget or of its nearest parent carrying one; 0 when none does.
 int HelpContextOf(const QWidget* widget);
 
-// Called with the context number on F1; empty until a help window is bound.
-extern std::function<void(int context)> HelpHandler;
+// HelpHandler (core/Globals.h) is called with the context number on F1.
 // Calls HelpHandler with the context of the focused widget inside dialog (or of dialog itself);
 // true when a context was found.
 bool ShowHelpOfFocus(QWidget* dialog);

@@ -10,6 +10,7 @@
 #include "fileops/ui/AnswerDialog.h"
 #include "platform/qt/DialogRegistry.h"
 #include "platform/qt/QtText.h"
+#include "ui/WindowBindings.h"
 #include "ui/common/DialogButtons.h"
 
 namespace duovex {
@@ -59,16 +60,16 @@ void TPathWarning::showEvent(QShowEvent* event) {
   OkBtn->setFocus();
 }
 
-namespace {
 // Message::Fields[0] (else Text) names the missing folder; Input brings the proposed folder and
 // takes back the confirmed text.
-const DialogRegistration Registration("TPathWarning", [](Message& message, QWidget* parent) {
-  const std::string& missing = message.Fields.empty() ? message.Text : message.Fields[0];
-  TPathWarning dialog(FileNameToQString(missing), FileNameToQString(message.Input), parent);
-  if (dialog.exec() != QDialog::Accepted) return int(mrCancel);
-  message.Input = QFile::encodeName(dialog.NewPath->text()).toStdString();
-  return int(mrOk);
-});
-}  // namespace
+void RegisterPathWarning() {
+  RegisterDialog("TPathWarning", [](Message& message, QWidget* parent) {
+    const std::string& missing = message.Fields.empty() ? message.Text : message.Fields[0];
+    TPathWarning dialog(FileNameToQString(missing), FileNameToQString(message.Input), parent);
+    if (dialog.exec() != QDialog::Accepted) return int(mrCancel);
+    message.Input = QFile::encodeName(dialog.NewPath->text()).toStdString();
+    return int(mrOk);
+  });
+}
 
 }  // namespace duovex

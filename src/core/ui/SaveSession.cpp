@@ -9,6 +9,7 @@
 #include "core/ui/HelpContext.h"
 #include "platform/qt/DialogRegistry.h"
 #include "platform/qt/QtText.h"
+#include "ui/WindowBindings.h"
 #include "ui/common/DialogButtons.h"
 
 namespace duovex {
@@ -41,15 +42,15 @@ QString TSaveSession::Text() const {
   return SessionName->currentText();
 }
 
-namespace {
-const DialogRegistration Registration("TSaveSession", [](Message& message, QWidget* parent) {
-  QStringList names;
-  for (const std::string& name : message.Fields) names << ToQString(name);
-  TSaveSession dialog(names, ToQString(message.Input), parent);
-  if (dialog.exec() != QDialog::Accepted) return int(mrCancel);
-  message.Input = FromQString(dialog.Text());
-  return int(mrOk);
-});
-}  // namespace
+void RegisterSaveSession() {
+  RegisterDialog("TSaveSession", [](Message& message, QWidget* parent) {
+    QStringList names;
+    for (const std::string& name : message.Fields) names << ToQString(name);
+    TSaveSession dialog(names, ToQString(message.Input), parent);
+    if (dialog.exec() != QDialog::Accepted) return int(mrCancel);
+    message.Input = FromQString(dialog.Text());
+    return int(mrOk);
+  });
+}
 
 }  // namespace duovex

@@ -4,6 +4,7 @@
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
+#include "ui/WindowBindings.h"
 
 namespace duovex {
 
@@ -41,12 +42,12 @@ void TCopyWarning::Load(const Message& message) {
   SourceFileDate->setText(field(3));
 }
 
-namespace {
-const DialogRegistration Registration("TCopyWarning", [](Message& message, QWidget* parent) {
-  TCopyWarning dialog(parent);
-  dialog.Load(message);
-  return dialog.exec();
-});
-}  // namespace
+void RegisterCopyWarning() {
+  RegisterDialog("TCopyWarning", [](Message& message, QWidget* parent) {
+    TCopyWarning dialog(parent);
+    dialog.Load(message);
+    return dialog.exec();
+  });
+}
 
 }  // namespace duovex

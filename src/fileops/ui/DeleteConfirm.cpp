@@ -8,6 +8,7 @@
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
+#include "ui/WindowBindings.h"
 
 namespace duovex {
 
@@ -134,14 +135,14 @@ void TDeleteConfirm::Follow() {
   DeleteRightGlyph->setVisible(DeleteRight->isChecked());
 }
 
-namespace {
-const DialogRegistration Registration("TDeleteConfirm", [](Message& message, QWidget* parent) {
-  TDeleteConfirm dialog(parent);
-  dialog.Load(message);
-  int answer = dialog.exec() == mrYes ? mrYes : mrNo;
-  message.Input = std::to_string(dialog.Sides());
-  return answer;
-});
-}  // namespace
+void RegisterDeleteConfirm() {
+  RegisterDialog("TDeleteConfirm", [](Message& message, QWidget* parent) {
+    TDeleteConfirm dialog(parent);
+    dialog.Load(message);
+    int answer = dialog.exec() == mrYes ? mrYes : mrNo;
+    message.Input = std::to_string(dialog.Sides());
+    return answer;
+  });
+}
 
 }  // namespace duovex

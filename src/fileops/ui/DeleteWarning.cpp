@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/DialogRegistry.h"
+#include "ui/WindowBindings.h"
 
 namespace duovex {
 
@@ -26,12 +27,12 @@ void TDeleteWarning::Load(const Message& message) {
   Msg->setText(DisplayText(message.Text));
 }
 
-namespace {
-const DialogRegistration Registration("TDeleteWarning", [](Message& message, QWidget* parent) {
-  TDeleteWarning dialog(parent);
-  dialog.Load(message);
-  return dialog.exec();
-});
-}  // namespace
+void RegisterDeleteWarning() {
+  RegisterDialog("TDeleteWarning", [](Message& message, QWidget* parent) {
+    TDeleteWarning dialog(parent);
+    dialog.Load(message);
+    return dialog.exec();
+  });
+}
 
 }  // namespace duovex

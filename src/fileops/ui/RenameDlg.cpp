@@ -6,6 +6,7 @@
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
+#include "ui/WindowBindings.h"
 
 namespace duovex {
 
@@ -42,14 +43,14 @@ void TRenameDlg::showEvent(QShowEvent* event) {
   NewName->setFocus();
 }
 
-namespace {
-const DialogRegistration Registration("TRenameDlg", [](Message& message, QWidget* parent) {
-  TRenameDlg dialog(parent);
-  dialog.Load(message);
-  int answer = dialog.exec();
-  if (answer == mrOk) message.Input = dialog.NewName->text().toStdString();
-  return answer;
-});
-}  // namespace
+void RegisterRenameDlg() {
+  RegisterDialog("TRenameDlg", [](Message& message, QWidget* parent) {
+    TRenameDlg dialog(parent);
+    dialog.Load(message);
+    int answer = dialog.exec();
+    if (answer == mrOk) message.Input = dialog.NewName->text().toStdString();
+    return answer;
+  });
+}
 
 }  // namespace duovex

@@ -13,16 +13,9 @@ namespace duovex {
 
 using DialogFactory = std::function<int(Message& message, QWidget* parent)>;
 
+// Each dialog registers itself through a function of ui/WindowBindings.h.
 void RegisterDialog(const std::string& name, DialogFactory factory);
 // The factory registered under name, or an empty function.
 DialogFactory FindDialog(const std::string& name);
-
-// Registers a dialog at load time of the window library: a static DialogRegistration in the
-// dialog's own source file.
-struct DialogRegistration {
-  DialogRegistration(const std::string& name, DialogFactory factory) {
-    RegisterDialog(name, std::move(factory));
-  }
-};
 
 }  // namespace duovex

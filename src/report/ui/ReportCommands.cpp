@@ -10,12 +10,12 @@
 #include "core/CommonServices.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "platform/StringList.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
+#include "platform/StringList.h"
 #include "platform/qt/QtText.h"
 #include "report/DifferencesReport.h"
 #include "report/FolderReport.h"
@@ -24,6 +24,7 @@
 #include "report/Snapshot.h"
 #include "report/ui/PainterCanvas.h"
 #include "report/ui/ReportDlg.h"
+#include "ui/WindowBindings.h"
 #include "ui/viewer/ViewerForm.h"
 
 namespace duovex {
@@ -31,19 +32,6 @@ namespace duovex {
 namespace {
 
 const char* const ReportFileName = "Report.prn";
-
-class BusyCursor {
- public:
-  BusyCursor() { SetBusyCursor(true); }
-  ~BusyCursor() { Restore(); }
-  void Restore() {
-    if (On) SetBusyCursor(false);
-    On = false;
-  }
-
- private:
-  bool On = true;
-};
 
 void ShowError(const std::exception& e) {
   MessageDlg(e.what(), MsgKind::Error, mbOK);
@@ -64,7 +52,7 @@ bool DifferencesReport(TViewerForm& v, int choice) {
   options.TabStop = v.Comparison.Rules.GetTabStop();
   const std::string& left = v.Sides[1].FileName;
   const std::string& right = v.Sides[2].FileName;
-  BusyCursor busy;
+  TBusyCursor busy;
   if (choice == rdPrinter) {
     TQxReport report;
     BuildDifferencesReport(report, {&v.Comparison, left, right, options, v.MaxLineWidth, Now(),
@@ -85,13 +73,11 @@ bool DifferencesReport(TViewerForm& v, int choice) {
   return true;
 }
 
-// The viewer's command is registered when the window library loads.
-const bool Registered = [] {
-  TViewerForm::DifferencesReport() = DifferencesReportCommand;
-  return true;
-}();
-
 }  // namespace
+
+void RegisterDifferencesReportCommand() {
+  TViewerForm::DifferencesReport() = DifferencesReportCommand;
+}
 
 std::string AskSaveFileName(QWidget* parent, const QString& title, const std::string& start) {
   const QString name = QFileDialog::getSaveFileName(parent, title, FileNameToQString(start));
@@ -120,7 +106,7 @@ void FolderReportCommand(const TFolderReportRequest& r) {
               : r.ReportFont;
       TQxReport report;
       {
-        BusyCursor busy;
+        TBusyCursor busy;
         BuildFolderReport(report, {r.List, r.LeftBase, r.RightBase, r.Filters, Now(), font});
       }
       PrintReport(report, r.Parent);
@@ -156,7 +142,7 @@ void SnapshotCommand(QWidget* parent, TFolder& base, const TSaveNameAsker& askNa
       askName ? askName("Save Snapshot", "") : AskSaveFileName(parent, "Save Snapshot", "");
   if (name.empty()) return;
   try {
-    BusyCursor busy;
+    TBusyCursor busy;
     SaveSnapshot(base, name);
   } catch (const std::exception& e) {
     ShowError(e);

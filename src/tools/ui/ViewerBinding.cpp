@@ -1,8 +1,8 @@
-// Binds the internal viewer of OpenPair and InvokePlugin to the file viewer window when the
-// window library is loaded.
+// Binds the internal viewer of OpenPair and InvokePlugin to the file viewer window.
 #include <QApplication>
 
 #include "tools/InvokePlugin.h"
+#include "ui/WindowBindings.h"
 #include "ui/viewer/ViewerForm.h"
 
 namespace duovex {
@@ -14,10 +14,10 @@ bool ShowViewer(const TViewerRequest& request) {
   return form.Open(request);
 }
 
-struct ViewerBinding {
-  ViewerBinding() { InternalViewer() = ShowViewer; }
-} Binding;
-
 }  // namespace
+
+void RegisterInternalViewer() {
+  InternalViewer() = ShowViewer;
+}
 
 }  // namespace duovex

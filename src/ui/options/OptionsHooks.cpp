@@ -1,6 +1,7 @@
 // Binds the viewer's rules and options commands to their dialogs: the rules dialog over the
 // session's rules set, the viewer options over the running viewer's values.
 #include "core/Globals.h"
+#include "ui/WindowBindings.h"
 #include "ui/options/RulesProperties.h"
 #include "ui/options/ViewerProperties.h"
 #include "ui/viewer/ViewerControls.h"
@@ -50,14 +51,13 @@ bool ShowViewerOptions(TViewerForm& viewer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-const bool Registered = [] {
+}  // namespace
+
+void RegisterViewerOptionHooks() {
   TViewerForm::RulesDialog() = [](TViewerForm& viewer) {
     return EditRules(CurrentSession.FolderRules, CurrentSession.TextRules, &viewer);
   };
   TViewerForm::OptionsDialog() = ShowViewerOptions;
-  return true;
-}();
-
-}  // namespace
+}
 
 }  // namespace duovex

@@ -24,6 +24,7 @@
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/DialogRegistry.h"
+#include "support/WindowTest.h"
 
 using namespace duovex;
 
@@ -97,11 +98,10 @@ class tst_PickDirs : public QObject {
                        "Quick=f30;t8;s640501;mE"};
     SetSessions({"Work=" + E(a) + "/" + E(b) + "/*.pas/*.dfm//Pascal",
                  "Other=" + E(b) + "/" + E(c) + "/*.txt", "<untitled>=././*.*"});
-    CurrentSession = TSession();
   }
   void cleanup() {
     QCOMPARE(script->Unexpected, 0);
-    ResetPlatform();
+    ResetWindowTestState();
     delete script;
     delete folders;
     delete home;
@@ -533,5 +533,5 @@ class tst_PickDirs : public QObject {
   }
 };
 
-QTEST_MAIN(tst_PickDirs)
+DUOVEX_QTEST_MAIN(tst_PickDirs)
 #include "tst_PickDirs.moc"

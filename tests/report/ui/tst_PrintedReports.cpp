@@ -18,8 +18,8 @@
 #include <QtTest>
 
 #include "../../ui/viewer/ViewerTestSupport.h"
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "folders/TreeCompare.h"
 #include "platform/Clipboard.h"
 #include "report/DifferencesReport.h"
@@ -29,7 +29,9 @@
 #include "report/ui/PainterCanvas.h"
 #include "report/ui/ReportCommands.h"
 #include "report/ui/ReportDlg.h"
+#include "support/AttachedList.h"
 #include "support/TempTree.h"
+#include "support/WindowTest.h"
 #include "ui/main/MainForm.h"
 
 using namespace duovex;
@@ -133,7 +135,7 @@ class TestPrintedReports : public QObject {
     Platform().Messages = &Script;
   }
   void cleanup() {
-    ResetPlatform();
+    ResetWindowTestState();
     ReportPrintDialog() = TPrintDialogHook();
   }
 
@@ -169,7 +171,7 @@ class TestPrintedReports : public QObject {
         {{"same.txt", "abc", t}, {"changed.txt", "right", t}, {"new.txt", "n", t}});
     TDisplayList list;
     ComparisonTree.FileMasks.Lines = {"*.*"};
-    ComparisonTree.AttachList(&list);
+    const test::TAttachedList attached(ComparisonTree, list);
     ComparisonTree.SetBaseFolders(left.Root(), right.Root());
     ComparisonTree.ExpandRow(*ComparisonTree.Root);
     TStringList filters;
@@ -238,8 +240,6 @@ class TestPrintedReports : public QObject {
       QVERIFY(dialog.Shown);
     }
     QVERIFY(!QFile::exists(pdf));
-    ComparisonTree.SetBaseFolders("", "");
-    ComparisonTree.AttachList(nullptr);
   }
 
   void snapshotThroughTheSaveDialog() {
@@ -248,7 +248,7 @@ class TestPrintedReports : public QObject {
     test::TempTree right;
     ComparisonTree.FileMasks.Lines = {"*.*"};
     TDisplayList list;
-    ComparisonTree.AttachList(&list);
+    const test::TAttachedList attached(ComparisonTree, list);
     ComparisonTree.SetBaseFolders(left.Root(), right.Root());
     ComparisonTree.ExpandRow(*ComparisonTree.Root);
     TFolder& base = ComparisonTree.LeftBase();
@@ -265,8 +265,6 @@ class TestPrintedReports : public QObject {
     SnapshotText(base, text);
     QCOMPARE(left.Read("snap.txt"), text);
     QVERIFY(text.find("F\ta.txt\t3\t") != std::string::npos);
-    ComparisonTree.SetBaseFolders("", "");
-    ComparisonTree.AttachList(nullptr);
   }
 
   // The folder window's "&Print..." and "Save Snapshot..." reach the commands with its list, base
@@ -277,9 +275,7 @@ class TestPrintedReports : public QObject {
     std::time_t t = test::LocalTime(2024, 5, 6, 7, 8, 9);
     test::TempTree left({{"a.txt", "abc", t}, {"b.txt", "b", t}});
     test::TempTree right({{"a.txt", "abc", t}});
-    CurrentSession = TSession();
     CurrentSession.Filters.Add("*.*");
-    SessionList.Clear();
     SessionList.Add("<untitled>=././*.*");
     StartMode = StartTwoFolders;
     FirstArgument = left.Root();
@@ -372,5 +368,5 @@ class TestPrintedReports : public QObject {
   ScriptedMessages Script;
 };
 
-QTEST_MAIN(TestPrintedReports)
+DUOVEX_QTEST_MAIN(TestPrintedReports)
 #include "tst_PrintedReports.moc"

@@ -13,12 +13,14 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "platform/CancelRequested.h"
 #include "core/Globals.h"
-#include "selection/SelectionCompare.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "report/ui/ReportForm.h"
+#include "selection/SelectionCompare.h"
+#include "support/AttachedList.h"
+#include "support/WindowTest.h"
 
 using namespace duovex;
 
@@ -51,11 +53,10 @@ class tst_ReportForm : public QObject {
 
  private slots:
   void init() {
-    CancelRequested = false;
     enabled.clear();
     Platform().EnableMainWindow = [this](bool on) { enabled.push_back(on); };
   }
-  void cleanup() { ResetPlatform(); }
+  void cleanup() { ResetWindowTestState(); }
 
   void opensReducedAndDetailsToggle() {
     TReportForm form;
@@ -178,13 +179,12 @@ class tst_ReportForm : public QObject {
     write(right, "a.txt", "same");
     write(left, "b.txt", "left");
     write(right, "b.txt", "rite");
-    CurrentSession = TSession();
     CurrentSession.LeftBaseFolder = left.path().toStdString();
     CurrentSession.RightBaseFolder = right.path().toStdString();
     CurrentSession.Filters.Lines = {"*.*"};
     TDisplayList list;
     ComparisonTree.FileMasks.Lines = {"*.*"};
-    ComparisonTree.AttachList(&list);
+    const test::TAttachedList attached(ComparisonTree, list);
     ComparisonTree.SetBaseFolders(CurrentSession.LeftBaseFolder, CurrentSession.RightBaseFolder);
     ComparisonTree.ExpandRow(*ComparisonTree.Root);
     list.SelectAll(true);
@@ -200,8 +200,6 @@ class tst_ReportForm : public QObject {
       form.CancelBtn->click();  // "Close"
     });
     QuickCompareSelection(list, form);
-    ComparisonTree.SetBaseFolders("", "");
-    ComparisonTree.AttachList(nullptr);
 
     QCOMPARE(shownStatus, QString("File mismatch(es)"));
     QCOMPARE(cancelCaption, QString("Close"));
@@ -235,5 +233,5 @@ class tst_ReportForm : public QObject {
   }
 };
 
-QTEST_MAIN(tst_ReportForm)
+DUOVEX_QTEST_MAIN(tst_ReportForm)
 #include "tst_ReportForm.moc"

@@ -14,6 +14,7 @@
 #include "core/ui/HelpContext.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
+#include "support/WindowTest.h"
 #include "ui/help/Help.h"
 #include "ui/help/HelpFile.h"
 #include "ui/help/HelpWindow.h"
@@ -168,5 +169,5 @@ class HelpTest : public QObject {
   }
 };
 
-QTEST_MAIN(HelpTest)
+DUOVEX_QTEST_MAIN(HelpTest)
 #include "tst_Help.moc"

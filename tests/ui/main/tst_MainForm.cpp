@@ -14,17 +14,18 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/CancelRequested.h"
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"
 #include "support/TempTree.h"
+#include "support/WindowTest.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/ComparisonInfo.h"
 #include "ui/main/CutOffForm.h"
@@ -72,15 +73,13 @@ class MainFormTest : public QObject, public test::MainFormFixture {
  private slots:
   void init() {
     SetUpHome();
-    CurrentSession = TSession();
     CurrentSession.Filters.Add("*.*");
-    SessionList.Clear();
     SessionList.Add("<untitled>=././*.*");
     SetUpTrees(LeftEntries(), RightEntries());
   }
   void cleanup() {
     Form.reset();
-    ResetPlatform();
+    ResetWindowTestState();
   }
 
   void twoFoldersShowTheTopLevel() {
@@ -548,5 +547,5 @@ class MainFormTest : public QObject, public test::MainFormFixture {
   }
 };
 
-QTEST_MAIN(MainFormTest)
+DUOVEX_QTEST_MAIN(MainFormTest)
 #include "tst_MainForm.moc"

@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "core/ui/PickDirs.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
@@ -24,6 +24,7 @@
 #include "platform/SettingsFile.h"
 #include "report/ui/ReportForm.h"
 #include "support/TempTree.h"
+#include "support/WindowTest.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/MainFormFixture.h"
@@ -135,7 +136,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
   void cleanup() {
     Form.reset();
     QCOMPARE(Script.Unexpected, 0);
-    ResetPlatform();
+    ResetWindowTestState();
   }
 
   void sessionSettingsOkLoadsTheChosenSession() {
@@ -280,5 +281,5 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
   }
 };
 
-QTEST_MAIN(MainFormToolsTest)
+DUOVEX_QTEST_MAIN(MainFormToolsTest)
 #include "tst_MainFormTools.moc"

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"
+#include "support/WindowTest.h"
 #include "ui/options/MainProperties.h"
 #include "ui/options/NewPlugin.h"
 #include "ui/options/NewRules.h"
@@ -64,7 +65,7 @@ class tst_MainProperties : public QObject {
     CurrentSession.TextRules.Name = "Pascal";
   }
   void cleanup() {
-    ResetPlatform();
+    ResetWindowTestState();
     Home.reset();
   }
 
@@ -295,5 +296,5 @@ class tst_MainProperties : public QObject {
   }
 };
 
-QTEST_MAIN(tst_MainProperties)
+DUOVEX_QTEST_MAIN(tst_MainProperties)
 #include "tst_MainProperties.moc"

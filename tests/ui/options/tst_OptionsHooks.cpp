@@ -9,13 +9,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/StartUp.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "app/StartUp.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
 #include "platform/SettingsFile.h"
 #include "support/TempTree.h"
+#include "support/WindowTest.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
 #include "ui/options/MainProperties.h"
@@ -50,7 +51,6 @@ class tst_OptionsHooks : public QObject {
     MainFixture() : Left({{"a.txt", "a", 0}, {".hidden", "h", 0}}), Right({{"a.txt", "a", 0}}) {
       qputenv("DUOVEX_HOME", Home.path().toUtf8());
       Platform().Messages = &Script;
-      CurrentSession = TSession();
       CurrentSession.Filters.Add("*.*");
       SessionList.Lines = {"<untitled>=././*.*"};
       RulesList.Lines = {"<default>=f30;t8;s1F40A00;mE"};
@@ -64,8 +64,7 @@ class tst_OptionsHooks : public QObject {
     }
     ~MainFixture() {
       Form.reset();
-      ResetPlatform();
-      RulesList.Clear();
+      ResetWindowTestState();
     }
     int Rows() const { return ComparisonTree.List->Count(); }
 
@@ -76,6 +75,8 @@ class tst_OptionsHooks : public QObject {
   };
 
  private slots:
+  void cleanup() { ResetWindowTestState(); }
+
   void MainOptionsApplyToTheRunningWindow() {
     MainFixture f;
     QCOMPARE(f.Rows(), 1);
@@ -122,7 +123,6 @@ class tst_OptionsHooks : public QObject {
     rules->trigger();
     QVERIFY(shown);
     QCOMPARE(f.Script.Unexpected, 0);
-    SendToList.Clear();
   }
 
   void MainRulesCommandStoresTheSetAndRescans() {
@@ -160,7 +160,6 @@ class tst_OptionsHooks : public QObject {
     QCOMPARE(stored, CurrentSession.FolderRules.SaveToString() + ";" +
                          CurrentSession.TextRules.SaveToString());
     QCOMPARE(RulesList.Value("Mine"), stored);
-    RulesList.Clear();
   }
 
   void ViewerOptionsApplyToTheRunningViewer() {
@@ -199,5 +198,5 @@ class tst_OptionsHooks : public QObject {
   }
 };
 
-QTEST_MAIN(tst_OptionsHooks)
+DUOVEX_QTEST_MAIN(tst_OptionsHooks)
 #include "tst_OptionsHooks.moc"

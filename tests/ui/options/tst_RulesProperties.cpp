@@ -10,6 +10,7 @@
 
 #include "core/SettingsKeys.h"
 #include "platform/SettingsFile.h"
+#include "support/WindowTest.h"
 #include "text/FolderCompareRules.h"
 #include "text/RulesObject.h"
 #include "ui/options/OptionsTestSupport.h"
@@ -189,5 +190,5 @@ class tst_RulesProperties : public QObject {
   }
 };
 
-QTEST_MAIN(tst_RulesProperties)
+DUOVEX_QTEST_MAIN(tst_RulesProperties)
 #include "tst_RulesProperties.moc"

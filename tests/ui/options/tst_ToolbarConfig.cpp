@@ -17,11 +17,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/Globals.h"
 #include "app/StartUp.h"
-#include "platform/StringList.h"
+#include "core/Globals.h"
 #include "core/ui/HelpContext.h"
 #include "platform/SettingsFile.h"
+#include "platform/StringList.h"
+#include "support/WindowTest.h"
 #include "ui/help/Help.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CompareList.h"
@@ -334,5 +335,5 @@ class ToolbarConfigTest : public QObject {
   }
 };
 
-QTEST_MAIN(ToolbarConfigTest)
+DUOVEX_QTEST_MAIN(ToolbarConfigTest)
 #include "tst_ToolbarConfig.moc"

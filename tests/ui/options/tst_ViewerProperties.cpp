@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "support/WindowTest.h"
 #include "ui/common/WindowSettings.h"
 #include "ui/options/OptionsTestSupport.h"
 #include "ui/options/ViewerProperties.h"
@@ -153,5 +154,5 @@ class tst_ViewerProperties : public QObject {
   }
 };
 
-QTEST_MAIN(tst_ViewerProperties)
+DUOVEX_QTEST_MAIN(tst_ViewerProperties)
 #include "tst_ViewerProperties.moc"

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "ViewerTestSupport.h"
+#include "support/WindowTest.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerPaint.h"
@@ -521,5 +522,5 @@ class ViewerFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(ViewerFormTest)
+DUOVEX_QTEST_MAIN(ViewerFormTest)
 #include "tst_ViewerForm.moc"

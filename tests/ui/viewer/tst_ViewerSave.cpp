@@ -13,6 +13,7 @@
 #include "core/SettingsKeys.h"
 #include "platform/FormConverter.h"
 #include "platform/SettingsFile.h"
+#include "support/WindowTest.h"
 #include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerSave.h"
 
@@ -309,5 +310,5 @@ class ViewerSaveTest : public QObject {
   }
 };
 
-QTEST_MAIN(ViewerSaveTest)
+DUOVEX_QTEST_MAIN(ViewerSaveTest)
 #include "tst_ViewerSave.moc"

@@ -1,5 +1,0 @@
-#include "platform/CancelRequested.h"
-
-namespace duovex {
-bool CancelRequested = false;
-}
