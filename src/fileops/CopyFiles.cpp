@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/CancelRequested.h"
 #include "fileops/BatchFrame.h"
 #include "fileops/FileOpDialogs.h"
 #include "folders/Entry.h"
@@ -14,6 +13,7 @@
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
@@ -28,12 +28,12 @@ namespace {
 bool TargetFileExists(TFolderMechanism& mechanism, const std::string& path) {
   if (mechanism.FileExists(path)) return true;
   int attributes = FileGetAttr(path);
-  return attributes >= 0 && !(attributes & faDirectory);
+  return attributes >= 0 && !(attributes & atFolder);
 }
 
 bool IsFolderAt(const std::string& path) {
   int attributes = FileGetAttr(path);
-  return attributes >= 0 && (attributes & faDirectory);
+  return attributes >= 0 && (attributes & atFolder);
 }
 
 // The answer to a read-only or create question: "&All" counts as Yes and sets the flag.

@@ -14,7 +14,5 @@ std::string CounterpartPath(const TEntry& entry);
 std::string RelativePath(const TEntry& entry);
 // 1 when the chain of parents ends at the comparison tree's left base folder, else 2.
 int EntrySide(const TEntry& entry);
-// The text with "/" appended unless it is empty or already ends with one.
-std::string AddSlash(const std::string& path);
 
 }  // namespace duovex

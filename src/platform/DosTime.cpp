@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/TextCase.h"
+
 namespace duovex {
 
 namespace {
@@ -130,8 +132,7 @@ bool ParseDateTimeText(const std::string& text, TDateTimeFields& fields) {
   r.SkipBlanks();
   if (!r.AtEnd()) {
     if (r.Text.size() - r.Pos < 2) return false;
-    char a = static_cast<char>(r.Text[r.Pos] | 0x20),
-         m = static_cast<char>(r.Text[r.Pos + 1] | 0x20);
+    char a = AsciiLowerChar(r.Text[r.Pos]), m = AsciiLowerChar(r.Text[r.Pos + 1]);
     if ((a != 'a' && a != 'p') || m != 'm') return false;
     r.Pos += 2;
     if (f.Hour < 1 || f.Hour > 12) return false;

@@ -10,7 +10,7 @@ namespace duovex {
 
 struct ListedItem {
   std::string Name;
-  uint32_t Attributes = 0;  // 0x01 read-only, 0x02 hidden, 0x04 system, 0x10 folder, 0x20 archive
+  uint32_t Attributes = 0;  // TAttribute bits
   int64_t Size = 0;
   int32_t Time = 0;   // modification time, local, as a packed DOS date and time
   bool Link = false;  // the name is a symbolic link (the other fields describe its target)

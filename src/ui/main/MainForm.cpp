@@ -12,10 +12,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/StartUp.h"
 #include "core/CommonServices.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "app/StartUp.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
@@ -514,7 +514,8 @@ void TMainForm::UpdateCommands() {
   PopupOpen->setText(openCaption);
   PopupOpen->setEnabled(selected == 1);
   bool tools = SendToList.Count() > 0;
-  for (int i = 0; i < PluginList.Count() && !tools; ++i) tools = PluginList.Name(i) != "<default>";
+  for (int i = 0; i < PluginList.Count() && !tools; ++i)
+    tools = PluginList.Name(i) != settings::DefaultName;
   OpenWithItem->setVisible(singleFile && tools);
   PopupOpenWith->setVisible(singleFile && tools);
   QuickCompareItem->setEnabled(selected > 0);

@@ -12,6 +12,7 @@
 #include "folders/EntryComparison.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/TextCase.h"
 #include "platform/qt/QtText.h"
 
 namespace duovex {
@@ -124,7 +125,7 @@ std::string DisplayName(const TEntry& entry, bool showArchive) {
   if (entry.Attributes & atSystem) letters += 's';
   if (entry.Attributes & atHidden) letters += 'h';
   if (entry.Attributes & atReadOnly) letters += 'r';
-  std::string name = LowerCaseName(entry.Name);
+  std::string name = AsciiLower(entry.Name);
   if (!letters.empty()) name += "  (" + letters + ")";
   return name;
 }
