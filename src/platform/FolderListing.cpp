@@ -110,10 +110,6 @@ bool ReadItem(const std::string& path, ListedItem& item) {
   return StatAt(AT_FDCWD, path.c_str(), name, item, times);
 }
 
-int32_t PackedTimeOf(std::time_t time) {
-  return static_cast<int32_t>(DosTimeOf(time));
-}
-
 bool MaskMatches(const std::string& mask, const std::string& name) {
   if (mask == "*.*" || mask == "*") return true;
   return MatchFrom(mask.c_str(), name.c_str());

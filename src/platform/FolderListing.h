@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/DosTime.h"  // PackedTimeOf, for the times of listed items
+
 namespace duovex {
 
 struct ListedItem {
@@ -21,10 +23,6 @@ struct ListedItem {
 bool ListFolder(const std::string& path, std::vector<ListedItem>& items);
 // Describes the entry at path as ListFolder would; false when it does not exist.
 bool ReadItem(const std::string& path, ListedItem& item);
-
-// The packed DOS time of a time: earlier than 1980 gives 1 January 1980 00:00:02, later than
-// 2107 the last representable time.
-int32_t PackedTimeOf(std::time_t time);
 
 // Whether the name matches the mask, ignoring the case of A-Z: "*" any run, "?" one byte;
 // "*.*" matches every name.

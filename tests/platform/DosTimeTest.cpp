@@ -26,6 +26,32 @@ TEST(DosTime, PackingAndLimits) {
   EXPECT_EQ(UnpackDosTime(0x00210001), (TDateTimeFields{1980, 1, 1, 0, 0, 2}));
 }
 
+TEST(DosTime, ValidityAndShiftByHours) {
+  auto packed = [](TDateTimeFields f) { return PackDosTime(f); };
+  EXPECT_TRUE(ValidDosTime(kDosTime1980));
+  EXPECT_FALSE(ValidDosTime(0));                                         // month 0
+  EXPECT_FALSE(ValidDosTime(packed({2023, 2, 28, 0, 0, 0}) + 0x10000));  // 29 February 2023
+  EXPECT_TRUE(ValidDosTime(packed({2024, 2, 29, 0, 0, 0})));
+  EXPECT_FALSE(ValidDosTime(kDosTime1980 | 24u << 11));  // hour 24
+  EXPECT_FALSE(ValidDosTime(kDosTime1980 | 30u));        // second 60
+
+  struct Case {
+    TDateTimeFields From;
+    int Hours;
+    TDateTimeFields To;
+  } cases[] = {
+      {{2020, 3, 10, 12, 0, 0}, -2, {2020, 3, 10, 10, 0, 0}},
+      {{2024, 2, 28, 23, 30, 58}, 1, {2024, 2, 29, 0, 30, 58}},  // leap day
+      {{2023, 2, 28, 23, 30, 0}, 1, {2023, 3, 1, 0, 30, 0}},
+      {{2020, 1, 1, 5, 0, 0}, -12, {2019, 12, 31, 17, 0, 0}},   // back over the year
+      {{1980, 1, 1, 0, 0, 0}, -1, {1980, 1, 1, 0, 0, 0}},       // before 1980: unchanged
+      {{2107, 12, 31, 23, 0, 0}, 1, {2107, 12, 31, 23, 0, 0}},  // after 2107: unchanged
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(UnpackDosTime(ShiftDosTime(packed(c.From), c.Hours)), c.To) << c.From.Day;
+  EXPECT_EQ(ShiftDosTime(0, 5), 0u);  // not a date: unchanged
+}
+
 TEST(DosTime, TextAndParse) {
   EXPECT_EQ(DateTimeText({2026, 12, 21, 23, 40, 0}), "12/21/26 11:40:00 pm");
   EXPECT_EQ(DateTimeText({2001, 2, 3, 0, 5, 9}), "02/03/01 12:05:09 am");
