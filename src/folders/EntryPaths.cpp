@@ -32,8 +32,8 @@ std::string FullPath(const TEntry& entry) {
 }
 
 std::string CounterpartPath(const TEntry& entry) {
-  const std::string& other =
-      EntrySide(entry) == 1 ? ComparisonTree.RightBaseFolder() : ComparisonTree.LeftBaseFolder();
+  const std::string& other = EntrySide(entry) == sdLeft ? ComparisonTree.RightBaseFolder()
+                                                        : ComparisonTree.LeftBaseFolder();
   return JoinBelowBase(other, entry);
 }
 
@@ -41,8 +41,8 @@ std::string RelativePath(const TEntry& entry) {
   return JoinBelowBase("", entry);
 }
 
-int EntrySide(const TEntry& entry) {
-  return &BaseOf(entry) == &ComparisonTree.LeftBase() ? 1 : 2;
+TSide EntrySide(const TEntry& entry) {
+  return &BaseOf(entry) == &ComparisonTree.LeftBase() ? sdLeft : sdRight;
 }
 
 }  // namespace duovex
