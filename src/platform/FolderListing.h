@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DosTime.h"  // PackedTimeOf, for the times of listed items
+#include "platform/DosTime.h"         // PackedTimeOf, for the times of listed items
+#include "platform/FileAttributes.h"  // the TAttribute bits of listed items
 
 namespace duovex {
 

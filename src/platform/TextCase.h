@@ -9,6 +9,11 @@ inline char AsciiLowerChar(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// a-z raised to A-Z, other bytes unchanged.
+inline char AsciiUpperChar(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // The same for a character of decoded text: only A-Z change.
 inline char32_t AsciiLowerChar(char32_t c) {
   return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;

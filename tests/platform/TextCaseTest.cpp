@@ -10,6 +10,9 @@ namespace {
 TEST(TextCase, FoldsOnlyAsciiLetters) {
   EXPECT_EQ(AsciiLower("ABC xyz-\xC3\x84Z@[`{"), "abc xyz-\xC3\x84z@[`{");
   EXPECT_EQ(AsciiLowerChar(U'Q'), U'q');
+  EXPECT_EQ(AsciiUpperChar('q'), 'Q');
+  EXPECT_EQ(AsciiUpperChar('{'), '{');  // the byte after z
+  EXPECT_EQ(AsciiUpperChar('\xE4'), '\xE4');
   EXPECT_EQ(AsciiLowerChar(U'\u00C4'), U'\u00C4');  // beyond ASCII: unchanged
   EXPECT_TRUE(SameTextIgnoringCase("Inherited", "inHERited"));
   EXPECT_FALSE(SameTextIgnoringCase("end", "ends"));
