@@ -71,7 +71,7 @@ void PairByBaseName(std::vector<std::unique_ptr<TEntryCompare>>& rows) {
       TEntryCompare& other = *rows[k];
       TEntry* candidate = other.EntryOn(missing);
       if (!candidate) continue;
-      if (CompareFoldedNames(BaseName(candidate->Name), base) != 0) break;
+      if (CompareTextIgnoringCase(BaseName(candidate->Name), base) != 0) break;
       if (other.EntryOn(side) || other.IsFolderRow()) continue;
       row.SetEntryOn(missing, candidate);
       row.Status = ClassifyPair(row.Left, row.Right);

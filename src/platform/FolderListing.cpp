@@ -115,12 +115,8 @@ bool MaskMatches(const std::string& mask, const std::string& name) {
   return MatchFrom(mask.c_str(), name.c_str());
 }
 
-int CompareFoldedNames(const std::string& a, const std::string& b) {
-  return CompareTextIgnoringCase(a, b);
-}
-
 int CompareNames(const std::string& a, const std::string& b) {
-  int folded = CompareFoldedNames(a, b);
+  int folded = CompareTextIgnoringCase(a, b);
   if (folded != 0) return folded;
   int plain = a.compare(b);
   return plain < 0 ? -1 : (plain > 0 ? 1 : 0);

@@ -8,6 +8,7 @@
 
 #include "platform/DosTime.h"         // PackedTimeOf, for the times of listed items
 #include "platform/FileAttributes.h"  // the TAttribute bits of listed items
+#include "platform/TextCase.h"        // CompareTextIgnoringCase, which CompareNames refines
 
 namespace duovex {
 
@@ -28,9 +29,8 @@ bool ReadItem(const std::string& path, ListedItem& item);
 // Whether the name matches the mask, ignoring the case of A-Z: "*" any run, "?" one byte;
 // "*.*" matches every name.
 bool MaskMatches(const std::string& mask, const std::string& name);
-// Compares names with A-Z folded to a-z, byte by byte (negative, 0, positive).
-int CompareFoldedNames(const std::string& a, const std::string& b);
-// The same, with ties broken by the plain bytes: 0 only for identical names.
+// CompareTextIgnoringCase (A-Z folded), with ties broken by the plain bytes: 0 only for identical
+// names.
 int CompareNames(const std::string& a, const std::string& b);
 
 }  // namespace duovex

@@ -12,10 +12,10 @@ TEST(DosTime, PackingAndLimits) {
     TDateTimeFields Fields;
     uint32_t Expected;
   } cases[] = {
-      {{1980, 1, 1, 0, 0, 0}, 0x00210000},
-      {{1980, 1, 1, 0, 0, 1}, 0x00210000},       // seconds halved, rounded down
-      {{1979, 12, 31, 23, 59, 59}, 0x00210001},  // before 1980: one step after the cutoff
-      {{1601, 1, 1, 0, 0, 0}, 0x00210001},
+      {{1980, 1, 1, 0, 0, 0}, kDosTime1980},
+      {{1980, 1, 1, 0, 0, 1}, kDosTime1980},           // seconds halved, rounded down
+      {{1979, 12, 31, 23, 59, 59}, kDosTime1980 | 1},  // before 1980: one step after the cutoff
+      {{1601, 1, 1, 0, 0, 0}, kDosTime1980 | 1},
       {{2026, 12, 21, 23, 40, 59},
        (46u << 25 | 12u << 21 | 21u << 16) | (23u << 11 | 40u << 5 | 29u)},
       {{2107, 12, 31, 23, 59, 59}, 0xFF9FBF7D},
@@ -23,7 +23,7 @@ TEST(DosTime, PackingAndLimits) {
   };
   for (const Case& c : cases) EXPECT_EQ(PackDosTime(c.Fields), c.Expected) << c.Fields.Year;
   EXPECT_EQ(UnpackDosTime(0xFF9FBF7D), (TDateTimeFields{2107, 12, 31, 23, 59, 58}));
-  EXPECT_EQ(UnpackDosTime(0x00210001), (TDateTimeFields{1980, 1, 1, 0, 0, 2}));
+  EXPECT_EQ(UnpackDosTime(kDosTime1980 | 1), (TDateTimeFields{1980, 1, 1, 0, 0, 2}));
 }
 
 TEST(DosTime, ValidityAndShiftByHours) {

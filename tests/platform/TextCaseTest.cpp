@@ -24,8 +24,8 @@ TEST(TextCase, CompareOrdersFoldedBytesAsUnsigned) {
     const char *A, *B;
     int Order;
   } cases[] = {
-      {"abc", "ABC", 0}, {"a", "B", -1},   {"Z", "_", 1},  // 'z' folds above '_'
-      {"ab", "abc", -1}, {"\xC3", "z", 1}, {"", "", 0},   {"Readme", "READ", 1},
+      {"A.TXT", "a.txt", 0}, {"a", "B", -1},   {"Z", "_", 1},  // 'z' folds above '_'
+      {"ab", "abc", -1},     {"\xC3", "z", 1}, {"", "", 0},   {"Readme", "READ", 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CompareTextIgnoringCase(c.A, c.B), c.Order) << c.A << " " << c.B;
