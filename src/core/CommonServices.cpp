@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/StringList.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 
@@ -151,10 +151,6 @@ int DosErrorCode(int errnoValue) {
 std::string SystemErrorText(int errnoValue) {
   int code = DosErrorCode(errnoValue);
   return code != 0 ? DosErrorText(code) : std::strerror(errnoValue);
-}
-
-std::string LowerCaseName(const std::string& text) {
-  return AsciiLower(text);
 }
 
 std::string FreeSpaceText(const std::string& folder) {

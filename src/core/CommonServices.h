@@ -19,8 +19,6 @@ std::string DosErrorText(int code);
 int DosErrorCode(int errnoValue);
 // DosErrorText of the matching code where one fits, else the system's own text.
 std::string SystemErrorText(int errnoValue);
-// A-Z made a-z, every other byte unchanged.
-std::string LowerCaseName(const std::string& text);
 // "  (2.3GB free on /home)" for the file system holding folder; empty when unavailable.
 std::string FreeSpaceText(const std::string& folder);
 

@@ -7,15 +7,14 @@
 
 #include "core/Globals.h"
 #include "core/SessionList.h"
+#include "core/SettingsKeys.h"
+#include "platform/HexDigit.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 
 namespace duovex {
 
 namespace {
-
-const char* const Untitled = "<untitled>";
-const char* const DefaultRules = "<default>";
 
 // Base folders may hold "/", the field separator: "%", "/" and control characters are written
 // as "%" and two hex digits.
@@ -33,20 +32,13 @@ std::string EncodeFolder(const std::string& folder) {
   return out;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // A "%" not followed by two hex digits stays as it is.
 std::string DecodeFolder(const std::string& field) {
   std::string out;
   for (size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '%' && i + 2 < field.size() && HexDigit(field[i + 1]) >= 0 &&
-        HexDigit(field[i + 2]) >= 0) {
-      out += static_cast<char>(HexDigit(field[i + 1]) * 16 + HexDigit(field[i + 2]));
+    if (field[i] == '%' && i + 2 < field.size() && HexDigitValue(field[i + 1]) >= 0 &&
+        HexDigitValue(field[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigitValue(field[i + 1]) * 16 + HexDigitValue(field[i + 2]));
       i += 2;
     } else {
       out += field[i];
@@ -67,7 +59,8 @@ bool ReadInteger(const std::string& text, int64_t& value) {
   if (i >= text.size()) return false;
   int64_t v = 0;
   for (; i < text.size(); ++i) {
-    int digit = hex ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+    int digit =
+        hex ? HexDigitValue(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
     if (digit < 0) return false;
     v = v * (hex ? 16 : 10) + digit;
     if (v > 0xFFFFFFFFll) return false;
@@ -137,7 +130,7 @@ void TSession::Assign(const TSession& source) {
 }
 
 void TSession::ResetToUntitled() {
-  Name = Untitled;
+  Name = settings::UntitledName;
   LeftBaseFolder.clear();
   RightBaseFolder.clear();
   Filters.Clear();
@@ -156,7 +149,7 @@ void TSession::LoadFromList(int index) {
     Filters.Add(filter);
   if (Filters.Empty()) Filters.Add("*.*");
   std::string rulesName = fields.Next();
-  if (rulesName.empty()) rulesName = DefaultRules;
+  if (rulesName.empty()) rulesName = settings::DefaultRulesName;
   TextRules.Name = rulesName;
   FolderRules.LoadFromString(RulesList.Value(rulesName));
   TextRules.LoadFromString(RulesList.Value(rulesName));
@@ -172,7 +165,7 @@ std::string TSession::SessionString() const {
   for (const std::string& filter : Filters.Lines)
     if (!filter.empty()) s += "/" + filter;
   const std::string& rules = TextRules.Name;
-  bool defaultRules = rules.empty() || rules == DefaultRules;
+  bool defaultRules = rules.empty() || rules == settings::DefaultRulesName;
   if (defaultRules && LeftTimeZone == 0 && RightTimeZone == 0 && Flags == 0) return s;
   s += "//";
   if (!defaultRules) s += rules;
@@ -194,7 +187,8 @@ int TSession::SaveToList() {
   for (int i = 0; i < SessionList.Count(); ++i)
     if (SessionList.Name(i) == Name) found = i;
   if (found < 0) {
-    if (SessionList.Count() > 0 && SessionList.Name(0) == Untitled) SessionList.Delete(0);
+    if (SessionList.Count() > 0 && SessionList.Name(0) == settings::UntitledName)
+      SessionList.Delete(0);
     SessionList.Insert(0, line);
     found = 0;
   } else {
@@ -207,7 +201,7 @@ int TSession::SaveToList() {
 void TSession::MoveToTop() {
   int found = SessionList.ExactIndexOfName(Name);
   if (found <= 0) return;
-  if (SessionList.Name(0) == Untitled) {
+  if (SessionList.Name(0) == settings::UntitledName) {
     SessionList.Delete(0);
     --found;
   }
@@ -217,20 +211,20 @@ void TSession::MoveToTop() {
 void TSession::SetLeftFolder(const std::string& folder) {
   if (folder == LeftBaseFolder) return;
   LeftBaseFolder = folder;
-  Name = Untitled;
+  Name = settings::UntitledName;
 }
 
 void TSession::SetRightFolder(const std::string& folder) {
   if (folder == RightBaseFolder) return;
   RightBaseFolder = folder;
-  Name = Untitled;
+  Name = settings::UntitledName;
 }
 
 void TSession::SetTimeZone(int side, int hours) {
   int16_t& zone = side == 1 ? LeftTimeZone : RightTimeZone;
   if (zone == hours) return;
   zone = static_cast<int16_t>(hours);
-  Name = Untitled;
+  Name = settings::UntitledName;
 }
 
 CheckResult TSession::CheckBaseFolders() {
@@ -242,7 +236,7 @@ CheckResult TSession::CheckBaseFolders() {
       result = CheckResult::Cancelled;
       break;
     }
-    if (replaced) Name = Untitled;
+    if (replaced) Name = settings::UntitledName;
   }
   SetBusyCursor(false);
   return result;

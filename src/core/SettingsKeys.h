@@ -1,6 +1,8 @@
 #pragma once
 // Every section and key of the settings file, with its default. No other file spells a key: each
 // reader and writer names it through this index.
+#include <cstddef>
+
 namespace duovex::settings {
 
 // The file, in the settings folder.
@@ -12,18 +14,40 @@ inline constexpr const char* PluginsSection = "Plugins";
 inline constexpr const char* SendToSection = "Send To";
 inline constexpr const char* RulesSection = "Rules";
 
+// The name of the first rules set and of the plugin line of the internal viewer; and the name of
+// the session no one has named.
+inline constexpr char DefaultName[] = "<default>";
+inline constexpr char UntitledName[] = "<untitled>";
+
+// A "name=value" line joined at compile time.
+template <std::size_t N>
+struct TListLine {
+  char Text[N]{};
+};
+template <std::size_t A, std::size_t B>
+constexpr TListLine<A + B> JoinListLine(const char (&name)[A], const char (&value)[B]) {
+  TListLine<A + B> line;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i + 1 < A; ++i) line.Text[at++] = name[i];
+  line.Text[at++] = '=';
+  for (std::size_t i = 0; i < B; ++i) line.Text[at++] = value[i];
+  return line;
+}
+
 // First-start lines of the lists; held in memory only, never written.
-inline constexpr const char* DefaultSessionLine = "<untitled>=././*.*";
-inline constexpr const char* DefaultPluginLine = "<default>=*";
+inline constexpr auto DefaultSessionLineText = JoinListLine(UntitledName, "././*.*");
+inline constexpr auto DefaultPluginLineText = JoinListLine(DefaultName, "*");
+inline constexpr const char* DefaultSessionLine = DefaultSessionLineText.Text;
+inline constexpr const char* DefaultPluginLine = DefaultPluginLineText.Text;
 
 // The rules sets written to "Rules" when it is empty, in this order.
 struct BuiltInRules {
   const char* Name;
   const char* Rules;
 };
-inline constexpr const char* DefaultRulesName = "<default>";
+inline constexpr const char* DefaultRulesName = DefaultName;
 inline constexpr BuiltInRules BuiltInRulesSets[] = {
-    {"<default>", "f30;t8;s1F40A00;mE"},
+    {DefaultName, "f30;t8;s1F40A00;mE"},
     {"Pascal",
      "f30;t4;s2581400;m701E;w14/procedure;w14/function;w14/constructor;w14/destructor;"
      "w14/object;w1/begin;w1/end"},

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/CancelRequested.h"
 #include "fileops/BatchFrame.h"
 #include "fileops/FileOpDialogs.h"
 #include "folders/Entry.h"
@@ -14,6 +13,7 @@
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
@@ -28,12 +28,12 @@ namespace {
 bool TargetFileExists(TFolderMechanism& mechanism, const std::string& path) {
   if (mechanism.FileExists(path)) return true;
   int attributes = FileGetAttr(path);
-  return attributes >= 0 && !(attributes & faDirectory);
+  return attributes >= 0 && !(attributes & atFolder);
 }
 
 bool IsFolderAt(const std::string& path) {
   int attributes = FileGetAttr(path);
-  return attributes >= 0 && (attributes & faDirectory);
+  return attributes >= 0 && (attributes & atFolder);
 }
 
 // The answer to a read-only or create question: "&All" counts as Yes and sets the flag.
@@ -79,8 +79,8 @@ TEntry* AddTargetEntry(TFolder& targetFolder, const std::string& name, bool fold
 
 // Makes the missing target folders above the row, from the highest down, and records each in its
 // folder row. Answers the row's target folder, or null when one could not be made.
-TFolder* CreateMissingFolders(TEntryCompare& row, int from) {
-  int to = 3 - from;
+TFolder* CreateMissingFolders(TEntryCompare& row, TSide from) {
+  TSide to = OtherSide(from);
   std::vector<TFolderCompare*> missing;
   for (TFolderCompare* up = row.Parent; up && !up->EntryOn(to); up = up->Parent)
     missing.push_back(up);
@@ -112,8 +112,8 @@ bool ShowOrHide(TDisplayList& list, TEntryCompare& row) {
 }
 
 // The file half of CopyRow, from the questions to the copy.
-bool CopyFileRow(TDisplayList& list, TEntryCompare& row, int from, TFolder& targetFolder) {
-  int to = 3 - from;
+bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& targetFolder) {
+  TSide to = OtherSide(from);
   TEntry& source = *row.EntryOn(from);
   TFolderMechanism& targetMechanism = *targetFolder.Mechanism;
   std::string sourcePath = FullPath(source);
@@ -182,8 +182,8 @@ bool CreateFolder(const std::string& path) {
   return ::mkdir(folder.c_str(), 0777) == 0;
 }
 
-bool CopyRow(TDisplayList& list, TEntryCompare& row, int from) {
-  int to = 3 - from;
+bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
+  TSide to = OtherSide(from);
   TEntry& source = *row.EntryOn(from);
   auto* targetFolder = static_cast<TFolder*>(row.Parent->EntryOn(to));
   if (!targetFolder) {
@@ -272,7 +272,7 @@ bool ConfirmReplaceOlder(TEntry& source) {
   return answer == mrYes;
 }
 
-bool CopySelection(TDisplayList& list, int from, const TCopyOptions& options) {
+bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) {
   const std::string& left = ComparisonTree.LeftBaseFolder();
   const std::string& right = ComparisonTree.RightBaseFolder();
   if (left.empty() || right.empty()) return false;
@@ -291,8 +291,8 @@ bool CopySelection(TDisplayList& list, int from, const TCopyOptions& options) {
     MessageDlg("No files selected", MsgKind::Warning, mbOK);
     return false;
   }
-  const std::string& sourceBase = from == 1 ? left : right;
-  const std::string& targetBase = from == 1 ? right : left;
+  const std::string& sourceBase = from == sdLeft ? left : right;
+  const std::string& targetBase = from == sdLeft ? right : left;
   if (options.ConfirmCopy && MessageDlg("Copy " + std::to_string(count) + " items(s)\r\rfrom " +
                                             sourceBase + "\rto " + targetBase,
                                         MsgKind::Confirmation, mbOK | mbCancel) != mrOk)
@@ -320,14 +320,14 @@ bool CopySelection(TDisplayList& list, int from, const TCopyOptions& options) {
   return true;
 }
 
-bool SynchronizeSides(TDisplayList& list, int from, const TCopyOptions& options) {
+bool SynchronizeSides(TDisplayList& list, TSide from, const TCopyOptions& options) {
   int count = 0;
   list.BeginUpdate();
   for (int i = 0; i < list.Count(); ++i) {
     list.SetSelected(i, false);
     TEntryCompare* row = list.Row(i);
     TEntry* source = row->EntryOn(from);
-    TEntry* other = row->EntryOn(3 - from);
+    TEntry* other = row->EntryOn(OtherSide(from));
     if (!row->IsFolderRow() && source &&
         (!other || CompareFileTimes(source->Time, other->Time) > 0)) {
       list.SetSelected(i, true);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fileops/BatchState.h"
+#include "platform/Side.h"
 
 namespace duovex {
 
@@ -13,17 +14,17 @@ class TEntry;
 class TEntryCompare;
 class TFolder;
 
-// Copies every selected row that has an entry on side from (1: left to right, 2: right to left)
-// and is not an expanded folder row. True when at least one row was handed to the copy.
-bool CopySelection(TDisplayList& list, int from, const TCopyOptions& options);
+// Copies every selected row that has an entry on side from (left: copied to the right, right: to
+// the left) and is not an expanded folder row. True when at least one row was handed to the copy.
+bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options);
 // Selects the shown file rows whose side from is newer or whose other side is missing, and copies
 // them with the copy question always asked. False when nothing was copied.
-bool SynchronizeSides(TDisplayList& list, int from, const TCopyOptions& options);
+bool SynchronizeSides(TDisplayList& list, TSide from, const TCopyOptions& options);
 // Makes the directory (a final "/" dropped); whether that worked.
 bool CreateFolder(const std::string& path);
 
 // The steps of a batch (Batch holds its state). CopyRow answers whether the row left the list.
-bool CopyRow(TDisplayList& list, TEntryCompare& row, int from);
+bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from);
 // Copies a folder's contents, whatever the file masks say, through Batch.TargetMechanism; false
 // when the listing was stopped. Folders reached through a link are not entered.
 bool CopyFolderContents(TFolder& folder);

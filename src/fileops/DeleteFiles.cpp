@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/CancelRequested.h"
 #include "fileops/BatchFrame.h"
 #include "fileops/BatchState.h"
 #include "fileops/FileOpDialogs.h"
@@ -10,6 +9,7 @@
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 
 namespace duovex {
@@ -72,7 +72,7 @@ bool DeleteFolderTree(TFolder& folder) {
   return folder.Mechanism->RemoveFolder();
 }
 
-bool DeleteRowSide(TEntryCompare& row, int side) {
+bool DeleteRowSide(TEntryCompare& row, TSide side) {
   TEntry* entry = row.EntryOn(side);
   if (!ConfirmDeleteEntry(*entry)) return false;
   bool deleted = entry->IsFolder() ? DeleteFolderTree(static_cast<TFolder&>(*entry))
@@ -80,7 +80,7 @@ bool DeleteRowSide(TEntryCompare& row, int side) {
   if (!deleted) return false;
   row.SetEntryOn(side, nullptr);
   entry->Parent->RemoveChild(entry);
-  row.Status = side == 1 ? psRightOnly : psLeftOnly;
+  row.Status = side == sdLeft ? psRightOnly : psLeftOnly;
   return true;
 }
 
@@ -114,7 +114,8 @@ bool DeleteSelection(TDisplayList& list) {
       continue;
     }
     int remaining = 0;
-    for (int side = 1; side <= (sameBase ? 1 : 2); ++side) {
+    for (TSide side : {sdLeft, sdRight}) {
+      if (sameBase && side == sdRight) break;
       if (!row->EntryOn(side)) continue;
       ++remaining;
       if ((sides & side) && !Batch.Aborted && DeleteRowSide(*row, side)) --remaining;

@@ -1,6 +1,8 @@
 #pragma once
 // Deleting the selected rows' files and folders on the sides the user chooses, asking before each
 // folder is removed with its contents and before each read-only entry is deleted.
+#include "platform/Side.h"
+
 namespace duovex {
 
 class TDisplayList;
@@ -14,7 +16,7 @@ bool DeleteSelection(TDisplayList& list);
 
 // The steps of a delete batch (Batch holds its state).
 // Deletes the row's entry on side and clears it from the row; false when refused or failed.
-bool DeleteRowSide(TEntryCompare& row, int side);
+bool DeleteRowSide(TEntryCompare& row, TSide side);
 // Asks before a folder (unless folders are yes-to-all) and before a read-only entry (likewise).
 bool ConfirmDeleteEntry(TEntry& entry);
 // Deletes a folder's listed contents, then the folder; a folder reached through a link loses only

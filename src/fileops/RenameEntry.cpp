@@ -7,7 +7,7 @@
 
 namespace duovex {
 
-bool RenameRowEntry(TEntryCompare& row, int side) {
+bool RenameRowEntry(TEntryCompare& row, TSide side) {
   TEntry* entry = row.EntryOn(side);
   if (!entry || !entry->Parent) return false;
   Message m = RenameMessage(entry->Name);

@@ -1,11 +1,13 @@
 #pragma once
 // The folder window's rename command.
+#include "platform/Side.h"
+
 namespace duovex {
 
 class TEntryCompare;
 
 // Asks for a new name for the row's entry on side (TRenameDlg), renames it and refreshes the
 // tree so that the entry is paired afresh. False when cancelled, refused or the side is empty.
-bool RenameRowEntry(TEntryCompare& row, int side);
+bool RenameRowEntry(TEntryCompare& row, TSide side);
 
 }  // namespace duovex

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Side.h"
+
 namespace duovex {
 
 class TEntry;
@@ -20,9 +22,9 @@ class TEntryCompare {
   TEntryCompare& operator=(const TEntryCompare&) = delete;
 
   virtual bool IsFolderRow() const { return false; }
-  // The entry on side 1 or 2.
-  TEntry* EntryOn(int side) const { return side == 1 ? Left : Right; }
-  void SetEntryOn(int side, TEntry* entry) { (side == 1 ? Left : Right) = entry; }
+  // The entry on the left or right side.
+  TEntry* EntryOn(TSide side) const { return side == sdLeft ? Left : Right; }
+  void SetEntryOn(TSide side, TEntry* entry) { (side == sdLeft ? Left : Right) = entry; }
 
   TFolderCompare* Parent;
   TEntry* Left;

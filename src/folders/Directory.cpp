@@ -17,6 +17,7 @@
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
 #include "platform/FolderListing.h"
+#include "platform/Paths.h"
 
 namespace duovex {
 
@@ -87,7 +88,7 @@ bool TDirectory::ReadFolder(bool filesOnly, const TStringList* masks,
   int timeZone = CurrentSession.TimeZone(EntrySide(*Owner));
   std::vector<ListedItem> items;
   // One pass over the folder; the mask passes then run over what it found.
-  if (!ListFolder(AddSlash(FullPath(*Owner)), items)) return true;
+  if (!ListFolder(AddBackslash(FullPath(*Owner)), items)) return true;
   if (!filesOnly && ComparisonTree.ShowFolders &&
       !RunPass(*Owner, items, MakePass("*.*", true), timeZone, receiver))
     return false;

@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <random>
 
-#include "platform/CancelRequested.h"
 #include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
+#include "platform/CancelRequested.h"
 #include "platform/ExpandingCopy.h"
 #include "platform/FileAttributes.h"
 #include "platform/Paths.h"
@@ -147,9 +147,9 @@ bool TDirectory::DeleteEntry(TEntry& entry) {
     ok = ::unlink(path.c_str()) == 0;
   } else {
     int attributes = FileGetAttr(path);
-    bool readOnly = attributes >= 0 && (attributes & faReadOnly);
-    ok = attributes >= 0 && (!readOnly || FileSetAttr(path, attributes & ~faReadOnly) == 0);
-    if (ok && (attributes & faArchive)) {
+    bool readOnly = attributes >= 0 && (attributes & atReadOnly);
+    ok = attributes >= 0 && (!readOnly || FileSetAttr(path, attributes & ~atReadOnly) == 0);
+    if (ok && (attributes & atArchive)) {
       int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
       ok = fd >= 0;
       if (fd >= 0) ::close(fd);
@@ -186,7 +186,7 @@ bool TDirectory::RemoveFolder() {
       ok = ::unlink(path.c_str()) == 0;
     } else {
       int attributes = FileGetAttr(path);
-      if (attributes >= 0 && (attributes & faReadOnly)) FileSetAttr(path, attributes & ~faReadOnly);
+      if (attributes >= 0 && (attributes & atReadOnly)) FileSetAttr(path, attributes & ~atReadOnly);
       ok = ::rmdir(path.c_str()) == 0;
     }
     if (!ok) MessageDlg("Cannot remove folder " + path, MsgKind::Warning, mbOK);

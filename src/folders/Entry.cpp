@@ -151,7 +151,7 @@ using Children = std::vector<std::unique_ptr<TEntry>>;
 
 int CompareKind(const TEntry& a, const TEntry& b) {
   if (a.IsFolder() != b.IsFolder()) return a.IsFolder() ? -1 : 1;
-  return CompareFoldedNames(a.Name, b.Name);
+  return CompareTextIgnoringCase(a.Name, b.Name);
 }
 
 // End of the run of entries from i that compare equal ignoring case.

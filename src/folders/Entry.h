@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "folders/FolderMechanism.h"
+#include "platform/FileAttributes.h"
 
 namespace duovex {
-
-// Attribute bits of an entry.
-enum EntryAttribute : uint32_t {
-  atReadOnly = 0x01,
-  atHidden = 0x02,
-  atSystem = 0x04,
-  atFolder = 0x10,
-  atArchive = 0x20,
-};
 
 class TEntry {
  public:
@@ -38,9 +30,9 @@ class TEntry {
   TFolder* Parent;
   std::string Name;  // own name; a base folder's is its full path as the session gives it
   int64_t Size = 0;
-  int32_t Time = 0;  // DOS packed date and time, shifted by the side's time-zone offset
-  uint32_t Attributes = 0;
-  uint32_t Crc = 0;   // 0: not computed yet
+  int32_t Time = 0;         // DOS packed date and time, shifted by the side's time-zone offset
+  uint32_t Attributes = 0;  // TAttribute bits
+  uint32_t Crc = 0;         // 0: not computed yet
   bool Link = false;  // reached through a symbolic link: walks that recurse on their own skip it
 };
 

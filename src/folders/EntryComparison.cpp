@@ -1,7 +1,7 @@
 #include "folders/EntryComparison.h"
 
-#include "core/Globals.h"
 #include "content/QuickCompare.h"
+#include "core/Globals.h"
 #include "folders/CompareRow.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
@@ -64,14 +64,14 @@ void PairByBaseName(std::vector<std::unique_ptr<TEntryCompare>>& rows) {
   for (size_t r = 0; r + 1 < rows.size(); ++r) {
     TEntryCompare& row = *rows[r];
     if (row.IsFolderRow() || (row.Left && row.Right)) continue;
-    int side = row.Left ? 1 : 2;
-    int missing = 3 - side;
+    TSide side = row.Left ? sdLeft : sdRight;
+    TSide missing = OtherSide(side);
     std::string base = BaseName(row.EntryOn(side)->Name);
     for (size_t k = r + 1; k < rows.size(); ++k) {
       TEntryCompare& other = *rows[k];
       TEntry* candidate = other.EntryOn(missing);
       if (!candidate) continue;
-      if (CompareFoldedNames(BaseName(candidate->Name), base) != 0) break;
+      if (CompareTextIgnoringCase(BaseName(candidate->Name), base) != 0) break;
       if (other.EntryOn(side) || other.IsFolderRow()) continue;
       row.SetEntryOn(missing, candidate);
       row.Status = ClassifyPair(row.Left, row.Right);

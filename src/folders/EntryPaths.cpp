@@ -4,6 +4,7 @@
 
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
+#include "platform/Paths.h"
 
 namespace duovex {
 
@@ -19,24 +20,20 @@ const TEntry& BaseOf(const TEntry& entry) {
 std::string JoinBelowBase(std::string start, const TEntry& entry) {
   std::vector<const TEntry*> chain;
   for (const TEntry* e = &entry; e->Parent; e = e->Parent) chain.push_back(e);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) start = AddSlash(start) + (*it)->Name;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    start = AddBackslash(start) + (*it)->Name;
   return start;
 }
 
 }  // namespace
-
-std::string AddSlash(const std::string& path) {
-  if (path.empty() || path.back() == '/') return path;
-  return path + "/";
-}
 
 std::string FullPath(const TEntry& entry) {
   return JoinBelowBase(BaseOf(entry).Name, entry);
 }
 
 std::string CounterpartPath(const TEntry& entry) {
-  const std::string& other =
-      EntrySide(entry) == 1 ? ComparisonTree.RightBaseFolder() : ComparisonTree.LeftBaseFolder();
+  const std::string& other = EntrySide(entry) == sdLeft ? ComparisonTree.RightBaseFolder()
+                                                        : ComparisonTree.LeftBaseFolder();
   return JoinBelowBase(other, entry);
 }
 
@@ -44,8 +41,8 @@ std::string RelativePath(const TEntry& entry) {
   return JoinBelowBase("", entry);
 }
 
-int EntrySide(const TEntry& entry) {
-  return &BaseOf(entry) == &ComparisonTree.LeftBase() ? 1 : 2;
+TSide EntrySide(const TEntry& entry) {
+  return &BaseOf(entry) == &ComparisonTree.LeftBase() ? sdLeft : sdRight;
 }
 
 }  // namespace duovex

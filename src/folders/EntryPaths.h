@@ -2,6 +2,8 @@
 // Paths of entries, built from the tree; never cut.
 #include <string>
 
+#include "platform/Side.h"
+
 namespace duovex {
 
 class TEntry;
@@ -12,9 +14,7 @@ std::string FullPath(const TEntry& entry);
 std::string CounterpartPath(const TEntry& entry);
 // The path from the base folder: "" for a base folder, the name for an entry directly in it.
 std::string RelativePath(const TEntry& entry);
-// 1 when the chain of parents ends at the comparison tree's left base folder, else 2.
-int EntrySide(const TEntry& entry);
-// The text with "/" appended unless it is empty or already ends with one.
-std::string AddSlash(const std::string& path);
+// Left when the chain of parents ends at the comparison tree's left base folder, else right.
+TSide EntrySide(const TEntry& entry);
 
 }  // namespace duovex

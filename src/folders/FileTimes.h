@@ -1,8 +1,10 @@
 #pragma once
-// Packed DOS file times as the folder engine compares and shows them.
+// The packed DOS times of folder entries (signed, as the entries hold them), as the folder engine
+// compares, shows and reads them. The packing itself is platform/DosTime's.
 #include <cstdint>
-#include <ctime>
 #include <string>
+
+#include "platform/DosTime.h"
 
 namespace duovex {
 
@@ -14,13 +16,11 @@ int CompareFileTimes(int32_t a, int32_t b);
 std::string FileTimeText(int32_t time);
 // Parses a date-time text into a packed time; raises EDuovexError when it does not parse.
 int32_t ParseFileTime(const std::string& text);
-// The date-time text of a calendar time (to the second), as FileTimeText writes it.
-std::string DateTimeText(std::time_t time);
 // The widest date-time text, for measuring the date column.
 inline const char* FileTimeTemplate() {
   return "00/00/00 00:00:00 am";
 }
-// The packed time shifted by whole hours on the calendar; unchanged when it is not a valid date.
+// ShiftDosTime of an entry's time.
 int32_t ShiftFileTime(int32_t time, int hours);
 
 }  // namespace duovex

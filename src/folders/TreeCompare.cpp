@@ -42,7 +42,7 @@ bool RowBefore(const std::unique_ptr<TEntryCompare>& a, const std::unique_ptr<TE
   const TEntry& y = KeyEntry(*b);
   int c = 0;
   if (SortOrder == soType)
-    c = CompareFoldedNames(ExtensionOf(x.Name), ExtensionOf(y.Name));
+    c = CompareTextIgnoringCase(ExtensionOf(x.Name), ExtensionOf(y.Name));
   else if (SortOrder == soDate)
     c = -CompareFileTimes(x.Time, y.Time);
   else if (SortOrder == soSize)

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/DosTime.h"
 #include "platform/StringList.h"
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
@@ -29,7 +30,7 @@ enum class DisplayMode {
 enum SortOrderKind { soName = 0, soType = 1, soDate = 2, soSize = 3 };
 extern int SortOrder;
 
-constexpr int32_t DefaultCutoff = 0x00210000;  // 1 January 1980 00:00
+constexpr int32_t DefaultCutoff = static_cast<int32_t>(kDosTime1980);
 
 class TTreeCompare {
  public:

@@ -6,9 +6,15 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/TextCase.h"
+
 namespace duovex {
 
 namespace {
+
+// The years a DOS time can hold.
+constexpr int FirstYear = 1980, LastYear = 2107;
+constexpr uint32_t LastDosTime = 0xFF9FBF7D;  // 31 December 2107 23:59:58
 
 bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -23,6 +29,27 @@ bool ValidFields(const TDateTimeFields& f) {
   return f.Month >= 1 && f.Month <= 12 && f.Day >= 1 && f.Day <= DaysInMonth(f.Year, f.Month) &&
          f.Hour >= 0 && f.Hour <= 23 && f.Minute >= 0 && f.Minute <= 59 && f.Second >= 0 &&
          f.Second <= 59;
+}
+
+// Days since 1 March of year 0 (proleptic Gregorian), and back.
+long DaysFromCivil(int y, int m, int d) {
+  y -= m <= 2;
+  long era = (y >= 0 ? y : y - 399) / 400;
+  long yoe = y - era * 400;
+  long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe;
+}
+
+void CivilFromDays(long z, int& y, int& m, int& d) {
+  long era = (z >= 0 ? z : z - 146096) / 146097;
+  long doe = z - era * 146097;
+  long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  long mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
 // A cursor over the text being parsed.
@@ -58,9 +85,9 @@ struct Reader {
 }  // namespace
 
 uint32_t PackDosTime(const TDateTimeFields& f) {
-  if (f.Year < 1980) return kDosTime1980 | 1;
-  if (f.Year > 2107) return 0xFF9FBF7D;
-  uint32_t date = static_cast<uint32_t>((f.Year - 1980) << 9 | f.Month << 5 | f.Day);
+  if (f.Year < FirstYear) return kDosTime1980 | 1;
+  if (f.Year > LastYear) return LastDosTime;
+  uint32_t date = static_cast<uint32_t>((f.Year - FirstYear) << 9 | f.Month << 5 | f.Day);
   uint32_t time = static_cast<uint32_t>(f.Hour << 11 | f.Minute << 5 | f.Second / 2);
   return date << 16 | time;
 }
@@ -68,7 +95,7 @@ uint32_t PackDosTime(const TDateTimeFields& f) {
 TDateTimeFields UnpackDosTime(uint32_t dosTime) {
   TDateTimeFields f;
   uint32_t date = dosTime >> 16, time = dosTime & 0xFFFF;
-  f.Year = 1980 + static_cast<int>(date >> 9);
+  f.Year = FirstYear + static_cast<int>(date >> 9);
   f.Month = static_cast<int>((date >> 5) & 15);
   f.Day = static_cast<int>(date & 31);
   f.Hour = static_cast<int>(time >> 11);
@@ -106,6 +133,32 @@ uint32_t DosTimeOf(std::time_t t) {
   return PackDosTime(LocalFields(t));
 }
 
+int32_t PackedTimeOf(std::time_t t) {
+  return static_cast<int32_t>(DosTimeOf(t));
+}
+
+bool ValidDosTime(uint32_t dosTime) {
+  return ValidFields(UnpackDosTime(dosTime));
+}
+
+uint32_t ShiftDosTime(uint32_t dosTime, int hours) {
+  TDateTimeFields f = UnpackDosTime(dosTime);
+  if (hours == 0 || !ValidFields(f)) return dosTime;
+  long minutes = (DaysFromCivil(f.Year, f.Month, f.Day) * 24 + f.Hour + hours) * 60 + f.Minute;
+  long days = minutes / 1440;
+  long rest = minutes % 1440;
+  if (rest < 0) {
+    rest += 1440;
+    --days;
+  }
+  TDateTimeFields shifted = f;
+  CivilFromDays(days, shifted.Year, shifted.Month, shifted.Day);
+  shifted.Hour = static_cast<int>(rest / 60);
+  shifted.Minute = static_cast<int>(rest % 60);
+  if (shifted.Year < FirstYear || shifted.Year > LastYear) return dosTime;
+  return PackDosTime(shifted);
+}
+
 std::string DateTimeText(const TDateTimeFields& f) {
   int hour12 = f.Hour % 12 == 0 ? 12 : f.Hour % 12;
   char text[64];
@@ -113,6 +166,10 @@ std::string DateTimeText(const TDateTimeFields& f) {
                 ((f.Year % 100) + 100) % 100, hour12 % 100, f.Minute % 100, f.Second % 100,
                 f.Hour < 12 ? "am" : "pm");
   return text;
+}
+
+std::string DateTimeText(std::time_t time) {
+  return DateTimeText(LocalFields(time));
 }
 
 bool ParseDateTimeText(const std::string& text, TDateTimeFields& fields) {
@@ -130,8 +187,7 @@ bool ParseDateTimeText(const std::string& text, TDateTimeFields& fields) {
   r.SkipBlanks();
   if (!r.AtEnd()) {
     if (r.Text.size() - r.Pos < 2) return false;
-    char a = static_cast<char>(r.Text[r.Pos] | 0x20),
-         m = static_cast<char>(r.Text[r.Pos + 1] | 0x20);
+    char a = AsciiLowerChar(r.Text[r.Pos]), m = AsciiLowerChar(r.Text[r.Pos + 1]);
     if ((a != 'a' && a != 'p') || m != 'm') return false;
     r.Pos += 2;
     if (f.Hour < 1 || f.Hour > 12) return false;

@@ -8,14 +8,14 @@ namespace duovex {
 
 int AttributesOf(const std::string& name, const struct stat& st) {
   int attributes = 0;
-  if ((st.st_mode & S_IWUSR) == 0) attributes |= faReadOnly;
-  if (!name.empty() && name[0] == '.') attributes |= faHidden;
+  if ((st.st_mode & S_IWUSR) == 0) attributes |= atReadOnly;
+  if (!name.empty() && name[0] == '.') attributes |= atHidden;
   if (S_ISDIR(st.st_mode))
-    attributes |= faDirectory;
+    attributes |= atFolder;
   else if (S_ISREG(st.st_mode))
-    attributes |= faArchive;
+    attributes |= atArchive;
   else
-    attributes |= faSysFile;
+    attributes |= atSystem;
   return attributes;
 }
 
@@ -34,7 +34,7 @@ int FileSetAttr(const std::string& path, int attributes) {
   if (stat(path.c_str(), &st) != 0) return errno;
   mode_t mode = st.st_mode & 07777;
   mode_t wanted =
-      (attributes & faReadOnly) != 0 ? mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
+      (attributes & atReadOnly) != 0 ? mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
   if (wanted == mode) return 0;
   return chmod(path.c_str(), wanted) == 0 ? 0 : errno;
 }

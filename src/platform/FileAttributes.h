@@ -7,11 +7,14 @@
 
 namespace duovex {
 
-constexpr int faReadOnly = 0x01;  // the owner may not write
-constexpr int faHidden = 0x02;    // the name begins with "."
-constexpr int faSysFile = 0x04;   // neither a regular file nor a folder (device, FIFO, socket)
-constexpr int faDirectory = 0x10;
-constexpr int faArchive = 0x20;  // every regular file
+// The DOS attribute bits, of files on disk and of entries in the comparison tree.
+enum TAttribute : int {
+  atReadOnly = 0x01,  // the owner may not write
+  atHidden = 0x02,    // the name begins with "."
+  atSystem = 0x04,    // neither a regular file nor a folder (device, FIFO, socket)
+  atFolder = 0x10,
+  atArchive = 0x20,  // every regular file
+};
 
 // The bits for an entry called name (the name part only) with the given status.
 int AttributesOf(const std::string& name, const struct stat& st);

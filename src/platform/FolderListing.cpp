@@ -8,14 +8,12 @@
 #include <cstring>
 
 #include "platform/DosTime.h"
+#include "platform/FileAttributes.h"
+#include "platform/TextCase.h"
 
 namespace duovex {
 
 namespace {
-
-unsigned char Fold(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-}
 
 // The packed time of the last time converted: the files of one folder often share their times,
 // and the conversion to local time costs more than the rest of describing an entry.
@@ -34,17 +32,7 @@ struct TimeMemo {
 };
 
 void Describe(const std::string& name, const struct stat& st, ListedItem& item, TimeMemo& times) {
-  uint32_t attributes = 0;
-  if (S_ISDIR(st.st_mode)) {
-    attributes |= 0x10;
-  } else if (S_ISREG(st.st_mode)) {
-    attributes |= 0x20;
-  } else {
-    attributes |= 0x04;
-  }
-  if (!(st.st_mode & S_IWUSR)) attributes |= 0x01;
-  if (!name.empty() && name[0] == '.') attributes |= 0x02;
-  item.Attributes = attributes;
+  item.Attributes = static_cast<uint32_t>(AttributesOf(name, st));
   item.Size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
   item.Time = times.Of(st.st_mtime);
 }
@@ -64,7 +52,7 @@ bool StatAt(int dirFd, const char* path, const std::string& name, ListedItem& it
       return true;
     }
     Describe(name, st, item, times);
-    item.Attributes = (item.Attributes & ~0x04u) | 0x20;  // a file that cannot be opened
+    item.Attributes = (item.Attributes & ~uint32_t{atSystem}) | atArchive;  // cannot be opened
     item.Size = 0;
     return true;
   }
@@ -80,8 +68,7 @@ bool MatchFrom(const char* mask, const char* name) {
     if (*mask == '*') {
       starMask = ++mask;
       starName = name;
-    } else if (*mask == '?' || (*mask && Fold(static_cast<unsigned char>(*mask)) ==
-                                             Fold(static_cast<unsigned char>(*name)))) {
+    } else if (*mask == '?' || (*mask && AsciiLowerChar(*mask) == AsciiLowerChar(*name))) {
       ++mask;
       ++name;
     } else if (starMask) {
@@ -123,31 +110,13 @@ bool ReadItem(const std::string& path, ListedItem& item) {
   return StatAt(AT_FDCWD, path.c_str(), name, item, times);
 }
 
-int32_t PackedTimeOf(std::time_t time) {
-  return static_cast<int32_t>(DosTimeOf(time));
-}
-
 bool MaskMatches(const std::string& mask, const std::string& name) {
   if (mask == "*.*" || mask == "*") return true;
   return MatchFrom(mask.c_str(), name.c_str());
 }
 
-int CompareFoldedNames(const std::string& a, const std::string& b) {
-  size_t n = a.size() < b.size() ? a.size() : b.size();
-  // Equal bytes fold equally: only the rest from the first difference needs folding.
-  size_t i = 0;
-  while (i < n && a[i] == b[i]) ++i;
-  for (; i < n; ++i) {
-    unsigned char x = Fold(static_cast<unsigned char>(a[i]));
-    unsigned char y = Fold(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
-
 int CompareNames(const std::string& a, const std::string& b) {
-  int folded = CompareFoldedNames(a, b);
+  int folded = CompareTextIgnoringCase(a, b);
   if (folded != 0) return folded;
   int plain = a.compare(b);
   return plain < 0 ? -1 : (plain > 0 ? 1 : 0);

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/DosTime.h"         // PackedTimeOf, for the times of listed items
+#include "platform/FileAttributes.h"  // the TAttribute bits of listed items
+#include "platform/TextCase.h"        // CompareTextIgnoringCase, which CompareNames refines
+
 namespace duovex {
 
 struct ListedItem {
   std::string Name;
-  uint32_t Attributes = 0;  // 0x01 read-only, 0x02 hidden, 0x04 system, 0x10 folder, 0x20 archive
+  uint32_t Attributes = 0;  // TAttribute bits
   int64_t Size = 0;
   int32_t Time = 0;   // modification time, local, as a packed DOS date and time
   bool Link = false;  // the name is a symbolic link (the other fields describe its target)
@@ -22,16 +26,11 @@ bool ListFolder(const std::string& path, std::vector<ListedItem>& items);
 // Describes the entry at path as ListFolder would; false when it does not exist.
 bool ReadItem(const std::string& path, ListedItem& item);
 
-// The packed DOS time of a time: earlier than 1980 gives 1 January 1980 00:00:02, later than
-// 2107 the last representable time.
-int32_t PackedTimeOf(std::time_t time);
-
 // Whether the name matches the mask, ignoring the case of A-Z: "*" any run, "?" one byte;
 // "*.*" matches every name.
 bool MaskMatches(const std::string& mask, const std::string& name);
-// Compares names with A-Z folded to a-z, byte by byte (negative, 0, positive).
-int CompareFoldedNames(const std::string& a, const std::string& b);
-// The same, with ties broken by the plain bytes: 0 only for identical names.
+// CompareTextIgnoringCase (A-Z folded), with ties broken by the plain bytes: 0 only for identical
+// names.
 int CompareNames(const std::string& a, const std::string& b);
 
 }  // namespace duovex

@@ -9,6 +9,7 @@
 
 #include "platform/FormBinary.h"
 #include "platform/FormConverter.h"
+#include "platform/HexDigit.h"
 #include "platform/TextCase.h"
 
 namespace duovex {
@@ -158,7 +159,7 @@ void Parser::Number() {
   std::string text(T.substr(start, P - start));
   char suffix = 0;
   if (!text.empty() && std::strchr("scdSCD", text.back())) {
-    suffix = static_cast<char>(std::tolower(static_cast<unsigned char>(text.back())));
+    suffix = AsciiLowerChar(text.back());
     text.pop_back();
   }
   bool floating = suffix || text.find_first_of(".eE") != std::string::npos;
@@ -262,10 +263,8 @@ void Parser::Binary() {
     char c = T[P];
     if (c == '}') break;
     if (std::isspace(static_cast<unsigned char>(c))) continue;
-    if (!std::isxdigit(static_cast<unsigned char>(c))) throw Fail{"hexadecimal digit expected"};
-    int v = std::isdigit(static_cast<unsigned char>(c))
-                ? c - '0'
-                : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+    int v = HexDigitValue(c);
+    if (v < 0) throw Fail{"hexadecimal digit expected"};
     if (half < 0) {
       half = v;
     } else {

@@ -9,6 +9,7 @@
 
 #include "platform/FormBinary.h"
 #include "platform/FormConverter.h"
+#include "platform/TextCase.h"
 
 namespace duovex {
 
@@ -18,13 +19,6 @@ namespace {
 
 struct Bad {};
 
-bool SameWord(std::string_view a, const char* b) {
-  if (a.size() != std::strlen(b)) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if ((a[i] | 0x20) != b[i]) return false;
-  return true;
-}
-
 // Names in the image must read back from the text: identifier characters, not starting with a
 // digit, and no property named like a word of the object structure.
 std::string_view Identifier(std::string_view name, bool property = false) {
@@ -32,8 +26,8 @@ std::string_view Identifier(std::string_view name, bool property = false) {
   for (char c : name)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.')) throw Bad{};
   if (std::isdigit(static_cast<unsigned char>(name[0])) || name[0] == '.') throw Bad{};
-  if (property && (SameWord(name, "end") || SameWord(name, "object") ||
-                   SameWord(name, "inherited") || SameWord(name, "inline")))
+  if (property && (SameTextIgnoringCase(name, "end") || SameTextIgnoringCase(name, "object") ||
+                   SameTextIgnoringCase(name, "inherited") || SameTextIgnoringCase(name, "inline")))
     throw Bad{};
   return name;
 }

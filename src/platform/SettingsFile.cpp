@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/StringList.h"
 #include "platform/Error.h"
 #include "platform/FileReplace.h"
+#include "platform/HexDigit.h"
 #include "platform/IniText.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 
@@ -65,15 +66,6 @@ bool MakeFolders(const std::string& folder) {
   return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-int HexValue(char c) {
-  if (c <= '9') return c - '0';
-  return (c | 0x20) - 'a' + 10;
-}
-
 // The key names that fit the section buffer: each name and its zero, plus one final zero.
 std::vector<std::string> FittingKeyNames(const TIniText& ini, const std::string& section) {
   std::vector<std::string> names = ini.KeyNames(section);
@@ -114,8 +106,9 @@ bool ParseIntegerText(const std::string& text, int& value) {
   uint64_t n = 0;
   for (; i < text.size(); ++i) {
     char c = text[i];
-    if (hex ? !IsHexDigit(c) : !(c >= '0' && c <= '9')) return false;
-    n = hex ? n * 16 + static_cast<uint64_t>(HexValue(c)) : n * 10 + static_cast<uint64_t>(c - '0');
+    if (hex ? HexDigitValue(c) < 0 : !(c >= '0' && c <= '9')) return false;
+    n = hex ? n * 16 + static_cast<uint64_t>(HexDigitValue(c))
+            : n * 10 + static_cast<uint64_t>(c - '0');
     if (n > 0xFFFFFFFFull) return false;
   }
   int64_t result;

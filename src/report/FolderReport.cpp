@@ -11,6 +11,7 @@
 #include "folders/FileTimes.h"
 #include "platform/Error.h"
 #include "platform/FileReplace.h"
+#include "platform/TextCase.h"
 
 namespace duovex {
 
@@ -31,7 +32,7 @@ void AppendField(std::string& out, std::string_view text, size_t width) {
 
 void AppendEntryName(std::string& out, const TEntry& entry, int depth) {
   out.append(static_cast<size_t>(2 * depth), ' ');
-  for (char c : entry.Name) out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c);
+  out += AsciiLower(entry.Name);
   const bool hidden = entry.Attributes & atHidden, system = entry.Attributes & atSystem;
   if (hidden || system) {
     out.append("  (");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/TextCase.h"
+
 namespace duovex {
 
 namespace {
@@ -18,7 +20,7 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  return AsciiUpperChar(c);
 }
 
 // Walks a line column by column with tab expansion: the character under the cursor covers

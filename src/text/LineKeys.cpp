@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/TextCase.h"
+
 namespace duovex {
 
 TKeyMode KeyModeOf(const TRulesObject& rules) {
@@ -23,7 +25,7 @@ TLineKey ComputeLineKey(const char* text, char tokenFirst) {
     if (c == '{' || c == '/' || c == '(' || c == '!' || c == '\'' || c == '"' ||
         (c == tokenFirst && c != 0))
       head = false;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    c = AsciiUpperChar(c);
     h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     if (head && key.HeadLength < 8)
       key.Head |= static_cast<uint64_t>(static_cast<unsigned char>(c)) << (8 * key.HeadLength++);

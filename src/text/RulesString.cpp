@@ -1,5 +1,7 @@
 #include "text/RulesString.h"
 
+#include "platform/HexDigit.h"
+
 namespace duovex {
 
 std::vector<RulesToken> TokeniseRules(const std::string& rules) {
@@ -21,15 +23,8 @@ std::optional<int32_t> ParseHex32(const std::string& text) {
   if (text.empty()) return std::nullopt;
   uint64_t value = 0;
   for (char c : text) {
-    int digit;
-    if (c >= '0' && c <= '9')
-      digit = c - '0';
-    else if (c >= 'a' && c <= 'f')
-      digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-      digit = c - 'A' + 10;
-    else
-      return std::nullopt;
+    int digit = HexDigitValue(c);
+    if (digit < 0) return std::nullopt;
     value = value * 16 + static_cast<uint64_t>(digit);
     if (value > 0xFFFFFFFFull) return std::nullopt;
   }

@@ -31,7 +31,7 @@ class FileHandle {
 // Opens for reading without ever blocking: only a regular file is read (a FIFO or device fails as
 // a file that cannot be opened).
 int OpenForReading(const std::string& path, struct stat& st) {
-  if (FileGetAttr(path) & faSysFile) throw EDuovexError("Cannot open file " + path, "EFOpenError");
+  if (FileGetAttr(path) & atSystem) throw EDuovexError("Cannot open file " + path, "EFOpenError");
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw EDuovexError("Cannot open file " + path, "EFOpenError");
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -83,7 +83,7 @@ void LoadSide(TViewerSide& side, bool noEdit) {
   side.Stream.reset();
   if (side.FileName.empty()) return;
   int attributes = FileGetAttr(side.FileName);
-  if (attributes != -1 && (attributes & faReadOnly)) {
+  if (attributes != -1 && (attributes & atReadOnly)) {
     side.ReadOnly = true;
     side.Editable = false;
   }

@@ -10,11 +10,12 @@
 #include <functional>
 #include <string>
 
+#include "core/SettingsKeys.h"
 #include "platform/StringList.h"
 
 namespace duovex {
 
-constexpr const char* kDefaultViewerName = "<default>";
+constexpr const char* kDefaultViewerName = settings::DefaultName;
 constexpr const char* kInternalViewerName = "Internal Text Viewer";
 
 // One viewing in the internal viewer.

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/StringList.h"
 #include "platform/Platform.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 namespace {
@@ -48,10 +48,6 @@ TEST(ErrorTexts, DosCodesAndErrnoMapping) {
   for (const Case& c : cases) EXPECT_EQ(DosErrorCode(c.Errno), c.Code) << c.Errno;
   EXPECT_EQ(SystemErrorText(EACCES), "Access denied");
   EXPECT_EQ(SystemErrorText(EEXIST), std::strerror(EEXIST));
-}
-
-TEST(CommonServices, LowerCaseNameFoldsOnlyAsciiLetters) {
-  EXPECT_EQ(LowerCaseName("ABC xyz-\xC3\x84Z"), "abc xyz-\xC3\x84z");
 }
 
 TEST(CommonServices, FreeSpaceTextNamesTheMountPoint) {

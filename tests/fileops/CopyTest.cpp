@@ -43,11 +43,11 @@ TEST_F(FileOpsTest, NothingIsCopiedToTheSameFolderOrWithoutAQualifyingRow) {
   List.Clear();
   ComparisonTree.ExpandRow(*ComparisonTree.Root);
   Select({"a"});
-  EXPECT_FALSE(CopySelection(List, 1, Options));
+  EXPECT_FALSE(CopySelection(List, sdLeft, Options));
   Start();
-  EXPECT_FALSE(CopySelection(List, 1, Options));  // nothing selected
+  EXPECT_FALSE(CopySelection(List, sdLeft, Options));  // nothing selected
   Select({"r"});
-  EXPECT_FALSE(CopySelection(List, 1, Options));  // no entry on the source side
+  EXPECT_FALSE(CopySelection(List, sdLeft, Options));  // no entry on the source side
   EXPECT_EQ(Texts(), (V{"Can't copy to same folder", "No files selected", "No files selected"}));
   for (const Message& m : Script.Asked) EXPECT_EQ(m.Kind, MsgKind::Warning);
   EXPECT_EQ(Names(Left.Root()), V{"a"});
@@ -61,7 +61,7 @@ TEST_F(FileOpsTest, CopyQuestionThenACopyThatMatches) {
   Select({"a", "b"});
   Options.ConfirmCopy = true;
   Script.Answer(mrCancel);
-  EXPECT_FALSE(CopySelection(List, 1, Options));
+  EXPECT_FALSE(CopySelection(List, sdLeft, Options));
   ASSERT_EQ(Script.Asked.size(), 1u);
   EXPECT_EQ(Script.Asked[0].Text,
             "Copy 2 items(s)\r\rfrom " + Left.Root() + "\rto " + Right.Root());
@@ -70,7 +70,7 @@ TEST_F(FileOpsTest, CopyQuestionThenACopyThatMatches) {
   EXPECT_FALSE(Right.Exists("a"));
 
   Script.Answer(mrOk);
-  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Right.Read("a"), "one");
   EXPECT_EQ(MTime(Right.Path("b")), Newer);
   for (const char* name : {"a", "b"}) {
@@ -99,7 +99,7 @@ TEST_F(FileOpsTest, BackupKeepsOneGenerationUnderTheTwoCharacterExtension) {
   Start();
   Select(names);
   Options.MakeBackups = true;
-  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   for (const Case& c : cases) {
     EXPECT_EQ(Right.Read(c.name), "new") << c.name;
     EXPECT_EQ(Right.Read(c.backup), std::string("old ") + c.name) << c.name;
@@ -120,7 +120,7 @@ TEST_F(FileOpsTest, ReadOnlyIsCarriedOverAndAskedAboutForTheBatch) {
   Select({"ro-source", "over-ro", "skip-ro"});
   Script.Answer(mrYes);
   Script.Answer(mrNo);
-  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Texts(), (V{"Target file is ReadOnly\r" + Right.Path("over-ro") + "\r\rCopy anyway?",
                         "Target file is ReadOnly\r" + Right.Path("skip-ro") + "\r\rCopy anyway?"}));
   EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Warning);
@@ -143,7 +143,7 @@ TEST_F(FileOpsTest, ReadOnlyIsCarriedOverAndAskedAboutForTheBatch) {
     Script.Asked.clear();
     Start();
     Select({"a", "b"});
-    CopySelection(List, 1, options);
+    CopySelection(List, sdLeft, options);
     return Script.Asked.size();
   };
   Script.Answer(mrAll);
@@ -167,7 +167,7 @@ TEST_F(FileOpsTest, OlderSourcesAskAndToAllAnswersHoldForOneBatch) {
   Start();
   Select({"a", "b", "c", "d"});
   Script.Answer(mrNoToAll);
-  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   ASSERT_EQ(Texts(), V{"TCopyWarning"});
   EXPECT_EQ(Script.Asked[0].Fields, (V{Right.Path("a"), FileTimeText(PackedTimeOf(Newer)),
                                        Left.Path("a"), FileTimeText(PackedTimeOf(Older))}));
@@ -180,7 +180,7 @@ TEST_F(FileOpsTest, OlderSourcesAskAndToAllAnswersHoldForOneBatch) {
   Select({"a", "b", "c"});
   Script.Answer(mrYes);
   Script.Answer(mrYesToAll);
-  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Texts(), (V{"TCopyWarning", "TCopyWarning"}));
   for (const char* name : {"a", "b", "c"}) EXPECT_EQ(Right.Read(name), "older source") << name;
 }
@@ -201,7 +201,7 @@ TEST_F(FileOpsTest, CancelOfAQuestionEndsTheBatch) {
     ComparisonTree.ExpandRow(*ComparisonTree.Root);
     Select({"a", "b"});
     Script.Answer(c.answer);
-    EXPECT_TRUE(CopySelection(List, 1, Options)) << c.what;
+    EXPECT_TRUE(CopySelection(List, sdLeft, Options)) << c.what;
     EXPECT_EQ(right.Read("a"), "old") << c.what;
     EXPECT_FALSE(right.Exists("b")) << c.what;
     Script.Asked.clear();
@@ -218,7 +218,7 @@ TEST_F(FileOpsTest, AFolderWithoutItsCounterpartParentAsksOnce) {
   Expand("sub");
   Select({"inner"});
   Script.Answer(mrYes);
-  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Texts(), V{"Create folder?\r" + Right.Path("sub/")});
   EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Confirmation);
   EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbYes | mbNo | mbCancel | mbAll));
@@ -257,7 +257,7 @@ TEST_F(FileOpsTest, CreateFolderAnswers) {
     Script.Asked.clear();
     for (const std::string& a : c.answers)
       Script.Answer(a == "no" ? mrNo : a == "yes" ? mrYes : a == "all" ? mrAll : mrCancel);
-    CopySelection(List, 1, Options);
+    CopySelection(List, sdLeft, Options);
     EXPECT_EQ(right.Exists("one/a"), c.copied) << c.what;
     EXPECT_EQ(Script.Asked.size(), c.questions) << c.what;
     EXPECT_EQ(right.Exists("two/b"), c.answers.back() != "cancel") << c.what;
@@ -275,7 +275,7 @@ TEST_F(FileOpsTest, InsideAFolderCopyOnlyOlderSourcesAreAsked) {
   Select({"dir"});
   Options.MakeBackups = true;
   Script.Answer(mrNo);
-  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Texts(), V{"TCopyWarning"});
   EXPECT_EQ(Right.Read("dir/ro"), "new");
   EXPECT_EQ(Right.Read("dir/ro.~"), "old");
@@ -294,7 +294,7 @@ TEST_F(FileOpsTest, HiddenTargetsAreBackedUpAndAskedAboutLikeOthers) {
   Select({".cfg", "dir"});
   Options.MakeBackups = true;
   Script.Answer(mrNo);
-  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Right.Read(".cfg"), "new");
   EXPECT_EQ(Right.Read(".~cf"), "old");  // the whole name of ".cfg" is its extension
   EXPECT_EQ(Texts(), V{"TCopyWarning"});
@@ -339,7 +339,7 @@ TEST_F(FileOpsTest, FailuresEndTheBatchAndLeaveTheTarget) {
     Script.Asked.clear();
     TCopyOptions options = Options;
     options.MakeBackups = true;
-    EXPECT_TRUE(CopySelection(List, 1, options)) << c.what;
+    EXPECT_TRUE(CopySelection(List, sdLeft, options)) << c.what;
     EXPECT_EQ(Texts(), V{c.message(left, right)}) << c.what;
     if (!Script.Asked.empty()) {
       EXPECT_EQ(Script.Asked[0].Kind, c.kind) << c.what;
@@ -372,7 +372,7 @@ TEST_F(FileOpsTest, DiskFullMidwayLeavesTheOldTargetAndItsBackup) {
   for (bool backups : {false, true}) {
     Script.Asked.clear();
     Options.MakeBackups = backups;
-    EXPECT_TRUE(CopySelection(List, 1, Options));
+    EXPECT_TRUE(CopySelection(List, sdLeft, Options));
     EXPECT_EQ(Texts(), V{"Could not copy " + Left.Path("big.bin") + "\r to " +
                          disk.Path("right/big.bin") + "\r\rError Code = 28"});
     std::ifstream in(disk.Path("right/big.bin"));
@@ -407,7 +407,7 @@ TEST_F(FileOpsTest, CancelStopsBeforeTheNextFileAndInsideALargeOne) {
       if (++calls == c.cancelAtCall) CancelRequested = true;
     };
     Script.Asked.clear();
-    CopySelection(List, 1, Options);
+    CopySelection(List, sdLeft, Options);
     Platform().ProcessMessages = nullptr;
     EXPECT_TRUE(Script.Asked.empty()) << c.what;  // a cancel needs no message
     EXPECT_EQ(right.Read("a"), inside ? "old" : "a") << c.what;
@@ -425,7 +425,7 @@ TEST_F(FileOpsTest, ARowThatNowMatchesLeavesTheListAndTheWalkGoesOn) {
   Select({"a", "b", "c"});
   TEntryCompare* d = RowNamed("d");
   List.FocusIndex = d->DisplayIndex;
-  EXPECT_TRUE(CopySelection(List, 1, Options));
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Shown(), V{"d"});
   EXPECT_EQ(List.FocusIndex, 0);
   for (const char* name : {"a", "b", "c"}) EXPECT_EQ(Right.Read(name), name);
@@ -452,7 +452,7 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
   Left.Add({"dir/inside", "i"});
   Start();
   Script.Answer(mrOk);
-  EXPECT_TRUE(SynchronizeSides(List, 1, Options));  // the copy question is asked all the same
+  EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options));  // the copy question is asked all the same
   ASSERT_EQ(Script.Asked.size(), 1u);
   EXPECT_EQ(Script.Asked[0].Text.rfind("Copy 2 items(s)", 0), 0u);
   EXPECT_EQ(Right.Read("newer"), "new");
@@ -464,7 +464,7 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
   Script.Asked.clear();
   Start();
   Script.Answer(mrOk);
-  EXPECT_TRUE(SynchronizeSides(List, 2, Options));
+  EXPECT_TRUE(SynchronizeSides(List, sdRight, Options));
   EXPECT_EQ(Left.Read("onlyright"), "r");
   EXPECT_EQ(Left.Read("older"), "new");
   EXPECT_EQ(Script.Asked[0].Text,
@@ -478,7 +478,7 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
   ComparisonTree.Refresh();
   Script.Asked.clear();
   Script.Answer(mrOk);
-  EXPECT_TRUE(SynchronizeSides(List, 1, Options));
+  EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options));
   EXPECT_EQ(Right.Read("newer"), "newest");
   EXPECT_FALSE(Right.Exists("onlyleft2"));
 
@@ -486,7 +486,7 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
   Start();
   ComparisonTree.SetDisplayMode(DisplayMode::MatchingFiles);
   ComparisonTree.Refresh();
-  EXPECT_FALSE(SynchronizeSides(List, 1, Options));
+  EXPECT_FALSE(SynchronizeSides(List, sdLeft, Options));
   EXPECT_EQ(Texts(), V{"No files to sync"});
   EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Warning);
 }

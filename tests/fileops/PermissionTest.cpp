@@ -40,9 +40,9 @@ std::string RunBatch(const std::vector<std::string>& a) {
   TCopyOptions options;
   options.ConfirmCopy = false;
   options.MakeBackups = a.at(2) == "copy-backup";
-  if (a[2].rfind("copy", 0) == 0) CopySelection(list, 1, options);
+  if (a[2].rfind("copy", 0) == 0) CopySelection(list, sdLeft, options);
   if (a[2] == "delete") DeleteSelection(list);
-  if (a[2] == "rename") RenameRowEntry(*list.Row(0), 1);
+  if (a[2] == "rename") RenameRowEntry(*list.Row(0), sdLeft);
   std::string out;
   for (const Message& m : script.Asked) out += (m.Dialog.empty() ? m.Text : m.Dialog) + "\n";
   ComparisonTree.SetBaseFolders("", "");

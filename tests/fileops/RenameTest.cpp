@@ -16,7 +16,7 @@ TEST_F(FileOpsTest, RenamingPairsTheEntryAfreshAndLeavesItWritable) {
   Start();
   ASSERT_EQ(Shown(), (V{"new.txt", "old.txt"}));
   Script.AnswerWithText(mrOk, "new.txt");
-  EXPECT_TRUE(RenameRowEntry(*RowNamed("old.txt"), 1));
+  EXPECT_TRUE(RenameRowEntry(*RowNamed("old.txt"), sdLeft));
   EXPECT_EQ(Script.Asked[0].Dialog, "TRenameDlg");
   EXPECT_EQ(Script.Asked[0].Input, "old.txt");
   EXPECT_EQ(Shown(), V{"new.txt"});
@@ -39,7 +39,7 @@ TEST_F(FileOpsTest, RenamingOntoAnExistingNameNeverReplacesIt) {
   for (const Case& c : cases) {
     Script.Asked.clear();
     Script.AnswerWithText(mrOk, c.newName);
-    EXPECT_FALSE(RenameRowEntry(*RowNamed(c.row), 1)) << c.row;
+    EXPECT_FALSE(RenameRowEntry(*RowNamed(c.row), sdLeft)) << c.row;
     EXPECT_EQ(Texts(), (V{"TRenameDlg", "Could not rename " + Left.Path(c.row)})) << c.row;
     EXPECT_EQ(Script.Asked[1].Kind, MsgKind::Error);
   }
@@ -53,11 +53,11 @@ TEST_F(FileOpsTest, RenameKeepsOnlyTheNamePartAndCancelChangesNothing) {
   Left.Add({"a", "x"});
   Start();
   Script.Answer(mrCancel);
-  EXPECT_FALSE(RenameRowEntry(*RowNamed("a"), 1));
-  EXPECT_FALSE(RenameRowEntry(*RowNamed("a"), 2));  // no entry on that side: nothing asked
+  EXPECT_FALSE(RenameRowEntry(*RowNamed("a"), sdLeft));
+  EXPECT_FALSE(RenameRowEntry(*RowNamed("a"), sdRight));  // no entry on that side: nothing asked
   EXPECT_EQ(Script.Asked.size(), 1u);
   Script.AnswerWithText(mrOk, elsewhere.Path("moved"));
-  EXPECT_TRUE(RenameRowEntry(*RowNamed("a"), 1));
+  EXPECT_TRUE(RenameRowEntry(*RowNamed("a"), sdLeft));
   EXPECT_TRUE(Left.Exists("moved"));
   EXPECT_FALSE(elsewhere.Exists("moved"));
 }

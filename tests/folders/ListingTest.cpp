@@ -37,7 +37,6 @@ TEST(MaskMatches, Table) {
 }
 
 TEST(CompareNames, FoldsAsciiAndBreaksTiesByBytes) {
-  EXPECT_EQ(CompareFoldedNames("A.TXT", "a.txt"), 0);
   EXPECT_LT(CompareNames("A.TXT", "a.txt"), 0);
   EXPECT_LT(CompareNames("a_b", "aB"), 0);      // '_' (0x5F) sorts before 'b' once B is folded
   EXPECT_LT(CompareNames("z", "\xc3\xa9"), 0);  // UTF-8 sorts by code point

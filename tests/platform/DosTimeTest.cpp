@@ -12,10 +12,10 @@ TEST(DosTime, PackingAndLimits) {
     TDateTimeFields Fields;
     uint32_t Expected;
   } cases[] = {
-      {{1980, 1, 1, 0, 0, 0}, 0x00210000},
-      {{1980, 1, 1, 0, 0, 1}, 0x00210000},       // seconds halved, rounded down
-      {{1979, 12, 31, 23, 59, 59}, 0x00210001},  // before 1980: one step after the cutoff
-      {{1601, 1, 1, 0, 0, 0}, 0x00210001},
+      {{1980, 1, 1, 0, 0, 0}, kDosTime1980},
+      {{1980, 1, 1, 0, 0, 1}, kDosTime1980},           // seconds halved, rounded down
+      {{1979, 12, 31, 23, 59, 59}, kDosTime1980 | 1},  // before 1980: one step after the cutoff
+      {{1601, 1, 1, 0, 0, 0}, kDosTime1980 | 1},
       {{2026, 12, 21, 23, 40, 59},
        (46u << 25 | 12u << 21 | 21u << 16) | (23u << 11 | 40u << 5 | 29u)},
       {{2107, 12, 31, 23, 59, 59}, 0xFF9FBF7D},
@@ -23,7 +23,33 @@ TEST(DosTime, PackingAndLimits) {
   };
   for (const Case& c : cases) EXPECT_EQ(PackDosTime(c.Fields), c.Expected) << c.Fields.Year;
   EXPECT_EQ(UnpackDosTime(0xFF9FBF7D), (TDateTimeFields{2107, 12, 31, 23, 59, 58}));
-  EXPECT_EQ(UnpackDosTime(0x00210001), (TDateTimeFields{1980, 1, 1, 0, 0, 2}));
+  EXPECT_EQ(UnpackDosTime(kDosTime1980 | 1), (TDateTimeFields{1980, 1, 1, 0, 0, 2}));
+}
+
+TEST(DosTime, ValidityAndShiftByHours) {
+  auto packed = [](TDateTimeFields f) { return PackDosTime(f); };
+  EXPECT_TRUE(ValidDosTime(kDosTime1980));
+  EXPECT_FALSE(ValidDosTime(0));                                         // month 0
+  EXPECT_FALSE(ValidDosTime(packed({2023, 2, 28, 0, 0, 0}) + 0x10000));  // 29 February 2023
+  EXPECT_TRUE(ValidDosTime(packed({2024, 2, 29, 0, 0, 0})));
+  EXPECT_FALSE(ValidDosTime(kDosTime1980 | 24u << 11));  // hour 24
+  EXPECT_FALSE(ValidDosTime(kDosTime1980 | 30u));        // second 60
+
+  struct Case {
+    TDateTimeFields From;
+    int Hours;
+    TDateTimeFields To;
+  } cases[] = {
+      {{2020, 3, 10, 12, 0, 0}, -2, {2020, 3, 10, 10, 0, 0}},
+      {{2024, 2, 28, 23, 30, 58}, 1, {2024, 2, 29, 0, 30, 58}},  // leap day
+      {{2023, 2, 28, 23, 30, 0}, 1, {2023, 3, 1, 0, 30, 0}},
+      {{2020, 1, 1, 5, 0, 0}, -12, {2019, 12, 31, 17, 0, 0}},   // back over the year
+      {{1980, 1, 1, 0, 0, 0}, -1, {1980, 1, 1, 0, 0, 0}},       // before 1980: unchanged
+      {{2107, 12, 31, 23, 0, 0}, 1, {2107, 12, 31, 23, 0, 0}},  // after 2107: unchanged
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(UnpackDosTime(ShiftDosTime(packed(c.From), c.Hours)), c.To) << c.From.Day;
+  EXPECT_EQ(ShiftDosTime(0, 5), 0u);  // not a date: unchanged
 }
 
 TEST(DosTime, TextAndParse) {

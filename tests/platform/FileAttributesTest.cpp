@@ -23,17 +23,17 @@ TEST(FileAttributes, BitsFromStatus) {
     const char* Name;
     int Expected;
   } cases[] = {
-      {"file", faArchive},
-      {".hidden", faArchive | faHidden},
-      {"ro", faArchive | faReadOnly},
-      {"dir", faDirectory},
-      {"fifo", faSysFile},
-      {"dirlink", faDirectory},           // shows what it points to
-      {".broken", faArchive | faHidden},  // a file that cannot be opened
+      {"file", atArchive},
+      {".hidden", atArchive | atHidden},
+      {"ro", atArchive | atReadOnly},
+      {"dir", atFolder},
+      {"fifo", atSystem},
+      {"dirlink", atFolder},              // shows what it points to
+      {".broken", atArchive | atHidden},  // a file that cannot be opened
       {"missing", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(FileGetAttr(tree.Path(c.Name)), c.Expected) << c.Name;
-  EXPECT_EQ(FileGetAttr(tree.Path("dir/")), faDirectory);
+  EXPECT_EQ(FileGetAttr(tree.Path("dir/")), atFolder);
 }
 
 TEST(FileAttributes, WritingChangesOnlyReadOnly) {
@@ -41,12 +41,12 @@ TEST(FileAttributes, WritingChangesOnlyReadOnly) {
   tree.Add({"f", "x"});
   std::string f = tree.Path("f");
   chmod(f.c_str(), 0664);
-  ASSERT_EQ(FileSetAttr(f, faReadOnly | faHidden | faSysFile), 0);
+  ASSERT_EQ(FileSetAttr(f, atReadOnly | atHidden | atSystem), 0);
   struct stat st;
   stat(f.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0444u);  // every write permission removed
-  EXPECT_EQ(FileGetAttr(f), faArchive | faReadOnly);
-  ASSERT_EQ(FileSetAttr(f, faArchive), 0);
+  EXPECT_EQ(FileGetAttr(f), atArchive | atReadOnly);
+  ASSERT_EQ(FileSetAttr(f, atArchive), 0);
   stat(f.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0644u);  // only the owner's comes back
   EXPECT_NE(FileSetAttr(tree.Path("missing"), 0), 0);

@@ -100,7 +100,7 @@ void TFolderList::FillChildren(QTreeWidgetItem* item, const std::string& alsoSho
   ListFolder(path, listed);
   std::vector<std::string> names;
   for (const ListedItem& entry : listed)
-    if ((entry.Attributes & 0x10) && (entry.Name[0] != '.' || entry.Name == alsoShow))
+    if ((entry.Attributes & atFolder) && (entry.Name[0] != '.' || entry.Name == alsoShow))
       names.push_back(entry.Name);
   if (!alsoShow.empty() && std::find(names.begin(), names.end(), alsoShow) == names.end())
     names.push_back(alsoShow);

@@ -28,8 +28,6 @@ namespace duovex {
 
 namespace {
 
-const char* const Untitled = "<untitled>";
-
 QPushButton* NewButton(QWidget* parent, const QString& text, const char* name, int help,
                        const QString& hint = QString()) {
   auto* button = new QPushButton(text, parent);
@@ -251,7 +249,7 @@ void TPickDirs::ShowSession() {
   Loading = true;
   int index = SessionList.ExactIndexOfName(Working.Name);
   if (index < 0) {
-    Working.Name = Untitled;
+    Working.Name = settings::UntitledName;
     index = Working.SaveToList();
     FillSessionChoices();
   }
@@ -291,7 +289,7 @@ void TPickDirs::ApplyControls() {
 }
 
 void TPickDirs::UpdateButtons() {
-  const bool untitled = Working.Name == Untitled;
+  const bool untitled = Working.Name == settings::UntitledName;
   for (QWidget* w : {static_cast<QWidget*>(SessionChoices), static_cast<QWidget*>(NewBtn),
                      static_cast<QWidget*>(DeleteBtn), static_cast<QWidget*>(OkBtn),
                      static_cast<QWidget*>(CancelBtn)})
@@ -323,7 +321,7 @@ void TPickDirs::SessionChoicesClick(int index) {
 }
 
 void TPickDirs::NewBtnClick() {
-  Working.Name = Untitled;
+  Working.Name = settings::UntitledName;
   int index = Working.SaveToList();
   FillSessionChoices();
   SessionChoices->setCurrentIndex(index);
@@ -390,7 +388,7 @@ void TPickDirs::DiscardBtnClick() {
 
 void TPickDirs::UseUntitledBtnClick() {
   ApplyControls();
-  Working.Name = Untitled;
+  Working.Name = settings::UntitledName;
   int index = Working.SaveToList();
   FillSessionChoices();
   SessionChoices->setCurrentIndex(index);

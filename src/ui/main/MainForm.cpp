@@ -355,7 +355,7 @@ void TMainForm::UpdateHeaders() {
   bool any = Items.SelectedCount() > 0;
   const TEntryCompare* focused = any ? FocusedRow() : nullptr;
   for (int side = 1; side <= 2; ++side) {
-    const TEntry* entry = focused ? focused->EntryOn(side) : nullptr;
+    const TEntry* entry = focused ? focused->EntryOn(static_cast<TSide>(side)) : nullptr;
     std::string folder = entry ? ExtractFilePath(FullPath(*entry))
                                : AddBackslash(side == 1 ? CurrentSession.LeftBaseFolder
                                                         : CurrentSession.RightBaseFolder);
@@ -452,7 +452,7 @@ void TMainForm::CountStatus() {
     const TEntryCompare* row = Items.Row(i);
     if (!row->IsFolderRow() && (!selection || Items.Selected(i))) {
       for (int side = 1; side <= 2; ++side) {
-        if (const TEntry* entry = row->EntryOn(side)) {
+        if (const TEntry* entry = row->EntryOn(static_cast<TSide>(side))) {
           ++files[side];
           bytes[side] += entry->Size;
         }
@@ -492,7 +492,8 @@ void TMainForm::TimerTimer() {
 
 bool TMainForm::SingleFileSelected() const {
   const TEntryCompare* row = FocusedRow();
-  return Items.SelectedCount() == 1 && row && !row->IsFolderRow() && row->EntryOn(ActiveSide);
+  return Items.SelectedCount() == 1 && row && !row->IsFolderRow() &&
+         row->EntryOn(static_cast<TSide>(ActiveSide));
 }
 
 bool TMainForm::OnlyFoldersSelected() const {
@@ -514,7 +515,8 @@ void TMainForm::UpdateCommands() {
   PopupOpen->setText(openCaption);
   PopupOpen->setEnabled(selected == 1);
   bool tools = SendToList.Count() > 0;
-  for (int i = 0; i < PluginList.Count() && !tools; ++i) tools = PluginList.Name(i) != "<default>";
+  for (int i = 0; i < PluginList.Count() && !tools; ++i)
+    tools = PluginList.Name(i) != settings::DefaultName;
   OpenWithItem->setVisible(singleFile && tools);
   PopupOpenWith->setVisible(singleFile && tools);
   QuickCompareItem->setEnabled(selected > 0);

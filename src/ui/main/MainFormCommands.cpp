@@ -87,7 +87,7 @@ TCopyOptions TMainForm::CopyOptions() const {
 }
 
 void TMainForm::SynchronizeClick(int direction) {
-  if (SynchronizeSides(Items, direction, CopyOptions())) ReadFreeSpace();
+  if (SynchronizeSides(Items, static_cast<TSide>(direction), CopyOptions())) ReadFreeSpace();
   ListBox->viewport()->update();
   UpdateCommands();
 }
@@ -127,10 +127,10 @@ void TMainForm::LinkClick() {
     return;
   }
   TEntryCompare* row = PressedRowObject();
-  if (!row || row->IsFolderRow() || !row->EntryOn(ActiveSide)) return;
+  if (!row || row->IsFolderRow() || !row->EntryOn(static_cast<TSide>(ActiveSide))) return;
   LinkSide = ActiveSide;
   LinkRow = PressedRow;
-  LinkEntry = row->EntryOn(ActiveSide);
+  LinkEntry = row->EntryOn(static_cast<TSide>(ActiveSide));
   LinkPath = FullPath(*LinkEntry);
   LinkRelative = RelativePath(*LinkEntry);
   ListBox->viewport()->update();
@@ -139,8 +139,9 @@ void TMainForm::LinkClick() {
 
 void TMainForm::LinkOpenClick() {
   TEntryCompare* row = PressedRowObject();
-  if (LinkSide <= 0 || !row || row->IsFolderRow() || !row->EntryOn(ActiveSide)) return;
-  TEntry* entry = row->EntryOn(ActiveSide);
+  if (LinkSide <= 0 || !row || row->IsFolderRow() || !row->EntryOn(static_cast<TSide>(ActiveSide)))
+    return;
+  TEntry* entry = row->EntryOn(static_cast<TSide>(ActiveSide));
   std::string path = FullPath(*entry);
   if (entry == LinkEntry && path == LinkPath) {
     ClearLink();
@@ -150,7 +151,7 @@ void TMainForm::LinkOpenClick() {
   // The linked row may have been freed since (a folder collapsed): it is re-read only while the
   // list still holds it with the linked entry.
   TEntryCompare* linked = RowAt(LinkRow);
-  bool linkedShown = linked && linked->EntryOn(LinkSide) == LinkEntry;
+  bool linkedShown = linked && linked->EntryOn(static_cast<TSide>(LinkSide)) == LinkEntry;
   if (PairOpener(LinkPath, path) == 1) {
     ComparisonTree.ReevaluateRow(*row);
     if (linkedShown && linked != row && RowAt(LinkRow) == linked)
@@ -167,7 +168,7 @@ void TMainForm::CancelLinkClick() {
 
 void TMainForm::OpenWithClick(const QString& caption) {
   TEntryCompare* row = FocusedRow();
-  if (!row || row->IsFolderRow() || !row->EntryOn(ActiveSide)) return;
+  if (!row || row->IsFolderRow() || !row->EntryOn(static_cast<TSide>(ActiveSide))) return;
   int index = Items.FocusIndex;
   std::string left = row->Left ? FullPath(*row->Left) : std::string();
   std::string right = row->Right ? FullPath(*row->Right) : std::string();
@@ -204,7 +205,7 @@ void TMainForm::QuickCompareClick() {
 
 void TMainForm::CopyClick(int direction) {
   if (Items.SelectedCount() == 0) return;
-  if (CopySelection(Items, direction, CopyOptions())) ReadFreeSpace();
+  if (CopySelection(Items, static_cast<TSide>(direction), CopyOptions())) ReadFreeSpace();
   ListBox->viewport()->update();
   UpdateCommands();
 }
@@ -219,7 +220,7 @@ void TMainForm::DeleteClick() {
 
 void TMainForm::RenameClick() {
   if (!SingleFileSelected()) return;
-  RenameRowEntry(*FocusedRow(), ActiveSide);
+  RenameRowEntry(*FocusedRow(), static_cast<TSide>(ActiveSide));
   ListBox->viewport()->update();
   UpdateCommands();
 }
@@ -303,7 +304,8 @@ void TMainForm::ModifyClick() {
     return;
   for (int i = 0; i < Items.Count(); ++i) {
     if (!Items.Selected(i)) continue;
-    if (TEntry* entry = Items.Row(i)->EntryOn(ActiveSide)) entry->AdjustTimestamp(offset);
+    if (TEntry* entry = Items.Row(i)->EntryOn(static_cast<TSide>(ActiveSide)))
+      entry->AdjustTimestamp(offset);
   }
   UpdateCommands();
 }
@@ -361,7 +363,7 @@ void TMainForm::CutoffClick() {
 
 void TMainForm::AcquireCutoffClick() {
   TEntryCompare* row = PressedRowObject();
-  const TEntry* entry = row ? row->EntryOn(ActiveSide) : nullptr;
+  const TEntry* entry = row ? row->EntryOn(static_cast<TSide>(ActiveSide)) : nullptr;
   if (!entry) return;
   ComparisonTree.Cutoff = entry->Time;
   CutoffChanged();
@@ -399,7 +401,7 @@ void TMainForm::ExpandSubfoldersClick() {
 
 void TMainForm::SetBaseFolderClick() {
   TEntryCompare* row = PressedRowObject();
-  const TEntry* entry = row ? row->EntryOn(ActiveSide) : nullptr;
+  const TEntry* entry = row ? row->EntryOn(static_cast<TSide>(ActiveSide)) : nullptr;
   if (!entry) return;
   std::string path = FullPath(*entry);
   if (ActiveSide == 1)

@@ -8,6 +8,7 @@
 
 #include "core/Globals.h"
 #include "core/SessionList.h"
+#include "core/SettingsKeys.h"
 #include "core/ui/HelpContext.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtText.h"
@@ -294,7 +295,7 @@ void TMainForm::RebuildSessionMenu() {
   int number = 0;
   for (int i = 0; i < SessionList.Count() && number < 9; ++i) {
     std::string name = SessionList.Name(i);
-    if (name == "<untitled>") continue;
+    if (name == settings::UntitledName) continue;
     if (number == 0) FileMenu->addSeparator();
     ++number;
     QString caption = QString("&%1 %2").arg(number).arg(ToQString(name));

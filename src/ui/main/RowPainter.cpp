@@ -12,6 +12,7 @@
 #include "folders/EntryComparison.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/TextCase.h"
 #include "platform/qt/QtText.h"
 
 namespace duovex {
@@ -53,7 +54,7 @@ void DrawHalf(QPainter& painter, const HalfGeometry& half, const TEntryCompare& 
   const std::string& lines = side == 1 ? row.LeftLines : row.RightLines;
   painter.setPen(style.PenColor);
   DrawTreeLines(painter, lines, depth, half.Left, half.Top, half.Bottom);
-  const TEntry* entry = row.EntryOn(side);
+  const TEntry* entry = row.EntryOn(static_cast<TSide>(side));
   if (!entry) return;
 
   int x = half.Left + depth * TreeCell;
@@ -102,8 +103,8 @@ void DrawHalf(QPainter& painter, const HalfGeometry& half, const TEntryCompare& 
 }  // namespace
 
 QColor HalfColor(const TEntryCompare& row, int side, const TRowStyle& style) {
-  const TEntry* own = row.EntryOn(side);
-  const TEntry* other = row.EntryOn(3 - side);
+  const TEntry* own = row.EntryOn(static_cast<TSide>(side));
+  const TEntry* other = row.EntryOn(OtherSide(static_cast<TSide>(side)));
   if (style.LinkSide == side && own && own == style.LinkEntry) return QColor(0, 255, 0);
   if (row.IsFolderRow()) return style.FontColor;
   if (own && ComparisonTree.OlderThanCutoff(*own)) return style.OlderThanColor;
@@ -124,7 +125,7 @@ std::string DisplayName(const TEntry& entry, bool showArchive) {
   if (entry.Attributes & atSystem) letters += 's';
   if (entry.Attributes & atHidden) letters += 'h';
   if (entry.Attributes & atReadOnly) letters += 'r';
-  std::string name = LowerCaseName(entry.Name);
+  std::string name = AsciiLower(entry.Name);
   if (!letters.empty()) name += "  (" + letters + ")";
   return name;
 }

@@ -17,6 +17,7 @@
 #include "platform/DosTime.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/TextCase.h"
 #include "platform/qt/QtText.h"
 #include "tools/LaunchApplication.h"
 #include "tools/OpenWithMenu.h"
@@ -143,8 +144,7 @@ namespace {
 
 std::string Upper(const char* text, size_t limit) {
   std::string result;
-  for (const char* p = text; *p && result.size() < limit; ++p)
-    result += (*p >= 'a' && *p <= 'z') ? char(*p - 32) : *p;
+  for (const char* p = text; *p && result.size() < limit; ++p) result += AsciiUpperChar(*p);
   return result;
 }
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringDecoder>
 
+#include "platform/TextCase.h"
+
 namespace duovex {
 
 TDecodedLine DecodeLine(const char* text) {
@@ -41,7 +43,7 @@ bool IsBlank(char32_t c) {
 }
 
 char32_t Folded(char32_t c) {
-  return c >= 'A' && c <= 'Z' ? c + 32 : c;
+  return AsciiLowerChar(c);
 }
 
 }  // namespace

@@ -64,11 +64,11 @@ int MakeBackup(const std::string& fileName) {
   if (Exists(backup)) {
     do {
       const int attributes = FileGetAttr(backup);
-      if (attributes != -1 && (attributes & faReadOnly)) {
+      if (attributes != -1 && (attributes & atReadOnly)) {
         if (MessageDlg("Existing backup file is readonly.  Replace anyway?", MsgKind::Confirmation,
                        mbYes | mbCancel) != mrYes)
           return mrCancel;
-        FileSetAttr(backup, attributes & ~faReadOnly);
+        FileSetAttr(backup, attributes & ~atReadOnly);
       }
       if (unlink(backup.c_str()) == 0) {
         answer = mrYes;

@@ -1,0 +1,14 @@
+#pragma once
+// Hexadecimal digits as the settings, the rules and the session strings write them.
+
+namespace duovex {
+
+// The value of 0-9, a-f or A-F; -1 for any other character.
+constexpr int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace duovex
