@@ -64,8 +64,8 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
   SetHelpContext(this, ViewerWindowHelp);
   SyncProgress = new TSyncProgress(this);
   UpdateCommands();
-  Comparison.OnProgress = [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl, int sr,
-                                 int cm, bool& cancel) {
+  Document.Comparison.OnProgress = [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl,
+                                          int sr, int cm, bool& cancel) {
     ProgressHandler(lc, rc, ll, lr, sl, sr, cm, cancel);
   };
   setAcceptDrops(true);
@@ -289,7 +289,7 @@ void TViewerForm::CreateControls() {
 
   auto* textColumn = new QVBoxLayout;
   textColumn->setSpacing(0);
-  Items = new TViewerListModel(this);
+  Items = new TViewerListModel(Document, this);
   ListBox = new TViewerList(this, this);
   ListBox->setModel(Items);
   ListBox->setFont(ListFont);
@@ -474,15 +474,15 @@ namespace duovex {
 bool TViewerForm::Open(const TViewerRequest& request) {
   Start(request);
   exec();
-  return Saved;
+  return Document.Saved;
 }
 
 void TViewerForm::Start(const TViewerRequest& request) {
-  Sides[1].FileName = request.Left;
-  Sides[2].FileName = request.Right;
-  MergeOutput = request.MergeOutput;
-  NoEdit = request.NoEdit;
-  Saved = false;
+  Document.Sides[sdLeft].FileName = request.Left;
+  Document.Sides[sdRight].FileName = request.Right;
+  Document.MergeOutput = request.MergeOutput;
+  Document.NoEdit = request.NoEdit;
+  Document.Saved = false;
   ApplyWindowPos(this, WindowPos);
   show();
   FormShow();
@@ -491,17 +491,17 @@ void TViewerForm::Start(const TViewerRequest& request) {
 void TViewerForm::FormShow() {
   ListBox->setFocus();
   Thumbnail->setVisible(ShowThumbnail);
-  ShowAllAct->setChecked(DisplayMode == dmShowAll);
-  JustChangesAct->setChecked(DisplayMode == dmJustChanges);
-  JustMajorChangesAct->setChecked(DisplayMode == dmJustMajorChanges);
+  ShowAllAct->setChecked(Document.DisplayMode == dmShowAll);
+  JustChangesAct->setChecked(Document.DisplayMode == dmJustChanges);
+  JustMajorChangesAct->setChecked(Document.DisplayMode == dmJustMajorChanges);
   LineNum1->clear();
   LineNum2->clear();
-  LinkLeftRow = LinkRightRow = -1;
+  Document.ClearLinks();
   RebuildOpenWithMenus();
   RulesAct->setEnabled(static_cast<bool>(RulesDialog()));
   OptionsAct->setEnabled(static_cast<bool>(OptionsDialog()));
   ReportAct->setEnabled(static_cast<bool>(DifferencesReport()));
-  CurrentSide = 1;
+  CurrentSide = sdLeft;
   DividerOffset = 0;
   LayoutStatusBar();
   SetBusyCursor(true);
@@ -541,20 +541,16 @@ void TViewerForm::FormClose() {
 }
 
 void TViewerForm::ReleaseSides() {
-  Items->SetItems({});
-  Comparison.ClearRows();
-  Comparison.AttachLeft(nullptr);
-  Comparison.AttachRight(nullptr);
-  Sides[1].Stream.reset();
-  Sides[2].Stream.reset();
+  Document.ReleaseSides();
+  Items->Reset();
 }
 
 bool TViewerForm::CanClose() {
   UpdateStatus();
   try {
     int answer = mrYes;
-    for (int side = 1; side <= 2 && answer != mrCancel; ++side)
-      if (Sides[side].Modified) answer = SaveModified(side, false);
+    for (TSide side : {sdLeft, sdRight})
+      if (answer != mrCancel && Document.Sides[side].Modified) answer = SaveModified(side, false);
     return answer != mrCancel;
   } catch (const std::exception& e) {
     return MessageDlg(std::string(e.what()) + "\r\rExit viewer anyway?", MsgKind::Confirmation,

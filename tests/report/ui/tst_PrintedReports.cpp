@@ -321,10 +321,10 @@ class TestPrintedReports : public QObject {
     };
     TDiffReportOptions options;
     options.ShowAll = true;
-    options.IgnoreMinor = v.Comparison.Rules.GetMinor(mdIgnoreMinor);
-    options.TabStop = v.Comparison.Rules.GetTabStop();
+    options.IgnoreMinor = v.Document.Comparison.Rules.GetMinor(mdIgnoreMinor);
+    options.TabStop = v.Document.Comparison.Rules.GetTabStop();
     std::vector<std::string> expected =
-        DifferencesReportText(v.Comparison, v.Sides[1].FileName, v.Sides[2].FileName, options, "");
+        DifferencesReportText(v.Document.Comparison, v.Document.Sides[sdLeft].FileName, v.Document.Sides[sdRight].FileName, options, "");
 
     QString caption;
     ClickInReportDlg("FileBtn", &caption);

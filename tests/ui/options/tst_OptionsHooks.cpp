@@ -155,7 +155,7 @@ class tst_OptionsHooks : public QObject {
     });
     viewer.RulesCommand();
     QVERIFY(CurrentSession.TextRules.GetMinor(mdIgnoreMinor));
-    QVERIFY(viewer.Comparison.Rules.GetMinor(mdIgnoreMinor));
+    QVERIFY(viewer.Document.Comparison.Rules.GetMinor(mdIgnoreMinor));
     const std::string stored = TSettingsFile().ReadString(settings::RulesSection, "Mine", "");
     QCOMPARE(stored, CurrentSession.FolderRules.SaveToString() + ";" +
                          CurrentSession.TextRules.SaveToString());

@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include "ViewerTestSupport.h"
+#include "text/LineCells.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
-#include "ui/viewer/ViewerPaint.h"
 
 using namespace duovex;
 using namespace duovex::test;
@@ -108,8 +108,8 @@ class ViewerFormTest : public QObject {
     QCOMPARE(form.Summary->text(), QString("3 section(s) different"));
     form.SetDisplayMode(dmJustMajorChanges);
     QCOMPARE(form.ItemCount(), 2);  // the case-only row is hidden
-    QCOMPARE(form.Comparison.RowKind(form.ItemRow(0)), skDifferent);
-    QCOMPARE(form.Comparison.RowKind(form.ItemRow(1)), skLeftOnly);
+    QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(0)), skDifferent);
+    QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(1)), skLeftOnly);
     QCOMPARE(form.Summary->text(), QString("3 section(s) different"));
     form.SetDisplayMode(dmShowAll);
     QCOMPARE(form.ItemCount(), 40);
@@ -156,17 +156,17 @@ class ViewerFormTest : public QObject {
 
   void goToLine() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
-    QVERIFY(form.GoToLine(25, 1));
+    QVERIFY(form.GoToLine(25, sdLeft));
     QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 25));
-    QVERIFY(form.GoToLine(35, 2));  // meets the row without a right line, searches on by item
+    QVERIFY(form.GoToLine(35, sdRight));  // meets the row without a right line, searches on by item
     QCOMPARE(form.FocusedItem(), f->ItemOfLine(2, 35));
     const int focus = form.FocusedItem();
-    QVERIFY(!form.GoToLine(41, 1));
-    QVERIFY(!form.GoToLine(0, 1));
+    QVERIFY(!form.GoToLine(41, sdLeft));
+    QVERIFY(!form.GoToLine(0, sdLeft));
     QCOMPARE(f->Script.LastText(), std::string("Line number not found"));
     QCOMPARE(form.FocusedItem(), focus);
     form.SetDisplayMode(dmJustChanges);
-    QVERIFY(!form.GoToLine(25, 1));  // hidden lines are not found
+    QVERIFY(!form.GoToLine(25, sdLeft));  // hidden lines are not found
   }
 
   void goToLineDialogTakesDigitsOnly() {
@@ -202,20 +202,20 @@ class ViewerFormTest : public QObject {
     QVERIFY(form.CopyRightAct->isEnabled() && form.DeleteLeftAct->isEnabled());
     QVERIFY(!form.UndoAct->isEnabled());
     form.CopyRightAct->trigger();
-    QCOMPARE(form.Comparison.RowMark(form.ItemRow(item)), int(rmCopyRight));
+    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), int(rmCopyRight));
     QVERIFY(form.SelectedItems().empty());
     QCOMPARE(form.Info2->text(), QString("Modified"));
     QCOMPARE(form.Info1->text(), QString());
     QVERIFY(form.SaveAct->isEnabled());
     f->Select({item});
     form.DeleteLeftAct->trigger();  // a mark replaces the previous one
-    QCOMPARE(form.Comparison.RowMark(form.ItemRow(item)), int(rmDeleteLeft));
+    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), int(rmDeleteLeft));
     QCOMPARE(form.Info1->text(), QString("Modified"));
     QCOMPARE(form.Info2->text(), QString());
     f->Select({item});
     QVERIFY(form.UndoAct->isEnabled());
     form.UndoAct->trigger();
-    QCOMPARE(form.Comparison.RowMark(form.ItemRow(item)), 0);
+    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), 0);
     QCOMPARE(form.Info1->text(), QString());
     QVERIFY(!form.SaveAct->isEnabled());
   }
@@ -233,23 +233,23 @@ class ViewerFormTest : public QObject {
   void linkingTwoLines() {
     TViewerForm& form = f->OpenTexts(Numbered(20), Numbered(20));
     form.GoToItem(f->ItemOfLine(1, 5), true);
-    form.SetCurrentSide(1);
+    form.SetCurrentSide(sdLeft);
     form.LinkCommand();
-    QCOMPARE(form.LinkLeftRow, 4);
+    QCOMPARE(form.Document.LinkRow[sdLeft], 4);
     QImage linked = Render(form.FocusedItem());
     int lime = 0;
     for (int x = 0; x < 300; ++x)
       for (int y = 0; y < 16; ++y) lime += linked.pixel(x, y) == qRgb(0, 255, 0);
     QVERIFY(lime > 0);  // the chosen half is drawn in lime
     form.GoToItem(f->ItemOfLine(2, 8), true);
-    form.SetCurrentSide(2);
+    form.SetCurrentSide(sdRight);
     form.LinkCommand();
-    QCOMPARE(form.LinkLeftRow, -1);
-    QCOMPARE(form.LinkRightRow, -1);
+    QCOMPARE(form.Document.LinkRow[sdLeft], -1);
+    QCOMPARE(form.Document.LinkRow[sdRight], -1);
     const int item = f->ItemOfLine(1, 5);
-    QCOMPARE(form.Comparison.RightLineNumber(form.ItemRow(item)), 8);
+    QCOMPARE(form.Document.Comparison.RightLineNumber(form.ItemRow(item)), 8);
     for (int line = 5; line <= 7; ++line)  // the right lines before the link stand alone
-      QCOMPARE(form.Comparison.RowKind(form.ItemRow(f->ItemOfLine(2, line))), skRightOnly);
+      QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(f->ItemOfLine(2, line))), skRightOnly);
     QCOMPARE(form.FocusedItem(), item);  // first item at or after right line 8
   }
 
@@ -258,7 +258,7 @@ class ViewerFormTest : public QObject {
     form.GoToItem(3, true);
     form.LinkCommand();
     form.LinkCommand();
-    QCOMPARE(form.LinkLeftRow, -1);
+    QCOMPARE(form.Document.LinkRow[sdLeft], -1);
   }
 
   void clipboardOfMatchingRowsTakesTheLeftLines() {
@@ -293,7 +293,7 @@ class ViewerFormTest : public QObject {
 
   void drawingTheDifferingSpan() {
     TViewerForm& form = f->OpenTexts("cat\n", "cut\n");
-    QCOMPARE(form.Comparison.RowKind(0), skDifferent);
+    QCOMPARE(form.Document.Comparison.RowKind(0), skDifferent);
     const QImage image = Render(0);
     const qreal tw = QFontMetricsF(form.ListBox->font()).horizontalAdvance('T');
     QVERIFY(CountInCell(image, 0, tw, Bluish) > 0);
@@ -305,7 +305,7 @@ class ViewerFormTest : public QObject {
 
   void missingHalvesInTheirStyles() {
     TViewerForm& form = f->OpenTexts("", "x\n");
-    QCOMPARE(form.Comparison.RowKind(0), skRightOnly);
+    QCOMPARE(form.Document.Comparison.RowKind(0), skRightOnly);
     QCOMPARE(Render(0).pixel(100, 8), qRgb(0xC0, 0xC0, 0xC0));  // style 2: silver
     form.MissingStyle = 0;
     QCOMPARE(Render(0).pixel(100, 8), form.ListBox->palette().color(QPalette::Base).rgb());
@@ -318,13 +318,13 @@ class ViewerFormTest : public QObject {
 
   void copiedAndDeletedRowsTakeTheirColours() {
     TViewerForm& form = f->OpenTexts("only left\n", "");
-    form.Comparison.SetRowMark(0, rmCopyRight);
+    form.Document.Comparison.SetRowMark(0, rmCopyRight);
     const QImage copied = Render(0);
     int teal = 0;
     for (int x = 300; x < 600; ++x)
       for (int y = 0; y < 16; ++y) teal += copied.pixel(x, y) == qRgb(0, 0x80, 0x80);
     QVERIFY(teal > 0);  // the left line shown on the right, in teal
-    form.Comparison.SetRowMark(0, rmDeleteLeft);
+    form.Document.Comparison.SetRowMark(0, rmDeleteLeft);
     const QImage deleted = Render(0);
     int gray = 0;
     for (int x = 0; x < 290; ++x)
@@ -384,19 +384,19 @@ class ViewerFormTest : public QObject {
   void droppingTwoFilesOnTheRight() {
     TViewerForm& form = f->OpenTexts("a\n", "b\n");
     const std::string first = f->Write("first.txt", "1\n"), second = f->Write("second.txt", "2\n");
-    form.DropFiles({first, second, f->Write("third.txt", "3\n")}, 2);
-    QCOMPARE(form.Sides[2].FileName, first);
-    QCOMPARE(form.Sides[1].FileName, second);
-    QCOMPARE(std::string(form.Comparison.RightText(0)), std::string("1"));
+    form.DropFiles({first, second, f->Write("third.txt", "3\n")}, sdRight);
+    QCOMPARE(form.Document.Sides[sdRight].FileName, first);
+    QCOMPARE(form.Document.Sides[sdLeft].FileName, second);
+    QCOMPARE(std::string(form.Document.Comparison.RightText(0)), std::string("1"));
   }
 
   void droppingOnAModifiedSideAsks() {
     TViewerForm& form = f->OpenTexts("a\n", "b\n");
-    form.Comparison.SetRowMark(0, rmCopyRight);
+    form.Document.Comparison.SetRowMark(0, rmCopyRight);
     f->Script.Answer(mrNo);
-    form.DropFiles({f->Write("n.txt", "n\n")}, 2);
+    form.DropFiles({f->Write("n.txt", "n\n")}, sdRight);
     QCOMPARE(f->Script.LastText(), std::string("Lose modifications?"));
-    QCOMPARE(form.Sides[2].FileName, f->Path("right.txt"));
+    QCOMPARE(form.Document.Sides[sdRight].FileName, f->Path("right.txt"));
   }
 
   void aFileChangedOnDiskIsNoticed() {
@@ -409,7 +409,7 @@ class ViewerFormTest : public QObject {
     f->Script.Answer(mrYes);
     form.CheckFilesChanged();
     QCOMPARE(f->Script.LastText(), std::string("File(s) changed on disk.  Reload?"));
-    QCOMPARE(std::string(form.Comparison.RightText(0)), std::string("changed"));
+    QCOMPARE(std::string(form.Document.Comparison.RightText(0)), std::string("changed"));
     form.CheckFilesChanged();
     QCOMPARE(f->Script.Asked.size(), size_t(1));
   }
@@ -422,8 +422,8 @@ class ViewerFormTest : public QObject {
     };
     TViewerForm& form = f->OpenTexts(Numbered(600), Numbered(600));
     QVERIFY(calls > 0);
-    QVERIFY(!form.Sides[1].Editable && !form.Sides[2].Editable);
-    QVERIFY(form.Comparison.RowCount() < 600);
+    QVERIFY(!form.Document.Sides[sdLeft].Editable && !form.Document.Sides[sdRight].Editable);
+    QVERIFY(form.Document.Comparison.RowCount() < 600);
     QVERIFY(!form.SyncProgress->isVisible());
     f->Select({0});
     QVERIFY(!form.CopyRightAct->isEnabled() && !form.CopyLeftAct->isEnabled());
@@ -459,22 +459,22 @@ class ViewerFormTest : public QObject {
     form.GoToItem(f->ItemOfLine(1, 20), true);
     form.SetDisplayMode(dmJustChanges);
     QCOMPARE(form.FocusedItem(), 1);
-    QCOMPARE(form.Comparison.LeftLineNumber(form.ItemRow(1)), 20);
+    QCOMPARE(form.Document.Comparison.LeftLineNumber(form.ItemRow(1)), 20);
   }
 
   void keysOfTheList() {
     TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(10));
     form.GoToItem(2, true);
     QTest::keyClick(form.ListBox, Qt::Key_Right);
-    QCOMPARE(form.CurrentSide, 2);
+    QCOMPARE(form.CurrentSide, sdRight);
     QTest::keyClick(form.ListBox, Qt::Key_Right, Qt::AltModifier);
     QCOMPARE(form.DividerOffset, 100);
     QTest::keyClick(form.ListBox, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(form.DividerOffset, 0);
     QTest::keyClick(form.ListBox, Qt::Key_Space);
-    QCOMPARE(form.LinkRightRow, form.ItemRow(2));
+    QCOMPARE(form.Document.LinkRow[sdRight], form.ItemRow(2));
     QTest::keyClick(form.ListBox, Qt::Key_Left);
-    QCOMPARE(form.CurrentSide, 1);
+    QCOMPARE(form.CurrentSide, sdLeft);
   }
 
   void rightClickKeepsASelectionHoldingTheItem() {
@@ -487,12 +487,12 @@ class ViewerFormTest : public QObject {
     f->Select({2, 3});
     QTest::mousePress(viewport, Qt::RightButton, {}, pointOf(3, 2));
     QCOMPARE(form.SelectedItems(), (std::vector<int>{2, 3}));
-    QCOMPARE(form.CurrentSide, 2);
+    QCOMPARE(form.CurrentSide, sdRight);
     form.FunctionsPopup->hide();
     QTest::mousePress(viewport, Qt::RightButton, {}, pointOf(7, 1));
     QCOMPARE(form.SelectedItems(), std::vector<int>{7});
     QCOMPARE(form.FocusedItem(), 7);
-    QCOMPARE(form.CurrentSide, 1);
+    QCOMPARE(form.CurrentSide, sdLeft);
     form.FunctionsPopup->hide();
   }
 
