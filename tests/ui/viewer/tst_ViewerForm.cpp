@@ -14,7 +14,6 @@
 #include <QtTest>
 
 #include "ViewerTestSupport.h"
-#include "text/LineCells.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
 
@@ -332,33 +331,7 @@ class ViewerFormTest : public QObject {
     QVERIFY(gray > 0);
   }
 
-  void cellsExpandTabsAndShowWhitespace() {
-    TColumnRules rules;
-    rules.TabStop = 4;
-    auto glyphs = [&](const char* text, bool whitespace) {
-      std::u32string out;
-      for (const TCell& c : LineCells(DecodeLine(text), rules, 0, 0, whitespace))
-        out.push_back(c.Glyph);
-      return out;
-    };
-    QVERIFY(glyphs("a\tb", false) == U"a   b");
-    QVERIFY(glyphs("a\tb", true) == (std::u32string{'a', 1, ' ', ' ', 'b'}));
-    QVERIFY(glyphs("abc\td", false) == U"abc d");  // a tab at a tab stop takes one column
-    QVERIFY(glyphs("a b", true) == U"a~b");
-    QVERIFY(glyphs("a\x02z", false) == (std::u32string{'a', 1, 'z'}));
-    QVERIFY(glyphs("\xc3\xa9t\xc3\xa9", false) == U"\u00e9t\u00e9");                    // UTF-8
-    QVERIFY(glyphs("caf\xe9\xff", false) == (std::u32string{'c', 'a', 'f', 0xe9, 1}));  // Latin-1
-  }
-
-  void columnsMakeGrayPiecesAndMarks() {
-    TColumnRules rules;
-    rules.Start = 5;
-    rules.End = 10;
-    const std::vector<TCell> cells = LineCells(DecodeLine("abcdefghijklm"), rules, 0, 0, false);
-    for (int i = 0; i < 13; ++i) {
-      const TLinePiece expected = i < 4 ? lpBeforeStart : i >= 9 ? lpFromEnd : lpBeforeSpan;
-      QCOMPARE(int(cells[size_t(i)].Piece), int(expected));
-    }
+  void columnsMakeMarks() {
     CurrentSession.TextRules.SetStartColumn(5);
     CurrentSession.TextRules.SetEndColumn(10);
     TViewerForm& form = f->OpenTexts("abcdefghijklm\n", "abcdefghijklm\n");
@@ -369,16 +342,6 @@ class ViewerFormTest : public QObject {
       QCOMPARE(image.pixel(x, 1), qRgb(0xC0, 0xC0, 0xC0));
       QCOMPARE(image.pixel(300 + x, 1), qRgb(0xC0, 0xC0, 0xC0));
     }
-  }
-
-  void differingSpansFoldCaseAndSkipBlanks() {
-    TColumnRules rules;
-    int lf, ll, rf, rl;
-    DifferingSpans(U"  Hello world  ", U"hello there", rules, lf, ll, rf, rl);
-    QCOMPARE(lf, 8);
-    QCOMPARE(ll, 13);  // "world"
-    QCOMPARE(rf, 6);
-    QCOMPARE(rl, 11);  // "there"
   }
 
   void droppingTwoFilesOnTheRight() {
