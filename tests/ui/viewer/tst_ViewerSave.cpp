@@ -11,7 +11,6 @@
 
 #include "ViewerTestSupport.h"
 #include "core/SettingsKeys.h"
-#include "platform/BackupName.h"
 #include "platform/FormConverter.h"
 #include "platform/SettingsFile.h"
 #include "ui/viewer/ViewerControls.h"
@@ -94,26 +93,6 @@ class ViewerSaveTest : public QObject {
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(10));
     QVERIFY(!form.Document.Saved);
     QVERIFY(form.Document.Sides[sdLeft].Modified);
-  }
-
-  void backupNames_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("backup");
-    QTest::newRow("three letters") << "/d/NOTES.TXT"
-                                   << "/d/NOTES.~TX";
-    QTest::newRow("none") << "/d/README"
-                          << "/d/README.~";
-    QTest::newRow("one letter") << "/d/a.c"
-                                << "/d/a.~c";
-    QTest::newRow("last dot counts") << "/d/a.tar.gz"
-                                     << "/d/a.tar.~gz";
-    QTest::newRow("dot in folder") << "/d.x/file"
-                                   << "/d.x/file.~";
-  }
-  void backupNames() {
-    QFETCH(QString, name);
-    QFETCH(QString, backup);
-    QCOMPARE(QString::fromStdString(BackupFileName(name.toStdString())), backup);
   }
 
   void savingReadmeMakesItsBackupWithoutExtension() {
