@@ -58,8 +58,8 @@ bool DifferencesReport(TViewerForm& v, int choice) {
   TDiffReportOptions options;
   options.ShowAll = v.Document.DisplayMode == dmShowAll;
   options.JustMajor = v.Document.DisplayMode == dmJustMajorChanges;
-  options.SideBySide = (v.ReportStyle & 1) != 0;
-  options.LineNumbers = (v.ReportStyle & 2) == 0;
+  options.SideBySide = (v.Options.ReportStyle & 1) != 0;
+  options.LineNumbers = (v.Options.ReportStyle & 2) == 0;
   options.IgnoreMinor = v.Document.Comparison.Rules.GetMinor(mdIgnoreMinor);
   options.TabStop = v.Document.Comparison.Rules.GetTabStop();
   const std::string& left = v.Document.Sides[sdLeft].FileName;
@@ -68,7 +68,7 @@ bool DifferencesReport(TViewerForm& v, int choice) {
   if (choice == rdPrinter) {
     TQxReport report;
     BuildDifferencesReport(report, {&v.Document.Comparison, left, right, options, v.MaxLineWidth,
-                                    Now(), v.ReportFont1, v.ReportFont2});
+                                    Now(), v.Options.ReportFont1, v.Options.ReportFont2});
     busy.Restore();
     return PrintReport(report, &v);
   }

@@ -50,7 +50,7 @@ void TViewerForm::NextDifference() {
     MessageDlg("Next difference not found", MsgKind::Warning, mbOK);
     return;
   }
-  GoToItem(item, DiffSelectStyle == 0);
+  GoToItem(item, Options.DiffSelectStyle == 0);
 }
 
 void TViewerForm::PreviousDifference() {
@@ -59,7 +59,7 @@ void TViewerForm::PreviousDifference() {
     MessageDlg("Previous difference not found", MsgKind::Warning, mbOK);
     return;
   }
-  GoToItem(item, DiffSelectStyle == 0);
+  GoToItem(item, Options.DiffSelectStyle == 0);
 }
 
 void TViewerForm::SelectSection(int item) {

@@ -7,6 +7,7 @@
 
 #include "text/LineCells.h"
 #include "ui/common/TwoPartBar.h"
+#include "ui/common/WindowSettings.h"
 #include "ui/viewer/ViewerForm.h"
 
 namespace duovex {
@@ -132,16 +133,16 @@ void TThumbnailBox::paintEvent(QPaintEvent* event) {
       case skMatch:
         break;
       case skMinor:
-        painter.fillRect(0, y, width, 1, Form->SimilarColor);
+        painter.fillRect(0, y, width, 1, ColorFromValue(Form->Options.SimilarColor));
         break;
       case skDifferent:
-        painter.fillRect(0, y, width, 1, Form->DifferentColor);
+        painter.fillRect(0, y, width, 1, ColorFromValue(Form->Options.DifferentColor));
         break;
       case skLeftOnly:
-        painter.fillRect(0, y, half, 1, Form->DifferentColor);
+        painter.fillRect(0, y, half, 1, ColorFromValue(Form->Options.DifferentColor));
         break;
       case skRightOnly:
-        painter.fillRect(half, y, width - half, 1, Form->DifferentColor);
+        painter.fillRect(half, y, width - half, 1, ColorFromValue(Form->Options.DifferentColor));
         break;
     }
   }

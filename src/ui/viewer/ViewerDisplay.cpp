@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/ScopeGuard.h"
 #include "text/LineCells.h"
+#include "ui/common/WindowSettings.h"
 #include "ui/viewer/RowPainter.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
@@ -263,7 +264,8 @@ void TViewerForm::DrawItem(QPainter& painter, const QRect& rect, int item, bool 
   const TDecodedLine right =
       DecodeLine(mark == rmCopyRight ? comparison.LeftText(row) : comparison.RightText(row));
   const bool hasRight = mark == rmCopyRight ? sync.Left >= 0 : sync.Right >= 0;
-  rowPainter.FillMissingHalves(hasLeft, hasRight, MissingStyle, MissingColor);
+  rowPainter.FillMissingHalves(hasLeft, hasRight, Options.MissingStyle,
+                               ColorFromValue(Options.MissingColor));
 
   // Grid lines and column marks: silver on a list in the window colour (or white), gray on any
   // other.
@@ -271,15 +273,17 @@ void TViewerForm::DrawItem(QPainter& painter, const QRect& rect, int item, bool 
   const QColor grid = (base == QApplication::palette().color(QPalette::Base) || base == Qt::white)
                           ? kViewerSilver
                           : kViewerGray;
-  if ((HorizLines || Document.DisplayMode != dmShowAll) && ItemStartsSection(item))
+  if ((Options.HorizLines || Document.DisplayMode != dmShowAll) && ItemStartsSection(item))
     rowPainter.DrawSectionLine(grid);
   rowPainter.DrawColumnMarks(grid, columns, HorizontalOffset);
   if (focused && !selected) rowPainter.DrawFocusLines(pal.color(QPalette::Highlight));
 
   // Colours and the differing span.
+  const QColor similarColour = ColorFromValue(Options.SimilarColor);
+  const QColor differentColour = ColorFromValue(Options.DifferentColor);
   QColor rowColour = pal.color(QPalette::Text);
-  if (kind == skMinor || kind == skDifferent) rowColour = SimilarColor;
-  if (kind == skLeftOnly || kind == skRightOnly) rowColour = DifferentColor;
+  if (kind == skMinor || kind == skDifferent) rowColour = similarColour;
+  if (kind == skLeftOnly || kind == skRightOnly) rowColour = differentColour;
   int spans[4] = {0, 0, 0, 0};
   if ((kind == skMinor || kind == skDifferent) && mark == rmNone)
     DifferingSpans(left.Chars, right.Chars, columns, spans[0], spans[1], spans[2], spans[3]);
@@ -303,7 +307,7 @@ void TViewerForm::DrawItem(QPainter& painter, const QRect& rect, int item, bool 
                          [&](TLinePiece piece) {
                            if (single) return one;
                            if (piece == lpBeforeStart || piece == lpFromEnd) return kViewerGray;
-                           if (piece == lpSpan) return DifferentColor;
+                           if (piece == lpSpan) return differentColour;
                            return rowColour;
                          });
   };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ViewerOptions.h"
 #include "platform/Side.h"
 #include "text/ViewerDocument.h"
 #include "tools/InvokePlugin.h"
@@ -115,17 +116,8 @@ class TViewerForm : public QDialog {
   int DividerOffset = 0;
   bool ShowWhitespace = false;
 
-  // Settings of "Viewer Window".
-  QColor SimilarColor, DifferentColor, MissingColor;
-  int MissingStyle = 2;
-  bool HorizLines = false;
-  int DiffSelectStyle = 0;
-  bool MakeBackups = true;
-  bool ShowToolbar = true, ShowStatusbar = true, ShowThumbnail = false;
-  std::string ReportFont1, ReportFont2;
-  int ReportStyle = 0;
-  std::string FontText;
-  std::string WindowPos;
+  // Settings of "Viewer Window"; the options dialog edits them in place.
+  TViewerOptions Options;
 
   // The file dialogs: a title, the starting name and whether the name is for saving; the chosen
   // name or empty. QFileDialog unless a test puts its own here.
@@ -137,7 +129,7 @@ class TViewerForm : public QDialog {
   // The differences report command ("Differences &Report"), registered by the report work.
   static TViewerDialogHook& DifferencesReport();
   // The list's font and its text colour (matching rows), as the options dialog applies them;
-  // FontText and the item height (font height + 4) follow.
+  // Options.FontText and the item height (font height + 4) follow.
   QFont GetListFont() const { return ListFont; }
   QColor GetFontColor() const;
   void SetListFont(const QFont& font, const QColor& colour);

@@ -355,7 +355,7 @@ class TestPrintedReports : public QObject {
       QVERIFY(Ink(page, 0.05, 0.9) > 0.003);
     }
     // Side by side: landscape.
-    v.ReportStyle = 1;
+    v.Options.ReportStyle = 1;
     const QString wide = out.filePath("wide.pdf");
     {
       PdfDialog dialog(wide, 1, 1);

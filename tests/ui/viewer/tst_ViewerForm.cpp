@@ -139,7 +139,7 @@ class ViewerFormTest : public QObject {
     QCOMPARE(f->Script.LastText(), std::string("Previous difference not found"));
     QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 10));
 
-    form.DiffSelectStyle = 1;
+    form.Options.DiffSelectStyle = 1;
     form.NextDifference();
     QCOMPARE(form.SelectedItems(), std::vector<int>{f->ItemOfLine(1, 20)});
   }
@@ -306,9 +306,9 @@ class ViewerFormTest : public QObject {
     TViewerForm& form = f->OpenTexts("", "x\n");
     QCOMPARE(form.Document.Comparison.RowKind(0), skRightOnly);
     QCOMPARE(Render(0).pixel(100, 8), qRgb(0xC0, 0xC0, 0xC0));  // style 2: silver
-    form.MissingStyle = 0;
+    form.Options.MissingStyle = 0;
     QCOMPARE(Render(0).pixel(100, 8), form.ListBox->palette().color(QPalette::Base).rgb());
-    form.MissingStyle = 1;
+    form.Options.MissingStyle = 1;
     const QImage hatched = Render(0);
     int dark = 0;
     for (int x = 20; x < 60; ++x) dark += qGray(hatched.pixel(x, 8)) < 64;
