@@ -76,18 +76,20 @@ void TViewerDocument::BuildDisplayList() {
     progress->SetItem("0% complete");
     progress->Show();
   }
-  Items.clear();
-  Items.reserve(static_cast<size_t>(count));
-  Sections = 0;
+  // Built apart and put in place at the end: a list painted while the progress lets messages
+  // run still shows the items it was given.
+  std::vector<TViewerItem> items;
+  items.reserve(static_cast<size_t>(count));
+  int sections = 0;
   bool previousMatch = true;
   int shownPercent = -1;
   for (int row = 0; row < count; ++row) {
     const TSyncKind kind = Comparison.RowKind(row);
     const bool match = kind == skMatch;
     const bool start = match != previousMatch;
-    if (start && !match) ++Sections;
+    if (start && !match) ++sections;
     previousMatch = match;
-    if (RowShown(kind, DisplayMode)) Items.push_back({row, start});
+    if (RowShown(kind, DisplayMode)) items.push_back({row, start});
     if (progress) {
       // The text changes a hundred times; messages run whenever it does.
       const int percent = static_cast<int>((row + 1) * 100LL / count);
@@ -103,6 +105,8 @@ void TViewerDocument::BuildDisplayList() {
     }
   }
   if (progress) progress->Hide();
+  Items = std::move(items);
+  Sections = sections;
 }
 
 int TViewerDocument::LineOfRow(int row, TSide side) const {

@@ -1,5 +1,5 @@
-// The file viewer's display: loading and aligning the pair, the list of display items, the status
-// panels, and drawing one item.
+// The file viewer's display: loading and aligning the pair through the document, the list of
+// display items, the status panels, and drawing one item with the row painters.
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -51,12 +51,12 @@ void TViewerForm::SynchronizeForDisplay() {
 void TViewerForm::ProgressHandler(int leftCount, int rightCount, int lastLeft, int lastRight,
                                   int searchLeft, int searchRight, int currentMatch, bool& cancel) {
   if (leftCount + rightCount < 500) return;
-  SyncProgress->SetCount(1, leftCount);
-  SyncProgress->SetCount(2, rightCount);
-  SyncProgress->SetLast(1, lastLeft);
-  SyncProgress->SetLast(2, lastRight);
-  SyncProgress->SetSearch(1, searchLeft);
-  SyncProgress->SetSearch(2, searchRight);
+  SyncProgress->SetCount(sdLeft, leftCount);
+  SyncProgress->SetCount(sdRight, rightCount);
+  SyncProgress->SetLast(sdLeft, lastLeft);
+  SyncProgress->SetLast(sdRight, lastRight);
+  SyncProgress->SetSearch(sdLeft, searchLeft);
+  SyncProgress->SetSearch(sdRight, searchRight);
   SyncProgress->SetCurrentMatch(currentMatch);
   SyncProgress->RepaintChanged();
   if (!SyncProgress->isVisible()) {

@@ -344,6 +344,17 @@ class ViewerFormTest : public QObject {
     }
   }
 
+  void tooManyLinesIsShownOnceAndStopsTheEdits() {
+    QByteArray text;
+    for (int i = 0; i < 32501; ++i) text += "x\n";
+    TViewerForm& form = f->OpenTexts(text, "");
+    QCOMPARE(int(f->Script.Asked.size()), 1);
+    QCOMPARE(f->Script.LastText(), std::string("Too many lines!"));
+    QCOMPARE(f->Script.Asked.back().Kind, MsgKind::Warning);
+    QCOMPARE(form.ItemCount(), 32500);
+    QVERIFY(!form.Document.AnyEditable());
+  }
+
   void droppingTwoFilesOnTheRight() {
     TViewerForm& form = f->OpenTexts("a\n", "b\n");
     const std::string first = f->Write("first.txt", "1\n"), second = f->Write("second.txt", "2\n");
@@ -394,11 +405,11 @@ class ViewerFormTest : public QObject {
 
   void syncProgressScalesAndColours() {
     TSyncProgress progress;
-    progress.SetCount(1, 3000);
+    progress.SetCount(sdLeft, 3000);
     QCOMPARE(progress.Strips[0].Scale, (300 / 2 + 3000) / 300);
-    progress.SetCount(2, 10);
+    progress.SetCount(sdRight, 10);
     QCOMPARE(progress.Strips[1].Scale, 1);
-    progress.SetLast(1, 1500);
+    progress.SetLast(sdLeft, 1500);
     QCOMPARE(progress.Strips[0].DoneMark, 1500 / 10);
     QCOMPARE(TSyncProgress::MatchColor(0), QColor(Qt::white));
     QCOMPARE(TSyncProgress::MatchColor(1), QColor(255, 255, 0));
