@@ -324,7 +324,8 @@ class TestPrintedReports : public QObject {
     options.IgnoreMinor = v.Document.Comparison.Rules.GetMinor(mdIgnoreMinor);
     options.TabStop = v.Document.Comparison.Rules.GetTabStop();
     std::vector<std::string> expected =
-        DifferencesReportText(v.Document.Comparison, v.Document.Sides[sdLeft].FileName, v.Document.Sides[sdRight].FileName, options, "");
+        DifferencesReportText(v.Document.Comparison, v.Document.Sides[sdLeft].FileName,
+                              v.Document.Sides[sdRight].FileName, options, "");
 
     QString caption;
     ClickInReportDlg("FileBtn", &caption);
