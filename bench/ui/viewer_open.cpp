@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   form.Start({left, right, "", false});
   while (paint.At < 0 && clock.elapsed() < 60000) QApplication::processEvents();
   std::printf("open to first painted page: %lld ms (%d rows, %s)\n", paint.At,
-              form.Comparison.RowCount(), form.Summary->text().toLocal8Bit().constData());
+              form.Document.Comparison.RowCount(), form.Summary->text().toLocal8Bit().constData());
 
   // One page: scroll by a page and paint it at once, many times over.
   QScrollBar* bar = form.ListBox->verticalScrollBar();

@@ -74,6 +74,7 @@ int RunDiffMode(const HeadlessOptions& options) {
   std::vector<std::string> lines;
   try {
     result = comparison.Synchronize();
+    if (comparison.TooManyLines) MessageDlg("Too many lines!", MsgKind::Warning, mbOK);
     lines = DifferencesReportText(comparison, left.FileName, right.FileName,
                                   ReportOptions(options, comparison.Rules),
                                   DateTimeText(LocalFields(std::time(nullptr))));

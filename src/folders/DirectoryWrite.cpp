@@ -12,6 +12,7 @@
 #include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
+#include "platform/BackupName.h"
 #include "platform/CancelRequested.h"
 #include "platform/ExpandingCopy.h"
 #include "platform/FileAttributes.h"
@@ -91,8 +92,7 @@ bool TDirectory::WriteAttributes(TEntry& entry) {
 
 // The backup of NAME.TXT is NAME.~TX; one generation is kept.
 bool TDirectory::MakeBackup(const std::string& path) {
-  std::string ext = ExtractFileExt(path);
-  std::string backup = ChangeFileExt(path, ".~" + ext.substr(ext.empty() ? 0 : 1, 2));
+  std::string backup = BackupFileName(path);
   bool done = false;
   // A name whose backup name is itself ("x.~~~") can't be backed up without losing it.
   if (backup != path) {

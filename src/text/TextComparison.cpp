@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <typeinfo>
-
-#include "platform/Platform.h"
 
 namespace duovex {
 
-TTextComparison::TTextComparison() : LeftLines(&LeftCache), RightLines(&RightCache) {
+TTextComparison::TTextComparison(bool ownCompare)
+    : LeftLines(&LeftCache), RightLines(&RightCache), OwnCompare(ownCompare) {
   LeftCache.Rules = &Rules;
   RightCache.Rules = &Rules;
   LeftCache.Attach(nullptr);
@@ -98,7 +96,6 @@ int TTextComparison::InitialRequirement() const {
 }
 
 void TTextComparison::PrepareKeys() {
-  OwnCompare = typeid(*this) == typeid(TTextComparison);
   KeyMode = OwnCompare ? KeyModeOf(Rules) : TKeyMode::None;
   char token = Rules.CommentToken.empty() ? 0 : Rules.CommentToken[0];
   if (token != KeyToken) {
@@ -122,6 +119,7 @@ int TTextComparison::Synchronize() {
   RightCount = RightLines.LineCount();
   ProgressCounter = 0;
   Cancel = false;
+  TooManyLines = false;
   PrepareKeys();
   SyncRange(0, LeftCount - 1, 0, RightCount - 1, InitialRequirement(), false);
   return Cancel ? -1 : 0;
@@ -158,8 +156,8 @@ void TTextComparison::AddRow(int left, int right, TSyncKind kind, int leftLength
   if (right >= 0)
     MaxLineLength = std::max(MaxLineLength, rightLength >= 0 ? rightLength : RightAt(right).Length);
   if (Rows.Count >= std::min(RowLimit, TLineControl::MaxRows)) {
-    // Shown once: the alignment stops as if cancelled.
-    if (!Cancel) MessageDlg("Too many lines!", MsgKind::Warning, mbOK);
+    // The alignment stops as if cancelled; a cancel before it is not the limit.
+    if (!Cancel) TooManyLines = true;
     Cancel = true;
   } else {
     Rows.Add(row);
@@ -327,6 +325,7 @@ int TTextComparison::LinkLines(int a, int b) {
   Rows.Truncate(kept - 1);
   ProgressCounter = 0;
   Cancel = false;
+  TooManyLines = false;
   PrepareKeys();
   SyncRange(left, LeftCount - 1, right, RightCount - 1, InitialRequirement(),
             left > 0 || right > 0);

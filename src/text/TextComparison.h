@@ -37,7 +37,7 @@ using TSyncProgressEvent = std::function<void(
 
 class TTextComparison {
  public:
-  TTextComparison();
+  TTextComparison() : TTextComparison(true) {}
   virtual ~TTextComparison() = default;
   TTextComparison(const TTextComparison&) = delete;
   TTextComparison& operator=(const TTextComparison&) = delete;
@@ -53,10 +53,12 @@ class TTextComparison {
   TStream* LeftStream() const { return LeftCache.Stream; }
   TStream* RightStream() const { return RightCache.Stream; }
 
-  // Aligns the whole texts. 0, or -1 when cancelled or stopped at RowLimit ("Too many lines!").
+  // Aligns the whole texts. 0, or -1 when cancelled or stopped at RowLimit (TooManyLines then
+  // tells the caller, which shows "Too many lines!").
   int Synchronize();
   // Realigns so that the left line of row a and the right line of row b stand in one row. 0, or
-  // -1 when cancelled or when either row lacks that line (the rows then stay as they are).
+  // -1 when cancelled, stopped at RowLimit (TooManyLines) or when either row lacks that line (the
+  // rows then stay as they are).
   int LinkLines(int a, int b);
   // Writes side 1 (left) or 2 (right) as edited through the marks, each line ended by the side's
   // first-detected terminator. 0, or -1 when the stream took fewer bytes than were written.
@@ -80,6 +82,8 @@ class TTextComparison {
   TLineHandles LeftLines, RightLines;
   TLineControl Rows;
   int RowLimit = 32500;
+  // The last Synchronize or LinkLines stopped because the rows reached RowLimit.
+  bool TooManyLines = false;
   int MaxLineLength = 0;
   bool NoCompare = true;
   TRulesObject Rules;
@@ -91,6 +95,12 @@ class TTextComparison {
   int SearchLeft = 0, SearchRight = 0;
   int CurrentMatch = 0;
   int ProgressCounter = 0;
+
+ protected:
+  // ownCompare: CompareLines and IsHotMatch are this class's own, so lines may be compared with
+  // their known lengths and quick-rejected by their keys. A subclass that overrides either passes
+  // false, and every pair then goes through the virtual CompareLines.
+  explicit TTextComparison(bool ownCompare);
 
  private:
   struct SyncPoint {
@@ -137,8 +147,7 @@ class TTextComparison {
   // own CompareLines.
   std::vector<TLineKey> LeftKeys, RightKeys;
   TKeyMode KeyMode = TKeyMode::None;
-  // CompareLines is this class's own: lines are compared with their known lengths.
-  bool OwnCompare = false;
+  const bool OwnCompare;
   char KeyToken = 0;
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
   // the run, so no requirement or weight from the settings file can overrun it.

@@ -136,6 +136,7 @@ TEST_F(Synchronize, WeightsDecideSyncPoints) {
 
 TEST_F(Synchronize, HotMatchWeighsTwenty) {
   struct Hot : TTextComparison {
+    Hot() : TTextComparison(false) {}
     bool IsHotMatch(const char* l, const char*) override { return l[0] == 'p'; }
   };
   TMemoryStream left("aaa\np\nx\n"), right("p\ny\n");
@@ -167,10 +168,9 @@ TEST_F(Synchronize, TooManyLinesStopsAtTheRowLimit) {
   Pair p(text, "");
   EXPECT_EQ(p.Comparison.Synchronize(), -1);
   EXPECT_EQ(p.Comparison.RowCount(), 32500);
-  ASSERT_EQ(Script.Asked.size(), 1u);
-  EXPECT_EQ(Script.Asked[0].Text, "Too many lines!");
-  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Warning);
-  EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbOK));
+  EXPECT_TRUE(p.Comparison.TooManyLines);
+  // The alignment reports the limit to its caller and shows nothing itself.
+  EXPECT_TRUE(Script.Asked.empty());
 
   // A side longer than its line numbers reach stops the same way, without wrapped numbers.
   std::string longer;
@@ -179,6 +179,11 @@ TEST_F(Synchronize, TooManyLinesStopsAtTheRowLimit) {
   EXPECT_EQ(q.Comparison.Synchronize(), -1);
   EXPECT_EQ(q.Comparison.RowCount(), 32500);
   EXPECT_EQ(q.Comparison.LeftLineNumber(32499), 32500);
+  EXPECT_TRUE(q.Comparison.TooManyLines);
+  // A complete alignment clears it.
+  q.Comparison.RowLimit = 50000;
+  EXPECT_EQ(q.Comparison.Synchronize(), 0);
+  EXPECT_FALSE(q.Comparison.TooManyLines);
 }
 
 TEST_F(Synchronize, ProgressEveryIntervalAndCancel) {
@@ -288,7 +293,9 @@ namespace {
 
 // The same alignment through a subclass, which walks every pair instead of comparing line keys.
 TEST(SynchronizeKeys, QuickRejectGivesTheSameRows) {
-  struct Walking : TTextComparison {};
+  struct Walking : TTextComparison {
+    Walking() : TTextComparison(false) {}
+  };
   const char* words[] = {"a",      "A",    "b",     " a",   "a ",   "a\tb", "a b",
                          "ab",     "",     "  ",    "x{y}", "'q'",  "a{b}", "a//b",
                          "(*a*)b", "x(y)", "ab//c", "a'b'", "A'B'", "!a",   "a!b"};
@@ -328,7 +335,9 @@ TEST(SynchronizeKeys, QuickRejectGivesTheSameRows) {
 // Line lengths come from the positions of the following lines; they must agree with the texts
 // under every terminator style, across chunk boundaries and for lines longer than a chunk.
 TEST(SynchronizeKeys, KnownLengthsAgreeWithTheTexts) {
-  struct Walking : TTextComparison {};
+  struct Walking : TTextComparison {
+    Walking() : TTextComparison(false) {}
+  };
   std::string straddling;  // CR LF pairs falling on and around the first chunk's end
   for (int i = 0; straddling.size() < 70000; ++i)
     straddling += "L" + std::to_string(i) + std::string(static_cast<size_t>(i % 37), 'y') + "\r\n";

@@ -30,7 +30,7 @@ class TViewerSample : public QWidget {
   void paintEvent(QPaintEvent*) override {
     const TViewerProperties& d = *Dialog;
     QPainter painter(this);
-    const QColor background = d.Running.Background;
+    const QColor background = d.Look.Background;
     painter.fillRect(rect(), background);
     painter.setFont(d.SampleFont);
     const int h = d.SampleItemHeight;
@@ -38,9 +38,9 @@ class TViewerSample : public QWidget {
     const auto colourOf = [](const TColorCombo* box, const QColor& fallback) {
       return box->HasColor() ? PaletteColor(box->currentIndex()) : fallback;
     };
-    const QColor match = colourOf(d.MatchColor, d.Running.FontColor);
-    const QColor similar = colourOf(d.SimilarColor, d.Running.SimilarColor);
-    const QColor different = colourOf(d.DifferentColor, d.Running.DifferentColor);
+    const QColor match = colourOf(d.MatchColor, d.Look.FontColor);
+    const QColor similar = colourOf(d.SimilarColor, ColorFromValue(d.Running.SimilarColor));
+    const QColor different = colourOf(d.DifferentColor, ColorFromValue(d.Running.DifferentColor));
     const auto text = [&](int row, int x, const QString& s, const QColor& c) {
       painter.setPen(c);
       const QRect r(x, row * h, width() - x, h);
@@ -81,8 +81,9 @@ class TViewerSample : public QWidget {
   TViewerProperties* Dialog;
 };
 
-TViewerProperties::TViewerProperties(TViewerOptions& running, QWidget* parent)
-    : TOptionsDialog(parent), Running(running) {
+TViewerProperties::TViewerProperties(TViewerOptions& running, TViewerListLook& look,
+                                     QWidget* parent)
+    : TOptionsDialog(parent), Running(running), Look(look) {
   setObjectName("ViewerProperties");
   setWindowTitle("Viewer Options");
   auto* pages = new QTabWidget(this);
@@ -110,7 +111,7 @@ QWidget* TViewerProperties::DisplayPage() {
   const char* names[] = {"MatchColor", "SimilarColor", "DifferentColor"};
   const char* captions[] = {"&Matching Text:", "&Similar Text:", "&Different Text:"};
   for (int i = 0; i < 3; ++i) {
-    auto* box = new TColorCombo("if P = nil then", Running.Background, colours);
+    auto* box = new TColorCombo("if P = nil then", Look.Background, colours);
     box->setObjectName(names[i]);
     SetHelpContext(box, 50102 + i);
     auto* label = new QLabel(captions[i], colours);
@@ -194,14 +195,14 @@ QWidget* TViewerProperties::ReportPage() {
 void TViewerProperties::FormShow() {
   const TViewerOptions& r = Running;
   (r.DiffSelectStyle == 1 ? SelectLines : PositionOnly)->setChecked(true);
-  MatchColor->SetColorValue(ValueOfColor(r.FontColor));
-  SimilarColor->SetColorValue(ValueOfColor(r.SimilarColor));
-  DifferentColor->SetColorValue(ValueOfColor(r.DifferentColor));
-  WorkMissingColor = r.MissingColor;
+  MatchColor->SetColorValue(ValueOfColor(Look.FontColor));
+  SimilarColor->SetColorValue(r.SimilarColor);
+  DifferentColor->SetColorValue(r.DifferentColor);
+  WorkMissingColor = ColorFromValue(r.MissingColor);
   QRadioButton* styles[] = {MissingBlank, MissingCrosshatch, MissingColor};
   styles[r.MissingStyle >= 0 && r.MissingStyle <= 2 ? r.MissingStyle : 2]->setChecked(true);
   MissingCrosshatch->setEnabled(false);
-  SampleFont = r.Font;
+  SampleFont = Look.Font;
   SampleItemHeight = QFontMetrics(SampleFont).height() + 4;
   HorizLines->setChecked(r.HorizLines);
   ReportFont1 = r.ReportFont1;
@@ -221,12 +222,14 @@ void TViewerProperties::UpdateMissing() {
 void TViewerProperties::Apply() {
   TViewerOptions& r = Running;
   r.DiffSelectStyle = SelectLines->isChecked() ? 1 : 0;
-  r.Font = SampleFont;
-  r.ItemHeight = QFontMetrics(SampleFont).height() + 4;
-  if (MatchColor->HasColor()) r.FontColor = PaletteColor(MatchColor->currentIndex());
-  if (SimilarColor->HasColor()) r.SimilarColor = PaletteColor(SimilarColor->currentIndex());
-  if (DifferentColor->HasColor()) r.DifferentColor = PaletteColor(DifferentColor->currentIndex());
-  r.MissingColor = WorkMissingColor;
+  Look.Font = SampleFont;
+  Look.ItemHeight = QFontMetrics(SampleFont).height() + 4;
+  if (MatchColor->HasColor()) Look.FontColor = PaletteColor(MatchColor->currentIndex());
+  if (SimilarColor->HasColor())
+    r.SimilarColor = ValueOfColor(PaletteColor(SimilarColor->currentIndex()));
+  if (DifferentColor->HasColor())
+    r.DifferentColor = ValueOfColor(PaletteColor(DifferentColor->currentIndex()));
+  r.MissingColor = ValueOfColor(WorkMissingColor);
   r.MissingStyle = MissingBlank->isChecked() ? 0 : MissingCrosshatch->isChecked() ? 1 : 2;
   r.HorizLines = HorizLines->isChecked();
   r.ReportFont1 = ReportFont1;

@@ -1,12 +1,14 @@
 #pragma once
 // TViewerProperties ("Viewer Options"): the viewer's colours, missing-text style, separator
 // lines, font, the selection style of "Find Next Difference" and the differences report settings,
-// working on the running viewer's values. OK and Apply apply; Cancel discards.
+// editing the running viewer's options and list look in place. OK and Apply apply; Cancel
+// discards.
 #include <QColor>
 #include <QFont>
 #include <functional>
 #include <string>
 
+#include "core/ViewerOptions.h"
 #include "ui/options/OptionsWidgets.h"
 
 class QCheckBox;
@@ -16,16 +18,12 @@ class QRadioButton;
 
 namespace duovex {
 
-struct TViewerOptions {
+// The viewer's list as the dialog shows and sets it: its font and text colour (matching text),
+// its background, and the item height that follows the font.
+struct TViewerListLook {
   QFont Font;
-  QColor FontColor = Qt::black;   // matching text
-  QColor Background = Qt::white;  // the list's colour
-  QColor SimilarColor, DifferentColor, MissingColor;
-  int MissingStyle = 2;  // 0 blank, 1 crosshatch, 2 colour
-  bool HorizLines = false;
-  int DiffSelectStyle = 0;  // 0 position only, 1 line selection
-  std::string ReportFont1, ReportFont2;
-  int ReportStyle = 0;  // bit 0 side by side, bit 1 no line numbers
+  QColor FontColor = Qt::black;
+  QColor Background = Qt::white;
   int ItemHeight = 16;
 };
 
@@ -35,7 +33,7 @@ class TViewerProperties : public TOptionsDialog {
   Q_OBJECT
 
  public:
-  explicit TViewerProperties(TViewerOptions& running, QWidget* parent = nullptr);
+  TViewerProperties(TViewerOptions& running, TViewerListLook& look, QWidget* parent = nullptr);
 
   void FormShow();
   void Apply();
@@ -48,6 +46,7 @@ class TViewerProperties : public TOptionsDialog {
   void UpdateMissing();
 
   TViewerOptions& Running;
+  TViewerListLook& Look;
   QColor WorkMissingColor;
   QFont SampleFont;
   int SampleItemHeight = 16;

@@ -62,8 +62,8 @@ void TSyncProgress::MarkDirty(Strip& strip, int fromPixel) {
   Dirty = true;
 }
 
-void TSyncProgress::SetCount(int side, int count) {
-  Strip& strip = Strips[side - 1];
+void TSyncProgress::SetCount(TSide side, int count) {
+  Strip& strip = Strips[side == sdLeft ? 0 : 1];
   const int width = Bar->width();
   if (strip.Count == count) return;
   strip.Count = count;
@@ -71,16 +71,16 @@ void TSyncProgress::SetCount(int side, int count) {
   MarkDirty(strip, 0);
 }
 
-void TSyncProgress::SetLast(int side, int line) {
-  Strip& strip = Strips[side - 1];
+void TSyncProgress::SetLast(TSide side, int line) {
+  Strip& strip = Strips[side == sdLeft ? 0 : 1];
   const int pixel = line / strip.Scale;
   if (pixel == strip.DoneMark) return;
   MarkDirty(strip, std::min(pixel, strip.DoneMark));
   strip.DoneMark = pixel;
 }
 
-void TSyncProgress::SetSearch(int side, int line) {
-  Strip& strip = Strips[side - 1];
+void TSyncProgress::SetSearch(TSide side, int line) {
+  Strip& strip = Strips[side == sdLeft ? 0 : 1];
   const int pixel = line / strip.Scale;
   if (pixel == strip.SearchMark) return;
   MarkDirty(strip, std::min(pixel, strip.SearchMark));

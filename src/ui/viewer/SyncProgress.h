@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include "platform/Side.h"
+
 class QPushButton;
 
 namespace duovex {
@@ -38,9 +40,9 @@ class TSyncProgress : public QDialog {
     int RepaintFrom = 0;
   };
 
-  void SetCount(int side, int count);
-  void SetLast(int side, int line);
-  void SetSearch(int side, int line);
+  void SetCount(TSide side, int count);
+  void SetLast(TSide side, int line);
+  void SetSearch(TSide side, int line);
   void SetCurrentMatch(int match);
   // Repaints what changed since the last call.
   void RepaintChanged();

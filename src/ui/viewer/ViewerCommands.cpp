@@ -14,10 +14,9 @@
 #include <QScrollBar>
 
 #include "core/Globals.h"
-#include "platform/DosTime.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
-#include "platform/TextCase.h"
+#include "platform/ScopeGuard.h"
 #include "platform/qt/QtText.h"
 #include "tools/LaunchApplication.h"
 #include "tools/OpenWithMenu.h"
@@ -46,68 +45,34 @@ TViewerForm::TViewerDialogHook& TViewerForm::DifferencesReport() {
 }
 
 void TViewerForm::NextDifference() {
-  const int count = ItemCount();
-  for (int i = FocusedItem() + 1; i < count; ++i) {
-    if (ItemStartsSection(i) && Comparison.RowKind(ItemRow(i)) != skMatch) {
-      GoToItem(i, DiffSelectStyle == 0);
-      return;
-    }
+  const int item = Document.NextDifference(FocusedItem());
+  if (item < 0) {
+    MessageDlg("Next difference not found", MsgKind::Warning, mbOK);
+    return;
   }
-  MessageDlg("Next difference not found", MsgKind::Warning, mbOK);
+  GoToItem(item, Options.DiffSelectStyle == 0);
 }
 
 void TViewerForm::PreviousDifference() {
-  int i = std::max(0, FocusedItem());
-  if (ItemCount() == 0) i = -1;
-  while (i > 0 && !ItemStartsSection(i)) --i;
-  for (;;) {
-    --i;
-    if (i < 0) {
-      MessageDlg("Previous difference not found", MsgKind::Warning, mbOK);
-      return;
-    }
-    while (i > 0 && !ItemStartsSection(i)) --i;
-    if (Comparison.RowKind(ItemRow(i)) != skMatch) {
-      GoToItem(i, DiffSelectStyle == 0);
-      return;
-    }
+  const int item = Document.PreviousDifference(FocusedItem());
+  if (item < 0) {
+    MessageDlg("Previous difference not found", MsgKind::Warning, mbOK);
+    return;
   }
+  GoToItem(item, Options.DiffSelectStyle == 0);
 }
 
 void TViewerForm::SelectSection(int item) {
-  if (item < 0 || item >= ItemCount() || Comparison.RowKind(ItemRow(item)) == skMatch) return;
-  int first = item;
-  while (first > 0 && !ItemStartsSection(first)) --first;
-  int last = item;
-  while (last + 1 < ItemCount() && !ItemStartsSection(last + 1)) ++last;
+  int first, last;
+  if (!Document.SectionAround(item, first, last)) return;
   QItemSelection selection(Items->index(first), Items->index(last));
   ListBox->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
   ListBox->selectionModel()->setCurrentIndex(Items->index(item), QItemSelectionModel::NoUpdate);
   UpdateCommands();
 }
 
-bool TViewerForm::GoToLine(int line, int side) {
-  auto lineOf = [&](int item) {
-    const int row = ItemRow(item);
-    return side == 1 ? Comparison.LeftLineNumber(row) : Comparison.RightLineNumber(row);
-  };
-  int lo = 0, hi = ItemCount() - 1, found = -1;
-  while (lo <= hi && found < 0) {
-    const int mid = (lo + hi) / 2;
-    const int n = lineOf(mid);
-    if (n == 0) {
-      // Items without a line on this side break the order: search what is left item by item.
-      for (int i = lo; i <= hi && found < 0; ++i)
-        if (lineOf(i) == line) found = i;
-      break;
-    }
-    if (n == line)
-      found = mid;
-    else if (n < line)
-      lo = mid + 1;
-    else
-      hi = mid - 1;
-  }
+bool TViewerForm::GoToLine(int line, TSide side) {
+  const int found = Document.FindLine(line, side);
   if (found < 0) {
     MessageDlg("Line number not found", MsgKind::Warning, mbOK);
     return false;
@@ -124,56 +89,36 @@ void TViewerForm::GoToLineCommand() {
 
 void TViewerForm::FindCommand() {
   TFindDialog dialog(this);
-  dialog.FindEdit->setText(ToQString(FindString));
-  dialog.MatchCase->setChecked(FindMatchCase);
+  dialog.FindEdit->setText(ToQString(Document.FindString));
+  dialog.MatchCase->setChecked(Document.FindMatchCase);
   if (dialog.exec() != QDialog::Accepted) return;
-  FindString = FromQString(dialog.FindEdit->text());
-  FindMatchCase = dialog.MatchCase->isChecked();
-  FindText(FindString, FindMatchCase);
+  Document.FindString = FromQString(dialog.FindEdit->text());
+  Document.FindMatchCase = dialog.MatchCase->isChecked();
+  FindText(Document.FindString, Document.FindMatchCase);
 }
 
 void TViewerForm::FindAgain() {
-  if (FindString.empty()) {
+  if (Document.FindString.empty()) {
     FindCommand();
     return;
   }
-  FindText(FindString, FindMatchCase);
+  FindText(Document.FindString, Document.FindMatchCase);
 }
-
-namespace {
-
-std::string Upper(const char* text, size_t limit) {
-  std::string result;
-  for (const char* p = text; *p && result.size() < limit; ++p) result += AsciiUpperChar(*p);
-  return result;
-}
-
-}  // namespace
 
 bool TViewerForm::FindText(const std::string& text, bool matchCase) {
-  const std::string wanted = matchCase ? text : Upper(text.c_str(), std::string::npos);
-  auto contains = [&](const char* line) {
-    if (!line) return false;
-    if (matchCase) return std::strstr(line, wanted.c_str()) != nullptr;
-    return Upper(line, 1023).find(wanted) != std::string::npos;
-  };
-  for (int i = FocusedItem() + 1; i < ItemCount(); ++i) {
-    const int row = ItemRow(i);
-    if (contains(Comparison.LeftText(row)) || contains(Comparison.RightText(row))) {
-      GoToItem(i, false);
-      return true;
-    }
+  const int found = Document.FindText(FocusedItem(), text, matchCase);
+  if (found < 0) {
+    MessageDlg("Match not found", MsgKind::Information, mbOK);
+    return false;
   }
-  MessageDlg("Match not found", MsgKind::Information, mbOK);
-  return false;
+  GoToItem(found, false);
+  return true;
 }
 
 void TViewerForm::Edit(int mark) {
-  const bool editable = Sides[1].Editable || Sides[2].Editable;
-  for (int item : SelectedItems()) {
-    if (editable) Comparison.SetRowMark(ItemRow(item), mark);
-    SetSelected(item, false);
-  }
+  const std::vector<int> selected = SelectedItems();
+  Document.MarkItems(selected, mark);
+  for (int item : selected) SetSelected(item, false);
   UpdateStatus();
   UpdateCommands();
   ListBox->viewport()->update();
@@ -182,42 +127,27 @@ void TViewerForm::Edit(int mark) {
 void TViewerForm::LinkCommand() {
   const int item = FocusedItem();
   if (item < 0 || item >= ItemCount()) return;
-  const int row = ItemRow(item);
-  int& link = CurrentSide == 1 ? LinkLeftRow : LinkRightRow;
-  const int line =
-      CurrentSide == 1 ? Comparison.LeftLineNumber(row) : Comparison.RightLineNumber(row);
-  link = (link == row || line == 0) ? -1 : row;
+  const bool linked = Document.ToggleLink(item, CurrentSide);
   ListBox->viewport()->update();
-  if (LinkLeftRow < 0 || LinkRightRow < 0) return;
+  if (!linked) return;
 
-  const int linkedLine = CurrentSide == 1 ? Comparison.LeftLineNumber(LinkLeftRow)
-                                          : Comparison.RightLineNumber(LinkRightRow);
+  const int linkedLine = Document.LineOfRow(Document.LinkRow[CurrentSide], CurrentSide);
   RememberPosition();
   const int distance = RememberedDistance;
   SyncProgress->Cancelled = false;
-  int result;
-  try {
-    result = Comparison.LinkLines(LinkLeftRow, LinkRightRow);
-  } catch (...) {
-    SyncProgress->hide();
-    LinkLeftRow = LinkRightRow = -1;
-    throw;
+  {
+    TScopeExit hide([this] { SyncProgress->hide(); });
+    Document.LinkLinkedRows();
+    if (Document.Comparison.TooManyLines) MessageDlg("Too many lines!", MsgKind::Warning, mbOK);
   }
-  SyncProgress->hide();
-  if (result == -1) Sides[1].Editable = Sides[2].Editable = false;
-  LinkLeftRow = LinkRightRow = -1;
-  MaxLineWidth = std::max(MaxLineWidth, Comparison.MaxLineLength);
+  MaxLineWidth = std::max(MaxLineWidth, Document.Comparison.MaxLineLength);
   BuildDisplayList(TopItem());
   UpdateStatus();
-  for (int i = 0; i < ItemCount(); ++i) {
-    const int r = ItemRow(i);
-    const int n = CurrentSide == 1 ? Comparison.LeftLineNumber(r) : Comparison.RightLineNumber(r);
-    if (n >= linkedLine) {
-      ListBox->selectionModel()->setCurrentIndex(Items->index(i), QItemSelectionModel::NoUpdate);
-      SetTopItem(i - distance);
-      UpdateLinePanels();
-      break;
-    }
+  const int i = Document.FirstItemFromLine(linkedLine, CurrentSide);
+  if (i >= 0) {
+    ListBox->selectionModel()->setCurrentIndex(Items->index(i), QItemSelectionModel::NoUpdate);
+    SetTopItem(i - distance);
+    UpdateLinePanels();
   }
 }
 
@@ -229,44 +159,9 @@ int TViewerForm::ClipboardChoice() {
 
 void TViewerForm::CopyToClipboard() {
   const std::vector<int> selected = SelectedItems();
-  bool differs = false;
-  for (int item : selected)
-    if (Comparison.RowKind(ItemRow(item)) != skMatch) differs = true;
-  const int choice = differs ? ClipboardChoice() : 1;
+  const int choice = Document.AnyDifferent(selected) ? ClipboardChoice() : 1;
   if (choice == 0) return;
-  constexpr size_t kLimit = 65527;
-  std::string text;
-  auto untabbed = [](const char* line) {
-    std::string s = line ? line : "";
-    for (char& c : s)
-      if (c == '\t') c = ' ';
-    return s;
-  };
-  for (int item : selected) {
-    const int row = ItemRow(item);
-    const char* left = Comparison.LeftText(row);
-    std::string piece;
-    bool appended = false;
-    if (choice == 1 && left) {
-      piece = left;
-      appended = true;
-    } else if (choice == 2) {
-      if (const char* right = Comparison.RightText(row)) {
-        piece = right;
-        appended = true;
-      }
-    } else if (choice == 3) {
-      piece = untabbed(Comparison.LeftText(row)) + '\t' + untabbed(Comparison.RightText(row));
-      appended = true;
-    }
-    if (appended) piece += "\r\n";
-    text += piece;
-    if (text.size() >= kLimit) {
-      text.resize(kLimit);
-      break;
-    }
-  }
-  Platform().ClipboardText->SetText(text);
+  Platform().ClipboardText->SetText(Document.ClipboardText(selected, choice));
 }
 
 bool TViewerForm::LoseModifications() {
@@ -276,34 +171,35 @@ bool TViewerForm::LoseModifications() {
 void TViewerForm::Refresh() {
   UpdateStatus();
   RememberPosition();
-  if (AnySideModified() && !LoseModifications()) return;
+  if (Document.AnyModified() && !LoseModifications()) return;
   Reload();
   RestorePosition();
 }
 
 void TViewerForm::OpenFileCommand() {
-  const int side = CurrentSide;
+  const TSide side = CurrentSide;
   UpdateStatus();
-  if (Sides[side].Modified && !LoseModifications()) return;
-  const QString title = side == 1 ? "Open File - Left Side" : "Open File - Right Side";
-  const std::string name = AskFileName(title, Sides[side].FileName, false);
+  if (Document.Sides[side].Modified && !LoseModifications()) return;
+  const QString title = side == sdLeft ? "Open File - Left Side" : "Open File - Right Side";
+  const std::string name = AskFileName(title, Document.Sides[side].FileName, false);
   if (!name.empty()) OpenFile(side, name);
 }
 
-void TViewerForm::OpenFile(int side, const std::string& name) {
-  Sides[side].FileName = name;
+void TViewerForm::OpenFile(TSide side, const std::string& name) {
+  Document.Sides[side].FileName = name;
   Reload();
 }
 
 void TViewerForm::OpenWithChoice(const QString& caption) {
   RememberPosition();
   const std::string tool = OpenWithToolName(FromQString(caption));
-  const int side = CurrentSide;
+  const TSide side = CurrentSide;
   UpdateStatus();
   int answer = mrNo;
-  if (Sides[side].Modified) answer = SaveModified(side, false);
+  if (Document.Sides[side].Modified) answer = SaveModified(side, false);
   if (answer == mrCancel) return;
-  LaunchApplication(tool, Sides[side].FileName, "", side == 1 ? RememberedLeft : RememberedRight);
+  LaunchApplication(tool, Document.Sides[side].FileName, "",
+                    side == sdLeft ? RememberedLeft : RememberedRight);
   if (answer == mrYes) {
     Reload();
     RestorePosition();
@@ -315,14 +211,14 @@ void TViewerForm::RulesCommand() {
 }
 
 void TViewerForm::ApplyNewRules() {
-  Comparison.Rules.Assign(CurrentSession.TextRules);
+  Document.Comparison.Rules.Assign(CurrentSession.TextRules);
   const std::string& name = CurrentSession.TextRules.Name;
   if (RulesList.IndexOfName(name) >= 0)
     RulesList.SetValue(name, CurrentSession.FolderRules.SaveToString() + ";" +
                                  CurrentSession.TextRules.SaveToString());
   UpdateStatus();
-  if (AnySideModified() && MessageDlg("Apply new rules and lose modifications?",
-                                      MsgKind::Confirmation, mbYes | mbNo) != mrYes)
+  if (Document.AnyModified() && MessageDlg("Apply new rules and lose modifications?",
+                                           MsgKind::Confirmation, mbYes | mbNo) != mrYes)
     return;
   RememberPosition();
   Reload();
@@ -334,8 +230,7 @@ void TViewerForm::OptionsCommand() {
 }
 
 void TViewerForm::ComparisonInfoCommand() {
-  int counts[5] = {0, 0, 0, 0, 0};
-  for (int i = 0; i < ItemCount(); ++i) ++counts[Comparison.RowKind(ItemRow(i))];
+  const std::array<int, 5> counts = Document.ShownKindCounts();
   const TComparisonCounts shown{counts[skMatch], counts[skMinor] + counts[skDifferent],
                                 counts[skLeftOnly], counts[skRightOnly]};
   TComparisonInfo dialog(shown, this);
@@ -343,7 +238,7 @@ void TViewerForm::ComparisonInfoCommand() {
 }
 
 void TViewerForm::SetDisplayMode(TDisplayMode mode) {
-  DisplayMode = mode;
+  Document.DisplayMode = mode;
   ShowAllAct->setChecked(mode == dmShowAll);
   JustChangesAct->setChecked(mode == dmJustChanges);
   JustMajorChangesAct->setChecked(mode == dmJustMajorChanges);
@@ -377,7 +272,7 @@ void TViewerForm::MoveDivider(int pixels) {
   Header->update();
 }
 
-void TViewerForm::SetCurrentSide(int side) {
+void TViewerForm::SetCurrentSide(TSide side) {
   CurrentSide = side;
   Header->update();
 }
@@ -386,15 +281,7 @@ void TViewerForm::CheckFilesChanged() {
   static bool checking = false;
   if (checking || !isVisible()) return;
   checking = true;
-  bool changed = false;
-  for (int side = 1; side <= 2; ++side) {
-    if (Sides[side].FileName.empty()) continue;
-    const uint32_t time = FileDosTime(Sides[side].FileName);
-    if (time != 0 && time != Sides[side].FileTime) {
-      Sides[side].FileTime = time;
-      changed = true;
-    }
-  }
+  const bool changed = Document.TakeChangedFileTimes();
   try {
     if (changed && MessageDlg("File(s) changed on disk.  Reload?", MsgKind::Confirmation,
                               mbYes | mbNo) == mrYes)
@@ -405,25 +292,25 @@ void TViewerForm::CheckFilesChanged() {
   checking = false;
 }
 
-void TViewerForm::DropFiles(const std::vector<std::string>& names, int side) {
+void TViewerForm::DropFiles(const std::vector<std::string>& names, TSide side) {
   UpdateStatus();
   bool taken = false;
   for (size_t i = 0; i < names.size() && i < 2; ++i) {
-    const int target = i == 0 ? side : 3 - side;
-    if (Sides[target].Modified && !LoseModifications()) break;
-    Sides[target].FileName = names[i];
+    const TSide target = i == 0 ? side : OtherSide(side);
+    if (Document.Sides[target].Modified && !LoseModifications()) break;
+    Document.Sides[target].FileName = names[i];
     taken = true;
   }
   if (taken) Reload();
 }
 
-int TViewerForm::SideOfPoint(const QPoint& globalPos) const {
+TSide TViewerForm::SideOfPoint(const QPoint& globalPos) const {
   for (const QWidget* w :
        {static_cast<const QWidget*>(Header), static_cast<const QWidget*>(ListBox)}) {
     const QPoint local = w->mapFromGlobal(globalPos);
     if (w->rect().contains(local)) {
       const int split = w->width() / 2;
-      return local.x() < split ? 1 : 2;
+      return local.x() < split ? sdLeft : sdRight;
     }
   }
   return CurrentSide;
@@ -439,7 +326,7 @@ void TViewerForm::dropEvent(QDropEvent* event) {
     if (url.isLocalFile()) names.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
   if (names.empty()) return;
   event->acceptProposedAction();
-  const int side = SideOfPoint(mapToGlobal(event->position().toPoint()));
+  const TSide side = SideOfPoint(mapToGlobal(event->position().toPoint()));
   try {
     DropFiles(names, side);
   } catch (const EDuovexError& e) {
@@ -453,7 +340,7 @@ bool TViewerForm::ListKeyPress(QKeyEvent* event) {
   const int key = event->key();
   const int step = (ListBox->viewport()->width() / 2) / CharWidth() - 4;
   if ((key == Qt::Key_Left || key == Qt::Key_Right) && mods == Qt::NoModifier) {
-    SetCurrentSide(key == Qt::Key_Left ? 1 : 2);
+    SetCurrentSide(key == Qt::Key_Left ? sdLeft : sdRight);
   } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && mods == Qt::ControlModifier) {
     ScrollHorizontally(key == Qt::Key_Left ? -step : step);
   } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && mods == Qt::AltModifier) {
@@ -464,7 +351,7 @@ bool TViewerForm::ListKeyPress(QKeyEvent* event) {
     const int item = std::max(0, FocusedItem());
     const QRect r = ListBox->visualRect(Items->index(item));
     const int divider = ListBox->viewport()->width() / 2 + DividerOffset;
-    const int x = CurrentSide == 1 ? 10 : divider + 10;
+    const int x = CurrentSide == sdLeft ? 10 : divider + 10;
     UpdateCommands();
     FunctionsPopup->popup(ListBox->viewport()->mapToGlobal(QPoint(x, r.center().y())));
   } else if (key == Qt::Key_Escape) {
@@ -483,7 +370,7 @@ void TViewerForm::ListMousePress(QMouseEvent* event) {
   SelectOnPress(rows, event->position().toPoint(), pressed, side);
   if (pressed < 0) return;
   ListBox->selectionModel()->setCurrentIndex(Items->index(pressed), QItemSelectionModel::NoUpdate);
-  SetCurrentSide(side);
+  SetCurrentSide(side == sdLeft ? sdLeft : sdRight);
 }
 
 void TViewerForm::ListContextMenu(const QPoint& pos) {
@@ -530,7 +417,7 @@ bool TViewerForm::eventFilter(QObject* watched, QEvent* event) {
         ListMousePress(mouse);
         return true;
       }
-      SetCurrentSide(x > ListBox->viewport()->width() / 2 ? 2 : 1);
+      SetCurrentSide(x > ListBox->viewport()->width() / 2 ? sdRight : sdLeft);
     } else if (event->type() == QEvent::MouseButtonRelease && DividerDragging) {
       DividerDragging = false;
       return true;

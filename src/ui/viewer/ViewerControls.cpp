@@ -5,24 +5,28 @@
 
 #include <QScrollBar>
 
+#include "text/LineCells.h"
 #include "ui/common/TwoPartBar.h"
+#include "ui/common/WindowSettings.h"
 #include "ui/viewer/ViewerForm.h"
-#include "ui/viewer/ViewerPaint.h"
 
 namespace duovex {
 
+TViewerListModel::TViewerListModel(const TViewerDocument& document, QObject* parent)
+    : QAbstractListModel(parent), Document(document) {}
+
 int TViewerListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(Items.size());
+  return parent.isValid() ? 0 : Count;
 }
 
 QVariant TViewerListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return Items[static_cast<size_t>(index.row())].SectionStart ? QString("x") : QString();
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Document.ItemCount()) return {};
+  return Document.ItemStartsSection(index.row()) ? QString("x") : QString();
 }
 
-void TViewerListModel::SetItems(std::vector<TViewerItem> items) {
+void TViewerListModel::Reset() {
   beginResetModel();
-  Items = std::move(items);
+  Count = Document.ItemCount();
   endResetModel();
 }
 
@@ -92,16 +96,16 @@ TViewerHeader::TViewerHeader(TViewerForm* form, QWidget* parent) : QWidget(paren
   setFixedHeight(20);
 }
 
-int TViewerHeader::SideAt(int x) const {
+TSide TViewerHeader::SideAt(int x) const {
   const int listLeft =
       Form->ListBox->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
-  return x < Form->ListBox->viewport()->width() / 2 + listLeft + 2 ? 1 : 2;
+  return x < Form->ListBox->viewport()->width() / 2 + listLeft + 2 ? sdLeft : sdRight;
 }
 
 void TViewerHeader::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintTwoPartBar(painter, this, Form->ListBox, Form->Sides[1].FileName, Form->Sides[2].FileName,
-                  true, Form->CurrentSide);
+  PaintTwoPartBar(painter, this, Form->ListBox, Form->Document.Sides[sdLeft].FileName,
+                  Form->Document.Sides[sdRight].FileName, true, Form->CurrentSide);
 }
 
 void TViewerHeader::mousePressEvent(QMouseEvent* event) {
@@ -123,22 +127,22 @@ void TThumbnailBox::paintEvent(QPaintEvent* event) {
   const int width = this->width(), half = width / 2;
   const QColor window = palette().color(QPalette::Base);
   painter.fillRect(area, window);
-  const int rows = Form->Comparison.RowCount();
+  const int rows = Form->Document.Comparison.RowCount();
   for (int y = std::max(0, area.top()); y <= std::min(rows - 1, area.bottom()); ++y) {
-    switch (Form->Comparison.RowKind(y)) {
+    switch (Form->Document.Comparison.RowKind(y)) {
       case skMatch:
         break;
       case skMinor:
-        painter.fillRect(0, y, width, 1, Form->SimilarColor);
+        painter.fillRect(0, y, width, 1, ColorFromValue(Form->Options.SimilarColor));
         break;
       case skDifferent:
-        painter.fillRect(0, y, width, 1, Form->DifferentColor);
+        painter.fillRect(0, y, width, 1, ColorFromValue(Form->Options.DifferentColor));
         break;
       case skLeftOnly:
-        painter.fillRect(0, y, half, 1, Form->DifferentColor);
+        painter.fillRect(0, y, half, 1, ColorFromValue(Form->Options.DifferentColor));
         break;
       case skRightOnly:
-        painter.fillRect(half, y, width - half, 1, Form->DifferentColor);
+        painter.fillRect(half, y, width - half, 1, ColorFromValue(Form->Options.DifferentColor));
         break;
     }
   }

@@ -1,32 +1,34 @@
 #pragma once
-// The controls of the file viewer that draw themselves: the list of rows (a model of display
-// items, the view, and the delegate that hands each item to the form's DrawItem), the header with
-// the two file names, and the thumbnail's paint box.
+// The controls of the file viewer that draw themselves: the list of rows (a model over the
+// document's display items, the view, and the delegate that hands each item to the form's
+// DrawItem), the header with the two file names, and the thumbnail's paint box.
 #include <QAbstractListModel>
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <QWidget>
 #include <vector>
 
+#include "platform/Side.h"
+
 namespace duovex {
 
 class TViewerForm;
+class TViewerDocument;
 
-struct TViewerItem {
-  int Row = 0;
-  bool SectionStart = false;  // the item's text is "x"
-};
-
+// The document's display items as list rows; a section start's text is "x". The rows follow the
+// document's items at each Reset.
 class TViewerListModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  using QAbstractListModel::QAbstractListModel;
+  TViewerListModel(const TViewerDocument& document, QObject* parent);
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
-  void SetItems(std::vector<TViewerItem> items);
+  void Reset();
 
-  std::vector<TViewerItem> Items;
+ private:
+  const TViewerDocument& Document;
+  int Count = 0;
 };
 
 class TViewerList : public QListView {
@@ -66,8 +68,8 @@ class TViewerHeader : public QWidget {
 
  public:
   TViewerHeader(TViewerForm* form, QWidget* parent);
-  // The side of the panel under x (in header coordinates), 0 for none.
-  int SideAt(int x) const;
+  // The side of the panel under x (in header coordinates).
+  TSide SideAt(int x) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

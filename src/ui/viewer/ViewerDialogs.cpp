@@ -62,8 +62,8 @@ int TGoToLine::LineNumber() const {
   return ok ? value : 0;
 }
 
-int TGoToLine::Side() const {
-  return RightSide->isChecked() ? 2 : 1;
+TSide TGoToLine::Side() const {
+  return RightSide->isChecked() ? sdRight : sdLeft;
 }
 
 TClipboardDlg::TClipboardDlg(QWidget* parent) : QDialog(parent) {

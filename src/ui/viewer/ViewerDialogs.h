@@ -2,6 +2,8 @@
 // The small dialogs of the file viewer: TGoToLine, TClipboardDlg and the find dialog.
 #include <QDialog>
 
+#include "platform/Side.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -18,7 +20,7 @@ class TGoToLine : public QDialog {
   explicit TGoToLine(QWidget* parent = nullptr);
   // The text read as a decimal number; 0 when it is not one.
   int LineNumber() const;
-  int Side() const;  // 1 left, 2 right
+  TSide Side() const;
 
   QLineEdit* LineNumberEdit;
   QRadioButton* LeftSide;

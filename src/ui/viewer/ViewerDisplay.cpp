@@ -1,5 +1,5 @@
-// The file viewer's display: loading and aligning the pair, the list of display items, the status
-// panels, and drawing one item.
+// The file viewer's display: loading and aligning the pair through the document, the list of
+// display items, the status panels, and drawing one item with the row painters.
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -7,43 +7,20 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "platform/CancelRequested.h"
 #include "core/Globals.h"
-#include "platform/FormConverter.h"
 #include "platform/Platform.h"
+#include "platform/ScopeGuard.h"
+#include "text/LineCells.h"
+#include "ui/common/WindowSettings.h"
+#include "ui/viewer/RowPainter.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerForm.h"
-#include "ui/viewer/ViewerPaint.h"
 
 namespace duovex {
 
-namespace {
-
-const QColor kGray(0x80, 0x80, 0x80);
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-const QColor kLime(0x00, 0xFF, 0x00);
-const QColor kTeal(0x00, 0x80, 0x80);
-
-}  // namespace
-
 void TViewerForm::LoadSides() {
-  for (int side = 1; side <= 2; ++side) {
-    LoadSide(Sides[side], NoEdit);
-    FormHeader[side] = false;
-    if (Sides[side].IsFormFile && Sides[side].Stream) {
-      // Saving writes the form back in the layout it was read in.
-      FILE* f = fopen(Sides[side].FileName.c_str(), "rb");
-      if (f) {
-        char head[64];
-        size_t n = fread(head, 1, sizeof head, f);
-        fclose(f);
-        FormHeader[side] = HasFormResourceHeader(std::string_view(head, n));
-      }
-    }
-  }
-  Comparison.AttachLeft(Sides[1].Stream.get());
-  Comparison.AttachRight(Sides[2].Stream.get());
+  Document.LoadSides();
   SynchronizeForDisplay();
   UpdateStatus();
 }
@@ -51,42 +28,35 @@ void TViewerForm::LoadSides() {
 void TViewerForm::Reload() {
   SetBusyCursor(true);
   ReleaseSides();
-  try {
+  {
+    TScopeExit idle([] { SetBusyCursor(false); });
     LoadSides();
-  } catch (...) {
-    SetBusyCursor(false);
-    throw;
   }
-  SetBusyCursor(false);
   Header->update();
 }
 
 void TViewerForm::SynchronizeForDisplay() {
-  Comparison.Rules.Assign(CurrentSession.TextRules);
+  Document.Comparison.Rules.Assign(CurrentSession.TextRules);
   SyncProgress->Cancelled = false;
   SyncProgress->Strips[0] = SyncProgress->Strips[1] = TSyncProgress::Strip();
-  int result;
-  try {
-    result = Comparison.Synchronize();
-  } catch (...) {
-    SyncProgress->hide();
-    throw;
+  {
+    TScopeExit hide([this] { SyncProgress->hide(); });
+    Document.Synchronize();
+    if (Document.Comparison.TooManyLines) MessageDlg("Too many lines!", MsgKind::Warning, mbOK);
   }
-  if (result == -1) Sides[1].Editable = Sides[2].Editable = false;
-  SyncProgress->hide();
-  MaxLineWidth = Comparison.MaxLineLength;
+  MaxLineWidth = Document.Comparison.MaxLineLength;
   BuildDisplayList(0);
 }
 
 void TViewerForm::ProgressHandler(int leftCount, int rightCount, int lastLeft, int lastRight,
                                   int searchLeft, int searchRight, int currentMatch, bool& cancel) {
   if (leftCount + rightCount < 500) return;
-  SyncProgress->SetCount(1, leftCount);
-  SyncProgress->SetCount(2, rightCount);
-  SyncProgress->SetLast(1, lastLeft);
-  SyncProgress->SetLast(2, lastRight);
-  SyncProgress->SetSearch(1, searchLeft);
-  SyncProgress->SetSearch(2, searchRight);
+  SyncProgress->SetCount(sdLeft, leftCount);
+  SyncProgress->SetCount(sdRight, rightCount);
+  SyncProgress->SetLast(sdLeft, lastLeft);
+  SyncProgress->SetLast(sdRight, lastRight);
+  SyncProgress->SetSearch(sdLeft, searchLeft);
+  SyncProgress->SetSearch(sdRight, searchRight);
   SyncProgress->SetCurrentMatch(currentMatch);
   SyncProgress->RepaintChanged();
   if (!SyncProgress->isVisible()) {
@@ -99,55 +69,18 @@ void TViewerForm::ProgressHandler(int leftCount, int rightCount, int lastLeft, i
 }
 
 void TViewerForm::BuildDisplayList(int top) {
-  const int count = Comparison.RowCount();
-  ProgressWindow* progress = count > 2000 ? Platform().Progress : nullptr;
-  if (progress) {
-    CancelRequested = false;
-    progress->SetCaption("Formatting Text for Display...");
-    progress->SetItem("0% complete");
-    progress->Show();
-  }
-  std::vector<TViewerItem> items;
-  items.reserve(static_cast<size_t>(count));
+  const int count = Document.Comparison.RowCount();
   HorizontalOffset = 0;
-  Sections = 0;
-  bool previousMatch = true;
-  int shownPercent = -1;
-  for (int row = 0; row < count; ++row) {
-    const TSyncKind kind = Comparison.RowKind(row);
-    const bool match = kind == skMatch;
-    const bool start = match != previousMatch;
-    if (start && !match) ++Sections;
-    previousMatch = match;
-    bool shown = true;
-    if (DisplayMode == dmJustChanges) shown = kind != skMatch;
-    if (DisplayMode == dmJustMajorChanges)
-      shown = kind == skDifferent || kind == skLeftOnly || kind == skRightOnly;
-    if (shown) items.push_back({row, start});
-    if (progress) {
-      // The text changes a hundred times; messages run whenever it does.
-      const int percent = static_cast<int>((row + 1) * 100LL / count);
-      if (percent != shownPercent) {
-        shownPercent = percent;
-        progress->SetItem(std::to_string(percent) + "% complete");
-        ProcessMessages();
-      }
-      if (CancelRequested) {
-        Sides[1].Editable = Sides[2].Editable = false;
-        break;
-      }
-    }
-  }
-  if (progress) progress->Hide();
-  Items->SetItems(std::move(items));
+  Document.BuildDisplayList();
+  Items->Reset();
   SetTopItem(top);
   const int client = ListBox->viewport()->width();
   ScrollBar->setRange(0, std::max(50, MaxLineWidth - (client - 12) / (2 * CharWidth()) + 1));
   ScrollBar->setValue(HorizontalOffset);
-  if (Comparison.NoCompare)
+  if (Document.Comparison.NoCompare)
     Summary->clear();
-  else if (Sections > 0)
-    Summary->setText(QString::number(Sections) + " section(s) different");
+  else if (Document.Sections > 0)
+    Summary->setText(QString::number(Document.Sections) + " section(s) different");
   else
     Summary->setText("Files match");
   Header->update();
@@ -161,15 +94,15 @@ void TViewerForm::BuildDisplayList(int top) {
 }
 
 int TViewerForm::ItemCount() const {
-  return static_cast<int>(Items->Items.size());
+  return Items->rowCount();
 }
 
 int TViewerForm::ItemRow(int item) const {
-  return Items->Items[static_cast<size_t>(item)].Row;
+  return Document.ItemRow(item);
 }
 
 bool TViewerForm::ItemStartsSection(int item) const {
-  return Items->Items[static_cast<size_t>(item)].SectionStart;
+  return Document.ItemStartsSection(item);
 }
 
 int TViewerForm::FocusedItem() const {
@@ -219,53 +152,39 @@ void TViewerForm::RememberPosition() {
   RememberedLeft = RememberedRight = 1;
   RememberedDistance = 0;
   if (item < 0 || item >= ItemCount()) return;
-  RememberedLeft = Comparison.LeftLineNumber(ItemRow(item));
-  RememberedRight = Comparison.RightLineNumber(ItemRow(item));
+  RememberedLeft = Document.LineOfItem(item, sdLeft);
+  RememberedRight = Document.LineOfItem(item, sdRight);
   RememberedDistance = item - TopItem();
 }
 
 void TViewerForm::RestorePosition() {
-  int found = -1;
-  for (int i = 0; i < ItemCount() && found < 0; ++i)
-    if (Comparison.LeftLineNumber(ItemRow(i)) == RememberedLeft) found = i;
-  for (int i = 0; i < ItemCount() && found < 0; ++i)
-    if (Comparison.RightLineNumber(ItemRow(i)) == RememberedRight) found = i;
+  const int found = Document.ItemOfLines(RememberedLeft, RememberedRight);
   if (found < 0) return;
   ListBox->selectionModel()->setCurrentIndex(Items->index(found), QItemSelectionModel::NoUpdate);
   SetTopItem(found - RememberedDistance);
   UpdateLinePanels();
 }
 
-bool TViewerForm::SideModified(int side) const {
-  for (int row = 0; row < Comparison.RowCount(); ++row) {
-    const int mark = Comparison.RowMark(row);
-    if (side == 1 && (mark == rmCopyLeft || mark == rmDeleteLeft)) return true;
-    if (side == 2 && (mark == rmCopyRight || mark == rmDeleteRight)) return true;
-  }
-  return false;
-}
-
 void TViewerForm::UpdateStatus() {
-  QLabel* panels[3] = {nullptr, Info1, Info2};
-  for (int side = 1; side <= 2; ++side) {
-    Sides[side].Modified = SideModified(side);
-    if (Sides[side].ReadOnly)
-      panels[side]->setText("Readonly");
-    else if (Sides[side].Modified)
-      panels[side]->setText("Modified");
+  Document.UpdateModified();
+  for (TSide side : {sdLeft, sdRight}) {
+    QLabel* panel = side == sdLeft ? Info1 : Info2;
+    if (Document.Sides[side].ReadOnly)
+      panel->setText("Readonly");
+    else if (Document.Sides[side].Modified)
+      panel->setText("Modified");
     else
-      panels[side]->clear();
+      panel->clear();
   }
-  SaveAct->setEnabled(Sides[1].Modified || Sides[2].Modified);
+  SaveAct->setEnabled(Document.Sides.Left().Modified || Document.Sides.Right().Modified);
 }
 
 void TViewerForm::UpdateCommands() {
   const std::vector<int> selected = SelectedItems();
   const bool any = !selected.empty();
-  const bool leftEdit = Sides[1].Editable, rightEdit = Sides[2].Editable;
-  bool marked = false;
-  for (int item : selected)
-    if (item < ItemCount() && Comparison.RowMark(ItemRow(item)) != rmNone) marked = true;
+  const bool leftEdit = Document.Sides.Left().Editable;
+  const bool rightEdit = Document.Sides.Right().Editable;
+  const bool marked = Document.AnyMarked(selected);
   const bool right = any && rightEdit, left = any && leftEdit;
   const bool undo = any && (leftEdit || rightEdit) && marked;
   for (QAction* a : {CopyRightAct, DeleteRightAct, PopupCopyRight, PopupDeleteRight})
@@ -274,7 +193,7 @@ void TViewerForm::UpdateCommands() {
     a->setEnabled(left);
   UndoAct->setEnabled(undo);
   PopupUndo->setEnabled(undo);
-  SaveAct->setEnabled(Sides[1].Modified || Sides[2].Modified);
+  SaveAct->setEnabled(Document.Sides.Left().Modified || Document.Sides.Right().Modified);
 }
 
 void TViewerForm::UpdateLinePanels() {
@@ -284,8 +203,8 @@ void TViewerForm::UpdateLinePanels() {
     LineNum2->clear();
     return;
   }
-  const int left = Comparison.LeftLineNumber(ItemRow(item));
-  const int right = Comparison.RightLineNumber(ItemRow(item));
+  const int left = Document.LineOfItem(item, sdLeft);
+  const int right = Document.LineOfItem(item, sdRight);
   LineNum1->setText(left ? QString::number(left) : QString());
   LineNum2->setText(right ? QString::number(right) : QString());
 }
@@ -309,26 +228,12 @@ int TViewerForm::MaxScrollOffset() const {
   return MaxLineWidth - (ListBox->viewport()->width() - 12) / (2 * CharWidth()) + 1;
 }
 
-namespace {
-
-void DrawDivider(QPainter& painter, const QPalette& pal, int x, int top, int bottom) {
-  const QColor colours[6] = {pal.color(QPalette::Button), pal.color(QPalette::Light),
-                             pal.color(QPalette::Button), pal.color(QPalette::Button),
-                             pal.color(QPalette::Dark),   pal.color(QPalette::Shadow)};
-  for (int i = 0; i < 6; ++i) {
-    painter.setPen(colours[i]);
-    painter.drawLine(x - 3 + i, top, x - 3 + i, bottom);
-  }
-}
-
-}  // namespace
-
 void TViewerForm::DrawBelowLastItem(QPainter& painter, const QRect& area) {
   const QPalette& pal = ListBox->palette();
   painter.fillRect(area, pal.color(QPalette::Base));
   if (ItemCount() == 0) return;
   const int divider = ListBox->viewport()->width() / 2 + DividerOffset;
-  DrawDivider(painter, pal, divider, area.top(), area.bottom());
+  DrawViewerDivider(painter, pal, divider, area.top(), area.bottom());
 }
 
 void TViewerForm::DrawItem(QPainter& painter, const QRect& rect, int item, bool selected,
@@ -336,7 +241,8 @@ void TViewerForm::DrawItem(QPainter& painter, const QRect& rect, int item, bool 
   if (item < 0 || item >= ItemCount()) return;
   const QPalette& pal = ListBox->palette();
   const int row = ItemRow(item);
-  const TSyncRow sync = Comparison.Rows.Get(row);
+  TTextComparison& comparison = Document.Comparison;
+  const TSyncRow sync = comparison.Rows.Get(row);
   const int kind = sync.Kind, mark = sync.Mark;
   const TRulesObject& rules = CurrentSession.TextRules;
   TColumnRules columns;
@@ -347,123 +253,76 @@ void TViewerForm::DrawItem(QPainter& painter, const QRect& rect, int item, bool 
   const qreal tw = QFontMetricsF(ListFont).horizontalAdvance('T');
   const int divider = rect.left() + rect.width() / 2 + DividerOffset;
   const int top = rect.top(), bottom = rect.bottom();
+  TRowPainter rowPainter(painter, rect, pal, divider, tw);
 
   // Background, then the halves without a line.
   const QColor background = selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base);
-  painter.fillRect(rect, background);
+  rowPainter.FillBackground(background);
   const TDecodedLine left =
-      DecodeLine(mark == rmCopyLeft ? Comparison.RightText(row) : Comparison.LeftText(row));
+      DecodeLine(mark == rmCopyLeft ? comparison.RightText(row) : comparison.LeftText(row));
   const bool hasLeft = mark == rmCopyLeft ? sync.Right >= 0 : sync.Left >= 0;
   const TDecodedLine right =
-      DecodeLine(mark == rmCopyRight ? Comparison.LeftText(row) : Comparison.RightText(row));
+      DecodeLine(mark == rmCopyRight ? comparison.LeftText(row) : comparison.RightText(row));
   const bool hasRight = mark == rmCopyRight ? sync.Left >= 0 : sync.Right >= 0;
-  auto fillMissing = [&](const QRect& half) {
-    if (MissingStyle == 1) {
-      const QColor window = pal.color(QPalette::Base);
-      const QColor inverse(255 - window.red(), 255 - window.green(), 255 - window.blue());
-      painter.fillRect(half, QBrush(inverse, Qt::BDiagPattern));
-    } else if (MissingStyle == 2) {
-      painter.fillRect(half, MissingColor);
-    }
-  };
-  if (!hasLeft) fillMissing(QRect(rect.left(), top, divider - rect.left(), rect.height()));
-  if (!hasRight) fillMissing(QRect(divider, top, rect.right() - divider + 1, rect.height()));
+  rowPainter.FillMissingHalves(hasLeft, hasRight, Options.MissingStyle,
+                               ColorFromValue(Options.MissingColor));
 
-  // Grid lines and column marks.
-  // Silver on a list in the window colour (or white), gray on any other.
+  // Grid lines and column marks: silver on a list in the window colour (or white), gray on any
+  // other.
   const QColor base = pal.color(QPalette::Base);
   const QColor grid = (base == QApplication::palette().color(QPalette::Base) || base == Qt::white)
-                          ? kSilver
-                          : kGray;
-  painter.setPen(grid);
-  if ((HorizLines || DisplayMode != dmShowAll) && ItemStartsSection(item))
-    painter.drawLine(rect.left(), top, rect.right(), top);
-  if (columns.Start - 1 > HorizontalOffset) {
-    const int x = qRound((columns.Start - 1 - HorizontalOffset) * tw) + 5;
-    painter.drawLine(rect.left() + x, top, rect.left() + x, bottom);
-    painter.drawLine(divider + x, top, divider + x, bottom);
-  }
-  if (columns.End != 32767) {
-    const int x = qRound((columns.End - HorizontalOffset) * tw) + 5;
-    if (rect.left() + x < divider) painter.drawLine(rect.left() + x, top, rect.left() + x, bottom);
-    if (x > 0) painter.drawLine(divider + x, top, divider + x, bottom);
-  }
-  if (focused && !selected) {
-    painter.setPen(pal.color(QPalette::Highlight));
-    painter.drawLine(rect.left(), top + 1, rect.right(), top + 1);
-    painter.drawLine(rect.left(), bottom - 1, rect.right(), bottom - 1);
-  }
+                          ? kViewerSilver
+                          : kViewerGray;
+  if ((Options.HorizLines || Document.DisplayMode != dmShowAll) && ItemStartsSection(item))
+    rowPainter.DrawSectionLine(grid);
+  rowPainter.DrawColumnMarks(grid, columns, HorizontalOffset);
+  if (focused && !selected) rowPainter.DrawFocusLines(pal.color(QPalette::Highlight));
 
   // Colours and the differing span.
+  const QColor similarColour = ColorFromValue(Options.SimilarColor);
+  const QColor differentColour = ColorFromValue(Options.DifferentColor);
   QColor rowColour = pal.color(QPalette::Text);
-  if (kind == skMinor || kind == skDifferent) rowColour = SimilarColor;
-  if (kind == skLeftOnly || kind == skRightOnly) rowColour = DifferentColor;
+  if (kind == skMinor || kind == skDifferent) rowColour = similarColour;
+  if (kind == skLeftOnly || kind == skRightOnly) rowColour = differentColour;
   int spans[4] = {0, 0, 0, 0};
   if ((kind == skMinor || kind == skDifferent) && mark == rmNone)
     DifferingSpans(left.Chars, right.Chars, columns, spans[0], spans[1], spans[2], spans[3]);
 
   const QFontMetrics fm(ListFont);
   const int baseline = top + (rect.height() - fm.height()) / 2 + fm.ascent();
-  auto drawHalf = [&](const TDecodedLine& line, int side, int from, int clipLeft, int clipRight,
+  auto drawHalf = [&](const TDecodedLine& line, TSide side, int from, int clipLeft, int clipRight,
                       int spanFirst, int spanLast) {
     const std::vector<TCell> cells = LineCells(line, columns, spanFirst, spanLast, ShowWhitespace);
     MaxLineWidth = std::max(MaxLineWidth, static_cast<int>(cells.size()));
     bool single = false, struck = false;
     QColor one;
-    if ((side == 1 ? LinkLeftRow : LinkRightRow) == row) single = true, one = kLime;
+    if (Document.LinkRow[side] == row) single = true, one = kViewerLime;
     if (selected) single = true, one = pal.color(QPalette::HighlightedText);
-    if (mark == (side == 1 ? rmDeleteLeft : rmDeleteRight)) single = struck = true, one = kGray;
-    if (mark == (side == 1 ? rmCopyLeft : rmCopyRight)) single = true, one = kTeal;
+    if (mark == (side == sdLeft ? rmDeleteLeft : rmDeleteRight))
+      single = struck = true, one = kViewerGray;
+    if (mark == (side == sdLeft ? rmCopyLeft : rmCopyRight)) single = true, one = kViewerTeal;
     QFont font = ListFont;
     font.setStrikeOut(struck);
-    painter.setFont(font);
-    painter.save();
-    painter.setClipRect(QRect(clipLeft, top, std::max(0, clipRight - clipLeft), rect.height()));
-    auto colourOf = [&](TLinePiece piece) {
-      if (single) return one;
-      if (piece == lpBeforeStart || piece == lpFromEnd) return kGray;
-      if (piece == lpSpan) return DifferentColor;
-      return rowColour;
-    };
-    const int first = HorizontalOffset;
-    const int maxCells = first + static_cast<int>((clipRight - from) / tw) + 2;
-    const int end = std::min(static_cast<int>(cells.size()), maxCells);
-    int i = first;
-    while (i < end) {
-      const QColor colour = colourOf(cells[size_t(i)].Piece);
-      const qreal x = from + (i - first) * tw;
-      painter.setPen(colour);
-      if (cells[size_t(i)].Glyph == 1) {
-        painter.drawRect(QRectF(x + 1, top + 3, tw - 3, rect.height() - 7));
-        ++i;
-        continue;
-      }
-      std::u32string run;
-      while (i < end && cells[size_t(i)].Glyph != 1 && colourOf(cells[size_t(i)].Piece) == colour)
-        run.push_back(cells[size_t(i++)].Glyph);
-      painter.drawText(QPointF(x, baseline), QString::fromUcs4(run.data(), qsizetype(run.size())));
-    }
-    painter.restore();
+    rowPainter.DrawCells(cells, HorizontalOffset, from, clipLeft, clipRight, font, baseline,
+                         [&](TLinePiece piece) {
+                           if (single) return one;
+                           if (piece == lpBeforeStart || piece == lpFromEnd) return kViewerGray;
+                           if (piece == lpSpan) return differentColour;
+                           return rowColour;
+                         });
   };
-  if (hasLeft) drawHalf(left, 1, rect.left() + 6, rect.left(), divider - 1, spans[0], spans[1]);
-  if (hasRight) drawHalf(right, 2, divider + 6, divider, rect.right() + 1, spans[2], spans[3]);
+  if (hasLeft)
+    drawHalf(left, sdLeft, rect.left() + 6, rect.left(), divider - 1, spans[0], spans[1]);
+  if (hasRight)
+    drawHalf(right, sdRight, divider + 6, divider, rect.right() + 1, spans[2], spans[3]);
 
-  DrawDivider(painter, pal, divider, top, bottom);
+  rowPainter.DrawDivider();
   if (item == ItemCount() - 1) {
     const int viewportBottom = ListBox->viewport()->height();
-    if (bottom < viewportBottom) DrawDivider(painter, pal, divider, bottom, viewportBottom);
+    if (bottom < viewportBottom) DrawViewerDivider(painter, pal, divider, bottom, viewportBottom);
   }
-  if (mark == rmCopyRight || mark == rmCopyLeft) {
-    QImage glyph = (mark == rmCopyRight ? CopyRightGlyph : CopyLeftGlyph).toImage();
-    if (!glyph.isNull()) {
-      glyph = glyph.convertToFormat(QImage::Format_ARGB32);
-      const QRgb transparent = glyph.pixel(0, glyph.height() - 1);
-      for (int y = 0; y < glyph.height(); ++y)
-        for (int x = 0; x < glyph.width(); ++x)
-          if (glyph.pixel(x, y) == transparent) glyph.setPixel(x, y, background.rgb());
-      painter.drawImage(divider - 4, bottom - 4 - glyph.height() + 1, glyph);
-    }
-  }
+  if (mark == rmCopyRight || mark == rmCopyLeft)
+    rowPainter.DrawMarkArrow(mark == rmCopyRight ? CopyRightGlyph : CopyLeftGlyph, background);
 }
 
 }  // namespace duovex

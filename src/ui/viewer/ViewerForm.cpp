@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/SettingsKeys.h"
 #include "core/ui/HelpContext.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -32,8 +31,6 @@
 #include "ui/viewer/ViewerControls.h"
 
 namespace duovex {
-
-namespace s = settings;
 
 namespace {
 
@@ -64,8 +61,8 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
   SetHelpContext(this, ViewerWindowHelp);
   SyncProgress = new TSyncProgress(this);
   UpdateCommands();
-  Comparison.OnProgress = [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl, int sr,
-                                 int cm, bool& cancel) {
+  Document.Comparison.OnProgress = [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl,
+                                          int sr, int cm, bool& cancel) {
     ProgressHandler(lc, rc, ll, lr, sl, sr, cm, cancel);
   };
   setAcceptDrops(true);
@@ -87,7 +84,7 @@ QColor TViewerForm::GetFontColor() const {
 void TViewerForm::SetListFont(const QFont& font, const QColor& colour) {
   ListFont = font;
   FontColor = colour;
-  FontText = duovex::FontToText(font, colour);
+  Options.FontText = duovex::FontToText(font, colour);
   ListBox->setFont(ListFont);
   QPalette palette = ListBox->palette();
   palette.setColor(QPalette::Text, colour);
@@ -97,45 +94,18 @@ void TViewerForm::SetListFont(const QFont& font, const QColor& colour) {
 }
 
 void TViewerForm::ReadSettings() {
-  TSettingsFile ini;
-  const char* w = s::ViewerWindow;
-  WindowPos = ini.ReadString(w, s::WindowPosKey, "");
-  ShowToolbar = ini.ReadBool(w, s::ToolbarKey, s::ViewerToolbarDefault);
-  ShowStatusbar = ini.ReadBool(w, s::StatusbarKey, s::ViewerStatusbarDefault);
-  MakeBackups = ini.ReadBool(w, s::MakeBackupsKey, s::ViewerMakeBackupsDefault);
-  FontText = ini.ReadString(w, s::FontKey, s::ViewerFontDefault);
-  SimilarColor = ColorFromValue(ini.ReadInteger(w, s::SimilarColorKey, s::SimilarColorDefault));
-  DifferentColor =
-      ColorFromValue(ini.ReadInteger(w, s::DifferentColorKey, s::DifferentColorDefault));
-  MissingColor = ColorFromValue(ini.ReadInteger(w, s::MissingColorKey, s::MissingColorDefault));
-  MissingStyle = ini.ReadInteger(w, s::MissingStyleKey, s::MissingStyleDefault);
-  HorizLines = ini.ReadBool(w, s::HorizLinesKey, s::HorizLinesDefault);
-  DiffSelectStyle = ini.ReadInteger(w, s::DiffSelectStyleKey, s::DiffSelectStyleDefault);
-  ReportFont1 = ini.ReadString(w, s::ReportFont1Key, s::ReportFont1Default);
-  ReportFont2 = ini.ReadString(w, s::ReportFont2Key, s::ReportFont2Default);
-  ReportStyle = ini.ReadInteger(w, s::ReportStyleKey, s::ReportStyleDefault);
-  ShowThumbnail = ini.ReadBool(w, s::ThumbnailKey, s::ThumbnailDefault);
-  ListFont = FontOfText(FontText);
-  ApplyFontText(FontText, ListFont, &FontColor);
+  Options.Read(TSettingsFile());
+  ListFont = FontOfText(Options.FontText);
+  ApplyFontText(Options.FontText, ListFont, &FontColor);
 }
 
 void TViewerForm::WriteSettings() {
   TSettingsFile ini;
-  const char* w = s::ViewerWindow;
-  ini.WriteString(w, s::WindowPosKey, duovex::WindowPosText(this));
-  ini.WriteBool(w, s::ToolbarKey, ToolbarAct->isChecked());
-  ini.WriteBool(w, s::StatusbarKey, StatusbarAct->isChecked());
-  ini.WriteBool(w, s::MakeBackupsKey, BackupAct->isChecked());
-  ini.WriteString(w, s::FontKey, FontText);
-  ini.WriteInteger(w, s::SimilarColorKey, ValueOfColor(SimilarColor));
-  ini.WriteInteger(w, s::DifferentColorKey, ValueOfColor(DifferentColor));
-  ini.WriteInteger(w, s::MissingColorKey, ValueOfColor(MissingColor));
-  ini.WriteInteger(w, s::MissingStyleKey, MissingStyle);
-  ini.WriteBool(w, s::HorizLinesKey, HorizLines);
-  ini.WriteInteger(w, s::DiffSelectStyleKey, DiffSelectStyle);
-  ini.WriteString(w, s::ReportFont1Key, ReportFont1);
-  ini.WriteString(w, s::ReportFont2Key, ReportFont2);
-  ini.WriteInteger(w, s::ReportStyleKey, ReportStyle);
+  Options.WindowPos = duovex::WindowPosText(this);
+  Options.ShowToolbar = ToolbarAct->isChecked();
+  Options.ShowStatusbar = StatusbarAct->isChecked();
+  Options.MakeBackups = BackupAct->isChecked();
+  Options.Write(ini);
 }
 
 namespace {
@@ -181,7 +151,7 @@ void TViewerForm::CreateActions() {
   SaveAsAct = MakeAction(this, "SaveAsItem", "Save &As...");
   BackupAct = MakeAction(this, "BackupItem", "&Backup Before Save");
   BackupAct->setCheckable(true);
-  BackupAct->setChecked(MakeBackups);
+  BackupAct->setChecked(Options.MakeBackups);
   OpenAct = MakeAction(this, "OpenBtn", "&Open");
   RefreshAct = MakeAction(this, "RefreshBtn", "Refresh", QKeySequence("F5"));
   RulesAct = MakeAction(this, "RulesBtn", "File Comparison &Rules...");
@@ -199,10 +169,10 @@ void TViewerForm::CreateActions() {
   ShiftRightAct = MakeAction(this, "ShiftRightBtn", "Scroll &Right");
   ToolbarAct = MakeAction(this, "ToolbarItem", "&Toolbar");
   ToolbarAct->setCheckable(true);
-  ToolbarAct->setChecked(ShowToolbar);
+  ToolbarAct->setChecked(Options.ShowToolbar);
   StatusbarAct = MakeAction(this, "StatusbarItem", "&Statusbar");
   StatusbarAct->setCheckable(true);
-  StatusbarAct->setChecked(ShowStatusbar);
+  StatusbarAct->setChecked(Options.ShowStatusbar);
   CloseAct = MakeAction(this, "CloseBtn", "&Close");
   ConfigureToolbarAct = MakeAction(this, "ConfigureToolbarItem", "Configure T&oolbar...");
 
@@ -289,7 +259,7 @@ void TViewerForm::CreateControls() {
 
   auto* textColumn = new QVBoxLayout;
   textColumn->setSpacing(0);
-  Items = new TViewerListModel(this);
+  Items = new TViewerListModel(Document, this);
   ListBox = new TViewerList(this, this);
   ListBox->setModel(Items);
   ListBox->setFont(ListFont);
@@ -336,8 +306,8 @@ void TViewerForm::CreateControls() {
     ListBox->viewport()->update();
   });
   layout->addWidget(StatusBar);
-  ViewerToolbar->setVisible(ShowToolbar);
-  StatusBar->setVisible(ShowStatusbar);
+  ViewerToolbar->setVisible(Options.ShowToolbar);
+  StatusBar->setVisible(Options.ShowStatusbar);
 }
 
 void TViewerForm::CreateMenus() {
@@ -474,34 +444,34 @@ namespace duovex {
 bool TViewerForm::Open(const TViewerRequest& request) {
   Start(request);
   exec();
-  return Saved;
+  return Document.Saved;
 }
 
 void TViewerForm::Start(const TViewerRequest& request) {
-  Sides[1].FileName = request.Left;
-  Sides[2].FileName = request.Right;
-  MergeOutput = request.MergeOutput;
-  NoEdit = request.NoEdit;
-  Saved = false;
-  ApplyWindowPos(this, WindowPos);
+  Document.Sides[sdLeft].FileName = request.Left;
+  Document.Sides[sdRight].FileName = request.Right;
+  Document.MergeOutput = request.MergeOutput;
+  Document.NoEdit = request.NoEdit;
+  Document.Saved = false;
+  ApplyWindowPos(this, Options.WindowPos);
   show();
   FormShow();
 }
 
 void TViewerForm::FormShow() {
   ListBox->setFocus();
-  Thumbnail->setVisible(ShowThumbnail);
-  ShowAllAct->setChecked(DisplayMode == dmShowAll);
-  JustChangesAct->setChecked(DisplayMode == dmJustChanges);
-  JustMajorChangesAct->setChecked(DisplayMode == dmJustMajorChanges);
+  Thumbnail->setVisible(Options.ShowThumbnail);
+  ShowAllAct->setChecked(Document.DisplayMode == dmShowAll);
+  JustChangesAct->setChecked(Document.DisplayMode == dmJustChanges);
+  JustMajorChangesAct->setChecked(Document.DisplayMode == dmJustMajorChanges);
   LineNum1->clear();
   LineNum2->clear();
-  LinkLeftRow = LinkRightRow = -1;
+  Document.ClearLinks();
   RebuildOpenWithMenus();
   RulesAct->setEnabled(static_cast<bool>(RulesDialog()));
   OptionsAct->setEnabled(static_cast<bool>(OptionsDialog()));
   ReportAct->setEnabled(static_cast<bool>(DifferencesReport()));
-  CurrentSide = 1;
+  CurrentSide = sdLeft;
   DividerOffset = 0;
   LayoutStatusBar();
   SetBusyCursor(true);
@@ -541,20 +511,16 @@ void TViewerForm::FormClose() {
 }
 
 void TViewerForm::ReleaseSides() {
-  Items->SetItems({});
-  Comparison.ClearRows();
-  Comparison.AttachLeft(nullptr);
-  Comparison.AttachRight(nullptr);
-  Sides[1].Stream.reset();
-  Sides[2].Stream.reset();
+  Document.ReleaseSides();
+  Items->Reset();
 }
 
 bool TViewerForm::CanClose() {
   UpdateStatus();
   try {
     int answer = mrYes;
-    for (int side = 1; side <= 2 && answer != mrCancel; ++side)
-      if (Sides[side].Modified) answer = SaveModified(side, false);
+    for (TSide side : {sdLeft, sdRight})
+      if (answer != mrCancel && Document.Sides[side].Modified) answer = SaveModified(side, false);
     return answer != mrCancel;
   } catch (const std::exception& e) {
     return MessageDlg(std::string(e.what()) + "\r\rExit viewer anyway?", MsgKind::Confirmation,

@@ -1,7 +1,8 @@
 #pragma once
 // TViewerForm ("File Viewer"): two text files side by side, aligned by a TTextComparison, every
 // row coloured by how its lines compare; navigation, search, edits through row marks, saving.
-// Shown modally for one viewing by Open.
+// Shown modally for one viewing by Open. The pair, its display items and its edits are the
+// Document's; the form shows them, asks the questions and forwards its commands.
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -11,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "text/TextComparison.h"
-#include "text/ViewerSide.h"
+#include "core/ViewerOptions.h"
+#include "platform/Side.h"
+#include "text/ViewerDocument.h"
 #include "tools/InvokePlugin.h"
 
 class QAction;
@@ -33,8 +35,6 @@ class TThumbnailBox;
 class TSyncProgress;
 class TToolbarControl;
 class TActivationWatch;
-
-enum TDisplayMode { dmShowAll = 0, dmJustChanges = 1, dmJustMajorChanges = 2 };
 
 class TViewerForm : public QDialog {
   Q_OBJECT
@@ -59,7 +59,7 @@ class TViewerForm : public QDialog {
   void UpdateStatus();  // Modified flags, "Modified"/"Readonly" panels, "Save" enabled
   void UpdateCommands();
 
-  // The items of the list: row index and section start ("x").
+  // The items of the list as the list shows them: row index and section start ("x").
   int ItemCount() const;
   int ItemRow(int item) const;
   bool ItemStartsSection(int item) const;
@@ -74,7 +74,7 @@ class TViewerForm : public QDialog {
   void NextDifference();
   void PreviousDifference();
   void SelectSection(int item);
-  bool GoToLine(int line, int side);  // false (and "Line number not found") when not there
+  bool GoToLine(int line, TSide side);  // false (and "Line number not found") when not there
   void GoToLineCommand();
   void FindCommand();
   void FindAgain();
@@ -84,10 +84,10 @@ class TViewerForm : public QDialog {
   void CopyToClipboard();
   int ClipboardChoice();  // 1 left, 2 right, 3 both, 0 stop
   void Save(bool asNew);
-  int SaveModified(int side, bool asNew);
+  int SaveModified(TSide side, bool asNew);
   void Refresh();
   void OpenFileCommand();
-  void OpenFile(int side, const std::string& name);
+  void OpenFile(TSide side, const std::string& name);
   void OpenWithChoice(const QString& caption);
   void RulesCommand();
   void OptionsCommand();
@@ -96,9 +96,9 @@ class TViewerForm : public QDialog {
   void ToggleWhitespace();
   void ScrollHorizontally(int columns);
   void MoveDivider(int pixels);
-  void SetCurrentSide(int side);
+  void SetCurrentSide(TSide side);
   void CheckFilesChanged();
-  void DropFiles(const std::vector<std::string>& names, int side);
+  void DropFiles(const std::vector<std::string>& names, TSide side);
   // Closing: the save offers; false keeps the window open.
   bool CanClose();
   // Escape, "&Close" and the window manager's close: ends the showing unless CanClose refuses.
@@ -109,31 +109,15 @@ class TViewerForm : public QDialog {
   void DrawItem(QPainter& painter, const QRect& rect, int item, bool selected, bool focused);
   void DrawBelowLastItem(QPainter& painter, const QRect& area);
 
-  TViewerSide Sides[3];  // 1 left, 2 right
-  TTextComparison Comparison;
-  int CurrentSide = 1;
+  TViewerDocument Document;
+  TSide CurrentSide = sdLeft;
   int HorizontalOffset = 0;
   int MaxLineWidth = 0;
   int DividerOffset = 0;
-  int LinkLeftRow = -1, LinkRightRow = -1;
-  bool NoEdit = false;
-  std::string MergeOutput;
-  bool Saved = false;
-  TDisplayMode DisplayMode = dmShowAll;
   bool ShowWhitespace = false;
-  int Sections = 0;
 
-  // Settings of "Viewer Window".
-  QColor SimilarColor, DifferentColor, MissingColor;
-  int MissingStyle = 2;
-  bool HorizLines = false;
-  int DiffSelectStyle = 0;
-  bool MakeBackups = true;
-  bool ShowToolbar = true, ShowStatusbar = true, ShowThumbnail = false;
-  std::string ReportFont1, ReportFont2;
-  int ReportStyle = 0;
-  std::string FontText;
-  std::string WindowPos;
+  // Settings of "Viewer Window"; the options dialog edits them in place.
+  TViewerOptions Options;
 
   // The file dialogs: a title, the starting name and whether the name is for saving; the chosen
   // name or empty. QFileDialog unless a test puts its own here.
@@ -145,17 +129,13 @@ class TViewerForm : public QDialog {
   // The differences report command ("Differences &Report"), registered by the report work.
   static TViewerDialogHook& DifferencesReport();
   // The list's font and its text colour (matching rows), as the options dialog applies them;
-  // FontText and the item height (font height + 4) follow.
+  // Options.FontText and the item height (font height + 4) follow.
   QFont GetListFont() const { return ListFont; }
   QColor GetFontColor() const;
   void SetListFont(const QFont& font, const QColor& colour);
   // After the rules dialog's OK: the session's text rules into the comparison and the rules list,
   // then the new alignment (after "Apply new rules and lose modifications?" when edited).
   void ApplyNewRules();
-
-  // The find state.
-  std::string FindString;
-  bool FindMatchCase = false;
 
   // Controls.
   QMenuBar* MainMenu;
@@ -211,17 +191,14 @@ class TViewerForm : public QDialog {
   bool ListKeyPress(QKeyEvent* event);
   void ProgressHandler(int leftCount, int rightCount, int lastLeft, int lastRight, int searchLeft,
                        int searchRight, int currentMatch, bool& cancel);
-  bool SideModified(int side) const;
-  bool AnySideModified() const { return SideModified(1) || SideModified(2); }
   bool LoseModifications();
   void RebuildOpenWithMenus();
-  int SideOfPoint(const QPoint& globalPos) const;
+  TSide SideOfPoint(const QPoint& globalPos) const;
 
   int RememberedLeft = 1, RememberedRight = 1, RememberedDistance = 0;
   bool DividerDragging = false;
   int DragStartX = 0, DragStartOffset = 0;
   bool Closing = false;
-  bool FormHeader[3] = {false, false, false};  // a form file was read with a resource header
   TActivationWatch* Activation = nullptr;
   QFont ListFont;
   QColor FontColor = Qt::black;

@@ -317,10 +317,11 @@ class TestPrintedReports : public QObject {
     };
     TDiffReportOptions options;
     options.ShowAll = true;
-    options.IgnoreMinor = v.Comparison.Rules.GetMinor(mdIgnoreMinor);
-    options.TabStop = v.Comparison.Rules.GetTabStop();
+    options.IgnoreMinor = v.Document.Comparison.Rules.GetMinor(mdIgnoreMinor);
+    options.TabStop = v.Document.Comparison.Rules.GetTabStop();
     std::vector<std::string> expected =
-        DifferencesReportText(v.Comparison, v.Sides[1].FileName, v.Sides[2].FileName, options, "");
+        DifferencesReportText(v.Document.Comparison, v.Document.Sides[sdLeft].FileName,
+                              v.Document.Sides[sdRight].FileName, options, "");
 
     QString caption;
     ClickInReportDlg("FileBtn", &caption);
@@ -351,7 +352,7 @@ class TestPrintedReports : public QObject {
       QVERIFY(Ink(page, 0.05, 0.9) > 0.003);
     }
     // Side by side: landscape.
-    v.ReportStyle = 1;
+    v.Options.ReportStyle = 1;
     const QString wide = out.filePath("wide.pdf");
     {
       PdfDialog dialog(wide, 1, 1);

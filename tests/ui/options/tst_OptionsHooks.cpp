@@ -17,6 +17,7 @@
 #include "platform/SettingsFile.h"
 #include "support/TempTree.h"
 #include "support/WindowTest.h"
+#include "ui/common/WindowSettings.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
 #include "ui/options/MainProperties.h"
@@ -155,7 +156,7 @@ class tst_OptionsHooks : public QObject {
     });
     viewer.RulesCommand();
     QVERIFY(CurrentSession.TextRules.GetMinor(mdIgnoreMinor));
-    QVERIFY(viewer.Comparison.Rules.GetMinor(mdIgnoreMinor));
+    QVERIFY(viewer.Document.Comparison.Rules.GetMinor(mdIgnoreMinor));
     const std::string stored = TSettingsFile().ReadString(settings::RulesSection, "Mine", "");
     QCOMPARE(stored, CurrentSession.FolderRules.SaveToString() + ";" +
                          CurrentSession.TextRules.SaveToString());
@@ -165,7 +166,7 @@ class tst_OptionsHooks : public QObject {
   void ViewerOptionsApplyToTheRunningViewer() {
     test::ViewerFixture f;
     TViewerForm& viewer = f.OpenTexts("same\nleft\nsame\n", "same\nright\nsame\nmore\n");
-    viewer.MissingStyle = 1;
+    viewer.Options.MissingStyle = 1;
     const TFontChooser saved = FontChooser();
     FontChooser() = [](QFont& font, bool, QWidget*) {
       font.setPointSize(16);
@@ -182,11 +183,11 @@ class tst_OptionsHooks : public QObject {
     FontChooser() = saved;
     test::Shot(&viewer, "viewer-applied");
     QCOMPARE(viewer.GetListFont().pointSize(), 16);
-    QCOMPARE(viewer.SimilarColor, QColor(0, 128, 0));
+    QCOMPARE(ColorFromValue(viewer.Options.SimilarColor), QColor(0, 128, 0));
     QCOMPARE(viewer.GetFontColor(), QColor(0, 0, 128));
-    QVERIFY(viewer.HorizLines);
-    QCOMPARE(viewer.MissingStyle, 1);
-    QVERIFY(viewer.FontText.find(";$800000") != std::string::npos);
+    QVERIFY(viewer.Options.HorizLines);
+    QCOMPARE(viewer.Options.MissingStyle, 1);
+    QVERIFY(viewer.Options.FontText.find(";$800000") != std::string::npos);
     QCOMPARE(viewer.ListBox->ItemHeight, QFontMetrics(viewer.GetListFont()).height() + 4);
 
     WhenShown<TViewerProperties>([](TViewerProperties& d) {
@@ -194,7 +195,7 @@ class tst_OptionsHooks : public QObject {
       d.CancelBtn->click();
     });
     viewer.OptionsCommand();
-    QCOMPARE(viewer.DifferentColor, QColor(255, 0, 0));
+    QCOMPARE(ColorFromValue(viewer.Options.DifferentColor), QColor(255, 0, 0));
   }
 };
 

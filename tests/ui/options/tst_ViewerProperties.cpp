@@ -1,5 +1,5 @@
-// The viewer options driven offscreen over a set of running viewer values: filling, OK, Apply,
-// Cancel, the missing-text style and its colour, fonts, report style, page keys.
+// The viewer options driven offscreen over a running viewer's options and list look: filling, OK,
+// Apply, Cancel, the missing-text style and its colour, fonts, report style, page keys.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,10 +18,11 @@ class tst_ViewerProperties : public QObject {
   Q_OBJECT
 
   TViewerOptions Running;
+  TViewerListLook Look;
   int Applied = 0;
 
   std::unique_ptr<TViewerProperties> Dialog() {
-    auto dialog = std::make_unique<TViewerProperties>(Running);
+    auto dialog = std::make_unique<TViewerProperties>(Running, Look);
     dialog->Applied = [this] { ++Applied; };
     return dialog;
   }
@@ -29,11 +30,12 @@ class tst_ViewerProperties : public QObject {
  private slots:
   void init() {
     Running = TViewerOptions();
-    Running.Font = QFont("Courier New", 9);
-    Running.SimilarColor = ColorFromValue(16711680);
-    Running.DifferentColor = ColorFromValue(255);
-    Running.MissingColor = ColorFromValue(12632256);
-    Running.FontColor = QColor(1, 2, 3);  // not in the palette
+    Look = TViewerListLook();
+    Look.Font = QFont("Courier New", 9);
+    Running.SimilarColor = 16711680;
+    Running.DifferentColor = 255;
+    Running.MissingColor = 12632256;
+    Look.FontColor = QColor(1, 2, 3);  // not in the palette
     Running.ReportFont1 = "Arial;10";
     Running.ReportFont2 = "Courier;10";
     Applied = 0;
@@ -53,7 +55,7 @@ class tst_ViewerProperties : public QObject {
     QVERIFY(d->HorizLines->isChecked());
     QVERIFY(d->SideBySide->isChecked() && !d->LineNumbers->isChecked());
     QCOMPARE(d->HeaderFontLabel->text(), QString("Arial;10"));
-    QCOMPARE(d->SampleItemHeight, QFontMetrics(Running.Font).height() + 4);
+    QCOMPARE(d->SampleItemHeight, QFontMetrics(Look.Font).height() + 4);
   }
 
   void CrosshatchFromSettingsKept() {
@@ -73,7 +75,7 @@ class tst_ViewerProperties : public QObject {
       d->CancelBtn->click();
     }
     QCOMPARE(Running.MissingStyle, 2);
-    QCOMPARE(Running.SimilarColor, ColorFromValue(16711680));
+    QCOMPARE(Running.SimilarColor, 16711680);
     QCOMPARE(Applied, 0);
 
     const TColorChooser saved = ColorChooser();
@@ -84,7 +86,7 @@ class tst_ViewerProperties : public QObject {
     auto d = Dialog();
     d->SelectColorBtn->click();
     ColorChooser() = saved;
-    QCOMPARE(Running.MissingColor, ColorFromValue(12632256));  // working copy only
+    QCOMPARE(Running.MissingColor, 12632256);  // working copy only
     d->SimilarColor->setCurrentIndex(2);
     d->PositionOnly->setChecked(true);
     d->SideBySide->setChecked(false);
@@ -92,9 +94,9 @@ class tst_ViewerProperties : public QObject {
     d->ApplyBtn->click();
     QCOMPARE(Applied, 1);
     QVERIFY(d->isVisible() || d->result() == 0);
-    QCOMPARE(Running.MissingColor, QColor(10, 20, 30));
-    QCOMPARE(Running.SimilarColor, QColor(0, 128, 0));
-    QCOMPARE(Running.FontColor, QColor(1, 2, 3));  // no selection: unchanged
+    QCOMPARE(ColorFromValue(Running.MissingColor), QColor(10, 20, 30));
+    QCOMPARE(ColorFromValue(Running.SimilarColor), QColor(0, 128, 0));
+    QCOMPARE(Look.FontColor, QColor(1, 2, 3));  // no selection: unchanged
     QCOMPARE(Running.ReportStyle, 0);
     d->MissingBlank->setChecked(true);
     QVERIFY(!d->SelectColorBtn->isEnabled());
@@ -117,8 +119,8 @@ class tst_ViewerProperties : public QObject {
     QCOMPARE(d->SampleItemHeight, QFontMetrics(d->SampleFont).height() + 5);
     QCOMPARE(d->BodyFontLabel->text(), QString("Arial;14"));
     d->OkBtn->click();
-    QCOMPARE(Running.Font.pointSize(), 11);
-    QCOMPARE(Running.ItemHeight, QFontMetrics(Running.Font).height() + 4);
+    QCOMPARE(Look.Font.pointSize(), 11);
+    QCOMPARE(Look.ItemHeight, QFontMetrics(Look.Font).height() + 4);
     QCOMPARE(Running.ReportFont2, std::string("Arial;14"));
     QCOMPARE(Running.ReportFont1, std::string("Arial;10"));
   }

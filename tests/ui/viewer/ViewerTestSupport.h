@@ -58,8 +58,8 @@ class ViewerFixture {
   int ItemOfLine(int side, int line) const {
     for (int i = 0; i < Form->ItemCount(); ++i) {
       int row = Form->ItemRow(i);
-      int n =
-          side == 1 ? Form->Comparison.LeftLineNumber(row) : Form->Comparison.RightLineNumber(row);
+      int n = side == 1 ? Form->Document.Comparison.LeftLineNumber(row)
+                        : Form->Document.Comparison.RightLineNumber(row);
       if (n == line) return i;
     }
     return -1;

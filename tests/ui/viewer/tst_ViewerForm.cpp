@@ -17,7 +17,6 @@
 #include "support/WindowTest.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
-#include "ui/viewer/ViewerPaint.h"
 
 using namespace duovex;
 using namespace duovex::test;
@@ -109,8 +108,8 @@ class ViewerFormTest : public QObject {
     QCOMPARE(form.Summary->text(), QString("3 section(s) different"));
     form.SetDisplayMode(dmJustMajorChanges);
     QCOMPARE(form.ItemCount(), 2);  // the case-only row is hidden
-    QCOMPARE(form.Comparison.RowKind(form.ItemRow(0)), skDifferent);
-    QCOMPARE(form.Comparison.RowKind(form.ItemRow(1)), skLeftOnly);
+    QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(0)), skDifferent);
+    QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(1)), skLeftOnly);
     QCOMPARE(form.Summary->text(), QString("3 section(s) different"));
     form.SetDisplayMode(dmShowAll);
     QCOMPARE(form.ItemCount(), 40);
@@ -141,7 +140,7 @@ class ViewerFormTest : public QObject {
     QCOMPARE(f->Script.LastText(), std::string("Previous difference not found"));
     QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 10));
 
-    form.DiffSelectStyle = 1;
+    form.Options.DiffSelectStyle = 1;
     form.NextDifference();
     QCOMPARE(form.SelectedItems(), std::vector<int>{f->ItemOfLine(1, 20)});
   }
@@ -157,17 +156,17 @@ class ViewerFormTest : public QObject {
 
   void goToLine() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
-    QVERIFY(form.GoToLine(25, 1));
+    QVERIFY(form.GoToLine(25, sdLeft));
     QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 25));
-    QVERIFY(form.GoToLine(35, 2));  // meets the row without a right line, searches on by item
+    QVERIFY(form.GoToLine(35, sdRight));  // meets the row without a right line, searches on by item
     QCOMPARE(form.FocusedItem(), f->ItemOfLine(2, 35));
     const int focus = form.FocusedItem();
-    QVERIFY(!form.GoToLine(41, 1));
-    QVERIFY(!form.GoToLine(0, 1));
+    QVERIFY(!form.GoToLine(41, sdLeft));
+    QVERIFY(!form.GoToLine(0, sdLeft));
     QCOMPARE(f->Script.LastText(), std::string("Line number not found"));
     QCOMPARE(form.FocusedItem(), focus);
     form.SetDisplayMode(dmJustChanges);
-    QVERIFY(!form.GoToLine(25, 1));  // hidden lines are not found
+    QVERIFY(!form.GoToLine(25, sdLeft));  // hidden lines are not found
   }
 
   void goToLineDialogTakesDigitsOnly() {
@@ -203,20 +202,20 @@ class ViewerFormTest : public QObject {
     QVERIFY(form.CopyRightAct->isEnabled() && form.DeleteLeftAct->isEnabled());
     QVERIFY(!form.UndoAct->isEnabled());
     form.CopyRightAct->trigger();
-    QCOMPARE(form.Comparison.RowMark(form.ItemRow(item)), int(rmCopyRight));
+    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), int(rmCopyRight));
     QVERIFY(form.SelectedItems().empty());
     QCOMPARE(form.Info2->text(), QString("Modified"));
     QCOMPARE(form.Info1->text(), QString());
     QVERIFY(form.SaveAct->isEnabled());
     f->Select({item});
     form.DeleteLeftAct->trigger();  // a mark replaces the previous one
-    QCOMPARE(form.Comparison.RowMark(form.ItemRow(item)), int(rmDeleteLeft));
+    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), int(rmDeleteLeft));
     QCOMPARE(form.Info1->text(), QString("Modified"));
     QCOMPARE(form.Info2->text(), QString());
     f->Select({item});
     QVERIFY(form.UndoAct->isEnabled());
     form.UndoAct->trigger();
-    QCOMPARE(form.Comparison.RowMark(form.ItemRow(item)), 0);
+    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), 0);
     QCOMPARE(form.Info1->text(), QString());
     QVERIFY(!form.SaveAct->isEnabled());
   }
@@ -234,23 +233,23 @@ class ViewerFormTest : public QObject {
   void linkingTwoLines() {
     TViewerForm& form = f->OpenTexts(Numbered(20), Numbered(20));
     form.GoToItem(f->ItemOfLine(1, 5), true);
-    form.SetCurrentSide(1);
+    form.SetCurrentSide(sdLeft);
     form.LinkCommand();
-    QCOMPARE(form.LinkLeftRow, 4);
+    QCOMPARE(form.Document.LinkRow[sdLeft], 4);
     QImage linked = Render(form.FocusedItem());
     int lime = 0;
     for (int x = 0; x < 300; ++x)
       for (int y = 0; y < 16; ++y) lime += linked.pixel(x, y) == qRgb(0, 255, 0);
     QVERIFY(lime > 0);  // the chosen half is drawn in lime
     form.GoToItem(f->ItemOfLine(2, 8), true);
-    form.SetCurrentSide(2);
+    form.SetCurrentSide(sdRight);
     form.LinkCommand();
-    QCOMPARE(form.LinkLeftRow, -1);
-    QCOMPARE(form.LinkRightRow, -1);
+    QCOMPARE(form.Document.LinkRow[sdLeft], -1);
+    QCOMPARE(form.Document.LinkRow[sdRight], -1);
     const int item = f->ItemOfLine(1, 5);
-    QCOMPARE(form.Comparison.RightLineNumber(form.ItemRow(item)), 8);
+    QCOMPARE(form.Document.Comparison.RightLineNumber(form.ItemRow(item)), 8);
     for (int line = 5; line <= 7; ++line)  // the right lines before the link stand alone
-      QCOMPARE(form.Comparison.RowKind(form.ItemRow(f->ItemOfLine(2, line))), skRightOnly);
+      QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(f->ItemOfLine(2, line))), skRightOnly);
     QCOMPARE(form.FocusedItem(), item);  // first item at or after right line 8
   }
 
@@ -259,7 +258,7 @@ class ViewerFormTest : public QObject {
     form.GoToItem(3, true);
     form.LinkCommand();
     form.LinkCommand();
-    QCOMPARE(form.LinkLeftRow, -1);
+    QCOMPARE(form.Document.LinkRow[sdLeft], -1);
   }
 
   void clipboardOfMatchingRowsTakesTheLeftLines() {
@@ -294,7 +293,7 @@ class ViewerFormTest : public QObject {
 
   void drawingTheDifferingSpan() {
     TViewerForm& form = f->OpenTexts("cat\n", "cut\n");
-    QCOMPARE(form.Comparison.RowKind(0), skDifferent);
+    QCOMPARE(form.Document.Comparison.RowKind(0), skDifferent);
     const QImage image = Render(0);
     const qreal tw = QFontMetricsF(form.ListBox->font()).horizontalAdvance('T');
     QVERIFY(CountInCell(image, 0, tw, Bluish) > 0);
@@ -306,11 +305,11 @@ class ViewerFormTest : public QObject {
 
   void missingHalvesInTheirStyles() {
     TViewerForm& form = f->OpenTexts("", "x\n");
-    QCOMPARE(form.Comparison.RowKind(0), skRightOnly);
+    QCOMPARE(form.Document.Comparison.RowKind(0), skRightOnly);
     QCOMPARE(Render(0).pixel(100, 8), qRgb(0xC0, 0xC0, 0xC0));  // style 2: silver
-    form.MissingStyle = 0;
+    form.Options.MissingStyle = 0;
     QCOMPARE(Render(0).pixel(100, 8), form.ListBox->palette().color(QPalette::Base).rgb());
-    form.MissingStyle = 1;
+    form.Options.MissingStyle = 1;
     const QImage hatched = Render(0);
     int dark = 0;
     for (int x = 20; x < 60; ++x) dark += qGray(hatched.pixel(x, 8)) < 64;
@@ -319,13 +318,13 @@ class ViewerFormTest : public QObject {
 
   void copiedAndDeletedRowsTakeTheirColours() {
     TViewerForm& form = f->OpenTexts("only left\n", "");
-    form.Comparison.SetRowMark(0, rmCopyRight);
+    form.Document.Comparison.SetRowMark(0, rmCopyRight);
     const QImage copied = Render(0);
     int teal = 0;
     for (int x = 300; x < 600; ++x)
       for (int y = 0; y < 16; ++y) teal += copied.pixel(x, y) == qRgb(0, 0x80, 0x80);
     QVERIFY(teal > 0);  // the left line shown on the right, in teal
-    form.Comparison.SetRowMark(0, rmDeleteLeft);
+    form.Document.Comparison.SetRowMark(0, rmDeleteLeft);
     const QImage deleted = Render(0);
     int gray = 0;
     for (int x = 0; x < 290; ++x)
@@ -333,33 +332,7 @@ class ViewerFormTest : public QObject {
     QVERIFY(gray > 0);
   }
 
-  void cellsExpandTabsAndShowWhitespace() {
-    TColumnRules rules;
-    rules.TabStop = 4;
-    auto glyphs = [&](const char* text, bool whitespace) {
-      std::u32string out;
-      for (const TCell& c : LineCells(DecodeLine(text), rules, 0, 0, whitespace))
-        out.push_back(c.Glyph);
-      return out;
-    };
-    QVERIFY(glyphs("a\tb", false) == U"a   b");
-    QVERIFY(glyphs("a\tb", true) == (std::u32string{'a', 1, ' ', ' ', 'b'}));
-    QVERIFY(glyphs("abc\td", false) == U"abc d");  // a tab at a tab stop takes one column
-    QVERIFY(glyphs("a b", true) == U"a~b");
-    QVERIFY(glyphs("a\x02z", false) == (std::u32string{'a', 1, 'z'}));
-    QVERIFY(glyphs("\xc3\xa9t\xc3\xa9", false) == U"\u00e9t\u00e9");                    // UTF-8
-    QVERIFY(glyphs("caf\xe9\xff", false) == (std::u32string{'c', 'a', 'f', 0xe9, 1}));  // Latin-1
-  }
-
-  void columnsMakeGrayPiecesAndMarks() {
-    TColumnRules rules;
-    rules.Start = 5;
-    rules.End = 10;
-    const std::vector<TCell> cells = LineCells(DecodeLine("abcdefghijklm"), rules, 0, 0, false);
-    for (int i = 0; i < 13; ++i) {
-      const TLinePiece expected = i < 4 ? lpBeforeStart : i >= 9 ? lpFromEnd : lpBeforeSpan;
-      QCOMPARE(int(cells[size_t(i)].Piece), int(expected));
-    }
+  void columnsMakeMarks() {
     CurrentSession.TextRules.SetStartColumn(5);
     CurrentSession.TextRules.SetEndColumn(10);
     TViewerForm& form = f->OpenTexts("abcdefghijklm\n", "abcdefghijklm\n");
@@ -372,32 +345,33 @@ class ViewerFormTest : public QObject {
     }
   }
 
-  void differingSpansFoldCaseAndSkipBlanks() {
-    TColumnRules rules;
-    int lf, ll, rf, rl;
-    DifferingSpans(U"  Hello world  ", U"hello there", rules, lf, ll, rf, rl);
-    QCOMPARE(lf, 8);
-    QCOMPARE(ll, 13);  // "world"
-    QCOMPARE(rf, 6);
-    QCOMPARE(rl, 11);  // "there"
+  void tooManyLinesIsShownOnceAndStopsTheEdits() {
+    QByteArray text;
+    for (int i = 0; i < 32501; ++i) text += "x\n";
+    TViewerForm& form = f->OpenTexts(text, "");
+    QCOMPARE(int(f->Script.Asked.size()), 1);
+    QCOMPARE(f->Script.LastText(), std::string("Too many lines!"));
+    QCOMPARE(f->Script.Asked.back().Kind, MsgKind::Warning);
+    QCOMPARE(form.ItemCount(), 32500);
+    QVERIFY(!form.Document.AnyEditable());
   }
 
   void droppingTwoFilesOnTheRight() {
     TViewerForm& form = f->OpenTexts("a\n", "b\n");
     const std::string first = f->Write("first.txt", "1\n"), second = f->Write("second.txt", "2\n");
-    form.DropFiles({first, second, f->Write("third.txt", "3\n")}, 2);
-    QCOMPARE(form.Sides[2].FileName, first);
-    QCOMPARE(form.Sides[1].FileName, second);
-    QCOMPARE(std::string(form.Comparison.RightText(0)), std::string("1"));
+    form.DropFiles({first, second, f->Write("third.txt", "3\n")}, sdRight);
+    QCOMPARE(form.Document.Sides[sdRight].FileName, first);
+    QCOMPARE(form.Document.Sides[sdLeft].FileName, second);
+    QCOMPARE(std::string(form.Document.Comparison.RightText(0)), std::string("1"));
   }
 
   void droppingOnAModifiedSideAsks() {
     TViewerForm& form = f->OpenTexts("a\n", "b\n");
-    form.Comparison.SetRowMark(0, rmCopyRight);
+    form.Document.Comparison.SetRowMark(0, rmCopyRight);
     f->Script.Answer(mrNo);
-    form.DropFiles({f->Write("n.txt", "n\n")}, 2);
+    form.DropFiles({f->Write("n.txt", "n\n")}, sdRight);
     QCOMPARE(f->Script.LastText(), std::string("Lose modifications?"));
-    QCOMPARE(form.Sides[2].FileName, f->Path("right.txt"));
+    QCOMPARE(form.Document.Sides[sdRight].FileName, f->Path("right.txt"));
   }
 
   void aFileChangedOnDiskIsNoticed() {
@@ -410,7 +384,7 @@ class ViewerFormTest : public QObject {
     f->Script.Answer(mrYes);
     form.CheckFilesChanged();
     QCOMPARE(f->Script.LastText(), std::string("File(s) changed on disk.  Reload?"));
-    QCOMPARE(std::string(form.Comparison.RightText(0)), std::string("changed"));
+    QCOMPARE(std::string(form.Document.Comparison.RightText(0)), std::string("changed"));
     form.CheckFilesChanged();
     QCOMPARE(f->Script.Asked.size(), size_t(1));
   }
@@ -423,8 +397,8 @@ class ViewerFormTest : public QObject {
     };
     TViewerForm& form = f->OpenTexts(Numbered(600), Numbered(600));
     QVERIFY(calls > 0);
-    QVERIFY(!form.Sides[1].Editable && !form.Sides[2].Editable);
-    QVERIFY(form.Comparison.RowCount() < 600);
+    QVERIFY(!form.Document.Sides[sdLeft].Editable && !form.Document.Sides[sdRight].Editable);
+    QVERIFY(form.Document.Comparison.RowCount() < 600);
     QVERIFY(!form.SyncProgress->isVisible());
     f->Select({0});
     QVERIFY(!form.CopyRightAct->isEnabled() && !form.CopyLeftAct->isEnabled());
@@ -432,11 +406,11 @@ class ViewerFormTest : public QObject {
 
   void syncProgressScalesAndColours() {
     TSyncProgress progress;
-    progress.SetCount(1, 3000);
+    progress.SetCount(sdLeft, 3000);
     QCOMPARE(progress.Strips[0].Scale, (300 / 2 + 3000) / 300);
-    progress.SetCount(2, 10);
+    progress.SetCount(sdRight, 10);
     QCOMPARE(progress.Strips[1].Scale, 1);
-    progress.SetLast(1, 1500);
+    progress.SetLast(sdLeft, 1500);
     QCOMPARE(progress.Strips[0].DoneMark, 1500 / 10);
     QCOMPARE(TSyncProgress::MatchColor(0), QColor(Qt::white));
     QCOMPARE(TSyncProgress::MatchColor(1), QColor(255, 255, 0));
@@ -460,22 +434,22 @@ class ViewerFormTest : public QObject {
     form.GoToItem(f->ItemOfLine(1, 20), true);
     form.SetDisplayMode(dmJustChanges);
     QCOMPARE(form.FocusedItem(), 1);
-    QCOMPARE(form.Comparison.LeftLineNumber(form.ItemRow(1)), 20);
+    QCOMPARE(form.Document.Comparison.LeftLineNumber(form.ItemRow(1)), 20);
   }
 
   void keysOfTheList() {
     TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(10));
     form.GoToItem(2, true);
     QTest::keyClick(form.ListBox, Qt::Key_Right);
-    QCOMPARE(form.CurrentSide, 2);
+    QCOMPARE(form.CurrentSide, sdRight);
     QTest::keyClick(form.ListBox, Qt::Key_Right, Qt::AltModifier);
     QCOMPARE(form.DividerOffset, 100);
     QTest::keyClick(form.ListBox, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(form.DividerOffset, 0);
     QTest::keyClick(form.ListBox, Qt::Key_Space);
-    QCOMPARE(form.LinkRightRow, form.ItemRow(2));
+    QCOMPARE(form.Document.LinkRow[sdRight], form.ItemRow(2));
     QTest::keyClick(form.ListBox, Qt::Key_Left);
-    QCOMPARE(form.CurrentSide, 1);
+    QCOMPARE(form.CurrentSide, sdLeft);
   }
 
   void rightClickKeepsASelectionHoldingTheItem() {
@@ -488,12 +462,12 @@ class ViewerFormTest : public QObject {
     f->Select({2, 3});
     QTest::mousePress(viewport, Qt::RightButton, {}, pointOf(3, 2));
     QCOMPARE(form.SelectedItems(), (std::vector<int>{2, 3}));
-    QCOMPARE(form.CurrentSide, 2);
+    QCOMPARE(form.CurrentSide, sdRight);
     form.FunctionsPopup->hide();
     QTest::mousePress(viewport, Qt::RightButton, {}, pointOf(7, 1));
     QCOMPARE(form.SelectedItems(), std::vector<int>{7});
     QCOMPARE(form.FocusedItem(), 7);
-    QCOMPARE(form.CurrentSide, 1);
+    QCOMPARE(form.CurrentSide, sdLeft);
     form.FunctionsPopup->hide();
   }
 

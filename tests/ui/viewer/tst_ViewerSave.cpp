@@ -15,7 +15,6 @@
 #include "platform/SettingsFile.h"
 #include "support/WindowTest.h"
 #include "ui/viewer/ViewerControls.h"
-#include "ui/viewer/ViewerSave.h"
 
 using namespace duovex;
 using namespace duovex::test;
@@ -64,7 +63,7 @@ class ViewerSaveTest : public QObject {
     const QByteArray right = WithExtras(20, "\r\n", {{15, "only right"}});
     TViewerForm& form = f->OpenTexts(left, right);
     const int onlyLeft = f->ItemOfLine(1, 6);
-    QCOMPARE(form.Comparison.RowKind(form.ItemRow(onlyLeft)), skLeftOnly);
+    QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(onlyLeft)), skLeftOnly);
     f->Select({onlyLeft});
     form.CopyRightAct->trigger();
     Mark(1, 11, rmDeleteLeft);  // "line 10", after the extra line
@@ -81,9 +80,9 @@ class ViewerSaveTest : public QObject {
              WithExtras(20, "\r\n", {{5, "only left"}, {15, "only right"}}));
     QCOMPARE(f->Read(f->Path("left.~tx")), left);
     QCOMPARE(f->Read(f->Path("right.~tx")), right);
-    QVERIFY(form.Saved);
+    QVERIFY(form.Document.Saved);
     // Reloaded and aligned again: no marks remain.
-    QVERIFY(!form.Sides[1].Modified && !form.Sides[2].Modified);
+    QVERIFY(!form.Document.Sides[sdLeft].Modified && !form.Document.Sides[sdRight].Modified);
     QVERIFY(!form.SaveAct->isEnabled());
   }
 
@@ -93,28 +92,8 @@ class ViewerSaveTest : public QObject {
     f->Script.Answer(mrNo);
     form.Save(false);
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(10));
-    QVERIFY(!form.Saved);
-    QVERIFY(form.Sides[1].Modified);
-  }
-
-  void backupNames_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("backup");
-    QTest::newRow("three letters") << "/d/NOTES.TXT"
-                                   << "/d/NOTES.~TX";
-    QTest::newRow("none") << "/d/README"
-                          << "/d/README.~";
-    QTest::newRow("one letter") << "/d/a.c"
-                                << "/d/a.~c";
-    QTest::newRow("last dot counts") << "/d/a.tar.gz"
-                                     << "/d/a.tar.~gz";
-    QTest::newRow("dot in folder") << "/d.x/file"
-                                   << "/d.x/file.~";
-  }
-  void backupNames() {
-    QFETCH(QString, name);
-    QFETCH(QString, backup);
-    QCOMPARE(QString::fromStdString(BackupFileName(name.toStdString())), backup);
+    QVERIFY(!form.Document.Saved);
+    QVERIFY(form.Document.Sides[sdLeft].Modified);
   }
 
   void savingReadmeMakesItsBackupWithoutExtension() {
@@ -133,14 +112,14 @@ class ViewerSaveTest : public QObject {
     Mark(1, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
     f->Script.Answer(mrCancel);
-    QCOMPARE(form.SaveModified(1, false), int(mrCancel));
+    QCOMPARE(form.SaveModified(sdLeft, false), int(mrCancel));
     QCOMPARE(f->Script.LastText(),
              std::string("Existing backup file is readonly.  Replace anyway?"));
     QCOMPARE(f->Read(backup), QByteArray("old backup\n"));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
     f->Script.Answer(mrYes);
     f->Script.Answer(mrYes);
-    QCOMPARE(form.SaveModified(1, false), int(mrYes));
+    QCOMPARE(form.SaveModified(sdLeft, false), int(mrYes));
     QCOMPARE(f->Read(backup), Numbered(5));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(4));
   }
@@ -152,7 +131,7 @@ class ViewerSaveTest : public QObject {
     f->Script.Answer(mrYes);    // save changes
     f->Script.Answer(mrRetry);  // cannot delete: retry
     f->Script.Answer(mrNo);     // cannot delete: no
-    QCOMPARE(form.SaveModified(1, false), int(mrNo));
+    QCOMPARE(form.SaveModified(sdLeft, false), int(mrNo));
     QCOMPARE(f->Script.Asked[1].Text,
              "Cannot delete old backup file.  Save anyway?" + f->Path("left.~tx"));
     QCOMPARE(f->Script.Asked[1].Kind, MsgKind::Warning);
@@ -163,7 +142,7 @@ class ViewerSaveTest : public QObject {
     f->Script.Answer(mrYes);  // save changes
     f->Script.Answer(mrYes);  // cannot delete: save anyway
     f->Script.Answer(mrYes);  // cannot create: save anyway
-    QCOMPARE(form.SaveModified(1, false), int(mrYes));
+    QCOMPARE(form.SaveModified(sdLeft, false), int(mrYes));
     QCOMPARE(f->Script.Asked[2].Text,
              "Cannot create backup file.  Save anyway?\r" + f->Path("left.~tx"));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(4));
@@ -171,22 +150,22 @@ class ViewerSaveTest : public QObject {
 
   void mergeOutputReceivesTheText() {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
-    form.MergeOutput = f->Path("merged.txt");
+    form.Document.MergeOutput = f->Path("merged.txt");
     Mark(1, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
     form.Save(false);
-    QCOMPARE(f->Script.Asked[0].Text, "Write modified file to " + form.MergeOutput + "?");
-    QCOMPARE(f->Read(form.MergeOutput), Numbered(4));
+    QCOMPARE(f->Script.Asked[0].Text, "Write modified file to " + form.Document.MergeOutput + "?");
+    QCOMPARE(f->Read(form.Document.MergeOutput), Numbered(4));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
   }
 
   void aFormFileIsWrittenBackInBinary() {
     TViewerForm& form =
         f->Open(f->Write("a.dfm", FormImage("one")), f->Write("b.dfm", FormImage("two")));
-    QVERIFY(form.Sides[2].IsFormFile);
+    QVERIFY(form.Document.Sides[sdRight].IsFormFile);
     int item = -1;
     for (int i = 0; i < form.ItemCount(); ++i)
-      if (form.Comparison.RowKind(form.ItemRow(i)) != skMatch) item = i;
+      if (form.Document.Comparison.RowKind(form.ItemRow(i)) != skMatch) item = i;
     QVERIFY(item >= 0);
     f->Select({item});
     form.CopyRightAct->trigger();
@@ -221,8 +200,8 @@ class ViewerSaveTest : public QObject {
       form.Save(false);
       QCOMPARE(f->Script.Asked.back().Text, std::string("Error saving file\r\rDisk full"));
       QCOMPARE(f->Read(left), big);
-      QVERIFY(form.Saved);
-      QVERIFY(form.Sides[1].Modified);  // the edits are still there to try again
+      QVERIFY(form.Document.Saved);
+      QVERIFY(form.Document.Sides[sdLeft].Modified);  // the edits are still there to try again
     }
     umount2(disk.toLocal8Bit().data(), MNT_DETACH);
   }
@@ -239,7 +218,7 @@ class ViewerSaveTest : public QObject {
     QCOMPARE(f->Read(target), Numbered(4));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
     QVERIFY(!QFile::exists(QString::fromStdString(f->Path("copy.~tx"))));
-    QCOMPARE(form.Sides[1].FileName, target);
+    QCOMPARE(form.Document.Sides[sdLeft].FileName, target);
   }
 
   void closingOffersTheModifiedSides() {
@@ -267,10 +246,10 @@ class ViewerSaveTest : public QObject {
     f->Script.Answer(mrNo);
     form.Refresh();
     QCOMPARE(f->Script.LastText(), std::string("Lose modifications?"));
-    QVERIFY(form.Sides[1].Modified);
+    QVERIFY(form.Document.Sides[sdLeft].Modified);
     f->Script.Answer(mrYes);
     form.Refresh();
-    QVERIFY(!form.Sides[1].Modified);
+    QVERIFY(!form.Document.Sides[sdLeft].Modified);
   }
 
   void openWithStartsTheSidesFileAtItsLine() {
@@ -286,7 +265,7 @@ class ViewerSaveTest : public QObject {
     QVERIFY(form.OpenWithItem->isVisible());
     QCOMPARE(form.OpenWithItem->text(), QString("Open &With Edit"));
     form.GoToItem(6, true);
-    form.SetCurrentSide(2);
+    form.SetCurrentSide(sdRight);
     form.OpenWithItem->trigger();
     for (int i = 0; i < 200 && !QFile::exists(QString::fromStdString(log)); ++i) QTest::qWait(10);
     QCOMPARE(f->Read(log), QByteArray(f->Path("right.txt").c_str()) + "\n-n7\n");

@@ -1,17 +1,13 @@
 #pragma once
-// The layout of one half of a viewer row as display cells: the line decoded, tabs expanded,
-// whitespace glyphs, and the five pieces of a line.
+// The layout of one half of a viewer row as display cells: tabs expanded, whitespace glyphs, and
+// the five pieces of a line.
+#include <cstdint>
 #include <string>
 #include <vector>
 
-namespace duovex {
+#include "text/DecodedLine.h"
 
-// A line decoded for display: UTF-8, or Latin-1 when the bytes are not valid UTF-8.
-struct TDecodedLine {
-  std::u32string Chars;
-  bool Latin1 = false;
-};
-TDecodedLine DecodeLine(const char* text);
+namespace duovex {
 
 // Pieces of a line: before the start column, before the differing span, the span, after it, and
 // from the end column on.

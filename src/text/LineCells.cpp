@@ -1,27 +1,8 @@
-#include "ui/viewer/ViewerPaint.h"
-
-#include <QList>
-#include <QStringDecoder>
+#include "text/LineCells.h"
 
 #include "platform/TextCase.h"
 
 namespace duovex {
-
-TDecodedLine DecodeLine(const char* text) {
-  TDecodedLine line;
-  if (!text) return line;
-  const QByteArrayView bytes(text, qsizetype(std::char_traits<char>::length(text)));
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString decoded = decoder.decode(bytes);
-  if (decoder.hasError()) {
-    line.Latin1 = true;
-    line.Chars.reserve(size_t(bytes.size()));
-    for (char c : bytes) line.Chars.push_back(static_cast<unsigned char>(c));
-    return line;
-  }
-  for (char32_t c : decoded.toUcs4()) line.Chars.push_back(c);
-  return line;
-}
 
 namespace {
 

@@ -1,0 +1,17 @@
+#pragma once
+// A line's bytes as the characters the viewer shows.
+#include <string>
+
+namespace duovex {
+
+// A line decoded for display: UTF-8, or Latin-1 when the bytes are not valid UTF-8.
+struct TDecodedLine {
+  std::u32string Chars;
+  bool Latin1 = false;
+};
+
+// Valid UTF-8 (no overlong forms, surrogates or values past U+10FFFF, no cut sequence) decodes as
+// such, an initial byte order mark dropped; any other text decodes byte for byte as Latin-1.
+TDecodedLine DecodeLine(const char* text);
+
+}  // namespace duovex

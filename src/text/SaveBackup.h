@@ -1,0 +1,11 @@
+#pragma once
+// The backup the viewer keeps of a file it is about to save over.
+#include <string>
+
+namespace duovex {
+
+// Keeps the old file under its BackupFileName, asking about a read-only or stubborn old backup and
+// a backup that cannot be made. mrYes goes on to writing; mrNo and mrCancel do not.
+int KeepBackupBeforeSave(const std::string& fileName);
+
+}  // namespace duovex
