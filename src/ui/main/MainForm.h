@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/OptionsMain.h"
 #include "fileops/BatchState.h"
 #include "folders/DisplayList.h"
+#include "folders/FolderLink.h"
+#include "folders/FolderStatus.h"
+#include "folders/TreeCompare.h"
+#include "platform/Side.h"
 #include "tools/OpenWithMenu.h"
 #include "ui/main/RowPainter.h"
 
@@ -43,9 +48,9 @@ class TMainForm : public QMainWindow {
   // Layout.
   TToolbarControl* MainToolbar;
   QWidget* HeaderPanel;
-  std::array<QLabel*, 3> Header{};  // [1] left, [2] right
-  std::array<QToolButton*, 3> Browse{};
-  std::array<QToolButton*, 3> TimeZoneAdjust{};
+  TBySide<QLabel*> Header{};
+  TBySide<QToolButton*> Browse{};
+  TBySide<QToolButton*> TimeZoneAdjust{};
   TCompareList* ListBox;
   QFrame* Legend;
   QFrame* LegendPanel;
@@ -94,25 +99,17 @@ class TMainForm : public QMainWindow {
   std::vector<QAction*> HiddenButtons;
 
   // Window state.
-  int ActiveSide = 1;
+  TSide ActiveSide = sdLeft;
   int PressedRow = -1;
-  int LinkSide = 0;
-  int LinkRow = -1;
-  const TEntry* LinkEntry = nullptr;
-  std::string LinkPath;      // the linked entry's full path, read when it was linked
-  std::string LinkRelative;  // and its path below its base folder
-  std::array<int64_t, 3> FreeSpace{-1, -1, -1};
-  std::array<std::string, 3> StatusText{};
+  TFolderLink Link;
+  TBySide<int64_t> FreeSpace{{-1, -1}};
+  TBySide<std::string> StatusText{};
   bool SelectOlderNext = false;
   bool FirstActivation = true;
   bool Shown = false;
-  bool AutoPick = true;
-  bool ShowArchive = false;
-  bool TimeButtons = false;
-  bool ColorSpots = true;
-  bool ConfirmCopy = true;
-  bool ConfirmCreate = true;
-  bool ConfirmReadonly = true;
+  // The "Directory Window" options; the options dialog edits them in place.
+  TMainOptions Options;
+  // What drawing the rows takes from the options (fonts and colours as Qt values).
   TRowStyle Style;
 
   // Opens a pair (OpenPair unless a test puts its own here).
@@ -133,15 +130,15 @@ class TMainForm : public QMainWindow {
   TEntryCompare* RowAt(int index) const;
   TEntryCompare* FocusedRow() const;
   TEntryCompare* PressedRowObject() const;
-  void SetActiveSide(int side);
-  void ApplyDisplayMode(int mode);
+  void SetActiveSide(TSide side);
+  void ApplyShowFilter(TShowFilter filter);
   // The list's font, item height, colours and flags after the options changed.
   void ApplyOptions();
 
  public slots:
   void FormActivate();
   void SessionSettingsClick();
-  void SynchronizeClick(int direction);
+  void SynchronizeClick(TSide from);
   void OpenClick();
   // A choice of the "Open &With" entries: caption names a Send To entry or a plugin.
   void OpenWithClick(const QString& caption);
@@ -149,14 +146,14 @@ class TMainForm : public QMainWindow {
   void LinkOpenClick();
   void CancelLinkClick();
   void QuickCompareClick();
-  void CopyClick(int direction);
+  void CopyClick(TSide from);
   void DeleteClick();
   void RenameClick();
   void BackupClick();
   void ComparisonInfoClick();
   void SelectAllClick();
   void SelectNewerClick();
-  void TimeZoneClick(int side);
+  void TimeZoneClick(TSide side);
   void TimeZoneChosen(int hours);
   void ModifyClick();
   void FindFilenameClick();
@@ -206,9 +203,8 @@ class TMainForm : public QMainWindow {
   void BuildOpenWithMenus();
   // Runs a command; an error it raises is shown in an error box instead of leaving the event loop.
   void RunCommand(const std::function<void()>& command);
-  bool SingleFileSelected() const;
-  bool OnlyFoldersSelected() const;
   void ReadFreeSpace();
+  const std::string& BaseFolderOf(TSide side) const;
   TCopyOptions CopyOptions() const;
   void UpdateTimeZoneButtons();
   QAction* AddItem(QMenu* menu, const QString& caption, const QString& hint,

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/StartUp.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "app/StartUp.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
 #include "platform/SettingsFile.h"
@@ -88,7 +88,7 @@ class tst_OptionsHooks : public QObject {
       d.OkBtn->click();
     });
     QVERIFY(ShowMainOptions(*f.Form));
-    QVERIFY(f.Form->ShowArchive && f.Form->Style.ShowArchive);
+    QVERIFY(f.Form->Options.ShowArchive && f.Form->Style.ShowArchive);
     QCOMPARE(f.Form->Style.NewerColor, QColor(0, 128, 0));
     QVERIFY(ComparisonTree.ShowHidden);
     QCOMPARE(f.Rows(), 2);  // the comparison started again and shows the hidden file
