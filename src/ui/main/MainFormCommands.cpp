@@ -17,6 +17,7 @@
 #include "folders/FolderCommands.h"
 #include "folders/FolderSelection.h"
 #include "folders/FolderTexts.h"
+#include "folders/SelectedRows.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
@@ -265,10 +266,7 @@ void TMainForm::ModifyClick() {
   if (MessageDlg("Change actual timestamps on selected files to match display?",
                  MsgKind::Confirmation, mbYes | mbNo) != mrYes)
     return;
-  for (int i = 0; i < Items.Count(); ++i) {
-    if (!Items.Selected(i)) continue;
-    if (TEntry* entry = Items.Row(i)->EntryOn(ActiveSide)) entry->AdjustTimestamp(offset);
-  }
+  AdjustSelectedTimestamps(Items, ActiveSide, offset);
   UpdateCommands();
 }
 
@@ -332,17 +330,7 @@ void TMainForm::RefreshClick() {
 }
 
 void TMainForm::ExpandSubfoldersClick() {
-  int selected = Items.SelectedCount();
-  if (selected == 1) {
-    TEntryCompare* row = FocusedRow();
-    if (row && row->IsFolderRow()) ComparisonTree.ExpandBelow(static_cast<TFolderCompare*>(row));
-  } else if (selected > 1) {
-    // Expansion inserts unselected rows below each folder; the length is read anew each time.
-    for (int i = 0; i < Items.Count(); ++i) {
-      if (!Items.Selected(i) || !Items.Row(i)->IsFolderRow()) continue;
-      if (!ComparisonTree.ExpandBelow(static_cast<TFolderCompare*>(Items.Row(i)))) break;
-    }
-  }
+  ExpandSelectedFolders(ComparisonTree, Items);
   UpdateCommands();
 }
 
