@@ -3,9 +3,25 @@
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
 #include "folders/Entry.h"
+#include "folders/EntryPaths.h"
 #include "folders/TreeCompare.h"
 
 namespace duovex {
+
+bool ToggleFolderRow(TTreeCompare& tree, TEntryCompare& row) {
+  if (!row.IsFolderRow()) return false;
+  auto& folder = static_cast<TFolderCompare&>(row);
+  if (folder.Expanded)
+    tree.CollapseRow(folder);
+  else
+    tree.ExpandRow(folder);
+  return true;
+}
+
+TRowPaths RowPaths(const TEntryCompare& row) {
+  return {row.Left ? FullPath(*row.Left) : std::string(),
+          row.Right ? FullPath(*row.Right) : std::string()};
+}
 
 void ExpandSelectedFolders(TTreeCompare& tree, TDisplayList& list) {
   int selected = list.SelectedCount();

@@ -1,4 +1,5 @@
-// The commands on the selected rows: expanding the folders below them, adjusting timestamps.
+// The commands on the selected rows: opening folders, the paths of a pair, expanding the folders
+// below them, adjusting timestamps.
 #include <sys/stat.h>
 
 #include "folders/FolderWindowFixture.h"
@@ -44,6 +45,28 @@ TEST_F(SelectedRowsTest, ExpandSelectedFoldersTable) {
     EXPECT_EQ(shown, c.Shown) << c.Name;
     ExpectListConsistent();
   }
+}
+
+TEST_F(SelectedRowsTest, ToggleOpensAndClosesFoldersOnly) {
+  EXPECT_TRUE(ToggleFolderRow(ComparisonTree, FolderRow("sub")));
+  EXPECT_TRUE(FolderRow("sub").Expanded);
+  EXPECT_GE(IndexOf("inner.txt"), 0);
+  EXPECT_TRUE(ToggleFolderRow(ComparisonTree, FolderRow("sub")));
+  EXPECT_FALSE(FolderRow("sub").Expanded);
+  EXPECT_EQ(IndexOf("inner.txt"), -1);
+  std::vector<std::string> before = Shown();
+  EXPECT_FALSE(ToggleFolderRow(ComparisonTree, *RowNamed("same.txt")));
+  EXPECT_EQ(Shown(), before);
+  ExpectListConsistent();
+}
+
+TEST_F(SelectedRowsTest, RowPathsEmptyForAMissingSide) {
+  TRowPaths pair = RowPaths(*RowNamed("same.txt"));
+  EXPECT_EQ(pair.Left, Left.Path("same.txt"));
+  EXPECT_EQ(pair.Right, Right.Path("same.txt"));
+  TRowPaths single = RowPaths(*RowNamed("rightonly.txt"));
+  EXPECT_EQ(single.Left, "");
+  EXPECT_EQ(single.Right, Right.Path("rightonly.txt"));
 }
 
 TEST_F(SelectedRowsTest, AdjustTimestampsTouchesTheSelectedEntriesOfTheSide) {

@@ -18,6 +18,7 @@
 #include "folders/FolderSelection.h"
 #include "folders/FolderTexts.h"
 #include "folders/SelectedRows.h"
+#include "folders/SessionFolders.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
@@ -105,16 +106,9 @@ void TMainForm::ClearLink() {
 void TMainForm::OpenClick() {
   TEntryCompare* row = FocusedRow();
   if (!row) return;
-  if (row->IsFolderRow()) {
-    auto* folder = static_cast<TFolderCompare*>(row);
-    if (folder->Expanded)
-      ComparisonTree.CollapseRow(*folder);
-    else
-      ComparisonTree.ExpandRow(*folder);
-  } else {
-    std::string left = row->Left ? FullPath(*row->Left) : std::string();
-    std::string right = row->Right ? FullPath(*row->Right) : std::string();
-    if (PairOpener(left, right) == 1 && RowAt(row->DisplayIndex) == row)
+  if (!ToggleFolderRow(ComparisonTree, *row)) {
+    TRowPaths paths = RowPaths(*row);
+    if (PairOpener(paths.Left, paths.Right) == 1 && RowAt(row->DisplayIndex) == row)
       ComparisonTree.ReevaluateRow(*row);
     ClearLink();
   }
@@ -160,10 +154,9 @@ void TMainForm::OpenWithClick(const QString& caption) {
   TEntryCompare* row = FocusedRow();
   if (!FileEntryOn(row, ActiveSide)) return;
   int index = Items.FocusIndex;
-  std::string left = row->Left ? FullPath(*row->Left) : std::string();
-  std::string right = row->Right ? FullPath(*row->Right) : std::string();
-  TOpenWithOutcome outcome =
-      OpenWithFromFolderWindow(OpenWithToolName(FromQString(caption)), left, right, ActiveSide);
+  TRowPaths paths = RowPaths(*row);
+  TOpenWithOutcome outcome = OpenWithFromFolderWindow(OpenWithToolName(FromQString(caption)),
+                                                      paths.Left, paths.Right, ActiveSide);
   // The row is re-read only while the list still holds it where it was handed out.
   auto reread = [this, row, index] {
     if (RowAt(index) == row) ComparisonTree.ReevaluateRow(*row);
@@ -338,11 +331,7 @@ void TMainForm::SetBaseFolderClick() {
   TEntryCompare* row = PressedRowObject();
   const TEntry* entry = row ? row->EntryOn(ActiveSide) : nullptr;
   if (!entry) return;
-  std::string path = FullPath(*entry);
-  if (ActiveSide == sdLeft)
-    CurrentSession.SetLeftFolder(path);
-  else
-    CurrentSession.SetRightFolder(path);
+  SetBaseFolder(CurrentSession, ActiveSide, FullPath(*entry));
   SetCaption();
   StartComparison();
   ListBox->setFocus();

@@ -9,6 +9,7 @@
 
 #include "core/Globals.h"
 #include "folders/FolderSelection.h"
+#include "folders/SessionFolders.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtText.h"
 #include "ui/main/CompareList.h"
@@ -148,18 +149,9 @@ void TMainForm::DropNames(const QStringList& dropped, const QPoint& globalPos) {
   QPoint inList = ListBox->viewport()->mapFromGlobal(globalPos);
   if (ListBox->viewport()->rect().contains(inList)) side = SideOfPoint(*ListBox, inList.x());
   SetActiveSide(side);
-  auto setFolder = [](TSide s, const QString& name) {
-    std::string path = FromQString(name);
-    if (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (s == sdLeft)
-      CurrentSession.SetLeftFolder(path);
-    else
-      CurrentSession.SetRightFolder(path);
-  };
-  setFolder(side, names[0]);
-  if (names.size() > 1) setFolder(OtherSide(side), names[1]);
-  CurrentSession.Filters.Clear();
-  CurrentSession.Filters.Add("*.*");
+  std::vector<std::string> folders;
+  for (const QString& name : names) folders.push_back(FromQString(name));
+  TakeDroppedFolders(CurrentSession, side, folders);
   SetCaption();
   StartComparison();
   ListBox->setFocus();
