@@ -2,7 +2,9 @@
 // TMainForm: the folder comparison window, the program's main window. It shows the comparison
 // tree's display list side by side under two folder headers, with a legend and a two-part status
 // bar, and turns menus, buttons, keys, mouse and drops into calls of the engine's operations. It
-// holds no model of its own: the rows live in the comparison tree.
+// holds no model of its own: the rows live in the comparison tree, and the folder engine decides
+// which commands apply (folders/FolderCommands.h), the selection rules, the link, each half's
+// colour category and texts, and the status and header texts; the window shows what they give.
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
@@ -75,7 +77,7 @@ class TMainForm : public QMainWindow {
   QAction* ToolbarItem;
   QAction* StatusbarItem;
   QAction* LegendItem;
-  std::array<QAction*, 8> FilterItems{};
+  std::array<QAction*, ShowFilterCount> FilterItems{};
   std::array<QAction*, 4> SortItems{};
   std::array<QAction*, 4> SortButtons{};
   QMenu* FunctionsPopup;

@@ -24,26 +24,26 @@ namespace duovex {
 
 namespace {
 
-const char* const FilterCaptions[8] = {"Show &Any Files",
-                                       "Show Mismatched &Files",
-                                       "Show &Matching Files",
-                                       "Show &Double Sides",
-                                       "Show Mismatched Do&uble Sides",
-                                       "Show &Single Sides",
-                                       "Show Left Side &Older Files",
-                                       "Show Left Side &Newer Files"};
-const char* const FilterHints[8] = {"Show any files",
-                                    "Only show mismatched files",
-                                    "Only show matching files",
-                                    "Only show files on both sides",
-                                    "Only show mismatched files on both sides",
-                                    "Only show files on one side and not the other",
-                                    "Only show left side older files",
-                                    "Only show left side newer files"};
-const ToolGlyph FilterGlyphs[8] = {ToolGlyph::AnyFiles,         ToolGlyph::Mismatched,
-                                   ToolGlyph::Matching,         ToolGlyph::DoubleSides,
-                                   ToolGlyph::MismatchedDouble, ToolGlyph::SingleSides,
-                                   ToolGlyph::LeftOlder,        ToolGlyph::LeftNewer};
+const char* const FilterCaptions[ShowFilterCount] = {"Show &Any Files",
+                                                     "Show Mismatched &Files",
+                                                     "Show &Matching Files",
+                                                     "Show &Double Sides",
+                                                     "Show Mismatched Do&uble Sides",
+                                                     "Show &Single Sides",
+                                                     "Show Left Side &Older Files",
+                                                     "Show Left Side &Newer Files"};
+const char* const FilterHints[ShowFilterCount] = {"Show any files",
+                                                  "Only show mismatched files",
+                                                  "Only show matching files",
+                                                  "Only show files on both sides",
+                                                  "Only show mismatched files on both sides",
+                                                  "Only show files on one side and not the other",
+                                                  "Only show left side older files",
+                                                  "Only show left side newer files"};
+const ToolGlyph FilterGlyphs[ShowFilterCount] = {
+    ToolGlyph::AnyFiles,    ToolGlyph::Mismatched,       ToolGlyph::Matching,
+    ToolGlyph::DoubleSides, ToolGlyph::MismatchedDouble, ToolGlyph::SingleSides,
+    ToolGlyph::LeftOlder,   ToolGlyph::LeftNewer};
 const char* const SortCaptions[4] = {"Sort by &Name", "Sort by T&ype", "Sort by &Date",
                                      "Sort by Si&ze"};
 const char* const SortHints[4] = {"Sort by name", "Sort by type", "Sort by date", "Sort by size"};
@@ -246,9 +246,9 @@ void TMainForm::CreateToolbar() {
   add("SessionBtn", file[0]);
   add("SyncRightBtn", file[1]);
   MainToolbar->AddSpacer();
-  const char* const filterNames[8] = {"AnyFilesBtn",    "MismatchedBtn",       "MatchingBtn",
-                                      "DoubleSidesBtn", "MismatchedDoubleBtn", "SingleSidesBtn",
-                                      "LeftOlderBtn",   "LeftNewerBtn"};
+  const char* const filterNames[ShowFilterCount] = {
+      "AnyFilesBtn",         "MismatchedBtn",  "MatchingBtn",  "DoubleSidesBtn",
+      "MismatchedDoubleBtn", "SingleSidesBtn", "LeftOlderBtn", "LeftNewerBtn"};
   for (size_t i = 0; i < FilterItems.size(); ++i) add(filterNames[i], FilterItems[i]);
   MainToolbar->AddSpacer();
   const QList<QAction*> view = menuBar()->actions()[4]->menu()->actions();
