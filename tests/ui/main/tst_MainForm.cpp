@@ -479,8 +479,17 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     ini.WriteString("Directory Window", "Cutoff", "0");
     ini.WriteBool("Directory Window", "Legend", false);
     ini.WriteBool("Directory Window", "MakeBackups", true);
+    ini.WriteBool("Directory Window", "ShowArchive", true);
+    ini.WriteBool("Directory Window", "TimeButtons", true);
+    ini.WriteInteger("Directory Window", "NewerColor", 0x00FF00);
     Open(Left->Root(), Right->Root());
     QVERIFY(ComparisonTree.CutoffDisabled);
+    // The options, held once by the window, and what drawing takes from them.
+    QVERIFY(Form->Options.CutoffDisabled && Form->Options.ShowArchive && Form->Options.TimeButtons);
+    QCOMPARE(Form->Options.NewerColor, 0x00FF00);
+    QCOMPARE(Form->Style.NewerColor, QColor(0, 255, 0));
+    QVERIFY(Form->Style.ShowArchive);
+    QVERIFY(Form->TimeZoneAdjust[sdLeft]->isVisible());  // shown without an offset
     QCOMPARE(Form->CutoffItem->text(), QString("Set &Cutoff"));
     QVERIFY(!Form->Legend->isVisible());
     QVERIFY(Form->BackupItem->isChecked());
