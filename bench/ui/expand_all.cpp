@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/ShowProgress.h"
@@ -35,9 +35,9 @@ class FirstPaint : public QObject {
 qint64 WaitForCount(TMainForm& form) {
   QElapsedTimer clock;
   clock.start();
-  form.StatusText[1].clear();
+  form.StatusText[sdLeft].clear();
   form.UpdateCommands();
-  while (form.StatusText[1].empty() && clock.elapsed() < 60000) QApplication::processEvents();
+  while (form.StatusText[sdLeft].empty() && clock.elapsed() < 60000) QApplication::processEvents();
   return clock.elapsed();
 }
 

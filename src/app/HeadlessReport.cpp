@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/Globals.h"
 #include "app/HeadlessModes.h"
-#include "core/SettingsKeys.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
+#include "core/SettingsKeys.h"
 #include "folders/EntryComparison.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
@@ -28,13 +28,13 @@ bool Readable(const std::string& folder) {
   return true;
 }
 
-DisplayMode ModeOf(const std::string& show) {
+TShowFilter ModeOf(const std::string& show) {
   static const char* const names[] = {"any",        "mismatched",      "matching",
                                       "both",       "mismatched-both", "single",
                                       "left-older", "left-newer"};
   for (int i = 0; i < 8; ++i)
-    if (show == names[i]) return static_cast<DisplayMode>(i);
-  return DisplayMode::AnyFiles;
+    if (show == names[i]) return static_cast<TShowFilter>(i);
+  return sfAnyFiles;
 }
 
 // The lines to standard output in pieces of about a megabyte: a report of many rows would
@@ -89,7 +89,7 @@ int RunReportMode(const HeadlessOptions& options) {
                                       settings::ShowHiddenDefault);
   tree.ShowFolders = settings.ReadBool(settings::DirectoryWindow, settings::SubdirectoriesKey,
                                        settings::SubdirectoriesDefault);
-  tree.SetDisplayMode(ModeOf(options.Show));
+  tree.SetShowFilter(ModeOf(options.Show));
   tree.FileMasks = session.Filters;
   TDisplayList list;
   tree.AttachList(&list);

@@ -22,6 +22,30 @@ bool RestartNeeded(const TMainOptions& before, const TMainOptions& after) {
          before.CutoffDisabled != after.CutoffDisabled;
 }
 
+TMainOptions ReadMainOptions(const TSettingsFile& ini) {
+  const char* w = s::DirectoryWindow;
+  TMainOptions o;
+  o.AutoPick = ini.ReadBool(w, s::AutoPickKey, s::AutoPickDefault);
+  o.ShowHidden = ini.ReadBool(w, s::ShowHiddenKey, s::ShowHiddenDefault);
+  o.ShowFolders = ini.ReadBool(w, s::SubdirectoriesKey, s::SubdirectoriesDefault);
+  o.ShowArchive = ini.ReadBool(w, s::ShowArchiveKey, s::ShowArchiveDefault);
+  o.CutoffDisabled = ini.ReadString(w, s::CutoffKey, "") == s::CutoffNone;
+  o.ConfirmCopy = ini.ReadBool(w, s::ConfirmCopyKey, s::ConfirmCopyDefault);
+  o.ConfirmCreate = ini.ReadBool(w, s::ConfirmCreateKey, s::ConfirmCreateDefault);
+  o.ConfirmReadonly = ini.ReadBool(w, s::ConfirmReadonlyKey, s::ConfirmReadonlyDefault);
+  o.ConfirmView = ini.ReadBool(w, s::ConfirmFileViewKey, s::ConfirmFileViewDefault);
+  o.ColorSpots = ini.ReadBool(w, s::ColorSpotsKey, s::ColorSpotsDefault);
+  o.FlatButtons = ini.ReadBool(w, s::FlatButtonsKey, s::FlatButtonsDefault);
+  o.TimeButtons = ini.ReadBool(w, s::TimeButtonsKey, s::TimeButtonsDefault);
+  o.FontText = ini.ReadString(w, s::FontKey, s::DirFontDefault);
+  o.ReportFont = ini.ReadString(w, s::ReportFontKey, s::ReportFontDefault);
+  o.NewerColor = ini.ReadInteger(w, s::NewerColorKey, s::NewerColorDefault);
+  o.OlderColor = ini.ReadInteger(w, s::OlderColorKey, s::OlderColorDefault);
+  o.OlderThanColor = ini.ReadInteger(w, s::OlderThanColorKey, s::OlderThanColorDefault);
+  o.SingleSideColor = ini.ReadInteger(w, s::SingleSideColorKey, s::SingleSideColorDefault);
+  return o;
+}
+
 void WriteMainOptions(TSettingsFile& ini, const TMainOptions& o) {
   const char* w = s::DirectoryWindow;
   ini.WriteBool(w, s::AutoPickKey, o.AutoPick);

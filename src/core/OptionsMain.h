@@ -1,6 +1,7 @@
 #pragma once
-// The values the main window options edit, the 16-colour palette the colour boxes choose from,
-// and writing the options, plugin and Send To lists to the settings file.
+// The values of the folder window's "Directory Window" options (those the main window options
+// edit, and the time-zone buttons), the 16-colour palette the colour boxes choose from, and
+// reading and writing the options, plugin and Send To lists in the settings file.
 #include <string>
 #include <vector>
 
@@ -28,14 +29,19 @@ struct TMainOptions {
   bool ConfirmView = true;
   bool ColorSpots = true;
   bool FlatButtons = true;
-  std::string FontText;  // the list's font with its colour (matching rows)
+  bool TimeButtons = false;  // the time-zone buttons show without an offset too
+  std::string FontText;      // the list's font with its colour (matching rows)
   std::string ReportFont;
   int NewerColor = 0, OlderColor = 0, OlderThanColor = 0, SingleSideColor = 0;
 };
 
 // A change of the hidden-files, folders or cutoff option needs a new scan.
 bool RestartNeeded(const TMainOptions& before, const TMainOptions& after);
-// The "Directory Window" keys of the options, in their fixed order (the cutoff flag is not one).
+// The options from the "Directory Window" keys, their defaults where a key is missing; the
+// cutoff is disabled when its key says "0".
+TMainOptions ReadMainOptions(const TSettingsFile& ini);
+// The "Directory Window" keys of the options, in their fixed order (the cutoff flag and the
+// time-zone buttons are not among them).
 void WriteMainOptions(TSettingsFile& ini, const TMainOptions& options);
 // Erases section and writes every line as name and value (no "=": an empty value).
 void WriteListSection(TSettingsFile& ini, const std::string& section, const TStringList& list);

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-#include "platform/CancelRequested.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "platform/CancelRequested.h"
 #include "platform/FolderListing.h"
 #include "platform/Platform.h"
 #include "platform/ScopeGuard.h"
@@ -386,7 +386,7 @@ bool TTreeCompare::RowPassesFilter(const TEntryCompare& row) const {
   return !(leftOld && rightOld);
 }
 
-void TTreeCompare::SetDisplayMode(DisplayMode mode) {
+void TTreeCompare::SetShowFilter(TShowFilter mode) {
   //                         matches mismatches pairs orphans older newer
   static const bool table[8][6] = {
       {1, 1, 1, 1, 0, 0}, {0, 1, 1, 1, 0, 0}, {1, 0, 1, 0, 0, 0}, {1, 1, 1, 0, 0, 0},

@@ -11,20 +11,22 @@
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
 #include "folders/Entry.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 
-// The window's eight display modes, in menu order.
-enum class DisplayMode {
-  AnyFiles,
-  MismatchedFiles,
-  MatchingFiles,
-  DoubleSides,
-  MismatchedDoubleSides,
-  SingleSides,
-  LeftOlder,
-  LeftNewer,
+// Which rows the folder window shows: its eight display filters, in menu order.
+enum TShowFilter : uint8_t {
+  sfAnyFiles,
+  sfMismatchedFiles,
+  sfMatchingFiles,
+  sfDoubleSides,
+  sfMismatchedDoubleSides,
+  sfSingleSides,
+  sfLeftOlder,
+  sfLeftNewer,
 };
+constexpr int ShowFilterCount = 8;
 
 // Sort orders of the rows below a folder row (set by the window's sort commands).
 enum SortOrderKind { soName = 0, soType = 1, soDate = 2, soSize = 3 };
@@ -67,8 +69,8 @@ class TTreeCompare {
   void RemoveRow(TEntryCompare& row);
   bool RowPassesFilter(const TEntryCompare& row) const;
   void RebuildTreeLines();
-  // Sets the six filter flags of a display mode.
-  void SetDisplayMode(DisplayMode mode);
+  // Sets the six filter flags of a display filter.
+  void SetShowFilter(TShowFilter mode);
   // Whether the entry's time is at or before the cutoff, while the cutoff is enabled.
   bool OlderThanCutoff(const TEntry& entry) const;
 

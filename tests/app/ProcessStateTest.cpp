@@ -78,7 +78,7 @@ TEST(ProcessState, ResetPutsEveryPieceBackAsAtProgramStart) {
          ComparisonTree.SetBaseFolders(left.Root(), right.Root());
          ComparisonTree.ExpandRow(*ComparisonTree.Root);
          ComparisonTree.FileMasks.Lines = {"*.txt"};
-         ComparisonTree.SetDisplayMode(DisplayMode::LeftNewer);
+         ComparisonTree.SetShowFilter(sfLeftNewer);
          ComparisonTree.ShowHidden = true;
          ComparisonTree.CutoffDisabled = true;
          ComparisonTree.Cutoff = 1;

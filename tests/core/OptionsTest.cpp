@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "support/SettingsHome.h"
 #include "core/Globals.h"
 #include "core/OptionsMain.h"
 #include "core/OptionsRules.h"
 #include "core/SettingsKeys.h"
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
+#include "support/SettingsHome.h"
 
 using namespace duovex;
 
@@ -141,4 +141,45 @@ TEST(OptionsMain, KeysWrittenInOrderAndListsReplaced) {
   TStringList sendTo;
   ini.ReadSection(settings::SendToSection, sendTo);
   EXPECT_EQ(sendTo.Lines, (std::vector<std::string>{"Edit", "Bare"}));
+}
+
+TEST(OptionsMain, ReadGivesDefaultsThenWhatWriteWrote) {
+  test::SettingsHome home;
+  TSettingsFile ini;
+  TMainOptions read = ReadMainOptions(ini);
+  EXPECT_TRUE(read.AutoPick && read.ShowFolders && read.ConfirmView && read.FlatButtons);
+  EXPECT_FALSE(read.ShowHidden || read.ShowArchive || read.CutoffDisabled || read.TimeButtons);
+  EXPECT_EQ(read.FontText, settings::DirFontDefault);
+  EXPECT_EQ(read.ReportFont, settings::ReportFontDefault);
+  EXPECT_EQ(read.NewerColor, settings::NewerColorDefault);
+  EXPECT_EQ(read.SingleSideColor, settings::SingleSideColorDefault);
+
+  TMainOptions o;
+  o.AutoPick = false;
+  o.ShowHidden = true;
+  o.ConfirmView = false;
+  o.FlatButtons = false;
+  o.FontText = "Arial;9;;$00FF";
+  o.ReportFont = "Courier New;12;B";
+  o.OlderColor = 128;
+  o.ColorSpots = false;
+  WriteMainOptions(ini, o);
+  read = ReadMainOptions(ini);
+  EXPECT_FALSE(read.AutoPick || read.ConfirmView || read.FlatButtons || read.ColorSpots);
+  EXPECT_TRUE(read.ShowHidden);
+  EXPECT_EQ(read.FontText, o.FontText);
+  EXPECT_EQ(read.ReportFont, o.ReportFont);
+  EXPECT_EQ(read.OlderColor, 128);
+
+  // The cutoff key: "0" disables it; a date or nothing leaves it enabled.
+  struct Case {
+    const char* Text;
+    bool Disabled;
+  } cases[] = {{"0", true}, {"01/01/30 12:00:00 am", false}, {"", false}};
+  for (const Case& c : cases) {
+    ini.WriteString(settings::DirectoryWindow, settings::CutoffKey, c.Text);
+    EXPECT_EQ(ReadMainOptions(ini).CutoffDisabled, c.Disabled) << c.Text;
+  }
+  ini.WriteBool(settings::DirectoryWindow, settings::TimeButtonsKey, true);
+  EXPECT_TRUE(ReadMainOptions(ini).TimeButtons);
 }

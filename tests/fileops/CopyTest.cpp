@@ -420,7 +420,7 @@ TEST_F(FileOpsTest, ARowThatNowMatchesLeavesTheListAndTheWalkGoesOn) {
   for (const char* name : {"a", "b", "c"}) Left.Add({name, name});
   Left.Add({"d", "left"});
   Right.Add({"d", "right side"});
-  ComparisonTree.SetDisplayMode(DisplayMode::MismatchedFiles);
+  ComparisonTree.SetShowFilter(sfMismatchedFiles);
   Start();
   Select({"a", "b", "c"});
   TEntryCompare* d = RowNamed("d");
@@ -431,7 +431,7 @@ TEST_F(FileOpsTest, ARowThatNowMatchesLeavesTheListAndTheWalkGoesOn) {
   for (const char* name : {"a", "b", "c"}) EXPECT_EQ(Right.Read(name), name);
   ExpectListConsistent();
   // The rows that left keep their target entries until the folder is listed again.
-  ComparisonTree.SetDisplayMode(DisplayMode::AnyFiles);
+  ComparisonTree.SetShowFilter(sfAnyFiles);
   ComparisonTree.Refresh();
   ASSERT_TRUE(RowNamed("a") && RowNamed("a")->Right);
   EXPECT_EQ(RowNamed("a")->Right->Name, "a");
@@ -474,7 +474,7 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
   Left.Add({"onlyleft2", "l"});
   Left.Add({"newer", "newest", LocalTime(2022, 1, 1, 0, 0, 0)});
   Start();
-  ComparisonTree.SetDisplayMode(DisplayMode::DoubleSides);
+  ComparisonTree.SetShowFilter(sfDoubleSides);
   ComparisonTree.Refresh();
   Script.Asked.clear();
   Script.Answer(mrOk);
@@ -484,7 +484,7 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
 
   Script.Asked.clear();
   Start();
-  ComparisonTree.SetDisplayMode(DisplayMode::MatchingFiles);
+  ComparisonTree.SetShowFilter(sfMatchingFiles);
   ComparisonTree.Refresh();
   EXPECT_FALSE(SynchronizeSides(List, sdLeft, Options));
   EXPECT_EQ(Texts(), V{"No files to sync"});

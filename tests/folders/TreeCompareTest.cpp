@@ -24,20 +24,20 @@ TEST_F(FolderTest, DisplayModesTable) {
   Left.Add({"orphan", "1"});
   Start();
   struct Case {
-    DisplayMode Mode;
+    TShowFilter Mode;
     V Rows;
   } cases[] = {
-      {DisplayMode::AnyFiles, {"dir", "leftnewer", "leftolder", "match", "orphan"}},
-      {DisplayMode::MismatchedFiles, {"dir", "leftnewer", "leftolder", "orphan"}},
-      {DisplayMode::MatchingFiles, {"dir", "match"}},
-      {DisplayMode::DoubleSides, {"dir", "leftnewer", "leftolder", "match"}},
-      {DisplayMode::MismatchedDoubleSides, {"dir", "leftnewer", "leftolder"}},
-      {DisplayMode::SingleSides, {"dir", "orphan"}},
-      {DisplayMode::LeftOlder, {"dir", "leftolder"}},
-      {DisplayMode::LeftNewer, {"dir", "leftnewer"}},
+      {sfAnyFiles, {"dir", "leftnewer", "leftolder", "match", "orphan"}},
+      {sfMismatchedFiles, {"dir", "leftnewer", "leftolder", "orphan"}},
+      {sfMatchingFiles, {"dir", "match"}},
+      {sfDoubleSides, {"dir", "leftnewer", "leftolder", "match"}},
+      {sfMismatchedDoubleSides, {"dir", "leftnewer", "leftolder"}},
+      {sfSingleSides, {"dir", "orphan"}},
+      {sfLeftOlder, {"dir", "leftolder"}},
+      {sfLeftNewer, {"dir", "leftnewer"}},
   };
   for (const Case& c : cases) {
-    ComparisonTree.SetDisplayMode(c.Mode);
+    ComparisonTree.SetShowFilter(c.Mode);
     ComparisonTree.Refresh();
     EXPECT_EQ(Shown(), c.Rows) << static_cast<int>(c.Mode);
     ExpectListConsistent();
@@ -69,11 +69,17 @@ TEST(FileTimes, LateYearsOrderAfterEarlierOnes) {
     int32_t A, B;
     int Expected;
   } cases[] = {
-      {y2050, y2020, 1},    {y2020, y2050, -1}, {y2050, y1980, 1},
-      {end2043, y2044, -1}, {last, y2050, 1},   {y2050, y2050, 0},
-      {y2020, y1980, 1},    {-1, y1980, -1},  // a refreshed entry whose file was not found stays
-                                              // earliest
-      {-1, y2050, -1},      {-1, -1, 0},
+      {y2050, y2020, 1},
+      {y2020, y2050, -1},
+      {y2050, y1980, 1},
+      {end2043, y2044, -1},
+      {last, y2050, 1},
+      {y2050, y2050, 0},
+      {y2020, y1980, 1},
+      {-1, y1980, -1},  // a refreshed entry whose file was not found stays
+                        // earliest
+      {-1, y2050, -1},
+      {-1, -1, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CompareFileTimes(c.A, c.B), c.Expected) << std::hex << c.A << " " << c.B;
@@ -100,14 +106,14 @@ TEST_F(FolderTest, FileOf2050AgainstFileOf2020AndTheCutoff) {
   EXPECT_EQ(TimeRelation(*RowNamed("late")), TimeOrder::LeftNewer);
   EXPECT_EQ(TimeRelation(*RowNamed("early")), TimeOrder::LeftOlder);
   ComparisonTree.Cutoff = DefaultCutoff;
-  ComparisonTree.SetDisplayMode(DisplayMode::LeftNewer);
+  ComparisonTree.SetShowFilter(sfLeftNewer);
   ComparisonTree.Refresh();
   EXPECT_EQ(Shown(), (V{"late"}));
-  ComparisonTree.SetDisplayMode(DisplayMode::LeftOlder);
+  ComparisonTree.SetShowFilter(sfLeftOlder);
   ComparisonTree.Refresh();
   EXPECT_EQ(Shown(), (V{"early"}));
   // Sorted by date, newest first, on the left entry where there is one.
-  ComparisonTree.SetDisplayMode(DisplayMode::AnyFiles);
+  ComparisonTree.SetShowFilter(sfAnyFiles);
   SortOrder = soDate;
   Start();
   EXPECT_EQ(Shown(), (V{"late", "lateorphan", "early", "old"}));
@@ -218,7 +224,7 @@ TEST_F(FolderTest, RefreshRelistsMarkedFoldersAndReevaluateHides) {
   EXPECT_EQ(Shown(), (V{"d", "  a", "  b", "  new"}));
   ExpectListConsistent();
 
-  ComparisonTree.SetDisplayMode(DisplayMode::MatchingFiles);
+  ComparisonTree.SetShowFilter(sfMatchingFiles);
   ComparisonTree.Refresh();
   EXPECT_EQ(Shown(), (V{"d", "  a"}));
   Right.Write("d/a", "22");

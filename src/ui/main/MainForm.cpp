@@ -12,15 +12,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/StartUp.h"
 #include "core/CommonServices.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "app/StartUp.h"
-#include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "folders/FolderCommands.h"
+#include "folders/FolderTexts.h"
+#include "folders/RowLook.h"
 #include "folders/TreeCompare.h"
-#include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/ScopeGuard.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
 #include "tools/OpenPair.h"
@@ -74,8 +76,7 @@ void TMainForm::CreateLayout() {
   HeaderPanel->setObjectName("HeaderPanel");
   HeaderPanel->setFixedHeight(24);
   HeaderPanel->installEventFilter(this);
-  static const char* browseHints[3] = {"", "Select left base folder", "Select right base folder"};
-  for (int side = 1; side <= 2; ++side) {
+  for (TSide side : {sdLeft, sdRight}) {
     QLabel* header = new QLabel(HeaderPanel);
     header->setObjectName(QString("Header%1").arg(side));
     header->setFrameShape(QFrame::Box);
@@ -88,7 +89,7 @@ void TMainForm::CreateLayout() {
     QToolButton* browse = new QToolButton(header);
     browse->setObjectName(QString("Browse%1").arg(side));
     browse->setGeometry(2, 2, 22, 18);
-    browse->setToolTip(browseHints[side]);
+    browse->setToolTip(side == sdLeft ? "Select left base folder" : "Select right base folder");
     browse->setIcon(QIcon(Style.ClosedFolder));
     browse->setAutoRaise(true);
     browse->setFocusPolicy(Qt::NoFocus);
@@ -168,42 +169,26 @@ void TMainForm::FormShow() {
 void TMainForm::ReadSettings() {
   TSettingsFile ini;
   const char* section = keys::DirectoryWindow;
-  AutoPick = ini.ReadBool(section, keys::AutoPickKey, keys::AutoPickDefault);
+  Options = ReadMainOptions(ini);
+  // The two the program read at start-up stay as the program holds them.
+  Options.ConfirmView = ConfirmFileView;
+  Options.FlatButtons = FlatButtons;
   BackupItem->setChecked(ini.ReadBool(section, keys::MakeBackupsKey, keys::DirMakeBackupsDefault));
-  ComparisonTree.ShowHidden = ini.ReadBool(section, keys::ShowHiddenKey, keys::ShowHiddenDefault);
-  ComparisonTree.ShowFolders =
-      ini.ReadBool(section, keys::SubdirectoriesKey, keys::SubdirectoriesDefault);
-  ShowArchive = ini.ReadBool(section, keys::ShowArchiveKey, keys::ShowArchiveDefault);
-  ConfirmCopy = ini.ReadBool(section, keys::ConfirmCopyKey, keys::ConfirmCopyDefault);
-  ConfirmCreate = ini.ReadBool(section, keys::ConfirmCreateKey, keys::ConfirmCreateDefault);
-  ConfirmReadonly = ini.ReadBool(section, keys::ConfirmReadonlyKey, keys::ConfirmReadonlyDefault);
   ToolbarItem->setChecked(ini.ReadBool(section, keys::ToolbarKey, keys::ToolbarDefault));
   StatusbarItem->setChecked(ini.ReadBool(section, keys::StatusbarKey, keys::StatusbarDefault));
-  TimeButtons = ini.ReadBool(section, keys::TimeButtonsKey, keys::TimeButtonsDefault);
   LegendItem->setChecked(ini.ReadBool(section, keys::LegendKey, keys::LegendDefault));
-  QColor fontColor = Qt::black;
-  QFont font = QApplication::font();
-  ApplyFontText(ini.ReadString(section, keys::FontKey, keys::DirFontDefault), font, &fontColor);
-  Style.Font = font;
-  Style.FontColor = fontColor;
-  ini.ReadString(section, keys::ReportFontKey, keys::ReportFontDefault);
-  Style.NewerColor =
-      ColorFromValue(ini.ReadInteger(section, keys::NewerColorKey, keys::NewerColorDefault));
-  Style.OlderColor =
-      ColorFromValue(ini.ReadInteger(section, keys::OlderColorKey, keys::OlderColorDefault));
-  Style.OlderThanColor = ColorFromValue(
-      ini.ReadInteger(section, keys::OlderThanColorKey, keys::OlderThanColorDefault));
-  Style.SingleSideColor = ColorFromValue(
-      ini.ReadInteger(section, keys::SingleSideColorKey, keys::SingleSideColorDefault));
-  ColorSpots = ini.ReadBool(section, keys::ColorSpotsKey, keys::ColorSpotsDefault);
+  // The font and colours as the window holds them, so that the dialog shows what is drawn.
+  Style.Font = QApplication::font();
+  Style.FontColor = Qt::black;
+  ApplyFontText(Options.FontText, Style.Font, &Style.FontColor);
+  Options.FontText = FontToText(Style.Font, Style.FontColor);
+  for (int* colour : {&Options.NewerColor, &Options.OlderColor, &Options.OlderThanColor,
+                      &Options.SingleSideColor})
+    *colour = ValueOfColor(ColorFromValue(*colour));
   ComparisonTree.Cutoff = DefaultCutoff;
-  ComparisonTree.CutoffDisabled = false;
-  std::string cutoff = ini.ReadString(section, keys::CutoffKey, "");
-  if (cutoff == keys::CutoffNone) {
-    ComparisonTree.CutoffDisabled = true;
-  } else {
+  if (!Options.CutoffDisabled) {
     try {
-      ComparisonTree.Cutoff = ParseFileTime(cutoff);
+      ComparisonTree.Cutoff = ParseFileTime(ini.ReadString(section, keys::CutoffKey, ""));
     } catch (const std::exception&) {
       ComparisonTree.Cutoff = DefaultCutoff;  // unreadable or empty: the 1980 cutoff stays
     }
@@ -211,6 +196,18 @@ void TMainForm::ReadSettings() {
 }
 
 void TMainForm::ApplyOptions() {
+  ComparisonTree.ShowHidden = Options.ShowHidden;
+  ComparisonTree.ShowFolders = Options.ShowFolders;
+  ComparisonTree.CutoffDisabled = Options.CutoffDisabled;
+  ConfirmFileView = Options.ConfirmView;
+  FlatButtons = Options.FlatButtons;
+  ApplyFontText(Options.FontText, Style.Font, &Style.FontColor);
+  Style.NewerColor = ColorFromValue(Options.NewerColor);
+  Style.OlderColor = ColorFromValue(Options.OlderColor);
+  Style.OlderThanColor = ColorFromValue(Options.OlderThanColor);
+  Style.SingleSideColor = ColorFromValue(Options.SingleSideColor);
+  Style.ColorSpots = Options.ColorSpots;
+  Style.ShowArchive = Options.ShowArchive;
   ListBox->setFont(Style.Font);
   LegendBox->setFont(Style.Font);
   ListBox->SetItemHeight(QFontMetrics(Style.Font).height() + 5);
@@ -222,8 +219,6 @@ void TMainForm::ApplyOptions() {
   QColor systemWindow = QApplication::palette().color(QPalette::Base);
   bool plain = Style.Background == systemWindow || Style.Background == QColor(Qt::white);
   Style.DividerColor = plain ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x80, 0x80, 0x80);
-  Style.ColorSpots = ColorSpots;
-  Style.ShowArchive = ShowArchive;
   RecaptionCutoff();
   UpdateTimeZoneButtons();
   UpdateCommands();
@@ -273,7 +268,7 @@ void TMainForm::FormActivate() {
     SetCaption();
     repaint();
     StartComparison();
-  } else if (AutoPick) {
+  } else if (Options.AutoPick) {
     QTimer::singleShot(0, this, [this] { RunCommand([this] { SessionSettingsClick(); }); });
   } else if (SessionList.Count() > 0) {
     LoadSessionAt(0);
@@ -303,32 +298,26 @@ void TMainForm::SetCaption() {
 }
 
 void TMainForm::ReadFreeSpace() {
-  FreeSpace[1] = duovex::FreeSpace(CurrentSession.LeftBaseFolder);
-  FreeSpace[2] = duovex::FreeSpace(CurrentSession.RightBaseFolder);
+  FreeSpace = BaseFreeSpace(CurrentSession.LeftBaseFolder, CurrentSession.RightBaseFolder);
 }
 
 void TMainForm::StartComparison() {
   if (CurrentSession.Name.empty()) return;
   SetBusyCursor(true);
-  try {
-    ComparisonTree.FileMasks = CurrentSession.Filters;
-    ComparisonTree.SetBaseFolders(CurrentSession.LeftBaseFolder, CurrentSession.RightBaseFolder);
-    ReadFreeSpace();
-    Items.Clear();
-    ClearLink();
-    PendingRow.Clear();
-    PressedRow = -1;
-    ComparisonTree.ExpandRow(*ComparisonTree.Root);
-    ListBox->SetTopIndex(0);
-    UpdateCommands();
-  } catch (...) {
-    SetBusyCursor(false);
-    throw;
-  }
+  TScopeExit idle([] { SetBusyCursor(false); });
+  ComparisonTree.FileMasks = CurrentSession.Filters;
+  ComparisonTree.SetBaseFolders(CurrentSession.LeftBaseFolder, CurrentSession.RightBaseFolder);
+  ReadFreeSpace();
+  Items.Clear();
+  ClearLink();
+  PendingRow.Clear();
+  PressedRow = -1;
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  ListBox->SetTopIndex(0);
+  UpdateCommands();
   SelectOlderNext = false;
   LayoutHeaders();
   UpdateHeaders();
-  SetBusyCursor(false);
 }
 
 // --- rows, headers, legend, status bar ---------------------------------------------------------
@@ -346,19 +335,14 @@ TEntryCompare* TMainForm::PressedRowObject() const {
 }
 
 void TMainForm::DrawRow(QPainter& painter, const QRect& rect, int index, bool selected) {
-  Style.LinkSide = LinkSide;
-  Style.LinkEntry = LinkEntry;
-  DrawCompareRow(painter, rect, *Items.Row(index), selected, Style);
+  DrawCompareRow(painter, rect, *Items.Row(index), selected, Style, Link);
 }
 
 void TMainForm::UpdateHeaders() {
   bool any = Items.SelectedCount() > 0;
   const TEntryCompare* focused = any ? FocusedRow() : nullptr;
-  for (int side = 1; side <= 2; ++side) {
-    const TEntry* entry = focused ? focused->EntryOn(static_cast<TSide>(side)) : nullptr;
-    std::string folder = entry ? ExtractFilePath(FullPath(*entry))
-                               : AddBackslash(side == 1 ? CurrentSession.LeftBaseFolder
-                                                        : CurrentSession.RightBaseFolder);
+  for (TSide side : {sdLeft, sdRight}) {
+    std::string folder = HeaderFolder(focused, side, BaseFolderOf(side));
     QLabel* header = Header[side];
     int width = std::max(header->width() - Browse[side]->width() - 6, 0);
     QString text = ShortenPath(FileNameToQString(folder), header->fontMetrics(), width);
@@ -380,10 +364,10 @@ void TMainForm::UpdateHeaders() {
 void TMainForm::LayoutHeaders() {
   int half = ListBox->viewport()->width() / 2;
   int panel = HeaderPanel->width();
-  Header[1]->setGeometry(0, 0, half, HeaderPanel->height());
+  Header[sdLeft]->setGeometry(0, 0, half, HeaderPanel->height());
   int second = std::max(panel - half - 4, 0);
-  Header[2]->setGeometry(panel - second, 0, second, HeaderPanel->height());
-  for (int side = 1; side <= 2; ++side) {
+  Header[sdRight]->setGeometry(panel - second, 0, second, HeaderPanel->height());
+  for (TSide side : {sdLeft, sdRight}) {
     QToolButton* zone = TimeZoneAdjust[side];
     zone->move(Header[side]->width() - zone->width() - 2, 2);
   }
@@ -400,41 +384,34 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::UpdateTimeZoneButtons() {
-  for (int side = 1; side <= 2; ++side) {
+  for (TSide side : {sdLeft, sdRight}) {
     int offset = CurrentSession.TimeZone(side);
     QToolButton* zone = TimeZoneAdjust[side];
-    zone->setVisible(offset != 0 || TimeButtons);
-    zone->setText(offset == 0 ? QString()
-                              : QString("%1%2:00").arg(offset > 0 ? "+" : "").arg(offset));
+    zone->setVisible(offset != 0 || Options.TimeButtons);
+    zone->setText(ToQString(TimeZoneButtonText(offset)));
   }
 }
 
 void TMainForm::PaintLegend(QPainter& painter) {
-  struct LegendEntry {
-    QString Text;
-    QColor Colour;
-  };
-  std::vector<LegendEntry> entries = {{"Matching files", palette().color(QPalette::WindowText)},
-                                      {"Newer files", Style.NewerColor},
-                                      {"Older files", Style.OlderColor}};
-  if (!ComparisonTree.CutoffDisabled)
-    entries.push_back(
-        {"Older than " + ToQString(FileTimeText(ComparisonTree.Cutoff)), Style.OlderThanColor});
-  entries.push_back({"Orphaned files", Style.SingleSideColor});
   painter.setFont(Style.Font);
   QFontMetrics metrics(Style.Font);
   int middle = LegendBox->height() / 2;
   int x = 10;
-  for (const LegendEntry& entry : entries) {
-    painter.fillRect(QRect(QPoint(x + 2, middle - 3), QPoint(x + 8, middle + 4)), entry.Colour);
-    painter.setPen(entry.Colour);
-    painter.drawText(QPoint(x + 12, 1 + metrics.ascent()), entry.Text);
-    x += 12 + metrics.horizontalAdvance(entry.Text) + 25;
+  for (const TLegendItem& item : LegendItems(ComparisonTree)) {
+    // Matching files in the window's text colour, not the list's.
+    QColor colour =
+        item.Look == hlPlain ? palette().color(QPalette::WindowText) : LookColor(item.Look, Style);
+    QString text = ToQString(item.Text);
+    painter.fillRect(QRect(QPoint(x + 2, middle - 3), QPoint(x + 8, middle + 4)), colour);
+    painter.setPen(colour);
+    painter.drawText(QPoint(x + 12, 1 + metrics.ascent()), text);
+    x += 12 + metrics.horizontalAdvance(text) + 25;
   }
 }
 
 void TMainForm::PaintStatusbar(QPainter& painter) {
-  PaintTwoPartBar(painter, Statusbar, ListBox, StatusText[1], StatusText[2], false, ActiveSide);
+  PaintTwoPartBar(painter, Statusbar, ListBox, StatusText[sdLeft], StatusText[sdRight], false,
+                  ActiveSide);
 }
 
 void TMainForm::CountStatus() {
@@ -445,19 +422,10 @@ void TMainForm::CountStatus() {
   Counting = true;
   CountWanted = false;
   QPointer<TMainForm> self(this);
-  std::array<int64_t, 3> files{0, 0, 0};
-  std::array<int64_t, 3> bytes{0, 0, 0};
+  TBySide<TSideCount> counts;
   bool selection = Items.SelectedCount() > 0;
   for (int i = 0; i < Items.Count(); ++i) {
-    const TEntryCompare* row = Items.Row(i);
-    if (!row->IsFolderRow() && (!selection || Items.Selected(i))) {
-      for (int side = 1; side <= 2; ++side) {
-        if (const TEntry* entry = row->EntryOn(static_cast<TSide>(side))) {
-          ++files[side];
-          bytes[side] += entry->Size;
-        }
-      }
-    }
+    if (!selection || Items.Selected(i)) CountRow(*Items.Row(i), counts);
     ProcessMessages();
     // The window may be gone, or a command may have changed the list; a new count follows.
     if (!self) return;
@@ -466,18 +434,8 @@ void TMainForm::CountStatus() {
       return;
     }
   }
-  for (int side = 1; side <= 2; ++side) {
-    const std::string& base =
-        side == 1 ? CurrentSession.LeftBaseFolder : CurrentSession.RightBaseFolder;
-    std::string text;
-    if (!base.empty()) {
-      text = std::to_string(files[side]) + " file(s), " + SizeText(bytes[side]);
-      if (FreeSpace[side] >= 0)
-        text += "  (" + SizeText(FreeSpace[side]) + " free on " + MountPointOf(base) + ")";
-      if (selection) text = "Selected: " + text;
-    }
-    StatusText[side] = text;
-  }
+  for (TSide side : {sdLeft, sdRight})
+    StatusText[side] = SideStatusText(BaseFolderOf(side), counts[side], FreeSpace[side], selection);
   Counting = false;
   Statusbar->update();
 }
@@ -490,58 +448,37 @@ void TMainForm::TimerTimer() {
 
 // --- commands' enabling ------------------------------------------------------------------------
 
-bool TMainForm::SingleFileSelected() const {
-  const TEntryCompare* row = FocusedRow();
-  return Items.SelectedCount() == 1 && row && !row->IsFolderRow() &&
-         row->EntryOn(static_cast<TSide>(ActiveSide));
-}
-
-bool TMainForm::OnlyFoldersSelected() const {
-  for (int i = 0; i < Items.Count(); ++i)
-    if (Items.Selected(i) && !Items.Row(i)->IsFolderRow()) return false;
-  return true;
+const std::string& TMainForm::BaseFolderOf(TSide side) const {
+  return side == sdLeft ? CurrentSession.LeftBaseFolder : CurrentSession.RightBaseFolder;
 }
 
 void TMainForm::UpdateCommands() {
-  int selected = Items.SelectedCount();
-  const TEntryCompare* focused = FocusedRow();
-  bool singleFile = SingleFileSelected();
-  QString openCaption = "&Open in Viewer";
-  if (focused && focused->IsFolderRow())
-    openCaption =
-        static_cast<const TFolderCompare*>(focused)->Expanded ? "Close Folder" : "&Open Folder";
+  bool tools = OpenWithToolsListed(SendToList, PluginList);
+  TFolderCommands c = FolderCommands(Items, ActiveSide, Link, ComparisonTree.CutoffDisabled, tools);
+  QString openCaption = ToQString(c.OpenCaption);
   OpenItem->setText(openCaption);
-  OpenItem->setEnabled(selected == 1);
+  OpenItem->setEnabled(c.OpenEnabled);
   PopupOpen->setText(openCaption);
-  PopupOpen->setEnabled(selected == 1);
-  bool tools = SendToList.Count() > 0;
-  for (int i = 0; i < PluginList.Count() && !tools; ++i)
-    tools = PluginList.Name(i) != settings::DefaultName;
-  OpenWithItem->setVisible(singleFile && tools);
-  PopupOpenWith->setVisible(singleFile && tools);
-  QuickCompareItem->setEnabled(selected > 0);
-  LinkItem->setVisible(singleFile);
-  PopupLink->setVisible(singleFile);
-  CopyRightItem->setEnabled(selected > 0);
-  CopyLeftItem->setEnabled(selected > 0);
-  DeleteItem->setEnabled(selected > 0);
-  PopupCopyRight->setEnabled(selected > 0);
-  PopupCopyLeft->setEnabled(selected > 0);
-  PopupDelete->setEnabled(selected > 0);
-  RenameItem->setVisible(singleFile);
-  PopupRename->setVisible(singleFile);
-  LinkOpenItem->setVisible(LinkSide > 0 && singleFile);
-  if (LinkSide > 0) {
-    LinkOpenItem->setText(QString("Open in Viewer with \"%1\"")
-                              .arg(FileNameToQString(LinkEntry ? LinkRelative : std::string())));
-  }
-  bool acquire = selected == 1 && !ComparisonTree.CutoffDisabled;
-  bool expand = OnlyFoldersSelected();
-  bool base = selected == 1 && focused && focused->IsFolderRow();
-  AcquireCutoffItem->setVisible(acquire);
-  ExpandSubfoldersItem->setVisible(expand);
-  SetBaseFolderItem->setVisible(base);
-  PopupSeparator->setVisible(acquire || expand || base);
+  PopupOpen->setEnabled(c.OpenEnabled);
+  OpenWithItem->setVisible(c.OpenWithVisible);
+  PopupOpenWith->setVisible(c.OpenWithVisible);
+  QuickCompareItem->setEnabled(c.QuickCompareEnabled);
+  LinkItem->setVisible(c.LinkVisible);
+  PopupLink->setVisible(c.LinkVisible);
+  CopyRightItem->setEnabled(c.CopyEnabled);
+  CopyLeftItem->setEnabled(c.CopyEnabled);
+  DeleteItem->setEnabled(c.DeleteEnabled);
+  PopupCopyRight->setEnabled(c.CopyEnabled);
+  PopupCopyLeft->setEnabled(c.CopyEnabled);
+  PopupDelete->setEnabled(c.DeleteEnabled);
+  RenameItem->setVisible(c.RenameVisible);
+  PopupRename->setVisible(c.RenameVisible);
+  LinkOpenItem->setVisible(c.LinkOpenVisible);
+  if (Link.Active()) LinkOpenItem->setText(FileNameToQString(c.LinkOpenCaption));
+  AcquireCutoffItem->setVisible(c.AcquireCutoffVisible);
+  ExpandSubfoldersItem->setVisible(c.ExpandSubfoldersVisible);
+  SetBaseFolderItem->setVisible(c.SetBaseFolderVisible);
+  PopupSeparator->setVisible(c.PopupSeparatorVisible);
   MainToolbar->setVisible(ToolbarItem->isChecked());
   Statusbar->setVisible(StatusbarItem->isChecked());
   Legend->setVisible(LegendItem->isChecked());

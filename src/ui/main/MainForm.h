@@ -2,7 +2,9 @@
 // TMainForm: the folder comparison window, the program's main window. It shows the comparison
 // tree's display list side by side under two folder headers, with a legend and a two-part status
 // bar, and turns menus, buttons, keys, mouse and drops into calls of the engine's operations. It
-// holds no model of its own: the rows live in the comparison tree.
+// holds no model of its own: the rows live in the comparison tree, and the folder engine decides
+// which commands apply (folders/FolderCommands.h), the selection rules, the link, each half's
+// colour category and texts, and the status and header texts; the window shows what they give.
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
@@ -10,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "core/OptionsMain.h"
 #include "fileops/BatchState.h"
 #include "folders/DisplayList.h"
+#include "folders/FolderLink.h"
+#include "folders/FolderStatus.h"
+#include "folders/TreeCompare.h"
+#include "platform/Side.h"
 #include "tools/OpenWithMenu.h"
 #include "ui/main/RowPainter.h"
 
@@ -43,9 +50,9 @@ class TMainForm : public QMainWindow {
   // Layout.
   TToolbarControl* MainToolbar;
   QWidget* HeaderPanel;
-  std::array<QLabel*, 3> Header{};  // [1] left, [2] right
-  std::array<QToolButton*, 3> Browse{};
-  std::array<QToolButton*, 3> TimeZoneAdjust{};
+  TBySide<QLabel*> Header{};
+  TBySide<QToolButton*> Browse{};
+  TBySide<QToolButton*> TimeZoneAdjust{};
   TCompareList* ListBox;
   QFrame* Legend;
   QFrame* LegendPanel;
@@ -70,7 +77,7 @@ class TMainForm : public QMainWindow {
   QAction* ToolbarItem;
   QAction* StatusbarItem;
   QAction* LegendItem;
-  std::array<QAction*, 8> FilterItems{};
+  std::array<QAction*, ShowFilterCount> FilterItems{};
   std::array<QAction*, 4> SortItems{};
   std::array<QAction*, 4> SortButtons{};
   QMenu* FunctionsPopup;
@@ -94,25 +101,17 @@ class TMainForm : public QMainWindow {
   std::vector<QAction*> HiddenButtons;
 
   // Window state.
-  int ActiveSide = 1;
+  TSide ActiveSide = sdLeft;
   int PressedRow = -1;
-  int LinkSide = 0;
-  int LinkRow = -1;
-  const TEntry* LinkEntry = nullptr;
-  std::string LinkPath;      // the linked entry's full path, read when it was linked
-  std::string LinkRelative;  // and its path below its base folder
-  std::array<int64_t, 3> FreeSpace{-1, -1, -1};
-  std::array<std::string, 3> StatusText{};
+  TFolderLink Link;
+  TBySide<int64_t> FreeSpace{{-1, -1}};
+  TBySide<std::string> StatusText{};
   bool SelectOlderNext = false;
   bool FirstActivation = true;
   bool Shown = false;
-  bool AutoPick = true;
-  bool ShowArchive = false;
-  bool TimeButtons = false;
-  bool ColorSpots = true;
-  bool ConfirmCopy = true;
-  bool ConfirmCreate = true;
-  bool ConfirmReadonly = true;
+  // The "Directory Window" options; the options dialog edits them in place.
+  TMainOptions Options;
+  // What drawing the rows takes from the options (fonts and colours as Qt values).
   TRowStyle Style;
 
   // Opens a pair (OpenPair unless a test puts its own here).
@@ -133,15 +132,15 @@ class TMainForm : public QMainWindow {
   TEntryCompare* RowAt(int index) const;
   TEntryCompare* FocusedRow() const;
   TEntryCompare* PressedRowObject() const;
-  void SetActiveSide(int side);
-  void ApplyDisplayMode(int mode);
+  void SetActiveSide(TSide side);
+  void ApplyShowFilter(TShowFilter filter);
   // The list's font, item height, colours and flags after the options changed.
   void ApplyOptions();
 
  public slots:
   void FormActivate();
   void SessionSettingsClick();
-  void SynchronizeClick(int direction);
+  void SynchronizeClick(TSide from);
   void OpenClick();
   // A choice of the "Open &With" entries: caption names a Send To entry or a plugin.
   void OpenWithClick(const QString& caption);
@@ -149,14 +148,14 @@ class TMainForm : public QMainWindow {
   void LinkOpenClick();
   void CancelLinkClick();
   void QuickCompareClick();
-  void CopyClick(int direction);
+  void CopyClick(TSide from);
   void DeleteClick();
   void RenameClick();
   void BackupClick();
   void ComparisonInfoClick();
   void SelectAllClick();
   void SelectNewerClick();
-  void TimeZoneClick(int side);
+  void TimeZoneClick(TSide side);
   void TimeZoneChosen(int hours);
   void ModifyClick();
   void FindFilenameClick();
@@ -206,9 +205,8 @@ class TMainForm : public QMainWindow {
   void BuildOpenWithMenus();
   // Runs a command; an error it raises is shown in an error box instead of leaving the event loop.
   void RunCommand(const std::function<void()>& command);
-  bool SingleFileSelected() const;
-  bool OnlyFoldersSelected() const;
   void ReadFreeSpace();
+  const std::string& BaseFolderOf(TSide side) const;
   TCopyOptions CopyOptions() const;
   void UpdateTimeZoneButtons();
   QAction* AddItem(QMenu* menu, const QString& caption, const QString& hint,

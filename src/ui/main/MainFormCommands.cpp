@@ -8,16 +8,22 @@
 
 #include "core/Globals.h"
 #include "core/ui/PickDirs.h"
-#include "selection/SelectionCompare.h"
 #include "fileops/CopyFiles.h"
 #include "fileops/DeleteFiles.h"
 #include "fileops/RenameEntry.h"
+#include "folders/ComparisonCounts.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "folders/FolderCommands.h"
+#include "folders/FolderSelection.h"
+#include "folders/FolderTexts.h"
+#include "folders/SelectedRows.h"
+#include "folders/SessionFolders.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
 #include "report/ui/ReportForm.h"
+#include "selection/SelectionCompare.h"
 #include "tools/ui/OpenWithMenu.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/CompareList.h"
@@ -29,29 +35,28 @@
 
 namespace duovex {
 
-void TMainForm::SetActiveSide(int side) {
+void TMainForm::SetActiveSide(TSide side) {
   if (side == ActiveSide) return;
   ActiveSide = side;
   UpdateHeaders();
 }
 
-void TMainForm::ApplyDisplayMode(int mode) {
-  FilterItems[static_cast<size_t>(mode)]->setChecked(true);
-  ComparisonTree.SetDisplayMode(static_cast<DisplayMode>(mode));
+void TMainForm::ApplyShowFilter(TShowFilter filter) {
+  FilterItems[filter]->setChecked(true);
+  ComparisonTree.SetShowFilter(filter);
   ComparisonTree.Refresh();
   LayoutHeaders();
   UpdateCommands();
 }
 
 void TMainForm::SetFilterButtons() {
-  int filter = CurrentSession.DisplayFilter();
-  if (filter >= 0 && filter <= 5) FilterItems[static_cast<size_t>(filter)]->setChecked(true);
-  BackupItem->setChecked(CurrentSession.BackupsOnLoad());
   QAction* checked = FilterGroup->checkedAction();
-  int mode = 0;
-  for (int i = 0; i < 8; ++i)
-    if (FilterItems[static_cast<size_t>(i)] == checked) mode = i;
-  ApplyDisplayMode(mode);
+  int current = 0;
+  for (int i = 0; i < ShowFilterCount; ++i)
+    if (FilterItems[static_cast<size_t>(i)] == checked) current = i;
+  BackupItem->setChecked(CurrentSession.BackupsOnLoad());
+  ApplyShowFilter(
+      static_cast<TShowFilter>(SessionShowFilter(CurrentSession.DisplayFilter(), current)));
 }
 
 void TMainForm::RunCommand(const std::function<void()>& command) {
@@ -79,42 +84,31 @@ void TMainForm::SessionSettingsClick() {
 
 TCopyOptions TMainForm::CopyOptions() const {
   TCopyOptions options;
-  options.ConfirmCopy = ConfirmCopy;
-  options.ConfirmCreate = ConfirmCreate;
-  options.ConfirmReadonly = ConfirmReadonly;
+  options.ConfirmCopy = Options.ConfirmCopy;
+  options.ConfirmCreate = Options.ConfirmCreate;
+  options.ConfirmReadonly = Options.ConfirmReadonly;
   options.MakeBackups = BackupItem->isChecked();
   return options;
 }
 
-void TMainForm::SynchronizeClick(int direction) {
-  if (SynchronizeSides(Items, static_cast<TSide>(direction), CopyOptions())) ReadFreeSpace();
+void TMainForm::SynchronizeClick(TSide from) {
+  if (SynchronizeSides(Items, from, CopyOptions())) ReadFreeSpace();
   ListBox->viewport()->update();
   UpdateCommands();
 }
 
 void TMainForm::ClearLink() {
-  bool had = LinkSide > 0;
-  LinkSide = 0;
-  LinkRow = -1;
-  LinkEntry = nullptr;
-  LinkPath.clear();
-  LinkRelative.clear();
+  bool had = Link.Active();
+  Link.Clear();
   if (had) ListBox->viewport()->update();
 }
 
 void TMainForm::OpenClick() {
   TEntryCompare* row = FocusedRow();
   if (!row) return;
-  if (row->IsFolderRow()) {
-    auto* folder = static_cast<TFolderCompare*>(row);
-    if (folder->Expanded)
-      ComparisonTree.CollapseRow(*folder);
-    else
-      ComparisonTree.ExpandRow(*folder);
-  } else {
-    std::string left = row->Left ? FullPath(*row->Left) : std::string();
-    std::string right = row->Right ? FullPath(*row->Right) : std::string();
-    if (PairOpener(left, right) == 1 && RowAt(row->DisplayIndex) == row)
+  if (!ToggleFolderRow(ComparisonTree, *row)) {
+    TRowPaths paths = RowPaths(*row);
+    if (PairOpener(paths.Left, paths.Right) == 1 && RowAt(row->DisplayIndex) == row)
       ComparisonTree.ReevaluateRow(*row);
     ClearLink();
   }
@@ -122,40 +116,30 @@ void TMainForm::OpenClick() {
 }
 
 void TMainForm::LinkClick() {
-  if (LinkSide > 0) {
+  if (Link.Active()) {
     LinkOpenClick();
     return;
   }
-  TEntryCompare* row = PressedRowObject();
-  if (!row || row->IsFolderRow() || !row->EntryOn(static_cast<TSide>(ActiveSide))) return;
-  LinkSide = ActiveSide;
-  LinkRow = PressedRow;
-  LinkEntry = row->EntryOn(static_cast<TSide>(ActiveSide));
-  LinkPath = FullPath(*LinkEntry);
-  LinkRelative = RelativePath(*LinkEntry);
+  if (!Link.Set(Items, PressedRow, ActiveSide)) return;
   ListBox->viewport()->update();
   UpdateCommands();
 }
 
 void TMainForm::LinkOpenClick() {
   TEntryCompare* row = PressedRowObject();
-  if (LinkSide <= 0 || !row || row->IsFolderRow() || !row->EntryOn(static_cast<TSide>(ActiveSide)))
-    return;
-  TEntry* entry = row->EntryOn(static_cast<TSide>(ActiveSide));
-  std::string path = FullPath(*entry);
-  if (entry == LinkEntry && path == LinkPath) {
+  TEntry* entry = FileEntryOn(row, ActiveSide);
+  if (!Link.Active() || !entry) return;
+  if (Link.IsLinked(*entry)) {
     ClearLink();
     UpdateCommands();
     return;
   }
   // The linked row may have been freed since (a folder collapsed): it is re-read only while the
   // list still holds it with the linked entry.
-  TEntryCompare* linked = RowAt(LinkRow);
-  bool linkedShown = linked && linked->EntryOn(static_cast<TSide>(LinkSide)) == LinkEntry;
-  if (PairOpener(LinkPath, path) == 1) {
+  TEntryCompare* linked = Link.ShownRow(Items);
+  if (PairOpener(Link.Path, FullPath(*entry)) == 1) {
     ComparisonTree.ReevaluateRow(*row);
-    if (linkedShown && linked != row && RowAt(LinkRow) == linked)
-      ComparisonTree.ReevaluateRow(*linked);
+    if (linked && linked != row && RowAt(Link.Row) == linked) ComparisonTree.ReevaluateRow(*linked);
   }
   ClearLink();
   UpdateCommands();
@@ -168,12 +152,11 @@ void TMainForm::CancelLinkClick() {
 
 void TMainForm::OpenWithClick(const QString& caption) {
   TEntryCompare* row = FocusedRow();
-  if (!row || row->IsFolderRow() || !row->EntryOn(static_cast<TSide>(ActiveSide))) return;
+  if (!FileEntryOn(row, ActiveSide)) return;
   int index = Items.FocusIndex;
-  std::string left = row->Left ? FullPath(*row->Left) : std::string();
-  std::string right = row->Right ? FullPath(*row->Right) : std::string();
-  TOpenWithOutcome outcome =
-      OpenWithFromFolderWindow(OpenWithToolName(FromQString(caption)), left, right, ActiveSide);
+  TRowPaths paths = RowPaths(*row);
+  TOpenWithOutcome outcome = OpenWithFromFolderWindow(OpenWithToolName(FromQString(caption)),
+                                                      paths.Left, paths.Right, ActiveSide);
   // The row is re-read only while the list still holds it where it was handed out.
   auto reread = [this, row, index] {
     if (RowAt(index) == row) ComparisonTree.ReevaluateRow(*row);
@@ -203,9 +186,9 @@ void TMainForm::QuickCompareClick() {
   UpdateCommands();
 }
 
-void TMainForm::CopyClick(int direction) {
+void TMainForm::CopyClick(TSide from) {
   if (Items.SelectedCount() == 0) return;
-  if (CopySelection(Items, static_cast<TSide>(direction), CopyOptions())) ReadFreeSpace();
+  if (CopySelection(Items, from, CopyOptions())) ReadFreeSpace();
   ListBox->viewport()->update();
   UpdateCommands();
 }
@@ -219,8 +202,8 @@ void TMainForm::DeleteClick() {
 }
 
 void TMainForm::RenameClick() {
-  if (!SingleFileSelected()) return;
-  RenameRowEntry(*FocusedRow(), static_cast<TSide>(ActiveSide));
+  if (!SingleFileSelected(Items, ActiveSide)) return;
+  RenameRowEntry(*FocusedRow(), ActiveSide);
   ListBox->viewport()->update();
   UpdateCommands();
 }
@@ -230,25 +213,7 @@ void TMainForm::BackupClick() {
 }
 
 void TMainForm::ComparisonInfoClick() {
-  TComparisonCounts counts;
-  for (int i = 0; i < Items.Count(); ++i) {
-    const TEntryCompare* row = Items.Row(i);
-    if (row->IsFolderRow()) continue;
-    switch (row->Status) {
-      case 0:
-        ++counts.Matches;
-        break;
-      case 3:
-        ++counts.LeftOnly;
-        break;
-      case 4:
-        ++counts.RightOnly;
-        break;
-      default:
-        ++counts.Mismatches;
-    }
-  }
-  TComparisonInfo info(counts, this);
+  TComparisonInfo info(CountComparison(Items), this);
   info.exec();
   UpdateCommands();
 }
@@ -263,15 +228,7 @@ void TMainForm::SelectAllClick() {
 }
 
 void TMainForm::SelectNewerClick() {
-  for (int i = 0; i < Items.Count(); ++i) {
-    const TEntryCompare* row = Items.Row(i);
-    bool select = false;
-    if (!row->IsFolderRow() && row->Left && row->Right) {
-      int order = CompareFileTimes(row->Left->Time, row->Right->Time);
-      select = SelectOlderNext ? order < 0 : order > 0;
-    }
-    Items.SetSelected(i, select);
-  }
+  SelectNewer(Items, SelectOlderNext);
   SelectOlderNext = !SelectOlderNext;
   ListBox->SetFocusIndex(Items.Count() > 0 ? 0 : -1);
   ListBox->viewport()->update();
@@ -279,7 +236,7 @@ void TMainForm::SelectNewerClick() {
   UpdateCommands();
 }
 
-void TMainForm::TimeZoneClick(int side) {
+void TMainForm::TimeZoneClick(TSide side) {
   SetActiveSide(side);
   QToolButton* zone = TimeZoneAdjust[side];
   QPoint below = zone->isVisible()
@@ -302,33 +259,16 @@ void TMainForm::ModifyClick() {
   if (MessageDlg("Change actual timestamps on selected files to match display?",
                  MsgKind::Confirmation, mbYes | mbNo) != mrYes)
     return;
-  for (int i = 0; i < Items.Count(); ++i) {
-    if (!Items.Selected(i)) continue;
-    if (TEntry* entry = Items.Row(i)->EntryOn(static_cast<TSide>(ActiveSide)))
-      entry->AdjustTimestamp(offset);
-  }
+  AdjustSelectedTimestamps(Items, ActiveSide, offset);
   UpdateCommands();
 }
 
 void TMainForm::FindFilenameClick() {
   FindFilename->OnFind = [this](const std::string& text) {
-    if (Items.SelectedCount() == 1 && Items.FocusIndex >= 0 && Items.Selected(Items.FocusIndex))
-      Items.SetSelected(Items.FocusIndex, false);
-    else
-      Items.SelectAll(false);
-    for (int i = 0; i < Items.Count(); ++i) {
-      const TEntryCompare* row = Items.Row(i);
-      if (row->IsFolderRow()) continue;
-      bool match = false;
-      for (const TEntry* entry : {row->Left, row->Right})
-        if (entry && entry->Name.size() >= text.size() &&
-            SameTextIgnoringCase(entry->Name.substr(0, text.size()), text))
-          match = true;
-      if (!match) continue;
-      Items.SetSelected(i, true);
-      ListBox->SetTopIndex(std::max(i - 3, 0));
-      ListBox->SetFocusIndex(i);
-      break;
+    int found = SelectFirstNamed(Items, text);
+    if (found >= 0) {
+      ListBox->SetTopIndex(std::max(found - 3, 0));
+      ListBox->SetFocusIndex(found);
     }
     ListBox->viewport()->update();
     PressedRow = Items.FocusIndex;
@@ -339,10 +279,7 @@ void TMainForm::FindFilenameClick() {
 }
 
 void TMainForm::RecaptionCutoff() {
-  QString caption = "Set &Cutoff";
-  if (!ComparisonTree.CutoffDisabled)
-    caption += " (" + ToQString(FileTimeText(ComparisonTree.Cutoff)) + ")";
-  CutoffItem->setText(caption);
+  CutoffItem->setText(ToQString(CutoffCaption(ComparisonTree)));
 }
 
 void TMainForm::CutoffChanged() {
@@ -357,13 +294,14 @@ void TMainForm::CutoffClick() {
   if (form.exec() == QDialog::Accepted) {
     ComparisonTree.Cutoff = form.Cutoff;
     ComparisonTree.CutoffDisabled = form.Disabled;
+    Options.CutoffDisabled = form.Disabled;
     CutoffChanged();
   }
 }
 
 void TMainForm::AcquireCutoffClick() {
   TEntryCompare* row = PressedRowObject();
-  const TEntry* entry = row ? row->EntryOn(static_cast<TSide>(ActiveSide)) : nullptr;
+  const TEntry* entry = row ? row->EntryOn(ActiveSide) : nullptr;
   if (!entry) return;
   ComparisonTree.Cutoff = entry->Time;
   CutoffChanged();
@@ -385,29 +323,15 @@ void TMainForm::RefreshClick() {
 }
 
 void TMainForm::ExpandSubfoldersClick() {
-  int selected = Items.SelectedCount();
-  if (selected == 1) {
-    TEntryCompare* row = FocusedRow();
-    if (row && row->IsFolderRow()) ComparisonTree.ExpandBelow(static_cast<TFolderCompare*>(row));
-  } else if (selected > 1) {
-    // Expansion inserts unselected rows below each folder; the length is read anew each time.
-    for (int i = 0; i < Items.Count(); ++i) {
-      if (!Items.Selected(i) || !Items.Row(i)->IsFolderRow()) continue;
-      if (!ComparisonTree.ExpandBelow(static_cast<TFolderCompare*>(Items.Row(i)))) break;
-    }
-  }
+  ExpandSelectedFolders(ComparisonTree, Items);
   UpdateCommands();
 }
 
 void TMainForm::SetBaseFolderClick() {
   TEntryCompare* row = PressedRowObject();
-  const TEntry* entry = row ? row->EntryOn(static_cast<TSide>(ActiveSide)) : nullptr;
+  const TEntry* entry = row ? row->EntryOn(ActiveSide) : nullptr;
   if (!entry) return;
-  std::string path = FullPath(*entry);
-  if (ActiveSide == 1)
-    CurrentSession.SetLeftFolder(path);
-  else
-    CurrentSession.SetRightFolder(path);
+  SetBaseFolder(CurrentSession, ActiveSide, FullPath(*entry));
   SetCaption();
   StartComparison();
   ListBox->setFocus();

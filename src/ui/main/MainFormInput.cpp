@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 
 #include "core/Globals.h"
+#include "folders/FolderSelection.h"
+#include "folders/SessionFolders.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtText.h"
 #include "ui/main/CompareList.h"
@@ -18,8 +20,8 @@ namespace duovex {
 
 namespace {
 
-int SideOfPoint(const TCompareList& list, int x) {
-  return x > list.viewport()->width() / 2 ? 2 : 1;
+TSide SideOfPoint(const TCompareList& list, int x) {
+  return SideAt(x, list.viewport()->width());
 }
 
 }  // namespace
@@ -37,10 +39,7 @@ void TMainForm::PopupAt(const QPoint& pos) {
   int index = ListBox->IndexAt(pos);
   if (index >= 0) {
     if (!Items.Selected(index)) {
-      if (Items.SelectedCount() == 1 && Items.FocusIndex >= 0 && Items.Selected(Items.FocusIndex))
-        Items.SetSelected(Items.FocusIndex, false);
-      else
-        Items.SelectAll(false);
+      ClearForPress(Items);
       Items.SetSelected(index, true);
     }
     PressedRow = index;
@@ -50,7 +49,7 @@ void TMainForm::PopupAt(const QPoint& pos) {
     UpdateHeaders();
   }
   UpdateCommands();
-  QMenu* popup = LinkSide > 0 ? LinkPopup : FunctionsPopup;
+  QMenu* popup = Link.Active() ? LinkPopup : FunctionsPopup;
   popup->popup(ListBox->viewport()->mapToGlobal(pos));
 }
 
@@ -70,7 +69,7 @@ void TMainForm::ListKey(QKeyEvent* event, bool& handled) {
     case Qt::Key_Menu:
       if (const TEntryCompare* row = FocusedRow()) {
         QRect rect = ListBox->ItemRect(row->DisplayIndex);
-        int x = ActiveSide == 2 ? ListBox->viewport()->width() / 2 + 10 : 10;
+        int x = ActiveSide == sdRight ? ListBox->viewport()->width() / 2 + 10 : 10;
         PopupAt(QPoint(x, rect.bottom() - 2));
       }
       return;
@@ -78,11 +77,11 @@ void TMainForm::ListKey(QKeyEvent* event, bool& handled) {
     case Qt::Key_Right: {
       bool right = event->key() == Qt::Key_Right;
       if (mods == Qt::NoModifier) {
-        SetActiveSide(right ? 2 : 1);
+        SetActiveSide(right ? sdRight : sdLeft);
         Statusbar->update();
       } else if (mods == Qt::ControlModifier) {
         QAction* copy = right ? CopyRightItem : CopyLeftItem;
-        if (copy->isEnabled()) CopyClick(right ? 1 : 2);
+        if (copy->isEnabled()) CopyClick(right ? sdLeft : sdRight);
       }
       return;  // with Shift or Alt: ignored, and never a sideways scroll
     }
@@ -110,7 +109,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     LayoutHeaders();
   } else if (event->type() == QEvent::MouseButtonPress ||
              event->type() == QEvent::MouseButtonDblClick) {
-    for (int side = 1; side <= 2; ++side)
+    for (TSide side : {sdLeft, sdRight})
       if (watched == Header[side]) SetActiveSide(side);
   }
   return QMainWindow::eventFilter(watched, event);
@@ -144,24 +143,15 @@ void TMainForm::dropEvent(QDropEvent* event) {
 void TMainForm::DropNames(const QStringList& dropped, const QPoint& globalPos) {
   if (dropped.isEmpty()) return;
   QStringList names = dropped.mid(0, 2);
-  int side = ActiveSide;
-  for (int s = 1; s <= 2; ++s)
+  TSide side = ActiveSide;
+  for (TSide s : {sdLeft, sdRight})
     if (Header[s]->rect().contains(Header[s]->mapFromGlobal(globalPos))) side = s;
   QPoint inList = ListBox->viewport()->mapFromGlobal(globalPos);
   if (ListBox->viewport()->rect().contains(inList)) side = SideOfPoint(*ListBox, inList.x());
   SetActiveSide(side);
-  auto setFolder = [](int s, const QString& name) {
-    std::string path = FromQString(name);
-    if (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (s == 1)
-      CurrentSession.SetLeftFolder(path);
-    else
-      CurrentSession.SetRightFolder(path);
-  };
-  setFolder(side, names[0]);
-  if (names.size() > 1) setFolder(3 - side, names[1]);
-  CurrentSession.Filters.Clear();
-  CurrentSession.Filters.Add("*.*");
+  std::vector<std::string> folders;
+  for (const QString& name : names) folders.push_back(FromQString(name));
+  TakeDroppedFolders(CurrentSession, side, folders);
   SetCaption();
   StartComparison();
   ListBox->setFocus();

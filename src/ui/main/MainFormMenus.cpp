@@ -10,6 +10,7 @@
 #include "core/SessionList.h"
 #include "core/SettingsKeys.h"
 #include "core/ui/HelpContext.h"
+#include "folders/FolderTexts.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtText.h"
 #include "report/ui/ReportCommands.h"
@@ -24,26 +25,26 @@ namespace duovex {
 
 namespace {
 
-const char* const FilterCaptions[8] = {"Show &Any Files",
-                                       "Show Mismatched &Files",
-                                       "Show &Matching Files",
-                                       "Show &Double Sides",
-                                       "Show Mismatched Do&uble Sides",
-                                       "Show &Single Sides",
-                                       "Show Left Side &Older Files",
-                                       "Show Left Side &Newer Files"};
-const char* const FilterHints[8] = {"Show any files",
-                                    "Only show mismatched files",
-                                    "Only show matching files",
-                                    "Only show files on both sides",
-                                    "Only show mismatched files on both sides",
-                                    "Only show files on one side and not the other",
-                                    "Only show left side older files",
-                                    "Only show left side newer files"};
-const ToolGlyph FilterGlyphs[8] = {ToolGlyph::AnyFiles,         ToolGlyph::Mismatched,
-                                   ToolGlyph::Matching,         ToolGlyph::DoubleSides,
-                                   ToolGlyph::MismatchedDouble, ToolGlyph::SingleSides,
-                                   ToolGlyph::LeftOlder,        ToolGlyph::LeftNewer};
+const char* const FilterCaptions[ShowFilterCount] = {"Show &Any Files",
+                                                     "Show Mismatched &Files",
+                                                     "Show &Matching Files",
+                                                     "Show &Double Sides",
+                                                     "Show Mismatched Do&uble Sides",
+                                                     "Show &Single Sides",
+                                                     "Show Left Side &Older Files",
+                                                     "Show Left Side &Newer Files"};
+const char* const FilterHints[ShowFilterCount] = {"Show any files",
+                                                  "Only show mismatched files",
+                                                  "Only show matching files",
+                                                  "Only show files on both sides",
+                                                  "Only show mismatched files on both sides",
+                                                  "Only show files on one side and not the other",
+                                                  "Only show left side older files",
+                                                  "Only show left side newer files"};
+const ToolGlyph FilterGlyphs[ShowFilterCount] = {
+    ToolGlyph::AnyFiles,    ToolGlyph::Mismatched,       ToolGlyph::Matching,
+    ToolGlyph::DoubleSides, ToolGlyph::MismatchedDouble, ToolGlyph::SingleSides,
+    ToolGlyph::LeftOlder,   ToolGlyph::LeftNewer};
 const char* const SortCaptions[4] = {"Sort by &Name", "Sort by T&ype", "Sort by &Date",
                                      "Sort by Si&ze"};
 const char* const SortHints[4] = {"Sort by name", "Sort by type", "Sort by date", "Sort by size"};
@@ -69,9 +70,10 @@ void TMainForm::CreateMenus() {
       QKeySequence("Ctrl+S"))
       ->setIcon(ToolIcon(ToolGlyph::Session));
   AddItem(FileMenu, "Synchronize Right -->", "Synchronize to right", [this] {
-    SynchronizeClick(1);
+    SynchronizeClick(sdLeft);
   })->setIcon(ToolIcon(ToolGlyph::SyncRight));
-  AddItem(FileMenu, "<-- Synchronize Left", "Synchronize to left", [this] { SynchronizeClick(2); });
+  AddItem(FileMenu, "<-- Synchronize Left", "Synchronize to left",
+          [this] { SynchronizeClick(sdRight); });
   FileMenu->addSeparator();
   OpenItem = AddItem(FileMenu, "&Open in Viewer", "", [this] { OpenClick(); });
   OpenWithItem = FileMenu->addAction("Open &With");
@@ -79,9 +81,11 @@ void TMainForm::CreateMenus() {
   QuickCompareItem =
       AddItem(FileMenu, "&Quick Compare", "Quick compare", [this] { QuickCompareClick(); });
   QuickCompareItem->setIcon(ToolIcon(ToolGlyph::QuickCompare));
-  CopyRightItem = AddItem(FileMenu, "Copy &Right -->", "Copy to right", [this] { CopyClick(1); });
+  CopyRightItem =
+      AddItem(FileMenu, "Copy &Right -->", "Copy to right", [this] { CopyClick(sdLeft); });
   CopyRightItem->setIcon(ToolIcon(ToolGlyph::CopyRight));
-  CopyLeftItem = AddItem(FileMenu, "<-- Copy &Left", "Copy to left", [this] { CopyClick(2); });
+  CopyLeftItem =
+      AddItem(FileMenu, "<-- Copy &Left", "Copy to left", [this] { CopyClick(sdRight); });
   CopyLeftItem->setIcon(ToolIcon(ToolGlyph::CopyLeft));
   DeleteItem = AddItem(FileMenu, "&Delete...", "Delete", [this] { DeleteClick(); });
   DeleteItem->setIcon(ToolIcon(ToolGlyph::Delete));
@@ -101,7 +105,8 @@ void TMainForm::CreateMenus() {
   });
   AddItem(FileMenu, "Comparison &Info...", "", [this] { ComparisonInfoClick(); });
   AddItem(FileMenu, "Save Snapshot...", "", [this] {
-    SnapshotCommand(this, ActiveSide == 2 ? ComparisonTree.RightBase() : ComparisonTree.LeftBase());
+    SnapshotCommand(this,
+                    ActiveSide == sdRight ? ComparisonTree.RightBase() : ComparisonTree.LeftBase());
     UpdateCommands();
   });
   FileMenu->addSeparator();
@@ -115,8 +120,8 @@ void TMainForm::CreateMenus() {
   AddItem(edit, "Select &Newer", "Select newer", [this] {
     SelectNewerClick();
   })->setIcon(ToolIcon(ToolGlyph::SelectNewer));
-  AddItem(edit, "Adjust &Left Time Zone", "", [this] { TimeZoneClick(1); });
-  AddItem(edit, "Adjust &Right Time Zone", "", [this] { TimeZoneClick(2); });
+  AddItem(edit, "Adjust &Left Time Zone", "", [this] { TimeZoneClick(sdLeft); });
+  AddItem(edit, "Adjust &Right Time Zone", "", [this] { TimeZoneClick(sdRight); });
 
   QMenu* search = bar->addMenu("&Search");
   AddItem(
@@ -125,9 +130,10 @@ void TMainForm::CreateMenus() {
   QMenu* filter = bar->addMenu("&Display Filter");
   FilterGroup = new QActionGroup(this);
   FilterGroup->setExclusive(true);
-  for (int mode = 0; mode < 8; ++mode) {
+  for (int mode = 0; mode < ShowFilterCount; ++mode) {
+    auto filterMode = static_cast<TShowFilter>(mode);
     QAction* item = AddItem(filter, FilterCaptions[mode], FilterHints[mode],
-                            [this, mode] { ApplyDisplayMode(mode); });
+                            [this, filterMode] { ApplyShowFilter(filterMode); });
     item->setCheckable(true);
     item->setIcon(ToolIcon(FilterGlyphs[mode]));
     item->setIconVisibleInMenu(false);
@@ -195,8 +201,8 @@ void TMainForm::CreatePopups() {
   PopupOpenWith = FunctionsPopup->addAction("Open &With");
   PopupLink = AddItem(FunctionsPopup, "Link", "", [this] { LinkClick(); });
   FunctionsPopup->addAction(QuickCompareItem);
-  PopupCopyRight = AddItem(FunctionsPopup, "Copy &Right-->", "", [this] { CopyClick(1); });
-  PopupCopyLeft = AddItem(FunctionsPopup, "<-- Copy &Left", "", [this] { CopyClick(2); });
+  PopupCopyRight = AddItem(FunctionsPopup, "Copy &Right-->", "", [this] { CopyClick(sdLeft); });
+  PopupCopyLeft = AddItem(FunctionsPopup, "<-- Copy &Left", "", [this] { CopyClick(sdRight); });
   PopupDelete = AddItem(FunctionsPopup, "&Delete...", "", [this] { DeleteClick(); });
   PopupRename = AddItem(FunctionsPopup, "Rena&me...", "", [this] { RenameClick(); });
   PopupSeparator = FunctionsPopup->addSeparator();
@@ -214,9 +220,7 @@ void TMainForm::CreatePopups() {
   TimeZonePopup = new QMenu(this);
   ModifyItem = AddItem(TimeZonePopup, "&Modify", "", [this] { ModifyClick(); });
   for (int hours = 12; hours >= -12; --hours) {
-    QString caption = hours == 0  ? QString("&None")
-                      : hours > 0 ? QString("+%1:00").arg(hours)
-                                  : QString("%1:00").arg(hours);
+    QString caption = ToQString(TimeZoneItemCaption(hours));
     QAction* item = AddItem(TimeZonePopup, caption, "", [this, hours] { TimeZoneChosen(hours); });
     item->setData(hours);
   }
@@ -243,9 +247,9 @@ void TMainForm::CreateToolbar() {
   add("SessionBtn", file[0]);
   add("SyncRightBtn", file[1]);
   MainToolbar->AddSpacer();
-  const char* const filterNames[8] = {"AnyFilesBtn",    "MismatchedBtn",       "MatchingBtn",
-                                      "DoubleSidesBtn", "MismatchedDoubleBtn", "SingleSidesBtn",
-                                      "LeftOlderBtn",   "LeftNewerBtn"};
+  const char* const filterNames[ShowFilterCount] = {
+      "AnyFilesBtn",         "MismatchedBtn",  "MatchingBtn",  "DoubleSidesBtn",
+      "MismatchedDoubleBtn", "SingleSidesBtn", "LeftOlderBtn", "LeftNewerBtn"};
   for (size_t i = 0; i < FilterItems.size(); ++i) add(filterNames[i], FilterItems[i]);
   MainToolbar->AddSpacer();
   const QList<QAction*> view = menuBar()->actions()[4]->menu()->actions();
@@ -276,7 +280,7 @@ void TMainForm::CreateToolbar() {
     UpdateCommands();
   });
   hidden(ToolGlyph::Exit, "Exit program", [this] { close(); });
-  hidden(ToolGlyph::SyncLeft, "Synchronize to left", [this] { SynchronizeClick(2); });
+  hidden(ToolGlyph::SyncLeft, "Synchronize to left", [this] { SynchronizeClick(sdRight); });
   for (QAction* button : SortButtons) HiddenButtons.push_back(button);
   const char* const hiddenNames[] = {"ReportBtn",   "ExitBtn",     "SyncLeftBtn", "SortNameBtn",
                                      "SortTypeBtn", "SortDateBtn", "SortSizeBtn"};

@@ -5,11 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "core/CommonServices.h"
-#include "core/Globals.h"
 #include "folders/CompareRow.h"
 #include "folders/Entry.h"
-#include "folders/EntryComparison.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/TextCase.h"
@@ -47,14 +44,14 @@ struct HalfGeometry {
   int Left, Right, Top, Bottom;
 };
 
-void DrawHalf(QPainter& painter, const HalfGeometry& half, const TEntryCompare& row, int side,
+void DrawHalf(QPainter& painter, const HalfGeometry& half, const TEntryCompare& row, TSide side,
               const QColor& background, const QColor& stateColor, const QColor& textColor,
               const TRowStyle& style) {
   int depth = std::min(RowDepth(row), MaxTreeDepth);
-  const std::string& lines = side == 1 ? row.LeftLines : row.RightLines;
+  const std::string& lines = side == sdLeft ? row.LeftLines : row.RightLines;
   painter.setPen(style.PenColor);
   DrawTreeLines(painter, lines, depth, half.Left, half.Top, half.Bottom);
-  const TEntry* entry = row.EntryOn(static_cast<TSide>(side));
+  const TEntry* entry = row.EntryOn(side);
   if (!entry) return;
 
   int x = half.Left + depth * TreeCell;
@@ -83,11 +80,12 @@ void DrawHalf(QPainter& painter, const HalfGeometry& half, const TEntryCompare& 
   painter.setPen(textColor);
   painter.save();
   painter.setClipRect(nameRect, Qt::IntersectClip);
-  QString name = FileNameToQString(DisplayName(*entry, style.ShowArchive));
+  THalfTexts texts = HalfTexts(row, *entry, style.ShowArchive);
+  QString name = FileNameToQString(texts.Name);
   painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
   if (!folderRow) {
     // The size is written over the end of a long name, on the half's background.
-    QString size = QString::number(entry->Size);
+    QString size = ToQString(texts.Size);
     int width = QFontMetrics(style.Font).horizontalAdvance(size) + 4;
     QRect sizeRect(nameRect.right() - width + 1, nameRect.top(), width, nameRect.height());
     painter.fillRect(sizeRect, background);
@@ -97,37 +95,32 @@ void DrawHalf(QPainter& painter, const HalfGeometry& half, const TEntryCompare& 
   if (folderRow) return;
   QRect dateRect(nameRight + 8, half.Top, dateWidth, half.Bottom - half.Top);
   painter.drawText(dateRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   ToQString(FileTimeText(entry->Time)));
+                   ToQString(texts.Date));
 }
 
 }  // namespace
 
-QColor HalfColor(const TEntryCompare& row, int side, const TRowStyle& style) {
-  const TEntry* own = row.EntryOn(static_cast<TSide>(side));
-  const TEntry* other = row.EntryOn(OtherSide(static_cast<TSide>(side)));
-  if (style.LinkSide == side && own && own == style.LinkEntry) return QColor(0, 255, 0);
-  if (row.IsFolderRow()) return style.FontColor;
-  if (own && ComparisonTree.OlderThanCutoff(*own)) return style.OlderThanColor;
-  if (!other) return style.SingleSideColor;
-  if (row.Status == psMatch) return style.FontColor;
-  TimeOrder order = TimeRelation(row);
-  if (order != TimeOrder::Equal) {
-    bool ownNewer = (order == TimeOrder::LeftNewer) == (side == 1);
-    return ownNewer ? style.NewerColor : style.OlderColor;
+QColor LookColor(THalfLook look, const TRowStyle& style) {
+  switch (look) {
+    case hlLinked:
+      return QColor(0, 255, 0);
+    case hlOlderThan:
+      return style.OlderThanColor;
+    case hlSingleSide:
+      return style.SingleSideColor;
+    case hlNewer:
+      return style.NewerColor;
+    case hlOlder:
+      return style.OlderColor;
+    case hlPlain:
+      break;
   }
-  if (row.Status == psMismatch) return style.NewerColor;
   return style.FontColor;
 }
 
-std::string DisplayName(const TEntry& entry, bool showArchive) {
-  std::string letters;
-  if (showArchive && (entry.Attributes & atArchive)) letters += 'a';
-  if (entry.Attributes & atSystem) letters += 's';
-  if (entry.Attributes & atHidden) letters += 'h';
-  if (entry.Attributes & atReadOnly) letters += 'r';
-  std::string name = AsciiLower(entry.Name);
-  if (!letters.empty()) name += "  (" + letters + ")";
-  return name;
+QColor HalfColor(const TEntryCompare& row, TSide side, const TRowStyle& style,
+                 const TFolderLink& link) {
+  return LookColor(HalfLook(row, side, link, ComparisonTree), style);
 }
 
 int DateColumnWidth(const QFont& font) {
@@ -135,7 +128,7 @@ int DateColumnWidth(const QFont& font) {
 }
 
 void DrawCompareRow(QPainter& painter, const QRect& rect, const TEntryCompare& row, bool selected,
-                    const TRowStyle& style) {
+                    const TRowStyle& style, const TFolderLink& link) {
   int right = rect.x() + rect.width();
   int middle = right / 2;
   int top = rect.top();
@@ -144,15 +137,15 @@ void DrawCompareRow(QPainter& painter, const QRect& rect, const TEntryCompare& r
   painter.fillRect(QRect(QPoint(rect.left(), top), QPoint(middle - 1, bottom - 1)), background);
   painter.fillRect(QRect(QPoint(middle + 1, top), QPoint(right - 1, bottom - 1)), background);
 
-  QColor leftColor = HalfColor(row, 1, style);
-  QColor rightColor = HalfColor(row, 2, style);
+  QColor leftColor = HalfColor(row, sdLeft, style, link);
+  QColor rightColor = HalfColor(row, sdRight, style, link);
   bool highlightText = style.ColorSpots && selected;
   painter.setPen(style.DividerColor);
   painter.drawLine(middle, top, middle, bottom - 1);
 
-  DrawHalf(painter, {2, middle - 1, top, bottom}, row, 1, background, leftColor,
+  DrawHalf(painter, {2, middle - 1, top, bottom}, row, sdLeft, background, leftColor,
            highlightText ? style.HighlightText : leftColor, style);
-  DrawHalf(painter, {middle + 2, right, top, bottom}, row, 2, background, rightColor,
+  DrawHalf(painter, {middle + 2, right, top, bottom}, row, sdRight, background, rightColor,
            highlightText ? style.HighlightText : rightColor, style);
 }
 

@@ -1,19 +1,21 @@
 #pragma once
 // Drawing one row of the folder window's list: a left and a right half, each with its tree lines,
-// colour spot, folder picture, name with attribute letters, size and date, coloured by the state
-// of the pair.
+// colour spot, folder picture, name with attribute letters, size and date, in the colour of the
+// half's category (folders/RowLook.h decides the category and the texts).
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <string>
+
+#include "folders/RowLook.h"
 
 class QPainter;
 class QRect;
 
 namespace duovex {
 
-class TEntry;
 class TEntryCompare;
+class TFolderLink;
 
 // What the halves' colours and texts depend on besides the row.
 struct TRowStyle {
@@ -30,22 +32,20 @@ struct TRowStyle {
   QColor DividerColor = QColor(192, 192, 192);  // grey on a list of an unusual colour
   bool ColorSpots = true;
   bool ShowArchive = false;
-  int LinkSide = 0;  // 1 or 2 while an entry is linked
-  const TEntry* LinkEntry = nullptr;
   QPixmap ClosedFolder;
   QPixmap OpenFolder;
 };
 
-// The colour of side 1 or 2 of the row, by the first rule that applies.
-QColor HalfColor(const TEntryCompare& row, int side, const TRowStyle& style);
-// The name as the list shows it: lower case, then "  (" and the attribute letters and ")" when
-// any of archive (only with showArchive), system, hidden, read-only applies.
-std::string DisplayName(const TEntry& entry, bool showArchive);
+// The colour of a half's category.
+QColor LookColor(THalfLook look, const TRowStyle& style);
+// The colour of side's half of the row.
+QColor HalfColor(const TEntryCompare& row, TSide side, const TRowStyle& style,
+                 const TFolderLink& link);
 // Width of the date column: the template date-time text in the font plus 2.
 int DateColumnWidth(const QFont& font);
 // Draws the row into rect (the list's item rectangle).
 void DrawCompareRow(QPainter& painter, const QRect& rect, const TEntryCompare& row, bool selected,
-                    const TRowStyle& style);
+                    const TRowStyle& style, const TFolderLink& link);
 // Makes the bottom-left pixel's colour of the picture transparent.
 QPixmap WithTransparentCorner(const QPixmap& picture);
 

@@ -25,9 +25,9 @@ class TMainProperties : public TOptionsDialog {
   Q_OBJECT
 
  public:
-  // running: the window's current values, changed on apply; background: the list's colour, for
-  // the colour boxes. Applied is called after each apply with whether the comparison must start
-  // again (hidden files, folders or cutoff changed).
+  // running: the folder window's own options, edited in place on apply; background: the list's
+  // colour, for the colour boxes. Applied is called after each apply with whether the comparison
+  // must start again (hidden files, folders or cutoff changed).
   TMainProperties(TMainOptions& running, const QColor& background, QWidget* parent = nullptr);
 
   void FormShow();

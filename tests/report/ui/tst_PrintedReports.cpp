@@ -292,7 +292,7 @@ class TestPrintedReports : public QObject {
     QCOMPARE(lines[2], QString("Filters:  *.*"));
     QVERIFY(lines[4].startsWith("a.txt") && lines[5].startsWith("b.txt"));
 
-    form->SetActiveSide(2);
+    form->SetActiveSide(sdRight);
     AcceptFileDialog(QString::fromStdString(left.Path("snap.txt")));
     MenuItem(form->FileMenu, "Save Snapshot...")->trigger();
     QVERIFY(left.Read("snap.txt").rfind("D\t" + right.Root() + "\nF\ta.txt\t3\t", 0) == 0);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
@@ -43,7 +43,7 @@ class MainFormFixture {
   // The two fixture trees, listed by name with files of any kind shown.
   void SetUpTrees(const std::vector<TreeEntry>& left, const std::vector<TreeEntry>& right) {
     SortOrder = soName;
-    ComparisonTree.SetDisplayMode(DisplayMode::AnyFiles);
+    ComparisonTree.SetShowFilter(sfAnyFiles);
     Left = std::make_unique<TempTree>(left);
     Right = std::make_unique<TempTree>(right);
   }

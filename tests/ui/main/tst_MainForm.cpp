@@ -88,13 +88,13 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     std::vector<std::string> expected = {"both",      "leftdir",       "leftonly.txt", "newer.txt",
                                          "older.txt", "rightonly.txt", "same.txt",     "sizes.txt"};
     QCOMPARE(Names(), expected);
-    QVERIFY(Form->Header[1]->text().startsWith("        "));
-    QVERIFY(Form->Header[1]->toolTip().endsWith("/"));
-    QCOMPARE(Form->Header[1]->toolTip().toStdString(), Left->Root() + "/");
+    QVERIFY(Form->Header[sdLeft]->text().startsWith("        "));
+    QVERIFY(Form->Header[sdLeft]->toolTip().endsWith("/"));
+    QCOMPARE(Form->Header[sdLeft]->toolTip().toStdString(), Left->Root() + "/");
     // Files only: five on each side (one-sided ones included), byte totals of their sizes.
-    QTRY_VERIFY(Form->StatusText[1].rfind("5 file(s), 14 bytes", 0) == 0);
-    QVERIFY(Form->StatusText[2].rfind("5 file(s), 17 bytes", 0) == 0);
-    QVERIFY(Form->StatusText[1].find(" free on ") != std::string::npos);
+    QTRY_VERIFY(Form->StatusText[sdLeft].rfind("5 file(s), 14 bytes", 0) == 0);
+    QVERIFY(Form->StatusText[sdRight].rfind("5 file(s), 17 bytes", 0) == 0);
+    QVERIFY(Form->StatusText[sdLeft].find(" free on ") != std::string::npos);
     QVERIFY(Form->ListBox->hasFocus() || !Form->isActiveWindow());
   }
 
@@ -115,20 +115,20 @@ class MainFormTest : public QObject, public test::MainFormFixture {
         {"leftdir", s.FontColor, s.FontColor},
     };
     for (const Case& c : cases) {
-      QCOMPARE(HalfColor(Row(c.Row), 1, s), c.LeftColour);
-      QCOMPARE(HalfColor(Row(c.Row), 2, s), c.RightColour);
+      QCOMPARE(HalfColor(Row(c.Row), sdLeft, s, Form->Link), c.LeftColour);
+      QCOMPARE(HalfColor(Row(c.Row), sdRight, s, Form->Link), c.RightColour);
     }
     // A file exactly at the cutoff is older than it; a folder row never is.
     ComparisonTree.Cutoff = Row("same.txt").Left->Time;
-    QCOMPARE(HalfColor(Row("same.txt"), 1, s), s.OlderThanColor);
-    QCOMPARE(HalfColor(Row("both"), 1, s), s.FontColor);
+    QCOMPARE(HalfColor(Row("same.txt"), sdLeft, s, Form->Link), s.OlderThanColor);
+    QCOMPARE(HalfColor(Row("both"), sdLeft, s, Form->Link), s.FontColor);
     ComparisonTree.CutoffDisabled = true;
-    QCOMPARE(HalfColor(Row("same.txt"), 1, s), s.FontColor);
+    QCOMPARE(HalfColor(Row("same.txt"), sdLeft, s, Form->Link), s.FontColor);
     ComparisonTree.CutoffDisabled = false;
     ComparisonTree.Cutoff = DefaultCutoff;
     // Without the timestamp criterion every mismatch shows in the newer colour on both sides.
     CurrentSession.FolderRules.Set(fcTimestamp, false);
-    QCOMPARE(HalfColor(Row("sizes.txt"), 1, s), s.NewerColor);
+    QCOMPARE(HalfColor(Row("sizes.txt"), sdLeft, s, Form->Link), s.NewerColor);
     CurrentSession.FolderRules.Set(fcTimestamp, true);
   }
 
@@ -188,11 +188,11 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QVERIFY(Form->CopyRightItem->isEnabled() && Form->DeleteItem->isEnabled());
     QVERIFY(Form->AcquireCutoffItem->isVisible());
     QVERIFY(!Form->ExpandSubfoldersItem->isVisible() && !Form->SetBaseFolderItem->isVisible());
-    QVERIFY(Form->StatusText[1].rfind("Selected: 1 file(s)", 0) == 0);
+    QVERIFY(Form->StatusText[sdLeft].rfind("Selected: 1 file(s)", 0) == 0);
 
     // A left-only file with the right side active is not a single file.
     Click("leftonly.txt", Qt::NoModifier, 2);
-    QCOMPARE(Form->ActiveSide, 2);
+    QCOMPARE(Form->ActiveSide, sdRight);
     QVERIFY(!Form->RenameItem->isVisible());
 
     Click("both");
@@ -220,12 +220,12 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Open(Left->Root(), Right->Root());
     Click("both");
     Key(Qt::Key_Right);
-    QCOMPARE(Form->ActiveSide, 2);
+    QCOMPARE(Form->ActiveSide, sdRight);
     QCOMPARE(Form->ListBox->horizontalScrollBar()->value(), 0);
     Key(Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(Form->ActiveSide, 2);
+    QCOMPARE(Form->ActiveSide, sdRight);
     Key(Qt::Key_Left);
-    QCOMPARE(Form->ActiveSide, 1);
+    QCOMPARE(Form->ActiveSide, sdLeft);
 
     // Ctrl+Enter expands every folder below the selected one.
     Key(Qt::Key_Return, Qt::ControlModifier);
@@ -238,17 +238,10 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Form->PairOpener = [&](const std::string&, const std::string&) { return ++opened, 0; };
     Click("newer.txt");
     Key(Qt::Key_Space);
-    QCOMPARE(Form->LinkSide, 1);
-    QCOMPARE(HalfColor(Row("newer.txt"), 1,
-                       [&] {
-                         TRowStyle s = Form->Style;
-                         s.LinkSide = Form->LinkSide;
-                         s.LinkEntry = Form->LinkEntry;
-                         return s;
-                       }()),
-             QColor(0, 255, 0));
+    QVERIFY(Form->Link.Active() && Form->Link.Side == sdLeft);
+    QCOMPARE(HalfColor(Row("newer.txt"), sdLeft, Form->Style, Form->Link), QColor(0, 255, 0));
     Key(Qt::Key_Space);
-    QCOMPARE(Form->LinkSide, 0);
+    QVERIFY(!Form->Link.Active());
     QCOMPARE(opened, 0);
 
     // Linked, then Space on another file opens the two and clears the link.
@@ -262,7 +255,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Key(Qt::Key_Space);
     QCOMPARE(first, Left->Path("newer.txt"));
     QCOMPARE(second, Right->Path("older.txt"));
-    QCOMPARE(Form->LinkSide, 0);
+    QVERIFY(!Form->Link.Active());
 
     // Enter opens a file pair with both full paths, an empty one for a missing side.
     Click("leftonly.txt");
@@ -408,24 +401,24 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QTRY_VERIFY(!Form->FirstActivation);
     QCOMPARE(Form->windowTitle(), QString("Duovex - \"work\""));
     QCOMPARE(SessionList.Name(0), std::string("work"));
-    QVERIFY(!Form->TimeZoneAdjust[1]->isVisible());  // offsets 0, option off
+    QVERIFY(!Form->TimeZoneAdjust[sdLeft]->isVisible());  // offsets 0, option off
 
-    Form->TimeZoneClick(1);
+    Form->TimeZoneClick(sdLeft);
     QVERIFY(!Form->ModifyItem->isVisible());
     Form->TimeZonePopup->hide();
     Form->TimeZoneChosen(0);  // the same offset: still a new scan, name kept
     QCOMPARE(Form->windowTitle(), QString("Duovex - \"work\""));
     Form->TimeZoneChosen(2);
     QCOMPARE(Form->windowTitle(), QString("Duovex - \"<untitled>\""));
-    QVERIFY(Form->TimeZoneAdjust[1]->isVisible());
-    QCOMPARE(Form->TimeZoneAdjust[1]->text(), QString("+2:00"));
-    Form->TimeZoneClick(1);
+    QVERIFY(Form->TimeZoneAdjust[sdLeft]->isVisible());
+    QCOMPARE(Form->TimeZoneAdjust[sdLeft]->text(), QString("+2:00"));
+    Form->TimeZoneClick(sdLeft);
     QVERIFY(Form->ModifyItem->isVisible());
     Form->TimeZonePopup->hide();
     // Shifted by two hours, the left newer.txt is still newer and same.txt now differs.
     QCOMPARE(Row("same.txt").Status, uint8_t(2));
     Form->TimeZoneChosen(-5);
-    QCOMPARE(Form->TimeZoneAdjust[1]->text(), QString("-5:00"));
+    QCOMPARE(Form->TimeZoneAdjust[sdLeft]->text(), QString("-5:00"));
     Form->TimeZoneChosen(0);
   }
 
@@ -464,20 +457,20 @@ class MainFormTest : public QObject, public test::MainFormFixture {
       delete mime;
     };
     QString o = QString::fromStdString(other.Root());
-    drop({o}, Form->Header[2]);
+    drop({o}, Form->Header[sdRight]);
     QCOMPARE(CurrentSession.RightBaseFolder, other.Root());
     QCOMPARE(CurrentSession.LeftBaseFolder, Left->Root());
-    QCOMPARE(Form->ActiveSide, 2);
+    QCOMPARE(Form->ActiveSide, sdRight);
     QVERIFY(IndexOf("o.txt") >= 0);
     QCOMPARE(CurrentSession.Name, std::string("<untitled>"));
 
     // Three names: the first two count, the first on the side dropped on.
     QString l = QString::fromStdString(Left->Root()), r = QString::fromStdString(Right->Root());
-    drop({r, l, o}, Form->Header[1]);
+    drop({r, l, o}, Form->Header[sdLeft]);
     QCOMPARE(CurrentSession.LeftBaseFolder, Right->Root());
     QCOMPARE(CurrentSession.RightBaseFolder, Left->Root());
     QCOMPARE(CurrentSession.Filters.Count(), 1);
-    QCOMPARE(Form->ActiveSide, 1);
+    QCOMPARE(Form->ActiveSide, sdLeft);
   }
 
   void settingsReadAtShowAndWrittenAtClose() {
@@ -485,8 +478,17 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     ini.WriteString("Directory Window", "Cutoff", "0");
     ini.WriteBool("Directory Window", "Legend", false);
     ini.WriteBool("Directory Window", "MakeBackups", true);
+    ini.WriteBool("Directory Window", "ShowArchive", true);
+    ini.WriteBool("Directory Window", "TimeButtons", true);
+    ini.WriteInteger("Directory Window", "NewerColor", 0x00FF00);
     Open(Left->Root(), Right->Root());
     QVERIFY(ComparisonTree.CutoffDisabled);
+    // The options, held once by the window, and what drawing takes from them.
+    QVERIFY(Form->Options.CutoffDisabled && Form->Options.ShowArchive && Form->Options.TimeButtons);
+    QCOMPARE(Form->Options.NewerColor, 0x00FF00);
+    QCOMPARE(Form->Style.NewerColor, QColor(0, 255, 0));
+    QVERIFY(Form->Style.ShowArchive);
+    QVERIFY(Form->TimeZoneAdjust[sdLeft]->isVisible());  // shown without an offset
     QCOMPARE(Form->CutoffItem->text(), QString("Set &Cutoff"));
     QVERIFY(!Form->Legend->isVisible());
     QVERIFY(Form->BackupItem->isChecked());
@@ -533,17 +535,17 @@ class MainFormTest : public QObject, public test::MainFormFixture {
   // A count interrupted by a second request leaves the texts alone; the timer completes it.
   void statusCountDefersASecondRequest() {
     Open(Left->Root(), Right->Root());
-    QTRY_VERIFY(!Form->StatusText[1].empty());
-    Form->StatusText[1] = "before";
+    QTRY_VERIFY(!Form->StatusText[sdLeft].empty());
+    Form->StatusText[sdLeft] = "before";
     int calls = 0;
     Platform().ProcessMessages = [&] {
       if (++calls == 2) Form->CountStatus();  // a new request while counting
     };
     Form->CountStatus();
-    QCOMPARE(Form->StatusText[1], std::string("before"));
+    QCOMPARE(Form->StatusText[sdLeft], std::string("before"));
     Platform().ProcessMessages = [] { QCoreApplication::processEvents(); };
-    QTRY_VERIFY_WITH_TIMEOUT(Form->StatusText[1] != "before", 2000);
-    QVERIFY(Form->StatusText[1].rfind("5 file(s)", 0) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Form->StatusText[sdLeft] != "before", 2000);
+    QVERIFY(Form->StatusText[sdLeft].rfind("5 file(s)", 0) == 0);
   }
 };
 

@@ -90,7 +90,7 @@ class tst_OptionsHooks : public QObject {
       d.OkBtn->click();
     });
     QVERIFY(ShowMainOptions(*f.Form));
-    QVERIFY(f.Form->ShowArchive && f.Form->Style.ShowArchive);
+    QVERIFY(f.Form->Options.ShowArchive && f.Form->Style.ShowArchive);
     QCOMPARE(f.Form->Style.NewerColor, QColor(0, 128, 0));
     QVERIFY(ComparisonTree.ShowHidden);
     QCOMPARE(f.Rows(), 2);  // the comparison started again and shows the hidden file

@@ -1,0 +1,61 @@
+#include "folders/RowLook.h"
+
+#include "folders/CompareRow.h"
+#include "folders/Entry.h"
+#include "folders/EntryComparison.h"
+#include "folders/FileTimes.h"
+#include "folders/FolderLink.h"
+#include "folders/TreeCompare.h"
+#include "platform/TextCase.h"
+
+namespace duovex {
+
+THalfLook HalfLook(const TEntryCompare& row, TSide side, const TFolderLink& link,
+                   const TTreeCompare& tree) {
+  const TEntry* own = row.EntryOn(side);
+  const TEntry* other = row.EntryOn(OtherSide(side));
+  if (link.Active() && link.Side == side && own == link.Entry) return hlLinked;
+  if (row.IsFolderRow()) return hlPlain;
+  if (own && tree.OlderThanCutoff(*own)) return hlOlderThan;
+  if (!other) return hlSingleSide;
+  if (row.Status == psMatch) return hlPlain;
+  TimeOrder order = TimeRelation(row);
+  if (order != TimeOrder::Equal) {
+    bool ownNewer = (order == TimeOrder::LeftNewer) == (side == sdLeft);
+    return ownNewer ? hlNewer : hlOlder;
+  }
+  if (row.Status == psMismatch) return hlNewer;
+  return hlPlain;
+}
+
+std::string DisplayName(const TEntry& entry, bool showArchive) {
+  std::string letters;
+  if (showArchive && (entry.Attributes & atArchive)) letters += 'a';
+  if (entry.Attributes & atSystem) letters += 's';
+  if (entry.Attributes & atHidden) letters += 'h';
+  if (entry.Attributes & atReadOnly) letters += 'r';
+  std::string name = AsciiLower(entry.Name);
+  if (!letters.empty()) name += "  (" + letters + ")";
+  return name;
+}
+
+THalfTexts HalfTexts(const TEntryCompare& row, const TEntry& entry, bool showArchive) {
+  THalfTexts texts;
+  texts.Name = DisplayName(entry, showArchive);
+  if (!row.IsFolderRow()) {
+    texts.Size = std::to_string(entry.Size);
+    texts.Date = FileTimeText(entry.Time);
+  }
+  return texts;
+}
+
+std::vector<TLegendItem> LegendItems(const TTreeCompare& tree) {
+  std::vector<TLegendItem> items = {
+      {"Matching files", hlPlain}, {"Newer files", hlNewer}, {"Older files", hlOlder}};
+  if (!tree.CutoffDisabled)
+    items.push_back({"Older than " + FileTimeText(tree.Cutoff), hlOlderThan});
+  items.push_back({"Orphaned files", hlSingleSide});
+  return items;
+}
+
+}  // namespace duovex
