@@ -1,5 +1,6 @@
 #include "core/OptionsMain.h"
 
+#include "core/OptionFields.h"
 #include "core/SettingsKeys.h"
 #include "platform/SettingsFile.h"
 
@@ -22,48 +23,43 @@ bool RestartNeeded(const TMainOptions& before, const TMainOptions& after) {
          before.CutoffDisabled != after.CutoffDisabled;
 }
 
+namespace {
+
+// The options WriteMainOptions keeps, in the order of their keys in the section.
+template <typename TOptions, typename TVisitor>
+void MainOptionFields(TOptions& o, const TVisitor& field) {
+  field(s::AutoPickKey, o.AutoPick, s::AutoPickDefault);
+  field(s::ShowHiddenKey, o.ShowHidden, s::ShowHiddenDefault);
+  field(s::SubdirectoriesKey, o.ShowFolders, s::SubdirectoriesDefault);
+  field(s::ShowArchiveKey, o.ShowArchive, s::ShowArchiveDefault);
+  field(s::FlatButtonsKey, o.FlatButtons, s::FlatButtonsDefault);
+  field(s::ConfirmCopyKey, o.ConfirmCopy, s::ConfirmCopyDefault);
+  field(s::ConfirmCreateKey, o.ConfirmCreate, s::ConfirmCreateDefault);
+  field(s::ConfirmReadonlyKey, o.ConfirmReadonly, s::ConfirmReadonlyDefault);
+  field(s::ConfirmFileViewKey, o.ConfirmView, s::ConfirmFileViewDefault);
+  field(s::FontKey, o.FontText, s::DirFontDefault);
+  field(s::ReportFontKey, o.ReportFont, s::ReportFontDefault);
+  field(s::NewerColorKey, o.NewerColor, s::NewerColorDefault);
+  field(s::OlderColorKey, o.OlderColor, s::OlderColorDefault);
+  field(s::OlderThanColorKey, o.OlderThanColor, s::OlderThanColorDefault);
+  field(s::SingleSideColorKey, o.SingleSideColor, s::SingleSideColorDefault);
+  field(s::ColorSpotsKey, o.ColorSpots, s::ColorSpotsDefault);
+}
+
+}  // namespace
+
 TMainOptions ReadMainOptions(const TSettingsFile& ini) {
   const char* w = s::DirectoryWindow;
   TMainOptions o;
-  o.AutoPick = ini.ReadBool(w, s::AutoPickKey, s::AutoPickDefault);
-  o.ShowHidden = ini.ReadBool(w, s::ShowHiddenKey, s::ShowHiddenDefault);
-  o.ShowFolders = ini.ReadBool(w, s::SubdirectoriesKey, s::SubdirectoriesDefault);
-  o.ShowArchive = ini.ReadBool(w, s::ShowArchiveKey, s::ShowArchiveDefault);
+  MainOptionFields(o, TOptionReader(ini, w));
+  // The cutoff key holds a time or "0" for none; the time buttons' key is kept by their menu item.
   o.CutoffDisabled = ini.ReadString(w, s::CutoffKey, "") == s::CutoffNone;
-  o.ConfirmCopy = ini.ReadBool(w, s::ConfirmCopyKey, s::ConfirmCopyDefault);
-  o.ConfirmCreate = ini.ReadBool(w, s::ConfirmCreateKey, s::ConfirmCreateDefault);
-  o.ConfirmReadonly = ini.ReadBool(w, s::ConfirmReadonlyKey, s::ConfirmReadonlyDefault);
-  o.ConfirmView = ini.ReadBool(w, s::ConfirmFileViewKey, s::ConfirmFileViewDefault);
-  o.ColorSpots = ini.ReadBool(w, s::ColorSpotsKey, s::ColorSpotsDefault);
-  o.FlatButtons = ini.ReadBool(w, s::FlatButtonsKey, s::FlatButtonsDefault);
   o.TimeButtons = ini.ReadBool(w, s::TimeButtonsKey, s::TimeButtonsDefault);
-  o.FontText = ini.ReadString(w, s::FontKey, s::DirFontDefault);
-  o.ReportFont = ini.ReadString(w, s::ReportFontKey, s::ReportFontDefault);
-  o.NewerColor = ini.ReadInteger(w, s::NewerColorKey, s::NewerColorDefault);
-  o.OlderColor = ini.ReadInteger(w, s::OlderColorKey, s::OlderColorDefault);
-  o.OlderThanColor = ini.ReadInteger(w, s::OlderThanColorKey, s::OlderThanColorDefault);
-  o.SingleSideColor = ini.ReadInteger(w, s::SingleSideColorKey, s::SingleSideColorDefault);
   return o;
 }
 
 void WriteMainOptions(TSettingsFile& ini, const TMainOptions& o) {
-  const char* w = s::DirectoryWindow;
-  ini.WriteBool(w, s::AutoPickKey, o.AutoPick);
-  ini.WriteBool(w, s::ShowHiddenKey, o.ShowHidden);
-  ini.WriteBool(w, s::SubdirectoriesKey, o.ShowFolders);
-  ini.WriteBool(w, s::ShowArchiveKey, o.ShowArchive);
-  ini.WriteBool(w, s::FlatButtonsKey, o.FlatButtons);
-  ini.WriteBool(w, s::ConfirmCopyKey, o.ConfirmCopy);
-  ini.WriteBool(w, s::ConfirmCreateKey, o.ConfirmCreate);
-  ini.WriteBool(w, s::ConfirmReadonlyKey, o.ConfirmReadonly);
-  ini.WriteBool(w, s::ConfirmFileViewKey, o.ConfirmView);
-  ini.WriteString(w, s::FontKey, o.FontText);
-  ini.WriteString(w, s::ReportFontKey, o.ReportFont);
-  ini.WriteInteger(w, s::NewerColorKey, o.NewerColor);
-  ini.WriteInteger(w, s::OlderColorKey, o.OlderColor);
-  ini.WriteInteger(w, s::OlderThanColorKey, o.OlderThanColor);
-  ini.WriteInteger(w, s::SingleSideColorKey, o.SingleSideColor);
-  ini.WriteBool(w, s::ColorSpotsKey, o.ColorSpots);
+  MainOptionFields(o, TOptionWriter(ini, s::DirectoryWindow));
 }
 
 void WriteListSection(TSettingsFile& ini, const std::string& section, const TStringList& list) {

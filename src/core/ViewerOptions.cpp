@@ -1,5 +1,6 @@
 #include "core/ViewerOptions.h"
 
+#include "core/OptionFields.h"
 #include "core/SettingsKeys.h"
 #include "platform/SettingsFile.h"
 
@@ -14,43 +15,36 @@ int ColourValue(int value) {
   return value & 0xFFFFFF;
 }
 
+// The settings the viewer keeps when it closes, in the order of their keys in the section.
+template <typename TOptions, typename TVisitor>
+void ViewerOptionFields(TOptions& o, const TVisitor& field) {
+  field(s::WindowPosKey, o.WindowPos, "");
+  field(s::ToolbarKey, o.ShowToolbar, s::ViewerToolbarDefault);
+  field(s::StatusbarKey, o.ShowStatusbar, s::ViewerStatusbarDefault);
+  field(s::MakeBackupsKey, o.MakeBackups, s::ViewerMakeBackupsDefault);
+  field(s::FontKey, o.FontText, s::ViewerFontDefault);
+  field(s::SimilarColorKey, o.SimilarColor, s::SimilarColorDefault);
+  field(s::DifferentColorKey, o.DifferentColor, s::DifferentColorDefault);
+  field(s::MissingColorKey, o.MissingColor, s::MissingColorDefault);
+  field(s::MissingStyleKey, o.MissingStyle, s::MissingStyleDefault);
+  field(s::HorizLinesKey, o.HorizLines, s::HorizLinesDefault);
+  field(s::DiffSelectStyleKey, o.DiffSelectStyle, s::DiffSelectStyleDefault);
+  field(s::ReportFont1Key, o.ReportFont1, s::ReportFont1Default);
+  field(s::ReportFont2Key, o.ReportFont2, s::ReportFont2Default);
+  field(s::ReportStyleKey, o.ReportStyle, s::ReportStyleDefault);
+}
+
 }  // namespace
 
 void TViewerOptions::Read(const TSettingsFile& ini) {
-  const char* w = s::ViewerWindow;
-  WindowPos = ini.ReadString(w, s::WindowPosKey, "");
-  ShowToolbar = ini.ReadBool(w, s::ToolbarKey, s::ViewerToolbarDefault);
-  ShowStatusbar = ini.ReadBool(w, s::StatusbarKey, s::ViewerStatusbarDefault);
-  MakeBackups = ini.ReadBool(w, s::MakeBackupsKey, s::ViewerMakeBackupsDefault);
-  FontText = ini.ReadString(w, s::FontKey, s::ViewerFontDefault);
-  SimilarColor = ColourValue(ini.ReadInteger(w, s::SimilarColorKey, s::SimilarColorDefault));
-  DifferentColor = ColourValue(ini.ReadInteger(w, s::DifferentColorKey, s::DifferentColorDefault));
-  MissingColor = ColourValue(ini.ReadInteger(w, s::MissingColorKey, s::MissingColorDefault));
-  MissingStyle = ini.ReadInteger(w, s::MissingStyleKey, s::MissingStyleDefault);
-  HorizLines = ini.ReadBool(w, s::HorizLinesKey, s::HorizLinesDefault);
-  DiffSelectStyle = ini.ReadInteger(w, s::DiffSelectStyleKey, s::DiffSelectStyleDefault);
-  ReportFont1 = ini.ReadString(w, s::ReportFont1Key, s::ReportFont1Default);
-  ReportFont2 = ini.ReadString(w, s::ReportFont2Key, s::ReportFont2Default);
-  ReportStyle = ini.ReadInteger(w, s::ReportStyleKey, s::ReportStyleDefault);
-  ShowThumbnail = ini.ReadBool(w, s::ThumbnailKey, s::ThumbnailDefault);
+  ViewerOptionFields(*this, TOptionReader(ini, s::ViewerWindow));
+  for (int* colour : {&SimilarColor, &DifferentColor, &MissingColor})
+    *colour = ColourValue(*colour);
+  ShowThumbnail = ini.ReadBool(s::ViewerWindow, s::ThumbnailKey, s::ThumbnailDefault);
 }
 
 void TViewerOptions::Write(TSettingsFile& ini) const {
-  const char* w = s::ViewerWindow;
-  ini.WriteString(w, s::WindowPosKey, WindowPos);
-  ini.WriteBool(w, s::ToolbarKey, ShowToolbar);
-  ini.WriteBool(w, s::StatusbarKey, ShowStatusbar);
-  ini.WriteBool(w, s::MakeBackupsKey, MakeBackups);
-  ini.WriteString(w, s::FontKey, FontText);
-  ini.WriteInteger(w, s::SimilarColorKey, SimilarColor);
-  ini.WriteInteger(w, s::DifferentColorKey, DifferentColor);
-  ini.WriteInteger(w, s::MissingColorKey, MissingColor);
-  ini.WriteInteger(w, s::MissingStyleKey, MissingStyle);
-  ini.WriteBool(w, s::HorizLinesKey, HorizLines);
-  ini.WriteInteger(w, s::DiffSelectStyleKey, DiffSelectStyle);
-  ini.WriteString(w, s::ReportFont1Key, ReportFont1);
-  ini.WriteString(w, s::ReportFont2Key, ReportFont2);
-  ini.WriteInteger(w, s::ReportStyleKey, ReportStyle);
+  ViewerOptionFields(*this, TOptionWriter(ini, s::ViewerWindow));
 }
 
 }  // namespace duovex

@@ -255,17 +255,31 @@ QColor TMainProperties::MatchingColor() const {
   return colour;
 }
 
+std::vector<TMainProperties::TOptionBox> TMainProperties::OptionBoxes() const {
+  return {{AutoPick, &TMainOptions::AutoPick},
+          {ShowHidden, &TMainOptions::ShowHidden},
+          {ShowFolders, &TMainOptions::ShowFolders},
+          {ShowArchive, &TMainOptions::ShowArchive},
+          {DisableCutoff, &TMainOptions::CutoffDisabled},
+          {ConfirmCopy, &TMainOptions::ConfirmCopy},
+          {ConfirmCreate, &TMainOptions::ConfirmCreate},
+          {ConfirmReadonly, &TMainOptions::ConfirmReadonly},
+          {ConfirmView, &TMainOptions::ConfirmView},
+          {ColorSpots, &TMainOptions::ColorSpots},
+          {FlatButtons, &TMainOptions::FlatButtons}};
+}
+
+std::vector<TMainProperties::TOptionColour> TMainProperties::OptionColours() const {
+  return {{ComboBox2, &TMainOptions::NewerColor},
+          {ComboBox3, &TMainOptions::OlderColor},
+          {ComboBox4, &TMainOptions::OlderThanColor},
+          {ComboBox5, &TMainOptions::SingleSideColor}};
+}
+
 void TMainProperties::FormShow() {
   const TMainOptions& r = Running;
-  AutoPick->setChecked(r.AutoPick);
-  ShowHidden->setChecked(r.ShowHidden);
-  ShowFolders->setChecked(r.ShowFolders);
-  ShowArchive->setChecked(r.ShowArchive);
-  DisableCutoff->setChecked(r.CutoffDisabled);
-  ConfirmCopy->setChecked(r.ConfirmCopy);
-  ConfirmCreate->setChecked(r.ConfirmCreate);
-  ConfirmReadonly->setChecked(r.ConfirmReadonly);
-  ConfirmView->setChecked(r.ConfirmView);
+  for (const TOptionBox& b : OptionBoxes()) b.Box->setChecked(r.*b.Field);
+  for (const TOptionColour& c : OptionColours()) c.Box->SetColorValue(r.*c.Field);
 
   RulesList->clear();
   for (int i = 0; i < duovex::RulesList.Count(); ++i)
@@ -275,12 +289,6 @@ void TMainProperties::FormShow() {
   ApplyFontText(r.FontText, SampleFont);
   Sample->setFont(SampleFont);
   ComboBox1->SetColorValue(ValueOfColor(MatchingColor()));
-  ComboBox2->SetColorValue(r.NewerColor);
-  ComboBox3->SetColorValue(r.OlderColor);
-  ComboBox4->SetColorValue(r.OlderThanColor);
-  ComboBox5->SetColorValue(r.SingleSideColor);
-  ColorSpots->setChecked(r.ColorSpots);
-  FlatButtons->setChecked(r.FlatButtons);
 
   ReportFontText = r.ReportFont;
   ReportFontLabel->setText(ToQString(ReportFontText));
@@ -299,24 +307,12 @@ void TMainProperties::FormShow() {
 void TMainProperties::Apply() {
   const TMainOptions before = Running;
   TMainOptions& r = Running;
-  r.AutoPick = AutoPick->isChecked();
-  r.ShowHidden = ShowHidden->isChecked();
-  r.ShowFolders = ShowFolders->isChecked();
-  r.ShowArchive = ShowArchive->isChecked();
-  r.CutoffDisabled = DisableCutoff->isChecked();
-  r.ConfirmCopy = ConfirmCopy->isChecked();
-  r.ConfirmCreate = ConfirmCreate->isChecked();
-  r.ConfirmReadonly = ConfirmReadonly->isChecked();
-  r.ConfirmView = ConfirmView->isChecked();
+  for (const TOptionBox& b : OptionBoxes()) r.*b.Field = b.Box->isChecked();
   const QColor matching =
       ComboBox1->HasColor() ? PaletteColor(ComboBox1->currentIndex()) : MatchingColor();
   r.FontText = FontToText(SampleFont, matching);
-  if (ComboBox2->HasColor()) r.NewerColor = ComboBox2->ColorValue();
-  if (ComboBox3->HasColor()) r.OlderColor = ComboBox3->ColorValue();
-  if (ComboBox4->HasColor()) r.OlderThanColor = ComboBox4->ColorValue();
-  if (ComboBox5->HasColor()) r.SingleSideColor = ComboBox5->ColorValue();
-  r.ColorSpots = ColorSpots->isChecked();
-  r.FlatButtons = FlatButtons->isChecked();
+  for (const TOptionColour& c : OptionColours())
+    if (c.Box->HasColor()) r.*c.Field = c.Box->ColorValue();
   r.ReportFont = ReportFontText;
 
   PluginList.Clear();

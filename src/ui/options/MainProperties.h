@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <functional>
+#include <vector>
 
 #include "core/OptionsMain.h"
 #include "text/FolderCompareRules.h"
@@ -88,6 +89,19 @@ class TMainProperties : public TOptionsDialog {
   QWidget* OpenWithPage();
   void ShowPluginInfo();
   QColor MatchingColor() const;
+
+  // The check boxes and colour boxes that show one option each, with the option: FormShow and
+  // Apply both go through these lists.
+  struct TOptionBox {
+    QCheckBox* Box;
+    bool TMainOptions::*Field;
+  };
+  struct TOptionColour {
+    TColorCombo* Box;
+    int TMainOptions::*Field;
+  };
+  std::vector<TOptionBox> OptionBoxes() const;
+  std::vector<TOptionColour> OptionColours() const;
 };
 
 }  // namespace duovex
