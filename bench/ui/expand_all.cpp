@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/ShowProgress.h"

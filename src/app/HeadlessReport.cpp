@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/Globals.h"
 #include "app/HeadlessModes.h"
-#include "core/SettingsKeys.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
+#include "core/SettingsKeys.h"
 #include "folders/EntryComparison.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "content/Crc32.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "content/Crc32.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/StringList.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 

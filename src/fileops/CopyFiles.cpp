@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/CancelRequested.h"
 #include "fileops/BatchFrame.h"
 #include "fileops/FileOpDialogs.h"
 #include "folders/Entry.h"
@@ -14,6 +13,7 @@
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/CancelRequested.h"
 #include "fileops/BatchFrame.h"
 #include "fileops/BatchState.h"
 #include "fileops/FileOpDialogs.h"
@@ -10,6 +9,7 @@
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 
 namespace duovex {

@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <random>
 
-#include "platform/CancelRequested.h"
 #include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
+#include "platform/CancelRequested.h"
 #include "platform/ExpandingCopy.h"
 #include "platform/FileAttributes.h"
 #include "platform/Paths.h"

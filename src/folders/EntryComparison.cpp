@@ -1,7 +1,7 @@
 #include "folders/EntryComparison.h"
 
-#include "core/Globals.h"
 #include "content/QuickCompare.h"
+#include "core/Globals.h"
 #include "folders/CompareRow.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"

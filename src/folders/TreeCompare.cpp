@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-#include "platform/CancelRequested.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "platform/CancelRequested.h"
 #include "platform/FolderListing.h"
 #include "platform/Platform.h"
 

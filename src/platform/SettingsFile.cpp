@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/StringList.h"
 #include "platform/Error.h"
 #include "platform/FileReplace.h"
 #include "platform/IniText.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 

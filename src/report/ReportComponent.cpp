@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/CancelRequested.h"
 #include "core/CommonServices.h"
+#include "platform/CancelRequested.h"
 #include "platform/Error.h"
 #include "platform/TempFile.h"
 

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/Globals.h"
 #include "app/StartUp.h"
 #include "content/ui/CompareFilesOnly.h"
+#include "core/Globals.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/StringList.h"
 #include "platform/Platform.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "support/SettingsHome.h"
 #include "core/Globals.h"
 #include "core/OptionsMain.h"
 #include "core/OptionsRules.h"
 #include "core/SettingsKeys.h"
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
+#include "support/SettingsHome.h"
 
 using namespace duovex;
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/CancelRequested.h"
 #include "core/Globals.h"
 #include "folders/EntryComparison.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "support/TempTree.h"

@@ -69,11 +69,17 @@ TEST(FileTimes, LateYearsOrderAfterEarlierOnes) {
     int32_t A, B;
     int Expected;
   } cases[] = {
-      {y2050, y2020, 1},    {y2020, y2050, -1}, {y2050, y1980, 1},
-      {end2043, y2044, -1}, {last, y2050, 1},   {y2050, y2050, 0},
-      {y2020, y1980, 1},    {-1, y1980, -1},  // a refreshed entry whose file was not found stays
-                                              // earliest
-      {-1, y2050, -1},      {-1, -1, 0},
+      {y2050, y2020, 1},
+      {y2020, y2050, -1},
+      {y2050, y1980, 1},
+      {end2043, y2044, -1},
+      {last, y2050, 1},
+      {y2050, y2050, 0},
+      {y2020, y1980, 1},
+      {-1, y1980, -1},  // a refreshed entry whose file was not found stays
+                        // earliest
+      {-1, y2050, -1},
+      {-1, -1, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CompareFileTimes(c.A, c.B), c.Expected) << std::hex << c.A << " " << c.B;

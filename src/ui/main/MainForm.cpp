@@ -12,10 +12,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/StartUp.h"
 #include "core/CommonServices.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "app/StartUp.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"

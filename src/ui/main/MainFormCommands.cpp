@@ -8,7 +8,6 @@
 
 #include "core/Globals.h"
 #include "core/ui/PickDirs.h"
-#include "selection/SelectionCompare.h"
 #include "fileops/CopyFiles.h"
 #include "fileops/DeleteFiles.h"
 #include "fileops/RenameEntry.h"
@@ -18,6 +17,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
 #include "report/ui/ReportForm.h"
+#include "selection/SelectionCompare.h"
 #include "tools/ui/OpenWithMenu.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/CompareList.h"

@@ -1,9 +1,9 @@
 #include "ui/options/MainWindowHooks.h"
 
+#include "app/StartUp.h"
 #include "core/Globals.h"
 #include "core/OptionsRules.h"
 #include "core/SettingsKeys.h"
-#include "app/StartUp.h"
 #include "folders/TreeCompare.h"
 #include "platform/SettingsFile.h"
 #include "ui/common/WindowSettings.h"

@@ -7,8 +7,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "platform/CancelRequested.h"
 #include "core/Globals.h"
+#include "platform/CancelRequested.h"
 #include "platform/FormConverter.h"
 #include "platform/Platform.h"
 #include "ui/viewer/SyncProgress.h"

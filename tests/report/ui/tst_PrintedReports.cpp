@@ -18,8 +18,8 @@
 #include <QtTest>
 
 #include "../../ui/viewer/ViewerTestSupport.h"
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "folders/TreeCompare.h"
 #include "platform/Clipboard.h"
 #include "report/DifferencesReport.h"

@@ -13,12 +13,12 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "platform/CancelRequested.h"
 #include "core/Globals.h"
-#include "selection/SelectionCompare.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "report/ui/ReportForm.h"
+#include "selection/SelectionCompare.h"
 
 using namespace duovex;
 

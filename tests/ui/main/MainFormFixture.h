@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"

@@ -14,13 +14,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/CancelRequested.h"
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"

@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/Globals.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
 #include "core/ui/PickDirs.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"

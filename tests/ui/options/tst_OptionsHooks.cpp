@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/StartUp.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
-#include "app/StartUp.h"
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
 #include "platform/SettingsFile.h"

@@ -17,11 +17,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/Globals.h"
 #include "app/StartUp.h"
-#include "platform/StringList.h"
+#include "core/Globals.h"
 #include "core/ui/HelpContext.h"
 #include "platform/SettingsFile.h"
+#include "platform/StringList.h"
 #include "ui/help/Help.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CompareList.h"
