@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The checks beside the tests: formatting, the engine's layers, short runs of every fuzz target
 # and clang-tidy over the engine. Any finding fails. scripts/setup.sh installs what they need.
-# Usage: scripts/ci_checks.sh [FUZZ_SECONDS]   (seconds per fuzz target, default 10)
+# Usage: scripts/ci_checks.sh [FUZZ_RUNS]   (inputs per fuzz target, default 100000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-seconds=${1:-10}
+runs=${1:-100000}
 jobs=$(nproc)
 pick() { for tool in "$@"; do command -v "$tool" >/dev/null && { echo "$tool"; return; }; done; echo "$1"; }
 format=$(pick clang-format-14 clang-format)
@@ -30,7 +30,9 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
   -DDUOVEX_WERROR=ON >/dev/null
 cmake --build build-fuzz --target duovex_fuzz
 
-step "fuzz smoke runs: ${seconds}s each over the seeds"
+# A fixed seed and count of inputs: the same inputs on every run, a few seconds each. Longer
+# searches are for a person with time (README); a failure they find is fixed, not left to chance.
+step "fuzz smoke runs: $runs inputs each from the seeds (-seed=1)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for target in settings_reader:corpus/settings session_string:corpus/session szdd_decoder: \
@@ -42,13 +44,13 @@ for target in settings_reader:corpus/settings session_string:corpus/session szdd
   mkdir -p "$scratch/$name"
   dirs=("$scratch/$name")
   [ -n "$seeds" ] && dirs+=("fuzz/$seeds")
-  if ! build-fuzz/fuzz/"$name" -max_total_time="$seconds" -print_final_stats=0 \
+  if ! build-fuzz/fuzz/"$name" -seed=1 -runs="$runs" \
     -artifact_prefix="$scratch/$name-" "${dirs[@]}" >"$scratch/$name.log" 2>&1; then
     tail -n 40 "$scratch/$name.log"
     echo "fuzz target $name failed; the input is in the log above" >&2
     exit 1
   fi
-  echo "$name: $(grep -o '^#[0-9]*' "$scratch/$name.log" | tail -n 1 | tr -d '#') runs, no failure"
+  echo "$name: $(grep -oE '^#[0-9]+' "$scratch/$name.log" | tail -n 1 | tr -d '#') runs, no failure"
 done
 
 step "clang-tidy ($tidy) over the engine, $jobs at a time"
