@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building and testing Duovex needs on Debian 12, when it is missing.
+# Installs what building, testing and the CI checks (clang, clang-tidy, clang-format and the
+# fuzzer runtime) need on Debian 12, when it is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
-  libbenchmark-dev xvfb xauth fonts-dejavu-core util-linux poppler-utils)
+  libbenchmark-dev xvfb xauth fonts-dejavu-core util-linux poppler-utils
+  clang clang-tidy clang-format libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/Globals.h"
 #include "app/HeadlessModes.h"
-#include "core/SettingsKeys.h"
 #include "app/StartUp.h"
+#include "core/Globals.h"
+#include "core/SettingsKeys.h"
 #include "platform/DosTime.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"

@@ -7,7 +7,7 @@
 namespace duovex {
 
 struct HeadlessOptions {
-  std::string Mode;  // "--compare", "--diff", "--report"
+  std::string Mode;   // "--compare", "--diff", "--report"
   std::string Rules;  // empty: the session's "<default>"
   bool RulesGiven = false;
   std::vector<std::string> Filters;  // --filter, in order

@@ -65,7 +65,7 @@ int RunReportMode(const HeadlessOptions& options) {
     return 2;
   }
   std::string left =
-      MakeAbsolute(options.Operands.size() > 0 ? options.Operands[0] : "", CurrentFolder());
+      MakeAbsolute(!options.Operands.empty() ? options.Operands[0] : "", CurrentFolder());
   std::string right =
       MakeAbsolute(options.Operands.size() > 1 ? options.Operands[1] : "", CurrentFolder());
   for (const std::string& folder : {left, right}) {

@@ -11,8 +11,8 @@
 #include "app/HeadlessModes.h"
 #include "app/StartUp.h"
 #include "app/Usage.h"
-#include "platform/Error.h"
 #include "app/WindowLibrary.h"
+#include "platform/Error.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ class ReadBuffer {
 };
 
 // Reads of file contents go in blocks this large.
-constexpr size_t ContentBlockSize = 256 * 1024;
+constexpr size_t ContentBlockSize = size_t{256} * 1024;
 
 // A ContentBlockSize read buffer lent from a small per-thread store and given back when the
 // loan ends. Over a tree of many files, a fresh block per file costs more than the reading:

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/Globals.h"
 #include "content/ContentFile.h"
+#include "core/Globals.h"
 #include "platform/Platform.h"
 
 namespace duovex {

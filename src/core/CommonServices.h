@@ -45,7 +45,7 @@ struct TFontSpec {
 std::string FontToText(const TFontSpec& font);
 // Reads name, size (8 when empty), style (capital B and I) and colour ($ for hex, 0 when empty),
 // each up to the next ";". A part that is not a number stops the reading; what was set stays.
-void ApplyFontText(const std::string& text, TFontSpec& font);
+void ApplyFontText(const std::string& input, TFontSpec& font);
 
 // Puts the lines on the clipboard, each followed by CR LF, cut to fit one 65528-byte block
 // (its last byte being the terminating zero).

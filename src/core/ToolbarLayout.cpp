@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/StringList.h"
 #include "platform/Error.h"
 #include "platform/SettingsFile.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 

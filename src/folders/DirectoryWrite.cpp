@@ -2,9 +2,9 @@
 // renames and folder removal. Each shows its own failure and answers whether it succeeded.
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
 
 #include <cerrno>
 #include <random>

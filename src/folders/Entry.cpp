@@ -110,7 +110,7 @@ void LoadChildren(TFolder& folder, bool keepFolders) {
   EntryReceiver receiver = [&held](TFolder& owner, std::unique_ptr<TEntry> entry, bool exclude,
                                    bool& stop) {
     std::string key = KeyOf(*entry);
-    bool present = held.count(key) != 0;
+    bool present = held.contains(key);
     if (exclude) {
       if (!present) return;
       held.erase(key);

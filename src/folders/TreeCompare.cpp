@@ -206,7 +206,7 @@ void TTreeCompare::RelistSubtree(TFolderCompare& top) {
   auto collect = [&](auto& self, TFolderCompare& folder) -> void {
     for (const auto& child : folder.Children) {
       if (child->DisplayIndex == -1) continue;
-      items.push_back(TDisplayItem{child.get(), KeptSelected.count(child.get()) != 0});
+      items.push_back(TDisplayItem{child.get(), KeptSelected.contains(child.get())});
       if (child->IsFolderRow() && static_cast<TFolderCompare&>(*child).Expanded)
         self(self, static_cast<TFolderCompare&>(*child));
     }

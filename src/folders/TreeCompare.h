@@ -6,11 +6,10 @@
 #include <string>
 #include <unordered_set>
 
-#include "platform/DosTime.h"
-#include "platform/StringList.h"
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
 #include "folders/Entry.h"
+#include "platform/DosTime.h"
 #include "platform/StringList.h"
 
 namespace duovex {

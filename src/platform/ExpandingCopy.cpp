@@ -18,7 +18,7 @@ namespace duovex {
 
 namespace {
 
-constexpr std::size_t BlockSize = 64 * 1024;
+constexpr std::size_t BlockSize = std::size_t{64} * 1024;
 
 class FileHandle {
  public:

@@ -79,7 +79,7 @@ class Writer {
   }
   std::string Integer(uint8_t type);
   std::string Float(uint8_t type);
-  static std::string Quoted(const std::string_view bytes);
+  static std::string Quoted(std::string_view bytes);
   static std::string QuotedWide(std::string_view units);
   // Appends the value after "name = " (or an item of a list) to Out; multi-line values end
   // their last line with the closing bracket. Out holds the text up to the value.
@@ -94,7 +94,7 @@ std::string Writer::Integer(uint8_t type) {
   int64_t v;
   switch (type) {
     case vaInt8:
-      v = static_cast<int8_t>(R.Unsigned(1));
+      v = static_cast<int8_t>(R.Unsigned(1));  // NOLINT(bugprone-signed-char-misuse): sign-extends
       break;
     case vaInt16:
       v = static_cast<int16_t>(R.Unsigned(2));

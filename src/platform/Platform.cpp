@@ -21,7 +21,9 @@ PlatformServices& Platform() {
   return services;
 }
 
-void ResetPlatform() { Platform() = Defaults(); }
+void ResetPlatform() {
+  Platform() = Defaults();
+}
 
 int MessageDlg(const std::string& text, MsgKind kind, unsigned buttons, int helpContext) {
   Message m;

@@ -12,11 +12,11 @@
 namespace duovex {
 
 struct PlatformServices {
-  MessageService* Messages = nullptr;   // never null once bound
-  ProgressWindow* Progress = nullptr;   // null: no progress window
-  Clipboard* ClipboardText = nullptr;   // never null once bound
-  std::function<void()> ProcessMessages;  // lets pending window messages run
-  std::function<void(bool)> BusyCursor;   // hourglass on (true) or off
+  MessageService* Messages = nullptr;          // never null once bound
+  ProgressWindow* Progress = nullptr;          // null: no progress window
+  Clipboard* ClipboardText = nullptr;          // never null once bound
+  std::function<void()> ProcessMessages;       // lets pending window messages run
+  std::function<void(bool)> BusyCursor;        // hourglass on (true) or off
   std::function<void(bool)> EnableMainWindow;  // long operations disable the folder window
 };
 

@@ -2,7 +2,9 @@
 
 namespace duovex {
 
-void ScriptedMessages::Answer(int code) { Script.push_back({code, {}, false}); }
+void ScriptedMessages::Answer(int code) {
+  Script.push_back({code, {}, false});
+}
 
 void ScriptedMessages::AnswerWithText(int code, const std::string& input) {
   Script.push_back({code, input, true});

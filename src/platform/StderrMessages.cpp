@@ -5,11 +5,16 @@ namespace duovex {
 namespace {
 const char* KindName(MsgKind kind) {
   switch (kind) {
-    case MsgKind::Warning: return "Warning";
-    case MsgKind::Error: return "Error";
-    case MsgKind::Information: return "Information";
-    case MsgKind::Confirmation: return "Confirmation";
-    case MsgKind::Custom: break;
+    case MsgKind::Warning:
+      return "Warning";
+    case MsgKind::Error:
+      return "Error";
+    case MsgKind::Information:
+      return "Information";
+    case MsgKind::Confirmation:
+      return "Confirmation";
+    case MsgKind::Custom:
+      break;
   }
   return "Message";
 }

@@ -1,7 +1,7 @@
 #include "platform/TempFile.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <vector>
 

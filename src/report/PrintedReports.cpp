@@ -1,11 +1,11 @@
 #include "report/PrintedReports.h"
 
 #include "core/CommonServices.h"
-#include "platform/StringList.h"
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
 #include "folders/Entry.h"
 #include "folders/FileTimes.h"
+#include "platform/StringList.h"
 #include "report/FolderReport.h"
 #include "report/ReportComponent.h"
 

@@ -218,7 +218,7 @@ void TQxReport::AddLine(int format, const std::string& text) {
   Position += Format(format).LineHeight;
   // The record ends at a zero byte, so a line's text ends at its first one.
   std::string record(1, static_cast<char>(format));
-  record.append(text.c_str());
+  record.append(text.c_str());  // NOLINT(readability-redundant-string-cstr): ends at a NUL
   record += '\0';
   Append(record);
   Empty = false;

@@ -2,14 +2,14 @@
 
 #include <ctime>
 
-#include "platform/CancelRequested.h"
-#include "core/Globals.h"
 #include "content/QuickCompare.h"
+#include "core/Globals.h"
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
+#include "platform/CancelRequested.h"
 #include "platform/DosTime.h"
 #include "platform/Platform.h"
 #include "report/ReportWindow.h"

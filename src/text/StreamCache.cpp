@@ -64,7 +64,7 @@ void TStreamCache::DetectTerminator(int32_t count) {
 
 void TStreamCache::LoadNextChunk() {
   if (CurrentIndex != -1) {
-    if (!SpareBuffer) SpareBuffer.reset(new char[BufferSize]());
+    if (!SpareBuffer) SpareBuffer = std::make_unique<char[]>(BufferSize);
     PreviousIndex = CurrentIndex;
     std::swap(Buffer, SpareBuffer);
   }

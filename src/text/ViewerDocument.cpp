@@ -20,8 +20,7 @@ constexpr TSide kSides[] = {sdLeft, sdRight};
 
 std::string Upper(const char* text, size_t limit) {
   std::string result;
-  for (const char* p = text; *p && result.size() < limit; ++p)
-    result += AsciiUpperChar(*p);
+  for (const char* p = text; *p && result.size() < limit; ++p) result += AsciiUpperChar(*p);
   return result;
 }
 

@@ -6,12 +6,12 @@
 
 #include <cerrno>
 
-#include "platform/StringList.h"
 #include "platform/DosTime.h"
 #include "platform/Error.h"
 #include "platform/FileAttributes.h"
 #include "platform/FormConverter.h"
 #include "platform/Platform.h"
+#include "platform/StringList.h"
 
 namespace duovex {
 

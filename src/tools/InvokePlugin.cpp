@@ -123,6 +123,8 @@ std::string PluginInfo(const std::string& name) {
     if (!info) return "";
     const std::string fileName = (name + ".so").substr(0, 255);
     buffer[0] = static_cast<unsigned char>(fileName.size());
+    // The name is length-prefixed, not terminated.
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
     std::memcpy(buffer + 1, fileName.data(), fileName.size());
     failure = RunPluginCode(name, [&] { info(buffer); });
   }

@@ -11,8 +11,6 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 
-extern char** environ;
-
 namespace duovex {
 
 namespace {

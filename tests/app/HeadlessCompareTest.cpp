@@ -120,8 +120,8 @@ TEST_F(HeadlessTest, HeadlessRunNeverLoadsQt) {
 
 TEST_F(HeadlessTest, WindowStartWithoutDisplayFailsPlainly) {
   home.Tree.Write("a", "x");
-  ProgramRun r = Program({"--", P("a"), P("a")},
-                         "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+  ProgramRun r =
+      Program({"--", P("a"), P("a")}, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
   EXPECT_EQ(r.Status, 2);
   EXPECT_NE(r.Err.find("no display"), std::string::npos) << r.Err;
 }

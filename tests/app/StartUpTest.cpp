@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "support/SettingsHome.h"
 #include "core/Globals.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
+#include "support/SettingsHome.h"
 
 namespace duovex {
 namespace {

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/Globals.h"
 #include "content/FileCrc.h"
+#include "core/Globals.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "support/TempTree.h"

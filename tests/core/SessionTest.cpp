@@ -1,12 +1,12 @@
 // Sessions: the session string both ways, the session list, and the check of base folders.
 #include <gtest/gtest.h>
 
-#include "support/SettingsHome.h"
 #include "core/Globals.h"
 #include "core/Session.h"
 #include "core/SessionList.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
+#include "support/SettingsHome.h"
 
 namespace duovex::test {
 namespace {

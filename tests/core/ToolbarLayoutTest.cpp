@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/SettingsHome.h"
-#include "platform/StringList.h"
 #include "platform/SettingsFile.h"
+#include "platform/StringList.h"
+#include "support/SettingsHome.h"
 
 namespace duovex {
 namespace {

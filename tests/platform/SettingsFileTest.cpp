@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "SmallDisk.h"
-#include "platform/StringList.h"
 #include "platform/Error.h"
+#include "platform/StringList.h"
 #include "support/TempTree.h"
 
 namespace duovex {

@@ -1,11 +1,11 @@
 // The quick compare of the selection over real temporary folders, with a recording report window.
 #include <unistd.h>
 
-#include "selection/SelectionCompare.h"
 #include "folders/FolderTestSupport.h"
 #include "platform/DosTime.h"
 #include "platform/ScriptedMessages.h"
 #include "report/ReportWindow.h"
+#include "selection/SelectionCompare.h"
 
 namespace duovex::test {
 namespace {

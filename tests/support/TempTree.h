@@ -10,8 +10,8 @@ namespace duovex::test {
 struct TreeEntry {
   TreeEntry(std::string path, std::string content = {}, std::time_t time = 0, bool readOnly = false)
       : Path(std::move(path)), Content(std::move(content)), Time(time), ReadOnly(readOnly) {}
-  std::string Path;     // relative; a path ending in "/" is a folder
-  std::string Content;  // file bytes
+  std::string Path;      // relative; a path ending in "/" is a folder
+  std::string Content;   // file bytes
   std::time_t Time = 0;  // modification time; 0 leaves the time of creation
   bool ReadOnly = false;
 };

@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "app/StartUp.h"
-#include "core/ui/HelpContext.h"
 #include "content/QuickCompare.h"
+#include "core/ui/HelpContext.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
 #include "tools/OpenPair.h"

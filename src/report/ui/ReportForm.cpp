@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/CancelRequested.h"
 #include "core/CommonServices.h"
+#include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
 #include "ui/common/ShortenPath.h"

@@ -1,5 +1,6 @@
 #include "ui/options/MainWindowHooks.h"
 
+#include "app/StartUp.h"
 #include "core/Globals.h"
 #include "core/OptionsRules.h"
 #include "core/SettingsKeys.h"

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The checks beside the tests: formatting, the engine's layers, short runs of every fuzz target
+# and clang-tidy over the engine. Any finding fails. scripts/setup.sh installs what they need.
+# Usage: scripts/ci_checks.sh [FUZZ_RUNS]   (inputs per fuzz target, default 100000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+runs=${1:-100000}
+jobs=$(nproc)
+pick() { for tool in "$@"; do command -v "$tool" >/dev/null && { echo "$tool"; return; }; done; echo "$1"; }
+format=$(pick clang-format-14 clang-format)
+tidy=$(pick clang-tidy-14 clang-tidy)
+cxx=$(pick clang++-14 clang++)
+cc=$(pick clang-14 clang)
+
+started=$SECONDS
+step() { printf '== [%ss] %s\n' "$((SECONDS - started))" "$*"; }
+
+step "format: $format --dry-run -Werror over every tracked .cpp and .h"
+git ls-files -z '*.cpp' '*.h' | xargs -0 "$format" --dry-run -Werror
+
+step "layers: scripts/check_layers.sh"
+scripts/check_layers.sh
+
+# The fuzz tree: the engine and the targets only, built with clang. Its compilation database
+# also serves clang-tidy, which understands clang's flags.
+step "fuzz targets: build-fuzz ($cxx)"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_C_COMPILER="$cc" -DDUOVEX_FUZZ=ON -DDUOVEX_TESTS=OFF -DDUOVEX_WINDOWS=OFF \
+  -DDUOVEX_WERROR=ON >/dev/null
+cmake --build build-fuzz --target duovex_fuzz
+
+# A fixed seed and count of inputs: the same inputs on every run, a few seconds each. Longer
+# searches are for a person with time (README); a failure they find is fixed, not left to chance.
+step "fuzz smoke runs: $runs inputs each from the seeds (-seed=1)"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for target in settings_reader:corpus/settings session_string:corpus/session szdd_decoder: \
+  rules_parsers:corpus/rules line_store_sync:text/corpus/line_store_sync \
+  compare_lines:text/corpus/compare_lines form_converter:text/corpus/form_converter; do
+  name=${target%%:*}
+  seeds=${target#*:}
+  # New inputs go to a scratch folder; the seeds are only read.
+  mkdir -p "$scratch/$name"
+  dirs=("$scratch/$name")
+  [ -n "$seeds" ] && dirs+=("fuzz/$seeds")
+  if ! build-fuzz/fuzz/"$name" -seed=1 -runs="$runs" \
+    -artifact_prefix="$scratch/$name-" "${dirs[@]}" >"$scratch/$name.log" 2>&1; then
+    tail -n 40 "$scratch/$name.log"
+    echo "fuzz target $name failed; the input is in the log above" >&2
+    exit 1
+  fi
+  echo "$name: $(grep -oE '^#[0-9]+' "$scratch/$name.log" | tail -n 1 | tr -d '#') runs, no failure"
+done
+
+step "clang-tidy ($tidy) over the engine, $jobs at a time"
+# The engine: src/ without the window code (ui/, <folder>/ui/, platform/qt/).
+git ls-files -z 'src/*.cpp' | grep -zv -e '/ui/' -e '^src/platform/qt/' |
+  xargs -0 -n 4 -P "$jobs" "$tidy" -p build-fuzz --quiet
+echo "all checks passed in $((SECONDS - started))s"
