@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  duovex::SzddHeader header;
+  duovex::TSzddHeader header;
   uint32_t length = 100000;
   if (duovex::ParseSzddHeader(bytes, header)) {
     length = header.ExpandedLength % 1000000;

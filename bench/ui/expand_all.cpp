@@ -19,7 +19,7 @@ using namespace duovex;
 
 namespace {
 
-class FirstPaint : public QObject {
+class TFirstPaint : public QObject {
  public:
   qint64 At = -1;
   QElapsedTimer* Clock = nullptr;
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
   TMainForm form;
-  FirstPaint paint;
+  TFirstPaint paint;
   paint.Clock = &clock;
   form.ListBox->viewport()->installEventFilter(&paint);
   form.show();

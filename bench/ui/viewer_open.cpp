@@ -38,7 +38,7 @@ void WritePair(const std::string& left, const std::string& right) {
   }
 }
 
-class FirstPaint : public QObject {
+class TFirstPaint : public QObject {
  public:
   qint64 At = -1;
   QElapsedTimer* Clock = nullptr;
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   clock.start();
   TViewerForm form;
   form.resize(1200, 800);
-  FirstPaint paint;
+  TFirstPaint paint;
   paint.Clock = &clock;
   paint.Form = &form;
   form.ListBox->viewport()->installEventFilter(&paint);

@@ -11,9 +11,9 @@
 
 namespace {
 
-class Silent : public duovex::MessageService {
+class TSilent : public duovex::TMessageService {
  public:
-  int Ask(duovex::Message&) override { return duovex::mrOk; }
+  int Ask(duovex::TMessage&) override { return duovex::mrOk; }
 };
 
 void CheckRows(duovex::TTextComparison& c, bool complete) {
@@ -30,7 +30,7 @@ void CheckRows(duovex::TTextComparison& c, bool complete) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Silent silent;
+  static TSilent silent;
   duovex::Platform().Messages = &silent;
   if (size < 12) return 0;
   duovex::TTextComparison c;

@@ -27,9 +27,9 @@ constexpr std::array<const char*, 8> ShowModes = {"any",        "mismatched",   
                                                   "both",       "mismatched-both", "single",
                                                   "left-older", "left-newer"};
 
-ProgramArguments Bad(std::string problem) {
-  ProgramArguments result;
-  result.Action = ProgramAction::BadArguments;
+TProgramArguments Bad(std::string problem) {
+  TProgramArguments result;
+  result.Action = paBadArguments;
   result.Problem = std::move(problem);
   return result;
 }
@@ -82,14 +82,14 @@ void AnalyseCommandLine(const std::string& text, std::string& first, std::string
   second = NextWord(text, pos);
 }
 
-ProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
-  ProgramArguments result;
+TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
+  TProgramArguments result;
   std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty() || words[0].rfind("--", 0) != 0) {
     result.Words = std::move(words);
     return result;
   }
-  HeadlessOptions& o = result.Options;
+  THeadlessOptions& o = result.Options;
   std::vector<std::string> given;
   size_t i = 0;
   for (; i < words.size() && words[i].rfind("--", 0) == 0; ++i) {
@@ -100,7 +100,7 @@ ProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
     }
     if (w == "--help" || w == "--version") {
       if (words.size() != 1) return Bad(w + " takes no other arguments");
-      result.Action = w == "--help" ? ProgramAction::Help : ProgramAction::Version;
+      result.Action = w == "--help" ? paHelp : paVersion;
       return result;
     }
     if (w == "--compare" || w == "--diff" || w == "--report") {
@@ -140,7 +140,7 @@ ProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
     if (!OptionFitsMode(option, o.Mode)) return Bad(option + " does not go with " + o.Mode);
   o.Operands.assign(words.begin() + static_cast<long>(i), words.end());
   if (o.Operands.size() != 2) return Bad(o.Mode + " needs two operands");
-  result.Action = ProgramAction::Headless;
+  result.Action = paHeadless;
   return result;
 }
 

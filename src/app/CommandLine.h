@@ -1,6 +1,7 @@
 #pragma once
 // The command line: the POSIX words joined back into one text, its analysis into the first and
 // second argument, and the options of the headless modes that come before the operands.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,17 +18,17 @@ std::string JoinCommandLine(const std::vector<std::string>& words);
 // otherwise the first two words separated by blanks, quotes not interpreted.
 void AnalyseCommandLine(const std::string& text, std::string& first, std::string& second);
 
-enum class ProgramAction { Windows, Headless, Help, Version, BadArguments };
+enum TProgramAction : uint8_t { paWindows, paHeadless, paHelp, paVersion, paBadArguments };
 
-struct ProgramArguments {
-  ProgramAction Action = ProgramAction::Windows;
-  HeadlessOptions Options;         // Headless: mode, options and operands
+struct TProgramArguments {
+  TProgramAction Action = paWindows;
+  THeadlessOptions Options;        // Headless: mode, options and operands
   std::vector<std::string> Words;  // Windows: the words after the program name
   std::string Problem;             // BadArguments: what was wrong, for the usage message
 };
 
 // Reads argv[1..]: options start with "--" and come before the operands ("--" alone ends them).
 // No option at all means a window start with the words as they are.
-ProgramArguments ParseProgramArguments(int argc, const char* const* argv);
+TProgramArguments ParseProgramArguments(int argc, const char* const* argv);
 
 }  // namespace duovex

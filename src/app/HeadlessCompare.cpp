@@ -6,7 +6,7 @@
 
 namespace duovex {
 
-int RunCompareMode(const HeadlessOptions& options) {
+int RunCompareMode(const THeadlessOptions& options) {
   if (options.RulesGiven && !UseRulesSet(options.Rules)) {
     std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
     return 2;

@@ -32,7 +32,7 @@ int DifferentSections(const TTextComparison& c) {
   return sections;
 }
 
-TDiffReportOptions ReportOptions(const HeadlessOptions& options, const TRulesObject& rules) {
+TDiffReportOptions ReportOptions(const THeadlessOptions& options, const TRulesObject& rules) {
   int style = TSettingsFile().ReadInteger(settings::ViewerWindow, settings::ReportStyleKey,
                                           settings::ReportStyleDefault);
   TDiffReportOptions o;
@@ -54,7 +54,7 @@ bool WriteLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-int RunDiffMode(const HeadlessOptions& options) {
+int RunDiffMode(const THeadlessOptions& options) {
   if (options.RulesGiven && !UseRulesSet(options.Rules)) {
     std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
     return 2;
@@ -74,12 +74,12 @@ int RunDiffMode(const HeadlessOptions& options) {
   std::vector<std::string> lines;
   try {
     result = comparison.Synchronize();
-    if (comparison.TooManyLines) MessageDlg("Too many lines!", MsgKind::Warning, mbOK);
+    if (comparison.TooManyLines) MessageDlg("Too many lines!", mkWarning, mbOK);
     lines = DifferencesReportText(comparison, left.FileName, right.FileName,
                                   ReportOptions(options, comparison.Rules),
                                   DateTimeText(LocalFields(std::time(nullptr))));
   } catch (const EDuovexError& e) {
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    MessageDlg(e.what(), mkError, mbOK);
     return 2;
   }
   if (!WriteLines(lines)) return 2;

@@ -6,7 +6,7 @@
 
 namespace duovex {
 
-struct HeadlessOptions {
+struct THeadlessOptions {
   std::string Mode;   // "--compare", "--diff", "--report"
   std::string Rules;  // empty: the session's "<default>"
   bool RulesGiven = false;
@@ -18,8 +18,8 @@ struct HeadlessOptions {
 };
 
 // Each returns the process's exit status.
-int RunCompareMode(const HeadlessOptions& options);
-int RunDiffMode(const HeadlessOptions& options);
-int RunReportMode(const HeadlessOptions& options);
+int RunCompareMode(const THeadlessOptions& options);
+int RunDiffMode(const THeadlessOptions& options);
+int RunReportMode(const THeadlessOptions& options);
 
 }  // namespace duovex

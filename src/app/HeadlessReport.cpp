@@ -59,7 +59,7 @@ bool WriteLines(const TStringList& lines) {
 
 }  // namespace
 
-int RunReportMode(const HeadlessOptions& options) {
+int RunReportMode(const THeadlessOptions& options) {
   if (options.RulesGiven && !UseRulesSet(options.Rules)) {
     std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
     return 2;

@@ -36,7 +36,7 @@ void LoadRules(TSettingsFile& ini) {
     for (const auto& set : settings::BuiltInRulesSets)
       ini.WriteString(settings::RulesSection, set.Name, set.Rules);
   } catch (const EDuovexError& e) {
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    MessageDlg(e.what(), mkError, mbOK);
   }
   ini.ReadSectionValues(settings::RulesSection, RulesList);
   if (RulesList.Empty())

@@ -52,7 +52,7 @@ int RunWindows(int argc, char** argv, const std::string& commandLine) {
   return run(argc, argv, commandLine.c_str());
 }
 
-int RunHeadless(const duovex::HeadlessOptions& options) {
+int RunHeadless(const duovex::THeadlessOptions& options) {
   duovex::StartProgram("");
   if (options.Mode == "--compare") return duovex::RunCompareMode(options);
   if (options.Mode == "--diff") return duovex::RunDiffMode(options);
@@ -62,22 +62,21 @@ int RunHeadless(const duovex::HeadlessOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  using duovex::ProgramAction;
-  duovex::ProgramArguments arguments = duovex::ParseProgramArguments(argc, argv);
+  duovex::TProgramArguments arguments = duovex::ParseProgramArguments(argc, argv);
   try {
     switch (arguments.Action) {
-      case ProgramAction::Help:
+      case duovex::paHelp:
         std::fputs(duovex::UsageText(), stdout);
         return 0;
-      case ProgramAction::Version:
+      case duovex::paVersion:
         std::puts(duovex::VersionText().c_str());
         return 0;
-      case ProgramAction::BadArguments:
+      case duovex::paBadArguments:
         std::fprintf(stderr, "duovex: %s\n%s", arguments.Problem.c_str(), duovex::UsageText());
         return 2;
-      case ProgramAction::Headless:
+      case duovex::paHeadless:
         return RunHeadless(arguments.Options);
-      case ProgramAction::Windows:
+      case duovex::paWindows:
         return RunWindows(argc, argv, duovex::JoinCommandLine(arguments.Words));
     }
   } catch (const duovex::EDuovexError& e) {

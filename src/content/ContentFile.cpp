@@ -15,37 +15,37 @@ namespace duovex {
 namespace {
 // Three: the two sides of a comparison and a CRC.
 constexpr size_t KeptBuffers = 3;
-thread_local std::vector<std::unique_ptr<ReadBuffer>> SpareBuffers;
+thread_local std::vector<std::unique_ptr<TReadBuffer>> SpareBuffers;
 }  // namespace
 
-ReadBuffer::ReadBuffer(size_t size) {
+TReadBuffer::TReadBuffer(size_t size) {
   constexpr size_t page = 4096;
   Block = static_cast<char*>(std::aligned_alloc(page, (size + page - 1) / page * page));
   if (!Block) throw std::bad_alloc();
 }
 
-ReadBuffer::~ReadBuffer() {
+TReadBuffer::~TReadBuffer() {
   std::free(Block);
 }
 
-LoanedBuffer::LoanedBuffer() {
+TLoanedBuffer::TLoanedBuffer() {
   if (SpareBuffers.empty()) {
-    Buffer = std::make_unique<ReadBuffer>(ContentBlockSize);
+    Buffer = std::make_unique<TReadBuffer>(ContentBlockSize);
   } else {
     Buffer = std::move(SpareBuffers.back());
     SpareBuffers.pop_back();
   }
 }
 
-LoanedBuffer::~LoanedBuffer() {
+TLoanedBuffer::~TLoanedBuffer() {
   if (SpareBuffers.size() < KeptBuffers) SpareBuffers.push_back(std::move(Buffer));
 }
 
-ContentFile::~ContentFile() {
+TContentFile::~TContentFile() {
   Close();
 }
 
-bool ContentFile::Open(const std::string& path) {
+bool TContentFile::Open(const std::string& path) {
   Close();
   // O_NONBLOCK keeps open() from waiting for a writer on a FIFO; the type test then refuses it.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -66,7 +66,7 @@ bool ContentFile::Open(const std::string& path) {
   return true;
 }
 
-int64_t ContentFile::Read(void* buffer, size_t length) {
+int64_t TContentFile::Read(void* buffer, size_t length) {
   auto* out = static_cast<char*>(buffer);
   size_t done = 0;
   while (done < length) {
@@ -83,12 +83,12 @@ int64_t ContentFile::Read(void* buffer, size_t length) {
   return static_cast<int64_t>(done);
 }
 
-bool ContentFile::ClearNonBlocking() {
+bool TContentFile::ClearNonBlocking() {
   int flags = ::fcntl(Fd, F_GETFL);
   return flags >= 0 && (flags & O_NONBLOCK) && ::fcntl(Fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 
-void ContentFile::Close() {
+void TContentFile::Close() {
   if (Fd >= 0) ::close(Fd);
   Fd = -1;
 }

@@ -10,12 +10,12 @@ namespace duovex {
 
 // A read buffer that starts on a page boundary: the system copies file data into it about three
 // times faster than into a heap block that starts part-way into a page.
-class ReadBuffer {
+class TReadBuffer {
  public:
-  explicit ReadBuffer(size_t size);
-  ~ReadBuffer();
-  ReadBuffer(const ReadBuffer&) = delete;
-  ReadBuffer& operator=(const ReadBuffer&) = delete;
+  explicit TReadBuffer(size_t size);
+  ~TReadBuffer();
+  TReadBuffer(const TReadBuffer&) = delete;
+  TReadBuffer& operator=(const TReadBuffer&) = delete;
   char* Data() const { return Block; }
   char& operator[](size_t i) const { return Block[i]; }
 
@@ -30,25 +30,25 @@ constexpr size_t ContentBlockSize = size_t{256} * 1024;
 // loan ends. Over a tree of many files, a fresh block per file costs more than the reading:
 // the system maps, faults in and unmaps its pages every time. A loan taken while every stored
 // buffer is out gets a new one.
-class LoanedBuffer {
+class TLoanedBuffer {
  public:
-  LoanedBuffer();
-  ~LoanedBuffer();
-  LoanedBuffer(const LoanedBuffer&) = delete;
-  LoanedBuffer& operator=(const LoanedBuffer&) = delete;
+  TLoanedBuffer();
+  ~TLoanedBuffer();
+  TLoanedBuffer(const TLoanedBuffer&) = delete;
+  TLoanedBuffer& operator=(const TLoanedBuffer&) = delete;
   char* Data() const { return Buffer->Data(); }
   char& operator[](size_t i) const { return (*Buffer)[i]; }
 
  private:
-  std::unique_ptr<ReadBuffer> Buffer;
+  std::unique_ptr<TReadBuffer> Buffer;
 };
 
-class ContentFile {
+class TContentFile {
  public:
-  ContentFile() = default;
-  ~ContentFile();
-  ContentFile(const ContentFile&) = delete;
-  ContentFile& operator=(const ContentFile&) = delete;
+  TContentFile() = default;
+  ~TContentFile();
+  TContentFile(const TContentFile&) = delete;
+  TContentFile& operator=(const TContentFile&) = delete;
 
   // Opens path; false when it cannot be opened or is not a regular file.
   bool Open(const std::string& path);

@@ -2,6 +2,7 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#include <cstdint>
 #endif
 
 #include <mutex>
@@ -64,20 +65,20 @@ uint64_t PowerOfXModP(int n) {
   return r;
 }
 
-struct FoldConstants {
+struct TFoldConstants {
   __m128i By512, By128, By384, By256;
 };
 
 // Each pair holds x^(d+64) mod P in the high and x^d mod P in the low half: folding a 128-bit
 // lane X = Xh*x^64 + Xl forward by d bits gives Xh*(x^(d+64) mod P) + Xl*(x^d mod P), a 96-bit
 // value congruent to X*x^d.
-const FoldConstants& Constants() {
-  static const FoldConstants k = [] {
+const TFoldConstants& Constants() {
+  static const TFoldConstants k = [] {
     auto pair = [](int d) {
       return _mm_set_epi64x(static_cast<long long>(PowerOfXModP(d + 64)),
                             static_cast<long long>(PowerOfXModP(d)));
     };
-    return FoldConstants{pair(512), pair(128), pair(384), pair(256)};
+    return TFoldConstants{pair(512), pair(128), pair(384), pair(256)};
   }();
   return k;
 }
@@ -96,7 +97,7 @@ __attribute__((target("pclmul,ssse3,sse4.1"))) inline __m128i LoadReversed(const
 // congruent 16-byte remainder and the tail to the table. Needs at least 64 bytes.
 __attribute__((target("pclmul,ssse3,sse4.1"))) uint32_t Clmul(uint32_t crc, const uint8_t* p,
                                                               size_t n) {
-  const FoldConstants& k = Constants();
+  const TFoldConstants& k = Constants();
   __m128i x0 = LoadReversed(p), x1 = LoadReversed(p + 16);
   __m128i x2 = LoadReversed(p + 32), x3 = LoadReversed(p + 48);
   x0 = _mm_xor_si128(x0, _mm_set_epi32(static_cast<int>(crc), 0, 0, 0));

@@ -8,9 +8,9 @@
 namespace duovex {
 
 uint32_t FileCrc(const std::string& path) {
-  ContentFile file;
+  TContentFile file;
   if (!file.Open(path)) throw EDuovexError("Can't open " + path, "EFOpenError");
-  LoanedBuffer buffer;
+  TLoanedBuffer buffer;
   uint32_t crc = 0;
   int64_t remaining = file.Size();
   while (remaining > 0) {
@@ -18,7 +18,7 @@ uint32_t FileCrc(const std::string& path) {
     int64_t got = file.Read(buffer.Data(), want);
     if (got < 0) {
       MessageDlg("Error processing " + path + "\r" + file.ErrorText() + "\r\rCRC skipped.",
-                 MsgKind::Warning, mbOK);
+                 mkWarning, mbOK);
       return FailedCrc;
     }
     if (got == 0) break;  // the file shrank while it was read

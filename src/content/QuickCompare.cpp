@@ -16,14 +16,14 @@ constexpr size_t BlockSize = ContentBlockSize;
 constexpr size_t ScanWindow = 16384;
 constexpr char CR = 13, LF = 10, CtrlZ = 26;
 
-struct ReadFailure {
+struct TReadFailure {
   int Side;
 };
 
-struct Reader {
-  ContentFile File;
+struct TReader {
+  TContentFile File;
   std::string Name;
-  LoanedBuffer Buffer;
+  TLoanedBuffer Buffer;
   int64_t Remaining = 0;
   size_t Count = 0;
   size_t Position = 0;
@@ -32,11 +32,11 @@ struct Reader {
   char LineEnd2 = LF;
   int Side = 0;
 
-  // Reads the next block; a failure leaves the comparison through ReadFailure.
+  // Reads the next block; a failure leaves the comparison through TReadFailure.
   void ReadBlock() {
     size_t want = Remaining < int64_t(BlockSize) ? size_t(Remaining) : BlockSize;
     int64_t got = File.Read(Buffer.Data(), want);
-    if (got < 0) throw ReadFailure{Side};
+    if (got < 0) throw TReadFailure{Side};
     Count = size_t(got);
     Position = 0;
     // A file that shrank under us ends where its data ends.
@@ -44,16 +44,16 @@ struct Reader {
   }
 };
 
-bool OpenSide(Reader& r) {
+bool OpenSide(TReader& r) {
   if (r.File.Open(r.Name)) {
     r.Remaining = r.File.Size();
     return true;
   }
-  MessageDlg("Can't open " + r.Name + "\r\rFile skipped.", MsgKind::Warning, mbOK);
+  MessageDlg("Can't open " + r.Name + "\r\rFile skipped.", mkWarning, mbOK);
   return false;
 }
 
-int CompareBinary(Reader& a, Reader& b) {
+int CompareBinary(TReader& a, TReader& b) {
   if (a.Remaining != b.Remaining) return qcDifferent;
   while (a.Remaining > 0) {
     a.ReadBlock();
@@ -65,9 +65,9 @@ int CompareBinary(Reader& a, Reader& b) {
   return qcIdentical;
 }
 
-class TextScanner {
+class TTextScanner {
  public:
-  TextScanner(Reader& r, bool flexible) : R(r), Flexible(flexible) {}
+  TTextScanner(TReader& r, bool flexible) : R(r), Flexible(flexible) {}
 
   void Start() {
     R.ReadBlock();
@@ -125,12 +125,12 @@ class TextScanner {
     }
   }
 
-  Reader& R;
+  TReader& R;
   bool Flexible;
 };
 
-int CompareText(Reader& a, Reader& b, bool flexible) {
-  TextScanner s1(a, flexible), s2(b, flexible);
+int CompareText(TReader& a, TReader& b, bool flexible) {
+  TTextScanner s1(a, flexible), s2(b, flexible);
   s1.Start();
   s2.Start();
   for (;;) {
@@ -146,7 +146,7 @@ int CompareText(Reader& a, Reader& b, bool flexible) {
 
 int QuickCompareFiles(const std::string& path1, const std::string& path2, bool textBased,
                       bool flexibleTermination) {
-  Reader side[2];
+  TReader side[2];
   side[0].Name = path1;
   side[1].Name = path2;
   side[0].Side = 0;
@@ -155,10 +155,10 @@ int QuickCompareFiles(const std::string& path1, const std::string& path2, bool t
   try {
     return textBased ? CompareText(side[0], side[1], flexibleTermination)
                      : CompareBinary(side[0], side[1]);
-  } catch (const ReadFailure& failure) {
-    const Reader& r = side[failure.Side];
+  } catch (const TReadFailure& failure) {
+    const TReader& r = side[failure.Side];
     MessageDlg("Error processing " + r.Name + "\r" + r.File.ErrorText() + "\r\rComparison skipped.",
-               MsgKind::Warning, mbOK);
+               mkWarning, mbOK);
     return qcFailed;
   }
 }

@@ -5,7 +5,7 @@
 
 namespace duovex {
 
-enum QuickCompareResult : int { qcFailed = -1, qcDifferent = 0, qcIdentical = 1 };
+enum TQuickCompareResult : int { qcFailed = -1, qcDifferent = 0, qcIdentical = 1 };
 
 // Compares the files under the current session's rules: fcTextContents of its folder rules
 // chooses text-based mode, the flexible-termination option of its text rules the line ends.

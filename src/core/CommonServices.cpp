@@ -14,7 +14,7 @@ namespace duovex {
 
 namespace {
 
-constexpr size_t kClipboardBlock = 65528;
+constexpr size_t ClipboardBlock = 65528;
 
 // General format with three significant digits: fixed below 1000 with trailing zeros dropped,
 // else mantissa "E" exponent without sign or padding.
@@ -165,18 +165,18 @@ std::string WindowPosText(const TWindowPlacement& p) {
          " " + std::to_string(p.Height);
 }
 
-WindowPosKind ParseWindowPos(const std::string& text, TWindowPlacement& placement) {
-  if (text.empty()) return WindowPosKind::Unchanged;
+TWindowPosKind ParseWindowPos(const std::string& text, TWindowPlacement& placement) {
+  if (text.empty()) return wpUnchanged;
   if (SameTextIgnoringCase(text, "Maximize")) {
     placement.Maximized = true;
-    return WindowPosKind::Maximize;
+    return wpMaximize;
   }
   size_t pos = 0;
   placement.Left = ReadPosNumber(text, pos);
   placement.Top = ReadPosNumber(text, pos);
   placement.Width = ReadPosNumber(text, pos);
   placement.Height = ReadPosNumber(text, pos);
-  return WindowPosKind::Bounds;
+  return wpBounds;
 }
 
 std::string FontToText(const TFontSpec& font) {
@@ -214,7 +214,7 @@ void ApplyFontText(const std::string& input, TFontSpec& font) {
 void CopyLinesToClipboard(const std::vector<std::string>& lines) {
   size_t total = 1;
   for (const std::string& line : lines) total += line.size() + 2;
-  if (total > kClipboardBlock) total = kClipboardBlock;
+  if (total > ClipboardBlock) total = ClipboardBlock;
   // Everything past the block's last byte (which holds the terminating zero) is dropped.
   std::string text;
   text.reserve(total);

@@ -28,11 +28,11 @@ struct TWindowPlacement {
 };
 // "Maximize", or left, top, width and height separated by single blanks.
 std::string WindowPosText(const TWindowPlacement& placement);
-enum class WindowPosKind { Unchanged, Maximize, Bounds };
+enum TWindowPosKind : uint8_t { wpUnchanged, wpMaximize, wpBounds };
 // Empty text: Unchanged. "Maximize" in any case: Maximized set, bounds untouched. Otherwise four
 // 16-bit numbers read from a cursor (blanks skipped, an optional "-", digits; no digit gives 0)
 // into the bounds; Maximized is left as it was.
-WindowPosKind ParseWindowPos(const std::string& text, TWindowPlacement& placement);
+TWindowPosKind ParseWindowPos(const std::string& text, TWindowPlacement& placement);
 
 struct TFontSpec {
   std::string Name;

@@ -69,9 +69,9 @@ bool ReadInteger(const std::string& text, int64_t& value) {
   return value >= -0x80000000ll;
 }
 
-class FieldReader {
+class TFieldReader {
  public:
-  explicit FieldReader(std::string value) : Rest(std::move(value)) {}
+  explicit TFieldReader(std::string value) : Rest(std::move(value)) {}
   std::string Next() {
     size_t slash = Rest.find('/');
     std::string field = Rest.substr(0, slash);
@@ -99,8 +99,8 @@ bool IsFolder(const std::string& path) {
 bool CheckFolder(std::string& folder, bool& replaced) {
   if (IsFolder(folder)) return true;
   SetBusyCursor(false);
-  Message m;
-  m.Kind = MsgKind::Warning;
+  TMessage m;
+  m.Kind = mkWarning;
   m.Dialog = "TPathWarning";
   m.Caption = "Path Not Found";
   m.Text = "Folder not available.";
@@ -141,7 +141,7 @@ void TSession::ResetToUntitled() {
 void TSession::LoadFromList(int index) {
   Name = SessionList.Name(index);
   int line = SessionList.ExactIndexOfName(Name);
-  FieldReader fields(SessionList.ValueAt(line < 0 ? index : line));
+  TFieldReader fields(SessionList.ValueAt(line < 0 ? index : line));
   LeftBaseFolder = DecodeFolder(fields.Next());
   RightBaseFolder = DecodeFolder(fields.Next());
   Filters.Clear();
@@ -227,13 +227,13 @@ void TSession::SetTimeZone(int side, int hours) {
   Name = settings::UntitledName;
 }
 
-CheckResult TSession::CheckBaseFolders() {
+TCheckResult TSession::CheckBaseFolders() {
   SetBusyCursor(true);
-  CheckResult result = CheckResult::Checked;
+  TCheckResult result = crChecked;
   for (std::string* folder : {&LeftBaseFolder, &RightBaseFolder}) {
     bool replaced = false;
     if (!CheckFolder(*folder, replaced)) {
-      result = CheckResult::Cancelled;
+      result = crCancelled;
       break;
     }
     if (replaced) Name = settings::UntitledName;

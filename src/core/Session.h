@@ -10,7 +10,7 @@
 
 namespace duovex {
 
-enum class CheckResult { Checked, Cancelled };
+enum TCheckResult : uint8_t { crChecked, crCancelled };
 
 class TSession {
  public:
@@ -41,7 +41,7 @@ class TSession {
 
   // Offers a replacement (the nearest existing ancestor) for a missing base folder through the
   // "TPathWarning" dialog.
-  CheckResult CheckBaseFolders();
+  TCheckResult CheckBaseFolders();
 
   std::string Name;
   std::string LeftBaseFolder;

@@ -41,12 +41,12 @@ inline constexpr const char* DefaultSessionLine = DefaultSessionLineText.Text;
 inline constexpr const char* DefaultPluginLine = DefaultPluginLineText.Text;
 
 // The rules sets written to "Rules" when it is empty, in this order.
-struct BuiltInRules {
+struct TBuiltInRules {
   const char* Name;
   const char* Rules;
 };
 inline constexpr const char* DefaultRulesName = DefaultName;
-inline constexpr BuiltInRules BuiltInRulesSets[] = {
+inline constexpr TBuiltInRules BuiltInRulesSets[] = {
     {DefaultName, "f30;t8;s1F40A00;mE"},
     {"Pascal",
      "f30;t4;s2581400;m701E;w14/procedure;w14/function;w14/constructor;w14/destructor;"

@@ -9,7 +9,7 @@ namespace duovex {
 
 class TSettingsFile;
 
-enum TToolbarAlign { alTop = 1, alBottom = 2, alLeft = 3, alRight = 4 };
+enum TToolbarAlign : int { alTop = 1, alBottom = 2, alLeft = 3, alRight = 4 };
 
 struct TToolButtonInfo {
   std::string Name;  // the key in the settings section

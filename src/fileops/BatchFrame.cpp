@@ -7,7 +7,7 @@
 namespace duovex {
 
 TBatchFrame::TBatchFrame(TDisplayList& list, const std::string& caption, bool show) : List(list) {
-  if (ProgressWindow* progress = Platform().Progress) {
+  if (TProgressWindow* progress = Platform().Progress) {
     progress->SetCaption(caption);
     if (show) progress->Show();
   }
@@ -21,11 +21,11 @@ TBatchFrame::~TBatchFrame() {
   // Rows repainted while redrawing was suspended are drawn now.
   List.Changed();
   if (Platform().EnableMainWindow) Platform().EnableMainWindow(true);
-  if (ProgressWindow* progress = Platform().Progress) progress->Hide();
+  if (TProgressWindow* progress = Platform().Progress) progress->Hide();
 }
 
 void ShowProgressItem(const std::string& text) {
-  if (ProgressWindow* progress = Platform().Progress) {
+  if (TProgressWindow* progress = Platform().Progress) {
     progress->SetItem(text);
     progress->Show();
   }

@@ -37,7 +37,7 @@ bool IsFolderAt(const std::string& path) {
 }
 
 // The answer to a read-only or create question: "&All" counts as Yes and sets the flag.
-int AskWithAll(const std::string& text, MsgKind kind, bool& yesToAll) {
+int AskWithAll(const std::string& text, TMsgKind kind, bool& yesToAll) {
   int answer = MessageDlg(text, kind, mbYes | mbNo | mbCancel | mbAll);
   if (answer == mrAll) {
     yesToAll = true;
@@ -50,8 +50,8 @@ int AskWithAll(const std::string& text, MsgKind kind, bool& yesToAll) {
 // TCopyWarning for a pair; to-all answers set their flags. Answers mrYes, mrNo or mrCancel.
 int AskReplaceOlder(const std::string& targetPath, int32_t targetTime,
                     const std::string& sourcePath, int32_t sourceTime) {
-  Message m = CopyWarningMessage(targetPath, FileTimeText(targetTime), sourcePath,
-                                 FileTimeText(sourceTime));
+  TMessage m = CopyWarningMessage(targetPath, FileTimeText(targetTime), sourcePath,
+                                  FileTimeText(sourceTime));
   switch (AskUser(m)) {
     case mrYes:
       return mrYes;
@@ -133,8 +133,8 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
 
   int answer = mrYes;
   if (targetReadOnly && !Batch.ReadOnlyYesToAll)
-    answer = AskWithAll("Target file is ReadOnly\r" + targetPath + "\r\rCopy anyway?",
-                        MsgKind::Warning, Batch.ReadOnlyYesToAll);
+    answer = AskWithAll("Target file is ReadOnly\r" + targetPath + "\r\rCopy anyway?", mkWarning,
+                        Batch.ReadOnlyYesToAll);
   if (answer == mrYes && target && !Batch.OlderYesToAll &&
       CompareFileTimes(source.Time, target->Time) < 0) {
     answer = Batch.OlderNoToAll
@@ -189,14 +189,14 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
   if (!targetFolder) {
     if (!Batch.CreateYesToAll) {
       std::string text = "Create folder?\r" + ExtractFilePath(CounterpartPath(source));
-      if (AskWithAll(text, MsgKind::Confirmation, Batch.CreateYesToAll) != mrYes) return false;
+      if (AskWithAll(text, mkConfirmation, Batch.CreateYesToAll) != mrYes) return false;
     }
     targetFolder = CreateMissingFolders(row, from);
     if (!targetFolder) {
       int error = errno;
       MessageDlg("Could not open destination file " + CounterpartPath(source) +
                      "\rError Code = " + std::to_string(error),
-                 MsgKind::Error, mbOK);
+                 mkError, mbOK);
       Batch.Aborted = true;
       return false;
     }
@@ -263,7 +263,7 @@ bool ConfirmReplaceOlder(TEntry& source) {
   TEntry existing(nullptr, targetPath);
   target.RefreshEntry(existing);
   // A hidden file's refreshed time is -1; a newer hidden target is asked about all the same.
-  ListedItem item;
+  TListedItem item;
   if (existing.Time == -1 && ReadItem(targetPath, item)) existing.Time = item.Time;
   if (CompareFileTimes(source.Time, existing.Time) >= 0) return true;
   if (Batch.OlderNoToAll) return false;
@@ -277,7 +277,7 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
   const std::string& right = ComparisonTree.RightBaseFolder();
   if (left.empty() || right.empty()) return false;
   if (left == right) {
-    MessageDlg("Can't copy to same folder", MsgKind::Warning, mbOK);
+    MessageDlg("Can't copy to same folder", mkWarning, mbOK);
     return false;
   }
   auto qualifies = [&](int i) {
@@ -288,14 +288,14 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
   int count = 0;
   for (int i = 0; i < list.Count(); ++i) count += qualifies(i) ? 1 : 0;
   if (count == 0) {
-    MessageDlg("No files selected", MsgKind::Warning, mbOK);
+    MessageDlg("No files selected", mkWarning, mbOK);
     return false;
   }
   const std::string& sourceBase = from == sdLeft ? left : right;
   const std::string& targetBase = from == sdLeft ? right : left;
   if (options.ConfirmCopy && MessageDlg("Copy " + std::to_string(count) + " items(s)\r\rfrom " +
                                             sourceBase + "\rto " + targetBase,
-                                        MsgKind::Confirmation, mbOK | mbCancel) != mrOk)
+                                        mkConfirmation, mbOK | mbCancel) != mrOk)
     return false;
 
   Batch.StartCopy(options);
@@ -337,7 +337,7 @@ bool SynchronizeSides(TDisplayList& list, TSide from, const TCopyOptions& option
   list.EndUpdate();
   list.Changed();
   if (count == 0) {
-    MessageDlg("No files to sync", MsgKind::Warning, mbOK);
+    MessageDlg("No files to sync", mkWarning, mbOK);
     return false;
   }
   TCopyOptions confirmed = options;

@@ -19,7 +19,7 @@ namespace {
 // TDeleteWarning; "Yes to &All" sets yesToAll, Cancel ends the batch. Whether the user agreed.
 bool AskDeleteWarning(const char* caption, const std::string& path, const std::string& text,
                       bool& yesToAll) {
-  Message m = DeleteWarningMessage(caption, path, text);
+  TMessage m = DeleteWarningMessage(caption, path, text);
   int answer = AskUser(m);
   if (answer == mrYesToAll) {
     yesToAll = true;
@@ -93,7 +93,7 @@ bool DeleteSelection(TDisplayList& list) {
     rightCount += row->Right ? 1 : 0;
   }
   int checked = leftCount > 0 && rightCount == 0 ? 1 : rightCount > 0 && leftCount == 0 ? 2 : 0;
-  Message m = DeleteConfirmMessage(leftCount, rightCount, checked);
+  TMessage m = DeleteConfirmMessage(leftCount, rightCount, checked);
   if (AskUser(m) != mrYes) return false;
   int sides = SidesOfInput(m.Input);
   if (sides == 0) return false;

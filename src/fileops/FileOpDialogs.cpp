@@ -2,11 +2,11 @@
 
 namespace duovex {
 
-Message CopyWarningMessage(const std::string& targetPath, const std::string& targetDate,
-                           const std::string& sourcePath, const std::string& sourceDate) {
-  Message m;
+TMessage CopyWarningMessage(const std::string& targetPath, const std::string& targetDate,
+                            const std::string& sourcePath, const std::string& sourceDate) {
+  TMessage m;
   m.Dialog = "TCopyWarning";
-  m.Kind = MsgKind::Warning;
+  m.Kind = mkWarning;
   m.Caption = CopyWarningCaption;
   m.Text = "Are you sure you want to replace:\r" + targetPath + "\rwith the OLDER version:\r" +
            sourcePath;
@@ -15,10 +15,10 @@ Message CopyWarningMessage(const std::string& targetPath, const std::string& tar
   return m;
 }
 
-Message DeleteConfirmMessage(int leftCount, int rightCount, int checkedSides) {
-  Message m;
+TMessage DeleteConfirmMessage(int leftCount, int rightCount, int checkedSides) {
+  TMessage m;
   m.Dialog = "TDeleteConfirm";
-  m.Kind = MsgKind::Confirmation;
+  m.Kind = mkConfirmation;
   m.Caption = DeleteConfirmCaption;
   m.Text = DeletePrompt(leftCount, rightCount, checkedSides);
   m.Buttons = mbYes | mbNo;
@@ -27,11 +27,11 @@ Message DeleteConfirmMessage(int leftCount, int rightCount, int checkedSides) {
   return m;
 }
 
-Message DeleteWarningMessage(const std::string& caption, const std::string& path,
-                             const std::string& text) {
-  Message m;
+TMessage DeleteWarningMessage(const std::string& caption, const std::string& path,
+                              const std::string& text) {
+  TMessage m;
   m.Dialog = "TDeleteWarning";
-  m.Kind = MsgKind::Warning;
+  m.Kind = mkWarning;
   m.Caption = caption;
   m.Text = text;
   m.Buttons = mbYes | mbYesToAll | mbNo | mbCancel;
@@ -39,10 +39,10 @@ Message DeleteWarningMessage(const std::string& caption, const std::string& path
   return m;
 }
 
-Message RenameMessage(const std::string& oldName) {
-  Message m;
+TMessage RenameMessage(const std::string& oldName) {
+  TMessage m;
   m.Dialog = "TRenameDlg";
-  m.Kind = MsgKind::Custom;
+  m.Kind = mkCustom;
   m.Caption = RenameCaption;
   m.Text = oldName;
   m.Buttons = mbOK | mbCancel;

@@ -20,12 +20,12 @@ inline constexpr const char* CopyWarningCaption = "Confirm Copy Operation";
 inline constexpr const char* DeleteConfirmCaption = "Confirm File Deletion";
 inline constexpr const char* RenameCaption = "Rename File";
 
-Message CopyWarningMessage(const std::string& targetPath, const std::string& targetDate,
-                           const std::string& sourcePath, const std::string& sourceDate);
-Message DeleteConfirmMessage(int leftCount, int rightCount, int checkedSides);
-Message DeleteWarningMessage(const std::string& caption, const std::string& path,
-                             const std::string& text);
-Message RenameMessage(const std::string& oldName);
+TMessage CopyWarningMessage(const std::string& targetPath, const std::string& targetDate,
+                            const std::string& sourcePath, const std::string& sourceDate);
+TMessage DeleteConfirmMessage(int leftCount, int rightCount, int checkedSides);
+TMessage DeleteWarningMessage(const std::string& caption, const std::string& path,
+                              const std::string& text);
+TMessage RenameMessage(const std::string& oldName);
 
 // The prompt of TDeleteConfirm for the counts of the checked sides.
 std::string DeletePrompt(int leftCount, int rightCount, int checkedSides);

@@ -10,7 +10,7 @@ namespace duovex {
 bool RenameRowEntry(TEntryCompare& row, TSide side) {
   TEntry* entry = row.EntryOn(side);
   if (!entry || !entry->Parent) return false;
-  Message m = RenameMessage(entry->Name);
+  TMessage m = RenameMessage(entry->Name);
   if (AskUser(m) != mrOk || !entry->RenameEntry(m.Input)) return false;
   entry->Parent->RescanNeeded = true;
   // The refresh frees the row (its file rows are rebuilt); nothing here touches it afterwards.

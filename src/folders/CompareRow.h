@@ -29,7 +29,7 @@ class TEntryCompare {
   TFolderCompare* Parent;
   TEntry* Left;
   TEntry* Right;
-  uint8_t Status = 0;         // PairStatus
+  uint8_t Status = 0;         // TPairStatus
   int32_t DisplayIndex = -1;  // position in the display list, -1 when not shown
   std::string LeftLines;      // tree-line glyphs, one per nesting level (32)
   std::string RightLines;

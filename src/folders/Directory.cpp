@@ -23,15 +23,15 @@ namespace duovex {
 
 namespace {
 
-struct Pass {
+struct TPass {
   std::string Mask;
   bool Folders = false;
   bool Exclude = false;
   bool NoExtension = false;
 };
 
-Pass MakePass(std::string mask, bool folders) {
-  Pass pass;
+TPass MakePass(std::string mask, bool folders) {
+  TPass pass;
   pass.Folders = folders;
   if (!mask.empty() && mask[0] == '-') {
     mask.erase(0, 1);
@@ -50,12 +50,12 @@ bool HasExtension(const std::string& name) {
 }
 
 // Runs one pass over the listed items; false when the receiver asked to stop.
-bool RunPass(TFolder& owner, const std::vector<ListedItem>& items, const Pass& pass, int timeZone,
-             const EntryReceiver& receiver) {
+bool RunPass(TFolder& owner, const std::vector<TListedItem>& items, const TPass& pass, int timeZone,
+             const TEntryReceiver& receiver) {
   const uint32_t hiddenOrSystem = atHidden | atSystem;
   bool showHidden = ComparisonTree.ShowHidden;
   bool stop = false;
-  for (const ListedItem& item : items) {
+  for (const TListedItem& item : items) {
     bool isFolder = (item.Attributes & atFolder) != 0;
     if (isFolder != pass.Folders) continue;
     if (!showHidden && (item.Attributes & hiddenOrSystem)) continue;
@@ -77,16 +77,16 @@ bool RunPass(TFolder& owner, const std::vector<ListedItem>& items, const Pass& p
 }
 
 // A normal file: listed, and neither hidden, system nor a folder.
-bool FindNormalFile(const std::string& path, ListedItem& item) {
+bool FindNormalFile(const std::string& path, TListedItem& item) {
   return ReadItem(path, item) && !(item.Attributes & (atHidden | atSystem | atFolder));
 }
 
 }  // namespace
 
 bool TDirectory::ReadFolder(bool filesOnly, const TStringList* masks,
-                            const EntryReceiver& receiver) {
+                            const TEntryReceiver& receiver) {
   int timeZone = CurrentSession.TimeZone(EntrySide(*Owner));
-  std::vector<ListedItem> items;
+  std::vector<TListedItem> items;
   // One pass over the folder; the mask passes then run over what it found.
   if (!ListFolder(AddBackslash(FullPath(*Owner)), items)) return true;
   if (!filesOnly && ComparisonTree.ShowFolders &&
@@ -102,7 +102,7 @@ bool TDirectory::ReadFolder(bool filesOnly, const TStringList* masks,
 }
 
 void TDirectory::ReadAttributes(TEntry& entry) {
-  ListedItem item;
+  TListedItem item;
   if (ReadItem(FullPath(entry), item)) entry.Attributes = item.Attributes;
 }
 
@@ -114,7 +114,7 @@ bool TDirectory::AdjustTimestamp(TEntry& entry, int) {
 void TDirectory::RefreshEntry(TEntry& entry) {
   if (!entry.IsFolder()) {
     std::string path = FullPath(entry);
-    ListedItem item;
+    TListedItem item;
     entry.Time = FindNormalFile(path, item) ? item.Time : -1;
     // The size of the file opened read-only; never waits on a FIFO.
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -131,13 +131,13 @@ void TDirectory::RefreshEntry(TEntry& entry) {
 }
 
 bool TDirectory::FileExists(const std::string& path) {
-  ListedItem item;
+  TListedItem item;
   return FindNormalFile(path, item);
 }
 
 std::unique_ptr<std::istream> TDirectory::OpenReadStream(TEntry& entry) {
   std::string path = FullPath(entry);
-  ListedItem item;
+  TListedItem item;
   bool readable = ReadItem(path, item) && !(item.Attributes & (atSystem | atFolder));
   auto stream = std::make_unique<std::ifstream>();
   if (readable) stream->open(path, std::ios::binary);

@@ -8,7 +8,8 @@ class TDirectory : public TFolderMechanism {
  public:
   using TFolderMechanism::TFolderMechanism;
 
-  bool ReadFolder(bool filesOnly, const TStringList* masks, const EntryReceiver& receiver) override;
+  bool ReadFolder(bool filesOnly, const TStringList* masks,
+                  const TEntryReceiver& receiver) override;
   void ReadAttributes(TEntry& entry) override;
   bool WriteAttributes(TEntry& entry) override;
   bool AdjustTimestamp(TEntry& entry, int hours) override;

@@ -85,8 +85,7 @@ bool TDirectory::WriteAttributes(TEntry& entry) {
   int error = FileSetAttr(path, static_cast<int>(entry.Attributes));
   if (error == 0) return true;
   SetBusyCursor(false);
-  MessageDlg("Could not set file attributes of " + path + "\r" + ErrorCode(error), MsgKind::Error,
-             mbOK);
+  MessageDlg("Could not set file attributes of " + path + "\r" + ErrorCode(error), mkError, mbOK);
   return false;
 }
 
@@ -103,7 +102,7 @@ bool TDirectory::MakeBackup(const std::string& path) {
     }
     done = error == 0;
   }
-  if (!done) MessageDlg("Cannot create backup file - " + backup, MsgKind::Warning, mbOK);
+  if (!done) MessageDlg("Cannot create backup file - " + backup, mkWarning, mbOK);
   return done;
 }
 
@@ -121,18 +120,18 @@ bool TDirectory::CopyEntry(TEntry& source, TFolderMechanism& target) {
     case TCopyResult::csNone:
       return true;
     case TCopyResult::csSource:
-      MessageDlg("Could not open source file " + from + "\r" + ErrorCode(result.Error),
-                 MsgKind::Error, mbOK);
+      MessageDlg("Could not open source file " + from + "\r" + ErrorCode(result.Error), mkError,
+                 mbOK);
       break;
     case TCopyResult::csTarget:
-      MessageDlg("Could not open destination file " + to + "\r" + ErrorCode(result.Error),
-                 MsgKind::Error, mbOK);
+      MessageDlg("Could not open destination file " + to + "\r" + ErrorCode(result.Error), mkError,
+                 mbOK);
       break;
     case TCopyResult::csCopy:
       // A cancel from the progress window needs no message.
       if (result.Error != ECANCELED || !CancelRequested)
         MessageDlg("Could not copy " + from + "\r to " + to + "\r\r" + ErrorCode(result.Error),
-                   MsgKind::Error, mbOK);
+                   mkError, mbOK);
       break;
   }
   return false;
@@ -157,7 +156,7 @@ bool TDirectory::DeleteEntry(TEntry& entry) {
     ok = ok && ::unlink(path.c_str()) == 0;
     if (!ok && readOnly) FileSetAttr(path, attributes);
   }
-  if (!ok) MessageDlg("Could not delete " + path, MsgKind::Error, mbOK);
+  if (!ok) MessageDlg("Could not delete " + path, mkError, mbOK);
   return ok;
 }
 
@@ -173,7 +172,7 @@ bool TDirectory::RenameEntry(TEntry& entry, const std::string& newName) {
   if (ok)
     entry.Name = name;
   else
-    MessageDlg("Could not rename " + path, MsgKind::Error, mbOK);
+    MessageDlg("Could not rename " + path, mkError, mbOK);
   return ok;
 }
 
@@ -189,10 +188,10 @@ bool TDirectory::RemoveFolder() {
       if (attributes >= 0 && (attributes & atReadOnly)) FileSetAttr(path, attributes & ~atReadOnly);
       ok = ::rmdir(path.c_str()) == 0;
     }
-    if (!ok) MessageDlg("Cannot remove folder " + path, MsgKind::Warning, mbOK);
+    if (!ok) MessageDlg("Cannot remove folder " + path, mkWarning, mbOK);
     return ok;
   } catch (const std::exception&) {
-    MessageDlg("Exception removing " + path, MsgKind::Error, mbOK);
+    MessageDlg("Exception removing " + path, mkError, mbOK);
     return false;
   }
 }

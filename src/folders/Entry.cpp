@@ -95,7 +95,7 @@ void LoadChildren(TFolder& folder, bool keepFolders) {
   // With one including mask and no excluding one, no entry can arrive twice (the folder and file
   // passes deliver different kinds, a kept folder never meets a listed file): no merge is needed.
   if (SingleIncludingPass(ComparisonTree.FileMasks)) {
-    EntryReceiver append = [](TFolder& owner, std::unique_ptr<TEntry> entry, bool, bool&) {
+    TEntryReceiver append = [](TFolder& owner, std::unique_ptr<TEntry> entry, bool, bool&) {
       entry->Parent = &owner;
       owner.Children.push_back(std::move(entry));
     };
@@ -107,8 +107,8 @@ void LoadChildren(TFolder& folder, bool keepFolders) {
   std::unordered_set<std::string> held;
   for (const auto& child : folder.Children) held.insert(KeyOf(*child));
   // ReceiveEntry's merge, with the names held in a set so that a large folder lists in linear time.
-  EntryReceiver receiver = [&held](TFolder& owner, std::unique_ptr<TEntry> entry, bool exclude,
-                                   bool& stop) {
+  TEntryReceiver receiver = [&held](TFolder& owner, std::unique_ptr<TEntry> entry, bool exclude,
+                                    bool& stop) {
     std::string key = KeyOf(*entry);
     bool present = held.contains(key);
     if (exclude) {
@@ -147,7 +147,7 @@ int CompareEntries(const TEntry& a, const TEntry& b) {
 
 namespace {
 
-using Children = std::vector<std::unique_ptr<TEntry>>;
+using TChildren = std::vector<std::unique_ptr<TEntry>>;
 
 int CompareKind(const TEntry& a, const TEntry& b) {
   if (a.IsFolder() != b.IsFolder()) return a.IsFolder() ? -1 : 1;
@@ -155,15 +155,15 @@ int CompareKind(const TEntry& a, const TEntry& b) {
 }
 
 // End of the run of entries from i that compare equal ignoring case.
-size_t RunEnd(const Children& list, size_t i) {
+size_t RunEnd(const TChildren& list, size_t i) {
   size_t j = i + 1;
   while (j < list.size() && CompareKind(*list[i], *list[j]) == 0) ++j;
   return j;
 }
 
 // Pairs two runs of names equal ignoring case: exact twins first, then the rest in order.
-bool PairRuns(const Children& left, size_t l0, size_t l1, const Children& right, size_t r0,
-              size_t r1, const PairCallback& pair) {
+bool PairRuns(const TChildren& left, size_t l0, size_t l1, const TChildren& right, size_t r0,
+              size_t r1, const TPairCallback& pair) {
   std::vector<std::pair<TEntry*, TEntry*>> pairs;
   std::vector<bool> rightUsed(r1 - r0, false);
   std::vector<TEntry*> leftRest;
@@ -195,10 +195,10 @@ bool PairRuns(const Children& left, size_t l0, size_t l1, const Children& right,
 
 }  // namespace
 
-void PairChildren(TFolder* left, TFolder* right, const PairCallback& pair) {
-  static const Children none;
-  const Children& l = left ? left->Children : none;
-  const Children& r = right ? right->Children : none;
+void PairChildren(TFolder* left, TFolder* right, const TPairCallback& pair) {
+  static const TChildren none;
+  const TChildren& l = left ? left->Children : none;
+  const TChildren& r = right ? right->Children : none;
   size_t i = 0, j = 0;
   while (i < l.size() && j < r.size()) {
     int c = CompareKind(*l[i], *r[j]);

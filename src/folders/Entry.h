@@ -70,7 +70,7 @@ int CompareEntries(const TEntry& a, const TEntry& b);
 // Walks the children of the two folders (either may be null) in order, calling pair once per
 // name with the left and right entry (either may be null). A name pairs with its exact twin on
 // the other side, else with a name differing only in letter case. pair answers true to stop.
-using PairCallback = std::function<bool(TEntry* left, TEntry* right)>;
-void PairChildren(TFolder* left, TFolder* right, const PairCallback& pair);
+using TPairCallback = std::function<bool(TEntry* left, TEntry* right)>;
+void PairChildren(TFolder* left, TFolder* right, const TPairCallback& pair);
 
 }  // namespace duovex

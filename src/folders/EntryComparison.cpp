@@ -12,7 +12,7 @@ namespace duovex {
 
 namespace {
 
-bool Rule(FolderRuleBit bit) {
+bool Rule(TFolderRuleBit bit) {
   return CurrentSession.FolderRules.Get(bit);
 }
 
@@ -43,10 +43,10 @@ uint8_t ClassifyPair(const TEntry* left, const TEntry* right) {
   return EntriesDiffer(*left, *right) ? psMismatch : psMatch;
 }
 
-TimeOrder TimeRelation(const TEntryCompare& row) {
-  if (!Rule(fcTimestamp) || !row.Left || !row.Right) return TimeOrder::Equal;
+TTimeOrder TimeRelation(const TEntryCompare& row) {
+  if (!Rule(fcTimestamp) || !row.Left || !row.Right) return toEqual;
   int c = CompareFileTimes(row.Left->Time, row.Right->Time);
-  return c > 0 ? TimeOrder::LeftNewer : (c < 0 ? TimeOrder::LeftOlder : TimeOrder::Equal);
+  return c > 0 ? toLeftNewer : (c < 0 ? toLeftOlder : toEqual);
 }
 
 std::string BaseName(const std::string& name) {

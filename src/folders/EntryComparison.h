@@ -10,9 +10,9 @@ class TEntry;
 class TEntryCompare;
 
 // Pair status of a row.
-enum PairStatus : uint8_t { psMatch = 0, psMismatch = 2, psLeftOnly = 3, psRightOnly = 4 };
+enum TPairStatus : uint8_t { psMatch = 0, psMismatch = 2, psLeftOnly = 3, psRightOnly = 4 };
 
-enum class TimeOrder { Equal, LeftNewer, LeftOlder };
+enum TTimeOrder : uint8_t { toEqual, toLeftNewer, toLeftOlder };
 
 // Both entries present: whether a selected criterion finds a difference. Folder pairs never
 // differ. The contents test runs last and may show the content comparison's message.
@@ -21,7 +21,7 @@ bool EntriesDiffer(const TEntry& left, const TEntry& right);
 uint8_t ClassifyPair(const TEntry* left, const TEntry* right);
 // The time relation of a row under fcTimestamp (Equal when the criterion is off or a side is
 // missing).
-TimeOrder TimeRelation(const TEntryCompare& row);
+TTimeOrder TimeRelation(const TEntryCompare& row);
 // With fcIgnoreExtension set, joins one-sided file rows whose names differ only in the
 // extension (rows in pairing order; joined rows are removed and freed).
 void PairByBaseName(std::vector<std::unique_ptr<TEntryCompare>>& rows);

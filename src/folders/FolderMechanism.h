@@ -17,7 +17,7 @@ class TFolder;
 
 // Called once for each entry a listing creates; ownership of the entry passes to the receiver.
 // exclude: the entry came from an exclude mask ("-*.bak"). Setting stop ends the listing.
-using EntryReceiver =
+using TEntryReceiver =
     std::function<void(TFolder& owner, std::unique_ptr<TEntry> entry, bool exclude, bool& stop)>;
 
 class TFolderMechanism {
@@ -30,7 +30,7 @@ class TFolderMechanism {
   // Lists the owner folder: its subfolders (unless filesOnly or the tree's ShowFolders is off),
   // then one file pass per mask (masks null or empty: "*.*"). True unless the receiver stopped.
   virtual bool ReadFolder(bool filesOnly, const TStringList* masks,
-                          const EntryReceiver& receiver) = 0;
+                          const TEntryReceiver& receiver) = 0;
   // Re-reads the entry's attributes; on failure they stay as they were.
   virtual void ReadAttributes(TEntry& entry) = 0;
   // Writes the entry's attributes to its file (only read-only has an effect); shows its failure.

@@ -19,9 +19,9 @@ THalfLook HalfLook(const TEntryCompare& row, TSide side, const TFolderLink& link
   if (own && tree.OlderThanCutoff(*own)) return hlOlderThan;
   if (!other) return hlSingleSide;
   if (row.Status == psMatch) return hlPlain;
-  TimeOrder order = TimeRelation(row);
-  if (order != TimeOrder::Equal) {
-    bool ownNewer = (order == TimeOrder::LeftNewer) == (side == sdLeft);
+  TTimeOrder order = TimeRelation(row);
+  if (order != toEqual) {
+    bool ownNewer = (order == toLeftNewer) == (side == sdLeft);
     return ownNewer ? hlNewer : hlOlder;
   }
   if (row.Status == psMismatch) return hlNewer;

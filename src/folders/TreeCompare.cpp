@@ -164,7 +164,7 @@ void TTreeCompare::ShowNewChildren(TFolderCompare& row) {
   }
   if (!List->InsertRows(row.DisplayIndex + 1, shown)) {
     for (size_t i = 0; i < shown.size(); ++i)
-      MessageDlg("Insertion point out of range", MsgKind::Custom, mbOK);
+      MessageDlg("Insertion point out of range", mkCustom, mbOK);
   }
   RebuildTreeLines();
   List->EndUpdate();
@@ -184,7 +184,7 @@ void TTreeCompare::CollapseRow(TFolderCompare& row) {
 }
 
 void TTreeCompare::ShowProgressItem(const TEntryCompare& row) {
-  ProgressWindow* progress = Platform().Progress;
+  TProgressWindow* progress = Platform().Progress;
   if (!progress || (!row.Left && !row.Right)) return;
   progress->SetItem(RelativePath(KeyEntry(row)));
   progress->Show();
@@ -405,11 +405,11 @@ namespace {
 
 constexpr int MaxLevels = 32;
 
-struct LineState {
+struct TLineState {
   bool Active[2][MaxLevels + 1] = {};
 };
 
-void BuildLines(TFolderCompare& folder, LineState& state) {
+void BuildLines(TFolderCompare& folder, TLineState& state) {
   std::vector<TEntryCompare*> shown;
   for (const auto& child : folder.Children)
     if (child->DisplayIndex >= 0) shown.push_back(child.get());
@@ -443,7 +443,7 @@ void BuildLines(TFolderCompare& folder, LineState& state) {
 }  // namespace
 
 void TTreeCompare::RebuildTreeLines() {
-  LineState state;
+  TLineState state;
   BuildLines(*Root, state);
 }
 

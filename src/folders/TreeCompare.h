@@ -28,10 +28,10 @@ enum TShowFilter : uint8_t {
 constexpr int ShowFilterCount = 8;
 
 // Sort orders of the rows below a folder row (set by the window's sort commands).
-enum SortOrderKind { soName = 0, soType = 1, soDate = 2, soSize = 3 };
+enum TSortOrderKind : int { soName = 0, soType = 1, soDate = 2, soSize = 3 };
 extern int SortOrder;
 
-constexpr int32_t DefaultCutoff = static_cast<int32_t>(kDosTime1980);
+constexpr int32_t DefaultCutoff = static_cast<int32_t>(DosTime1980);
 
 class TTreeCompare {
  public:

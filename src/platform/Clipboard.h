@@ -5,14 +5,14 @@
 
 namespace duovex {
 
-class Clipboard {
+class TClipboard {
  public:
-  virtual ~Clipboard() = default;
+  virtual ~TClipboard() = default;
   virtual void SetText(const std::string& text) = 0;
   virtual std::string GetText() = 0;
 };
 
-class MemoryClipboard : public Clipboard {
+class TMemoryClipboard : public TClipboard {
  public:
   void SetText(const std::string& text) override { Text = text; }
   std::string GetText() override { return Text; }

@@ -53,7 +53,7 @@ void CivilFromDays(long z, int& y, int& m, int& d) {
 }
 
 // A cursor over the text being parsed.
-struct Reader {
+struct TReader {
   const std::string& Text;
   size_t Pos = 0;
 
@@ -85,7 +85,7 @@ struct Reader {
 }  // namespace
 
 uint32_t PackDosTime(const TDateTimeFields& f) {
-  if (f.Year < FirstYear) return kDosTime1980 | 1;
+  if (f.Year < FirstYear) return DosTime1980 | 1;
   if (f.Year > LastYear) return LastDosTime;
   uint32_t date = static_cast<uint32_t>((f.Year - FirstYear) << 9 | f.Month << 5 | f.Day);
   uint32_t time = static_cast<uint32_t>(f.Hour << 11 | f.Minute << 5 | f.Second / 2);
@@ -173,7 +173,7 @@ std::string DateTimeText(std::time_t time) {
 }
 
 bool ParseDateTimeText(const std::string& text, TDateTimeFields& fields) {
-  Reader r{text};
+  TReader r{text};
   TDateTimeFields f;
   int yearDigits;
   r.SkipBlanks();

@@ -16,7 +16,7 @@ struct TDateTimeFields {
 };
 
 // 1 January 1980 00:00:00: the earliest time, and the default cutoff.
-constexpr uint32_t kDosTime1980 = 0x00210000;
+constexpr uint32_t DosTime1980 = 0x00210000;
 
 // Packs local fields: seconds halved and rounded down; before 1980 gives 1 January 1980 00:00:02,
 // after 2107 the last representable time (31 December 2107 23:59:58).

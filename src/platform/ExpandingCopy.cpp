@@ -20,14 +20,14 @@ namespace {
 
 constexpr std::size_t BlockSize = std::size_t{64} * 1024;
 
-class FileHandle {
+class TFileHandle {
  public:
-  explicit FileHandle(int fd = -1) : Fd(fd) {}
-  ~FileHandle() {
+  explicit TFileHandle(int fd = -1) : Fd(fd) {}
+  ~TFileHandle() {
     if (Fd >= 0) ::close(Fd);
   }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
+  TFileHandle(const TFileHandle&) = delete;
+  TFileHandle& operator=(const TFileHandle&) = delete;
   // Closes and answers 0 or the errno of the close (a deferred write error shows up here).
   int Close() {
     int result = ::close(Fd) == 0 ? 0 : errno;
@@ -117,7 +117,7 @@ int Transfer(int in, int out, const std::function<bool()>& keepGoing) {
       header.append(data.substr(0, take));
       data.remove_prefix(take);
       if (header.size() < SzddHeaderSize && n > 0) continue;
-      SzddHeader parsed;
+      TSzddHeader parsed;
       if (HasSzddSignature(header)) {
         if (!ParseSzddHeader(header, parsed)) return EIO;  // truncated or unknown method
         decoder = std::make_unique<TSzddDecoder>(parsed.ExpandedLength);
@@ -156,7 +156,7 @@ TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
   struct stat sourceInfo;
   int in = OpenSource(source, sourceInfo);
   if (in < 0) return {TCopyResult::csSource, -in};
-  FileHandle input(in);
+  TFileHandle input(in);
 
   std::string replacedPath = ReplacedFile(target);
   struct stat replacedInfo;
@@ -169,7 +169,7 @@ TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
   mode_t mode = ((replacing ? replacedInfo.st_mode : sourceInfo.st_mode) & 0777) | S_IWUSR;
   int out = CreateTemporary(replacedPath, mode, tempPath);
   if (out < 0) return {TCopyResult::csTarget, -out};
-  FileHandle output(out);
+  TFileHandle output(out);
   // Exact bits for a replaced file; a new one's were filtered by the umask.
   if (replacing && ::fchmod(out, mode) != 0) {
     int error = errno;

@@ -12,9 +12,9 @@
 namespace duovex {
 
 struct TCopyResult {
-  enum Stage { csNone, csSource, csTarget, csCopy };
-  Stage Failed = csNone;  // csSource: source not opened; csTarget: target not created
-  int Error = 0;          // errno of the failure; ECANCELED when keepGoing stopped the copy
+  enum TStage : int { csNone, csSource, csTarget, csCopy };
+  TStage Failed = csNone;  // csSource: source not opened; csTarget: target not created
+  int Error = 0;           // errno of the failure; ECANCELED when keepGoing stopped the copy
   bool Ok() const { return Failed == csNone; }
 };
 

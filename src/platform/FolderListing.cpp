@@ -17,7 +17,7 @@ namespace {
 
 // The packed time of the last time converted: the files of one folder often share their times,
 // and the conversion to local time costs more than the rest of describing an entry.
-struct TimeMemo {
+struct TTimeMemo {
   bool Known = false;
   std::time_t Time = 0;
   int32_t Packed = 0;
@@ -31,7 +31,7 @@ struct TimeMemo {
   }
 };
 
-void Describe(const std::string& name, const struct stat& st, ListedItem& item, TimeMemo& times) {
+void Describe(const std::string& name, const struct stat& st, TListedItem& item, TTimeMemo& times) {
   item.Attributes = static_cast<uint32_t>(AttributesOf(name, st));
   item.Size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
   item.Time = times.Of(st.st_mtime);
@@ -39,8 +39,8 @@ void Describe(const std::string& name, const struct stat& st, ListedItem& item, 
 
 // Fills item for name in the folder open as dirFd (or a path relative to the working folder
 // when dirFd is AT_FDCWD). A broken link is described by the link itself, as a file.
-bool StatAt(int dirFd, const char* path, const std::string& name, ListedItem& item,
-            TimeMemo& times) {
+bool StatAt(int dirFd, const char* path, const std::string& name, TListedItem& item,
+            TTimeMemo& times) {
   struct stat st;
   if (fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
   item.Name = name;
@@ -84,7 +84,7 @@ bool MatchFrom(const char* mask, const char* name) {
 
 }  // namespace
 
-bool ListFolder(const std::string& path, std::vector<ListedItem>& items) {
+bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
   int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   DIR* dir = fdopendir(fd);
@@ -92,21 +92,21 @@ bool ListFolder(const std::string& path, std::vector<ListedItem>& items) {
     close(fd);
     return false;
   }
-  TimeMemo times;
+  TTimeMemo times;
   while (struct dirent* d = readdir(dir)) {
     const char* name = d->d_name;
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
-    ListedItem item;
+    TListedItem item;
     if (StatAt(fd, name, name, item, times)) items.push_back(std::move(item));
   }
   closedir(dir);
   return true;
 }
 
-bool ReadItem(const std::string& path, ListedItem& item) {
+bool ReadItem(const std::string& path, TListedItem& item) {
   size_t slash = path.find_last_of('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  TimeMemo times;
+  TTimeMemo times;
   return StatAt(AT_FDCWD, path.c_str(), name, item, times);
 }
 

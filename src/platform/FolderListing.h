@@ -12,7 +12,7 @@
 
 namespace duovex {
 
-struct ListedItem {
+struct TListedItem {
   std::string Name;
   uint32_t Attributes = 0;  // TAttribute bits
   int64_t Size = 0;
@@ -22,9 +22,9 @@ struct ListedItem {
 
 // Lists the folder at path ("." and ".." left out), in directory order. An entry is described by
 // what its link points to; a broken link is a file. False when the folder can't be opened.
-bool ListFolder(const std::string& path, std::vector<ListedItem>& items);
+bool ListFolder(const std::string& path, std::vector<TListedItem>& items);
 // Describes the entry at path as ListFolder would; false when it does not exist.
-bool ReadItem(const std::string& path, ListedItem& item);
+bool ReadItem(const std::string& path, TListedItem& item);
 
 // Whether the name matches the mask, ignoring the case of A-Z: "*" any run, "?" one byte;
 // "*.*" matches every name.

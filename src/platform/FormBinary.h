@@ -4,7 +4,7 @@
 
 namespace duovex::form {
 
-enum ValueType : uint8_t {
+enum TValueType : uint8_t {
   vaNull = 0,
   vaList = 1,
   vaInt8 = 2,

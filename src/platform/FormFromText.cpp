@@ -18,7 +18,7 @@ using namespace form;
 
 namespace {
 
-struct Fail {
+struct TFail {
   std::string What;
 };
 
@@ -36,17 +36,17 @@ int64_t CurrencyUnits(const std::string& text) {
       fraction = 0;
       continue;
     }
-    if (!std::isdigit(static_cast<unsigned char>(c))) throw Fail{"bad currency " + text};
+    if (!std::isdigit(static_cast<unsigned char>(c))) throw TFail{"bad currency " + text};
     digits = true;
     if (fraction >= 4) continue;  // finer than the type holds
     units = units * 10 + (c - '0');
     if (fraction >= 0) ++fraction;
-    if (units > (static_cast<__int128>(1) << 70)) throw Fail{"currency out of range"};
+    if (units > (static_cast<__int128>(1) << 70)) throw TFail{"currency out of range"};
   }
-  if (!digits) throw Fail{"bad currency " + text};
+  if (!digits) throw TFail{"bad currency " + text};
   for (int f = fraction < 0 ? 0 : fraction; f < 4; ++f) units *= 10;
   if (negative) units = -units;
-  if (units > INT64_MAX || units < INT64_MIN) throw Fail{"currency out of range"};
+  if (units > INT64_MAX || units < INT64_MIN) throw TFail{"currency out of range"};
   return static_cast<int64_t>(units);
 }
 
@@ -60,14 +60,14 @@ bool SameWord(const std::string& a, const char* b) {
   return SameTextIgnoringCase(a, b);
 }
 
-class Parser {
+class TParser {
  public:
-  Parser(std::string_view text, std::string& out) : T(text), Out(out) {}
+  TParser(std::string_view text, std::string& out) : T(text), Out(out) {}
   void Object(int depth);
   std::string RootClass;
   void End() {
     Skip();
-    if (P < T.size()) throw Fail{"text after the last end"};
+    if (P < T.size()) throw TFail{"text after the last end"};
   }
 
  private:
@@ -79,14 +79,14 @@ class Parser {
     return P < T.size() ? T[P] : '\0';
   }
   void Expect(char c) {
-    if (Peek() != c) throw Fail{std::string("'") + c + "' expected"};
+    if (Peek() != c) throw TFail{std::string("'") + c + "' expected"};
     ++P;
   }
   std::string Ident() {
     Skip();
     size_t start = P;
     while (P < T.size() && IsIdentChar(T[P])) ++P;
-    if (P == start) throw Fail{"identifier expected"};
+    if (P == start) throw TFail{"identifier expected"};
     return std::string(T.substr(start, P - start));
   }
   std::string PeekIdent() {
@@ -103,7 +103,7 @@ class Parser {
     for (int i = 0; i < width; ++i) Byte(static_cast<uint8_t>(v >> (8 * i)));
   }
   void ShortString(const std::string& s) {
-    if (s.size() > 255) throw Fail{"name longer than 255 characters"};
+    if (s.size() > 255) throw TFail{"name longer than 255 characters"};
     Byte(static_cast<uint8_t>(s.size()));
     Out += s;
   }
@@ -121,7 +121,7 @@ class Parser {
   std::string& Out;
 };
 
-void Parser::Integer(int64_t v) {
+void TParser::Integer(int64_t v) {
   if (v >= INT8_MIN && v <= INT8_MAX) {
     Byte(vaInt8);
     Unsigned(static_cast<uint64_t>(v), 1);
@@ -137,7 +137,7 @@ void Parser::Integer(int64_t v) {
   }
 }
 
-int64_t Parser::IntegerText() {
+int64_t TParser::IntegerText() {
   Skip();
   size_t start = P;
   if (P < T.size() && (T[P] == '-' || T[P] == '+')) ++P;
@@ -146,11 +146,11 @@ int64_t Parser::IntegerText() {
   errno = 0;
   char* end = nullptr;
   long long v = std::strtoll(digits.c_str(), &end, 10);
-  if (digits.empty() || *end != '\0' || errno == ERANGE) throw Fail{"integer expected"};
+  if (digits.empty() || *end != '\0' || errno == ERANGE) throw TFail{"integer expected"};
   return v;
 }
 
-void Parser::Number() {
+void TParser::Number() {
   size_t start = P;
   if (T[P] == '-' || T[P] == '+') ++P;
   while (P < T.size() && (std::isalnum(static_cast<unsigned char>(T[P])) || T[P] == '.' ||
@@ -167,12 +167,12 @@ void Parser::Number() {
   errno = 0;
   if (!floating) {
     long long v = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE) throw Fail{"bad number " + text};
+    if (text.empty() || *end != '\0' || errno == ERANGE) throw TFail{"bad number " + text};
     Integer(v);
     return;
   }
   long double v = std::strtold(text.c_str(), &end);
-  if (text.empty() || *end != '\0') throw Fail{"bad number " + text};
+  if (text.empty() || *end != '\0') throw TFail{"bad number " + text};
   if (suffix == 's') {
     float f = static_cast<float>(v);
     Byte(vaSingle);
@@ -193,7 +193,7 @@ void Parser::Number() {
 }
 
 // Quoted runs and #n codes, joined by "+" across lines.
-void Parser::String() {
+void TParser::String() {
   std::vector<uint32_t> codes;
   bool wide = false;
   Skip();
@@ -202,7 +202,7 @@ void Parser::String() {
     if (c == '\'') {
       ++P;
       for (;;) {
-        if (P >= T.size() || T[P] == '\n') throw Fail{"unterminated string"};
+        if (P >= T.size() || T[P] == '\n') throw TFail{"unterminated string"};
         if (T[P] == '\'') {
           if (P + 1 < T.size() && T[P + 1] == '\'') {
             codes.push_back('\'');
@@ -218,10 +218,10 @@ void Parser::String() {
       ++P;
       size_t start = P;
       while (P < T.size() && std::isdigit(static_cast<unsigned char>(T[P]))) ++P;
-      if (P == start || P - start > 6) throw Fail{"character code expected"};
+      if (P == start || P - start > 6) throw TFail{"character code expected"};
       uint32_t code = static_cast<uint32_t>(
           std::strtoul(std::string(T.substr(start, P - start)).c_str(), nullptr, 10));
-      if (code > 0xFFFF) throw Fail{"character code out of range"};
+      if (code > 0xFFFF) throw TFail{"character code out of range"};
       codes.push_back(code);
       // Narrow strings carry their bytes from 128 up as they are; a code from 128 up is wide.
       wide = wide || code > 127;
@@ -231,7 +231,7 @@ void Parser::String() {
       if (Peek() == '+') {
         ++P;
         char next = Peek();
-        if (next != '\'' && next != '#') throw Fail{"string expected after +"};
+        if (next != '\'' && next != '#') throw TFail{"string expected after +"};
         continue;
       }
       P = save;
@@ -254,17 +254,17 @@ void Parser::String() {
   for (uint32_t c : codes) Byte(static_cast<uint8_t>(c));
 }
 
-void Parser::Binary() {
+void TParser::Binary() {
   ++P;
   std::string data;
   int half = -1;
   for (;; ++P) {
-    if (P >= T.size()) throw Fail{"'}' expected"};
+    if (P >= T.size()) throw TFail{"'}' expected"};
     char c = T[P];
     if (c == '}') break;
     if (std::isspace(static_cast<unsigned char>(c))) continue;
     int v = HexDigitValue(c);
-    if (v < 0) throw Fail{"hexadecimal digit expected"};
+    if (v < 0) throw TFail{"hexadecimal digit expected"};
     if (half < 0) {
       half = v;
     } else {
@@ -273,20 +273,20 @@ void Parser::Binary() {
     }
   }
   ++P;
-  if (half >= 0) throw Fail{"odd number of hexadecimal digits"};
+  if (half >= 0) throw TFail{"odd number of hexadecimal digits"};
   Byte(vaBinary);
   Unsigned(data.size(), 4);
   Out += data;
 }
 
-void Parser::Value(int depth) {
-  if (depth > MaxDepth) throw Fail{"nested too deeply"};
+void TParser::Value(int depth) {
+  if (depth > MaxDepth) throw TFail{"nested too deeply"};
   char c = Peek();
   if (c == '(') {
     ++P;
     Byte(vaList);
     while (Peek() != ')') {
-      if (Peek() == '\0') throw Fail{"')' expected"};
+      if (Peek() == '\0') throw TFail{"')' expected"};
       Value(depth + 1);
     }
     ++P;
@@ -309,14 +309,14 @@ void Parser::Value(int depth) {
     ++P;
     Byte(vaCollection);
     while (Peek() != '>') {
-      if (!SameWord(Ident(), "item")) throw Fail{"item expected"};
+      if (!SameWord(Ident(), "item")) throw TFail{"item expected"};
       if (Peek() == '[') {
         ++P;
         Integer(IntegerText());
         Expect(']');
       }
       Byte(vaList);
-      if (Properties(depth + 1)) throw Fail{"object inside a collection item"};
+      if (Properties(depth + 1)) throw TFail{"object inside a collection item"};
       Ident();  // end
       Byte(0);
     }
@@ -343,10 +343,10 @@ void Parser::Value(int depth) {
   }
 }
 
-bool Parser::Properties(int depth) {
+bool TParser::Properties(int depth) {
   for (;;) {
     std::string word = PeekIdent();
-    if (word.empty()) throw Fail{"property, object or end expected"};
+    if (word.empty()) throw TFail{"property, object or end expected"};
     if (SameWord(word, "end")) return false;
     if (SameWord(word, "object") || SameWord(word, "inherited") || SameWord(word, "inline"))
       return true;
@@ -356,13 +356,13 @@ bool Parser::Properties(int depth) {
   }
 }
 
-void Parser::Object(int depth) {
-  if (depth > MaxDepth) throw Fail{"nested too deeply"};
+void TParser::Object(int depth) {
+  if (depth > MaxDepth) throw TFail{"nested too deeply"};
   std::string head = Ident();
   uint8_t flags = SameWord(head, "inherited") ? ffInherited
                   : SameWord(head, "inline")  ? ffInline
                                               : 0;
-  if (!flags && !SameWord(head, "object")) throw Fail{"object expected"};
+  if (!flags && !SameWord(head, "object")) throw TFail{"object expected"};
   std::string first = Ident(), name, className = first;
   if (Peek() == ':') {
     ++P;
@@ -392,7 +392,7 @@ void Parser::Object(int depth) {
     // Properties after a child object have no place in the image.
     std::string word = PeekIdent();
     child = SameWord(word, "object") || SameWord(word, "inherited") || SameWord(word, "inline");
-    if (!child && !SameWord(word, "end")) throw Fail{"end expected"};
+    if (!child && !SameWord(word, "end")) throw TFail{"end expected"};
   }
   Ident();  // end
   Byte(0);
@@ -404,11 +404,11 @@ bool FormTextToBinary(std::string_view text, std::string& bytes, bool resourceHe
                       std::string* error) {
   std::string image = "TPF0", rootClass;
   try {
-    Parser parser(text, image);
+    TParser parser(text, image);
     parser.Object(0);
     parser.End();
     rootClass = parser.RootClass;
-  } catch (const Fail& f) {
+  } catch (const TFail& f) {
     if (error) *error = f.What;
     return false;
   }

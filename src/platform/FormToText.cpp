@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cinttypes>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -17,27 +18,27 @@ using namespace form;
 
 namespace {
 
-struct Bad {};
+struct TBad {};
 
 // Names in the image must read back from the text: identifier characters, not starting with a
 // digit, and no property named like a word of the object structure.
 std::string_view Identifier(std::string_view name, bool property = false) {
-  if (name.empty()) throw Bad{};
+  if (name.empty()) throw TBad{};
   for (char c : name)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.')) throw Bad{};
-  if (std::isdigit(static_cast<unsigned char>(name[0])) || name[0] == '.') throw Bad{};
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.')) throw TBad{};
+  if (std::isdigit(static_cast<unsigned char>(name[0])) || name[0] == '.') throw TBad{};
   if (property && (SameTextIgnoringCase(name, "end") || SameTextIgnoringCase(name, "object") ||
                    SameTextIgnoringCase(name, "inherited") || SameTextIgnoringCase(name, "inline")))
-    throw Bad{};
+    throw TBad{};
   return name;
 }
 
-class Reader {
+class TReader {
  public:
-  explicit Reader(std::string_view bytes) : B(bytes) {}
+  explicit TReader(std::string_view bytes) : B(bytes) {}
   bool AtEnd() const { return P >= B.size(); }
   uint8_t Peek() const {
-    if (AtEnd()) throw Bad{};
+    if (AtEnd()) throw TBad{};
     return static_cast<uint8_t>(B[P]);
   }
   uint8_t Byte() {
@@ -46,7 +47,7 @@ class Reader {
     return b;
   }
   std::string_view Take(uint64_t n) {
-    if (n > B.size() - P) throw Bad{};
+    if (n > B.size() - P) throw TBad{};
     std::string_view s = B.substr(P, static_cast<size_t>(n));
     P += static_cast<size_t>(n);
     return s;
@@ -66,9 +67,9 @@ class Reader {
   size_t P = 0;
 };
 
-class Writer {
+class TWriter {
  public:
-  Writer(Reader& r, std::string& out) : R(r), Out(out) {}
+  TWriter(TReader& r, std::string& out) : R(r), Out(out) {}
   void Object(int indent, int depth);
 
  private:
@@ -86,11 +87,11 @@ class Writer {
   void Value(int indent, int depth);
   void Properties(int indent, int depth);
 
-  Reader& R;
+  TReader& R;
   std::string& Out;
 };
 
-std::string Writer::Integer(uint8_t type) {
+std::string TWriter::Integer(uint8_t type) {
   int64_t v;
   switch (type) {
     case vaInt8:
@@ -112,7 +113,7 @@ std::string Writer::Integer(uint8_t type) {
 // Values that are not finite numbers are taken as damage. Floating values keep a "." or an
 // exponent, so that the text reads back as the same type; single, currency and date values carry
 // the suffixes "s", "c" and "d".
-std::string Writer::Float(uint8_t type) {
+std::string TWriter::Float(uint8_t type) {
   char buffer[128];
   const char* suffix = "";
   if (type == vaExtended) {
@@ -120,12 +121,12 @@ std::string Writer::Float(uint8_t type) {
     long double v = 0;
     std::string_view s = R.Take(10);
     std::memcpy(&v, s.data(), 10);
-    if (!std::isfinite(v)) throw Bad{};
+    if (!std::isfinite(v)) throw TBad{};
     std::snprintf(buffer, sizeof buffer, "%.21Lg", v);
   } else if (type == vaSingle) {
     float v;
     std::memcpy(&v, R.Take(4).data(), 4);
-    if (!std::isfinite(v)) throw Bad{};
+    if (!std::isfinite(v)) throw TBad{};
     std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(v));
     suffix = "s";
   } else if (type == vaCurrency) {
@@ -137,7 +138,7 @@ std::string Writer::Float(uint8_t type) {
   } else {
     double v;
     std::memcpy(&v, R.Take(8).data(), 8);
-    if (!std::isfinite(v)) throw Bad{};
+    if (!std::isfinite(v)) throw TBad{};
     std::snprintf(buffer, sizeof buffer, "%.17g", v);
     suffix = "d";
   }
@@ -166,14 +167,14 @@ std::string CloseQuoted(std::string& out, bool open) {
   return out.empty() ? "''" : out;
 }
 
-std::string Writer::Quoted(std::string_view bytes) {
+std::string TWriter::Quoted(std::string_view bytes) {
   std::string out;
   bool open = false;
   for (unsigned char c : bytes) AppendQuotedCode(out, open, c, c >= 32);
   return CloseQuoted(out, open);
 }
 
-std::string Writer::QuotedWide(std::string_view units) {
+std::string TWriter::QuotedWide(std::string_view units) {
   std::string out;
   bool open = false;
   for (size_t i = 0; i + 1 < units.size(); i += 2) {
@@ -184,8 +185,8 @@ std::string Writer::QuotedWide(std::string_view units) {
   return CloseQuoted(out, open);
 }
 
-void Writer::Value(int indent, int depth) {
-  if (depth > MaxDepth) throw Bad{};
+void TWriter::Value(int indent, int depth) {
+  if (depth > MaxDepth) throw TBad{};
   uint8_t type = R.Byte();
   switch (type) {
     case vaNull:
@@ -279,7 +280,7 @@ void Writer::Value(int indent, int depth) {
           R.Byte();
           Out += " [" + Integer(t) + "]";
         }
-        if (R.Byte() != vaList) throw Bad{};
+        if (R.Byte() != vaList) throw TBad{};
         Out += '\n';
         Properties(indent + 4, depth + 1);
         Out.append(static_cast<size_t>(indent + 2), ' ');
@@ -290,11 +291,11 @@ void Writer::Value(int indent, int depth) {
       break;
     }
     default:
-      throw Bad{};
+      throw TBad{};
   }
 }
 
-void Writer::Properties(int indent, int depth) {
+void TWriter::Properties(int indent, int depth) {
   for (std::string_view name = R.ShortString(); !name.empty(); name = R.ShortString()) {
     Out.append(static_cast<size_t>(indent), ' ');
     Out += Identifier(name, true);
@@ -304,15 +305,15 @@ void Writer::Properties(int indent, int depth) {
   }
 }
 
-void Writer::Object(int indent, int depth) {
-  if (depth > MaxDepth) throw Bad{};
+void TWriter::Object(int indent, int depth) {
+  if (depth > MaxDepth) throw TBad{};
   uint8_t flags = 0;
   std::string position;
   if ((R.Peek() & 0xF0) == 0xF0) {
     flags = R.Byte() & 0x0F;
     if (flags & ffChildPos) {
       uint8_t t = R.Byte();
-      if (t != vaInt8 && t != vaInt16 && t != vaInt32) throw Bad{};
+      if (t != vaInt8 && t != vaInt16 && t != vaInt32) throw TBad{};
       position = " [" + Integer(t) + "]";
     }
   }
@@ -332,7 +333,7 @@ void Writer::Object(int indent, int depth) {
 // Skips a 16-bit resource header: 0xFF and the type, the name (0xFF and a number, or a
 // NUL-terminated text), the flags and the size; returns the resource data.
 bool ResourceData(std::string_view bytes, std::string_view& data) {
-  Reader r(bytes);
+  TReader r(bytes);
   try {
     r.Byte();
     r.Unsigned(2);
@@ -347,7 +348,7 @@ bool ResourceData(std::string_view bytes, std::string_view& data) {
     uint64_t size = r.Unsigned(4);
     data = r.Take(size);
     return true;
-  } catch (const Bad&) {
+  } catch (const TBad&) {
     return false;
   }
 }
@@ -363,11 +364,11 @@ bool FormBinaryToText(std::string_view bytes, std::string& text) {
   std::string_view image = bytes;
   if (HasFormResourceHeader(bytes) && !ResourceData(bytes, image)) return false;
   if (image.substr(0, 4) != "TPF0") return false;
-  Reader r(image.substr(4));
-  Writer w(r, text);
+  TReader r(image.substr(4));
+  TWriter w(r, text);
   try {
     w.Object(0, 0);
-  } catch (const Bad&) {
+  } catch (const TBad&) {
     text.clear();
     return false;
   }

@@ -6,7 +6,7 @@ namespace duovex {
 
 namespace {
 
-constexpr size_t kMaxNameLength = 127;
+constexpr size_t MaxNameLength = 127;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
@@ -47,7 +47,7 @@ bool KeyLine(std::string_view line, std::string_view& key, std::string_view& val
 // A name as it is compared: up to a NUL, CR or LF, blanks trimmed, at most 127 characters.
 std::string_view NameView(std::string_view name) {
   name = Trim(UpToLineBreak(name));
-  if (name.size() > kMaxNameLength) name = Trim(name.substr(0, kMaxNameLength));
+  if (name.size() > MaxNameLength) name = Trim(name.substr(0, MaxNameLength));
   return name;
 }
 

@@ -2,7 +2,7 @@
 
 namespace duovex {
 
-int AnswerOfButton(MsgButton button) {
+int AnswerOfButton(TMsgButton button) {
   switch (button) {
     case mbYes:
       return mrYes;
@@ -33,7 +33,7 @@ int DefaultAnswer(unsigned buttons) {
   if (buttons & mbCancel) return mrCancel;
   if (buttons & mbNo) return mrNo;
   for (unsigned bit = 1; bit <= mbYesToAll; bit <<= 1)
-    if (buttons & bit) return AnswerOfButton(static_cast<MsgButton>(bit));
+    if (buttons & bit) return AnswerOfButton(static_cast<TMsgButton>(bit));
   return mrOk;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 // Message boxes and the program's own question dialogs, as one service. The window library binds
 // it to Qt dialogs, the headless modes to standard error, tests to a scripted prompter.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace duovex {
 
 // The five kinds of message box; Custom is the plain box without icon.
-enum class MsgKind { Warning, Error, Information, Confirmation, Custom };
+enum TMsgKind : uint8_t { mkWarning, mkError, mkInformation, mkConfirmation, mkCustom };
 
 // Buttons offered, as a set of bits.
-enum MsgButton : unsigned {
+enum TMsgButton : unsigned {
   mbYes = 1u << 0,
   mbNo = 1u << 1,
   mbOK = 1u << 2,
@@ -24,7 +25,7 @@ enum MsgButton : unsigned {
 };
 
 // Answer codes of the system.
-enum MsgAnswer : int {
+enum TMsgAnswer : int {
   mrNone = 0,
   mrOk = 1,
   mrCancel = 2,
@@ -39,8 +40,8 @@ enum MsgAnswer : int {
 };
 
 // One question to the user. A "\r" in Text breaks the line.
-struct Message {
-  MsgKind Kind = MsgKind::Custom;
+struct TMessage {
+  TMsgKind Kind = mkCustom;
   std::string Text;
   unsigned Buttons = mbOK;
   // Empty for a message box; otherwise the class name of the program's own dialog that asks the
@@ -55,15 +56,15 @@ struct Message {
   int HelpContext = 0;
 };
 
-class MessageService {
+class TMessageService {
  public:
-  virtual ~MessageService() = default;
-  // Shows the message and answers with one of the MsgAnswer codes.
-  virtual int Ask(Message& message) = 0;
+  virtual ~TMessageService() = default;
+  // Shows the message and answers with one of the TMsgAnswer codes.
+  virtual int Ask(TMessage& message) = 0;
 };
 
 // The answer code of one button.
-int AnswerOfButton(MsgButton button);
+int AnswerOfButton(TMsgButton button);
 // The answer a non-interactive binding gives: OK, else Cancel, else No, else the first button.
 int DefaultAnswer(unsigned buttons);
 

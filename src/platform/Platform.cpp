@@ -5,19 +5,19 @@
 namespace duovex {
 
 namespace {
-StderrMessages DefaultMessages;
-MemoryClipboard DefaultClipboard;
+TStderrMessages DefaultMessages;
+TMemoryClipboard DefaultClipboard;
 
-PlatformServices Defaults() {
-  PlatformServices s;
+TPlatformServices Defaults() {
+  TPlatformServices s;
   s.Messages = &DefaultMessages;
   s.ClipboardText = &DefaultClipboard;
   return s;
 }
 }  // namespace
 
-PlatformServices& Platform() {
-  static PlatformServices services = Defaults();
+TPlatformServices& Platform() {
+  static TPlatformServices services = Defaults();
   return services;
 }
 
@@ -25,8 +25,8 @@ void ResetPlatform() {
   Platform() = Defaults();
 }
 
-int MessageDlg(const std::string& text, MsgKind kind, unsigned buttons, int helpContext) {
-  Message m;
+int MessageDlg(const std::string& text, TMsgKind kind, unsigned buttons, int helpContext) {
+  TMessage m;
   m.Kind = kind;
   m.Text = text;
   m.Buttons = buttons;
@@ -34,8 +34,8 @@ int MessageDlg(const std::string& text, MsgKind kind, unsigned buttons, int help
   return AskUser(m);
 }
 
-int AskUser(Message& message) {
-  MessageService* service = Platform().Messages ? Platform().Messages : &DefaultMessages;
+int AskUser(TMessage& message) {
+  TMessageService* service = Platform().Messages ? Platform().Messages : &DefaultMessages;
   return service->Ask(message);
 }
 

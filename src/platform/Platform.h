@@ -11,23 +11,23 @@
 
 namespace duovex {
 
-struct PlatformServices {
-  MessageService* Messages = nullptr;          // never null once bound
-  ProgressWindow* Progress = nullptr;          // null: no progress window
-  Clipboard* ClipboardText = nullptr;          // never null once bound
+struct TPlatformServices {
+  TMessageService* Messages = nullptr;         // never null once bound
+  TProgressWindow* Progress = nullptr;         // null: no progress window
+  TClipboard* ClipboardText = nullptr;         // never null once bound
   std::function<void()> ProcessMessages;       // lets pending window messages run
   std::function<void(bool)> BusyCursor;        // hourglass on (true) or off
   std::function<void(bool)> EnableMainWindow;  // long operations disable the folder window
 };
 
 // The process's binding; defaults to standard error for messages and a memory clipboard.
-PlatformServices& Platform();
+TPlatformServices& Platform();
 // Restores the defaults (tests call this between cases).
 void ResetPlatform();
 
 // Shorthands for the engine.
-int MessageDlg(const std::string& text, MsgKind kind, unsigned buttons, int helpContext = 0);
-int AskUser(Message& message);
+int MessageDlg(const std::string& text, TMsgKind kind, unsigned buttons, int helpContext = 0);
+int AskUser(TMessage& message);
 void ProcessMessages();
 void SetBusyCursor(bool busy);
 

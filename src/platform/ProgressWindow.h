@@ -5,9 +5,9 @@
 
 namespace duovex {
 
-class ProgressWindow {
+class TProgressWindow {
  public:
-  virtual ~ProgressWindow() = default;
+  virtual ~TProgressWindow() = default;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void SetItem(const std::string& text) = 0;
   virtual void Show() = 0;

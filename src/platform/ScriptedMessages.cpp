@@ -2,21 +2,21 @@
 
 namespace duovex {
 
-void ScriptedMessages::Answer(int code) {
+void TScriptedMessages::Answer(int code) {
   Script.push_back({code, {}, false});
 }
 
-void ScriptedMessages::AnswerWithText(int code, const std::string& input) {
+void TScriptedMessages::AnswerWithText(int code, const std::string& input) {
   Script.push_back({code, input, true});
 }
 
-int ScriptedMessages::Ask(Message& message) {
+int TScriptedMessages::Ask(TMessage& message) {
   Asked.push_back(message);
   if (Script.empty()) {
     ++Unexpected;
     return DefaultAnswer(message.Buttons);
   }
-  ScriptedAnswer answer = Script.front();
+  TScriptedAnswer answer = Script.front();
   Script.pop_front();
   if (answer.SetInput) message.Input = answer.Input;
   return answer.Code;

@@ -10,22 +10,22 @@
 
 namespace duovex {
 
-struct ScriptedAnswer {
+struct TScriptedAnswer {
   int Code = mrOk;
-  std::string Input;  // replaces Message::Input when not empty (edit boxes of own dialogs)
+  std::string Input;  // replaces TMessage::Input when not empty (edit boxes of own dialogs)
   bool SetInput = false;
 };
 
-class ScriptedMessages : public MessageService {
+class TScriptedMessages : public TMessageService {
  public:
   // Queues answers; each message takes the next one.
   void Answer(int code);
   void AnswerWithText(int code, const std::string& input);
-  int Ask(Message& message) override;
+  int Ask(TMessage& message) override;
 
-  std::vector<Message> Asked;  // every message shown, in order
-  int Unexpected = 0;          // messages shown after the script ran out
-  std::deque<ScriptedAnswer> Script;
+  std::vector<TMessage> Asked;  // every message shown, in order
+  int Unexpected = 0;           // messages shown after the script ran out
+  std::deque<TScriptedAnswer> Script;
 
   // Text of the last message, or empty.
   std::string LastText() const { return Asked.empty() ? std::string() : Asked.back().Text; }

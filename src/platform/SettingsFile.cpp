@@ -19,7 +19,7 @@ namespace duovex {
 
 namespace {
 
-constexpr size_t kSectionBuffer = 8192;
+constexpr size_t SectionBuffer = 8192;
 
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
@@ -72,7 +72,7 @@ std::vector<std::string> FittingKeyNames(const TIniText& ini, const std::string&
   size_t used = 1;
   for (size_t i = 0; i < names.size(); ++i) {
     used += names[i].size() + 1;
-    if (used > kSectionBuffer) {
+    if (used > SectionBuffer) {
       names.resize(i);
       break;
     }

@@ -3,24 +3,24 @@
 namespace duovex {
 
 namespace {
-const char* KindName(MsgKind kind) {
+const char* KindName(TMsgKind kind) {
   switch (kind) {
-    case MsgKind::Warning:
+    case mkWarning:
       return "Warning";
-    case MsgKind::Error:
+    case mkError:
       return "Error";
-    case MsgKind::Information:
+    case mkInformation:
       return "Information";
-    case MsgKind::Confirmation:
+    case mkConfirmation:
       return "Confirmation";
-    case MsgKind::Custom:
+    case mkCustom:
       break;
   }
   return "Message";
 }
 }  // namespace
 
-std::string StderrMessages::LineOf(const Message& message) {
+std::string TStderrMessages::LineOf(const TMessage& message) {
   std::string line = KindName(message.Kind);
   line += ": ";
   bool inRun = false;
@@ -36,7 +36,7 @@ std::string StderrMessages::LineOf(const Message& message) {
   return line;
 }
 
-int StderrMessages::Ask(Message& message) {
+int TStderrMessages::Ask(TMessage& message) {
   std::string line = LineOf(message);
   line += '\n';
   std::fwrite(line.data(), 1, line.size(), Out);

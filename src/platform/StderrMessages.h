@@ -8,12 +8,12 @@
 
 namespace duovex {
 
-class StderrMessages : public MessageService {
+class TStderrMessages : public TMessageService {
  public:
-  explicit StderrMessages(std::FILE* out = stderr) : Out(out) {}
-  int Ask(Message& message) override;
+  explicit TStderrMessages(std::FILE* out = stderr) : Out(out) {}
+  int Ask(TMessage& message) override;
   // The line written for a message, without the final newline.
-  static std::string LineOf(const Message& message);
+  static std::string LineOf(const TMessage& message);
 
  private:
   std::FILE* Out;

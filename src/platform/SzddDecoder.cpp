@@ -14,7 +14,7 @@ bool HasSzddSignature(std::string_view bytes) {
          std::memcmp(bytes.data(), Signature, SzddSignatureSize) == 0;
 }
 
-bool ParseSzddHeader(std::string_view bytes, SzddHeader& header) {
+bool ParseSzddHeader(std::string_view bytes, TSzddHeader& header) {
   if (bytes.size() < SzddHeaderSize || !HasSzddSignature(bytes) || bytes[8] != 'A') return false;
   auto byte = [&](std::size_t i) {
     return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i]));

@@ -17,13 +17,13 @@ inline constexpr std::size_t SzddHeaderSize = 14;
 // Whether bytes begin with the eight signature bytes "SZDD" 0x88 0xF0 0x27 0x33.
 bool HasSzddSignature(std::string_view bytes);
 
-struct SzddHeader {
+struct TSzddHeader {
   char MissingChar = 0;         // the last character of the original name, which the name lost
   uint32_t ExpandedLength = 0;  // length of the original file
 };
 
 // Reads the header at the start of bytes; false unless it holds the signature and method 'A'.
-bool ParseSzddHeader(std::string_view bytes, SzddHeader& header);
+bool ParseSzddHeader(std::string_view bytes, TSzddHeader& header);
 
 // Decodes the data that follows the header, block by block; a token may straddle two blocks.
 // Never writes more than the header's expanded length: data that would is damaged.

@@ -44,9 +44,9 @@ void AppendEntryName(std::string& out, const TEntry& entry, int depth) {
 
 // Every line is built in place in one string; the date texts of the last time seen on each side
 // are kept, since the files of a folder mostly share few times.
-class LineWriter {
+class TLineWriter {
  public:
-  explicit LineWriter(int nameWidth) : NameWidth(static_cast<size_t>(nameWidth)) {}
+  explicit TLineWriter(int nameWidth) : NameWidth(static_cast<size_t>(nameWidth)) {}
   // The length of a line with both sides and sizes of up to 8 digits.
   size_t LineLength() const { return 2 * (NameWidth + 29) + 3; }
 
@@ -80,7 +80,7 @@ class LineWriter {
   }
 
   const std::string& TimeText(int side, int32_t time) {
-    Memo& m = Times[side];
+    TMemo& m = Times[side];
     if (!m.Known || m.Time != time) {
       m.Text = FileTimeText(time);
       m.Time = time;
@@ -89,13 +89,13 @@ class LineWriter {
     return m.Text;
   }
 
-  struct Memo {
+  struct TMemo {
     bool Known = false;
     int32_t Time = 0;
     std::string Text;
   };
   size_t NameWidth;
-  Memo Times[2];
+  TMemo Times[2];
 };
 
 }  // namespace
@@ -135,7 +135,7 @@ void FolderReportLines(const TDisplayList& list, const std::string& leftBase,
   for (const std::string& filter : filters.Lines) filterLine += "  " + filter;
   lines.Add(filterLine);
   lines.Add("");
-  LineWriter writer(ReportNameWidth(list));
+  TLineWriter writer(ReportNameWidth(list));
   lines.Lines.reserve(lines.Lines.size() + list.Items.size());
   for (const TDisplayItem& item : list.Items) {
     const TEntryCompare& row = *item.Row;

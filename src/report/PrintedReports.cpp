@@ -86,9 +86,9 @@ std::string Number(int lineNumber) {
   return lineNumber > 0 ? std::to_string(lineNumber) : "";
 }
 
-class DifferencesWriter {
+class TDifferencesWriter {
  public:
-  DifferencesWriter(TQxReport& report, const TDifferencesReportSource& source)
+  TDifferencesWriter(TQxReport& report, const TDifferencesReportSource& source)
       : Report(report), C(*source.Comparison), O(source.Options) {}
 
   void Block(const TDiffBlock& block) {
@@ -176,7 +176,7 @@ void BuildDifferencesReport(TQxReport& report, const TDifferencesReportSource& s
   report.DefineFormat(4, "F1L*C250R*");
   report.DefineFormat(5, "W4F3S50L*");
   report.DefineFormat(6, source.Options.LineNumbers ? "F3|R50|L*|C30|R50|L*|" : "F3|L*|C30|L*|");
-  DifferencesWriter writer(report, source);
+  TDifferencesWriter writer(report, source);
   for (const TDiffBlock& block : DiffBlocks(*source.Comparison, source.Options.IgnoreMinor))
     if (BlockReported(block, source.Options)) writer.Block(block);
   Close(report);

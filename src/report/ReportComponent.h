@@ -14,7 +14,7 @@
 
 namespace duovex {
 
-enum TLogoAlignment { laLeft, laRight, laCenter };
+enum TLogoAlignment : int { laLeft, laRight, laCenter };
 
 using TFontList = std::vector<TReportFont>;
 

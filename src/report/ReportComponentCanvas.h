@@ -7,7 +7,7 @@
 
 namespace duovex {
 
-enum TColumnAlignment { caLeft, caCenter, caRight, caSpacer };
+enum TColumnAlignment : int { caLeft, caCenter, caRight, caSpacer };
 
 struct TReportRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -55,7 +55,7 @@ class TReportCanvas {
   virtual void StretchDraw(const TReportRect& rect, const TReportBitmap& bitmap) = 0;
 };
 
-enum TPrinterOrientation { poPortrait, poLandscape };
+enum TPrinterOrientation : int { poPortrait, poLandscape };
 
 class TReportPrinter {
  public:

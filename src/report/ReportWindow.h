@@ -2,15 +2,16 @@
 // The report window as the engine sees it: a status line with an icon, a text of lines shown on
 // "&Details", and a Cancel button that becomes "Close" once the report is complete. The window
 // library binds it to TReportForm; its Cancel button and closing it set CancelRequested.
+#include <cstdint>
 #include <string>
 
 namespace duovex {
 
-enum class ReportIcon { None, Information, Warning };
+enum TReportIcon : uint8_t { riNone, riInformation, riWarning };
 
-class ReportWindow {
+class TReportWindow {
  public:
-  virtual ~ReportWindow() = default;
+  virtual ~TReportWindow() = default;
   // No icon, the Cancel button captioned "Cancel", the text emptied.
   virtual void Reset() = 0;
   virtual void SetCaption(const std::string& caption) = 0;
@@ -19,7 +20,7 @@ class ReportWindow {
   virtual void SetCancelCaption(const std::string& caption) = 0;
   // The status line, shortened to fit and repainted at once.
   virtual void SetStatus(const std::string& text) = 0;
-  virtual void SetIcon(ReportIcon icon) = 0;
+  virtual void SetIcon(TReportIcon icon) = 0;
   virtual void AddLine(const std::string& line) = 0;
   // Shows the window, not modal, reduced to its upper part.
   virtual void Show() = 0;

@@ -27,18 +27,18 @@ void EnableMainWindow(bool enabled) {
 }
 
 // Hides the report window and enables the folder window again, however the command ends.
-class RunGuard {
+class TRunGuard {
  public:
-  explicit RunGuard(ReportWindow& report) : Report(report) {}
-  ~RunGuard() {
+  explicit TRunGuard(TReportWindow& report) : Report(report) {}
+  ~TRunGuard() {
     EnableMainWindow(true);
     Report.Hide();
   }
-  RunGuard(const RunGuard&) = delete;
-  RunGuard& operator=(const RunGuard&) = delete;
+  TRunGuard(const TRunGuard&) = delete;
+  TRunGuard& operator=(const TRunGuard&) = delete;
 
  private:
-  ReportWindow& Report;
+  TReportWindow& Report;
 };
 
 }  // namespace
@@ -151,21 +151,21 @@ std::vector<std::string> TSelectionCompare::ReportLines() const {
   return lines;
 }
 
-void QuickCompareSelection(const TDisplayList& list, ReportWindow& report) {
+void QuickCompareSelection(const TDisplayList& list, TReportWindow& report) {
   CancelRequested = false;
   report.Reset();
   report.SetCaption(CompareCaption());
   report.EnableDetails(false);
   TSelectionCompare run(report);
-  RunGuard guard(report);
+  TRunGuard guard(report);
   EnableMainWindow(false);
   report.SetStatus("");
   report.Show();
   bool completed = run.CompareSelection(list);
   if (!completed || !report.Visible()) return;
   report.SetIcon(run.Mismatched.empty() && run.Skipped.empty() && run.Missing.empty()
-                     ? ReportIcon::Information
-                     : ReportIcon::Warning);
+                     ? riInformation
+                     : riWarning);
   report.SetStatus(run.StatusText());
   for (const std::string& line : run.ReportLines()) report.AddLine(line);
   report.EnableDetails(true);

@@ -8,7 +8,7 @@
 
 namespace duovex {
 
-class ReportWindow;
+class TReportWindow;
 class TDisplayList;
 class TEntry;
 class TEntryCompare;
@@ -16,7 +16,7 @@ class TFolder;
 
 class TSelectionCompare {
  public:
-  explicit TSelectionCompare(ReportWindow& report) : Report(report) {}
+  explicit TSelectionCompare(TReportWindow& report) : Report(report) {}
 
   // Compares the selected rows of list in list order; false when cancelled.
   bool CompareSelection(const TDisplayList& list);
@@ -39,12 +39,12 @@ class TSelectionCompare {
   void AddMissing(const TEntry* left, const TEntry* right);
   bool Cancelled() const;
 
-  ReportWindow& Report;
+  TReportWindow& Report;
 };
 
 // The whole command: prepares and shows the report window, disables the folder window, compares
 // the selection, writes the report and waits until the window is closed; the window is hidden
 // and the folder window enabled again whatever happens. The caller refreshes the tree after.
-void QuickCompareSelection(const TDisplayList& list, ReportWindow& report);
+void QuickCompareSelection(const TDisplayList& list, TReportWindow& report);
 
 }  // namespace duovex

@@ -6,7 +6,7 @@ namespace duovex {
 
 void TFolderCompareRules::LoadFromString(const std::string& rules) {
   Flags = DefaultFlags;
-  for (const RulesToken& token : TokeniseRules(rules)) {
+  for (const TRulesToken& token : TokeniseRules(rules)) {
     if (token.Key != 'f') continue;
     if (auto value = ParseHex32(token.Value)) Flags = static_cast<uint32_t>(*value);
   }

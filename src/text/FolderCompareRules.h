@@ -6,7 +6,7 @@
 
 namespace duovex {
 
-enum FolderRuleBit : uint32_t {
+enum TFolderRuleBit : uint32_t {
   fcTimestamp = 0x0010,
   fcSize = 0x0020,
   fcArchive = 0x0040,
@@ -28,8 +28,8 @@ class TFolderCompareRules {
   void LoadFromString(const std::string& rules);
   std::string SaveToString() const;
 
-  bool Get(FolderRuleBit bit) const { return (Flags & bit) != 0; }
-  void Set(FolderRuleBit bit, bool on) { Flags = on ? (Flags | bit) : (Flags & ~uint32_t(bit)); }
+  bool Get(TFolderRuleBit bit) const { return (Flags & bit) != 0; }
+  void Set(TFolderRuleBit bit, bool on) { Flags = on ? (Flags | bit) : (Flags & ~uint32_t(bit)); }
 };
 
 }  // namespace duovex

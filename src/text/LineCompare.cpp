@@ -10,7 +10,7 @@ namespace duovex {
 namespace {
 
 // One line with its length; any index past the terminating NUL reads as NUL.
-struct Text {
+struct TText {
   const char* S;
   int Len;
   char At(int i) const { return (i >= 0 && i < Len) ? S[i] : 0; }
@@ -25,13 +25,13 @@ char Upper(char c) {
 
 // Walks a line column by column with tab expansion: the character under the cursor covers
 // columns First..Last.
-struct ColumnCursor {
-  const Text& T;
+struct TColumnCursor {
+  const TText& T;
   int Tab;
   int Index = 0;
   int First = 1;
   int Last = 1;
-  ColumnCursor(const Text& t, int tab) : T(t), Tab(tab) { Span(); }
+  TColumnCursor(const TText& t, int tab) : T(t), Tab(tab) { Span(); }
   bool Done() const { return Index >= T.Len; }
   void Span() {
     Last = First;
@@ -50,8 +50,8 @@ struct ColumnCursor {
 
 // The range of columns start..end of a line: its first and last character indexes. A line shorter
 // than start gives the empty range at its end.
-void ColumnRange(const Text& t, int tab, int start, int end, int& first, int& last) {
-  ColumnCursor c(t, tab);
+void ColumnRange(const TText& t, int tab, int start, int end, int& first, int& last) {
+  TColumnCursor c(t, tab);
   c.SeekColumn(start);
   first = c.Index;
   last = first;
@@ -63,8 +63,8 @@ void ColumnRange(const Text& t, int tab, int start, int end, int& first, int& la
 }
 
 // True when the characters under every column start..end are equal on both lines.
-bool ColumnsEqual(const Text& l, const Text& r, int tab, int start, int end) {
-  ColumnCursor a(l, tab), b(r, tab);
+bool ColumnsEqual(const TText& l, const TText& r, int tab, int start, int end) {
+  TColumnCursor a(l, tab), b(r, tab);
   a.SeekColumn(start);
   b.SeekColumn(start);
   int col = start;
@@ -78,9 +78,9 @@ bool ColumnsEqual(const Text& l, const Text& r, int tab, int start, int end) {
   return true;
 }
 
-class Walker {
+class TWalker {
  public:
-  Walker(const TRulesObject& rules, const Text& l, const Text& r)
+  TWalker(const TRulesObject& rules, const TText& l, const TText& r)
       : Rules(rules), M(rules.MinorFlags), L(l), R(r) {
     constexpr uint32_t comments = mdBraceComments | mdSlashStarComments | mdParenStarComments |
                                   mdBangComments | mdTokenComments;
@@ -94,10 +94,10 @@ class Walker {
   bool MayStartComment(char c) const {
     return c == '{' || c == '/' || c == '(' || c == '!' || (c == TokenFirst && c != 0);
   }
-  uint32_t CommentStart(const Text& t, int p) const;
-  static uint32_t CommentEnd(const Text& t, int p, uint32_t style);
-  uint32_t LiteralStart(const Text& t, int p) const;
-  static uint32_t LiteralEnd(const Text& t, int p, uint32_t kind) {
+  uint32_t CommentStart(const TText& t, int p) const;
+  static uint32_t CommentEnd(const TText& t, int p, uint32_t style);
+  uint32_t LiteralStart(const TText& t, int p) const;
+  static uint32_t LiteralEnd(const TText& t, int p, uint32_t kind) {
     char quote = kind == mdSingleQuoteLiterals ? '\'' : '"';
     return t.At(p) == quote ? 0 : kind;
   }
@@ -106,8 +106,8 @@ class Walker {
 
   const TRulesObject& Rules;
   uint32_t M;
-  const Text& L;
-  const Text& R;
+  const TText& L;
+  const TText& R;
   int Ls = 0, Le = 0, Rs = 0, Re = 0;
   uint32_t Flags = 0;
   TSyncKind Kind = skMinor;
@@ -115,7 +115,7 @@ class Walker {
   char TokenFirst = 0;
 };
 
-uint32_t Walker::CommentStart(const Text& t, int p) const {
+uint32_t TWalker::CommentStart(const TText& t, int p) const {
   char c = t.At(p);
   if (c == '{' && (M & mdBraceComments)) return mdBraceComments;
   if (c == '/' && t.At(p + 1) == '*' && (M & mdSlashStarComments)) return mdSlashStarComments;
@@ -128,7 +128,7 @@ uint32_t Walker::CommentStart(const Text& t, int p) const {
   return 0;
 }
 
-uint32_t Walker::CommentEnd(const Text& t, int p, uint32_t style) {
+uint32_t TWalker::CommentEnd(const TText& t, int p, uint32_t style) {
   char c = t.At(p);
   if (style == mdBraceComments && c == '}') return 0;
   if (style == mdSlashStarComments && c == '/' && t.At(p - 1) == '*') return 0;
@@ -136,7 +136,7 @@ uint32_t Walker::CommentEnd(const Text& t, int p, uint32_t style) {
   return style;
 }
 
-uint32_t Walker::LiteralStart(const Text& t, int p) const {
+uint32_t TWalker::LiteralStart(const TText& t, int p) const {
   char c = t.At(p);
   if (c == '\'' && (M & mdSingleQuoteLiterals)) return mdSingleQuoteLiterals;
   if (c == '"' && (M & mdDoubleQuoteLiterals)) return mdDoubleQuoteLiterals;
@@ -144,7 +144,7 @@ uint32_t Walker::LiteralStart(const Text& t, int p) const {
 }
 
 // Leading and trailing blanks and tabs of the two ranges.
-void Walker::StripEnds() {
+void TWalker::StripEnds() {
   while (IsBlank(L.At(Ls)) && Ls <= Le) {
     if (L.At(Ls) == R.At(Rs))
       ++Rs;
@@ -173,7 +173,7 @@ void Walker::StripEnds() {
   }
 }
 
-void Walker::Walk() {
+void TWalker::Walk() {
   int i = Ls, j = Rs;
   while (i <= Le || j <= Re) {
     if (IsBlank(L.At(i)) || IsBlank(R.At(j))) {
@@ -242,7 +242,7 @@ void Walker::Walk() {
   }
 }
 
-TSyncKind Walker::Run(int& weight) {
+TSyncKind TWalker::Run(int& weight) {
   int start = Rules.GetStartColumn() < 1 ? 1 : Rules.GetStartColumn();
   int end = Rules.GetEndColumn();
   int tab = EffectiveTabStop(Rules.GetTabStop());
@@ -295,9 +295,9 @@ TSyncKind CompareLineTexts(const TRulesObject& rules, const char* left, int left
     return skMatch;
   }
   weight = 0;
-  Text l{left, leftLength};
-  Text r{right, rightLength};
-  return Walker(rules, l, r).Run(weight);
+  TText l{left, leftLength};
+  TText r{right, rightLength};
+  return TWalker(rules, l, r).Run(weight);
 }
 
 }  // namespace duovex

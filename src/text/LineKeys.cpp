@@ -10,8 +10,8 @@ TKeyMode KeyModeOf(const TRulesObject& rules) {
   constexpr uint32_t walkedApart = mdSingleQuoteLiterals | mdDoubleQuoteLiterals |
                                    mdSlashStarComments | mdParenStarComments | mdBraceComments |
                                    mdTokenComments | mdBangComments;
-  if (rules.GetEndColumn() >= std::max(1, rules.GetStartColumn())) return TKeyMode::None;
-  return (rules.MinorFlags & walkedApart) == 0 ? TKeyMode::Full : TKeyMode::Head;
+  if (rules.GetEndColumn() >= std::max(1, rules.GetStartColumn())) return kmNone;
+  return (rules.MinorFlags & walkedApart) == 0 ? kmFull : kmHead;
 }
 
 TLineKey ComputeLineKey(const char* text, char tokenFirst) {

@@ -20,15 +20,15 @@ struct TLineKey {
   uint8_t HeadLength = 0;
 };
 
-enum class TKeyMode { None, Full, Head };
+enum TKeyMode : uint8_t { kmNone, kmFull, kmHead };
 
 TKeyMode KeyModeOf(const TRulesObject& rules);
 // tokenFirst: the first character of the rules' comment token, 0 for none.
 TLineKey ComputeLineKey(const char* text, char tokenFirst);
 // False when the pair cannot be accepted under the mode.
 inline bool KeysMayMatch(const TLineKey& left, const TLineKey& right, TKeyMode mode) {
-  if (mode == TKeyMode::Full) return left.Full == right.Full;
-  if (mode == TKeyMode::None) return true;
+  if (mode == kmFull) return left.Full == right.Full;
+  if (mode == kmNone) return true;
   int n = left.HeadLength < right.HeadLength ? left.HeadLength : right.HeadLength;
   uint64_t mask = n == 8 ? ~0ull : ((1ull << (8 * n)) - 1);
   return ((left.Head ^ right.Head) & mask) == 0;

@@ -41,7 +41,7 @@ void TRulesObject::LoadFromString(const std::string& rules) {
   std::string name = Name;
   *this = TRulesObject();
   Name = name;
-  for (const RulesToken& token : TokeniseRules(rules)) {
+  for (const TRulesToken& token : TokeniseRules(rules)) {
     switch (token.Key) {
       case 't':
         if (auto v = ParseHex32(token.Value)) TabStop = static_cast<int16_t>(*v & 0xFFFF);

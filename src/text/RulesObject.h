@@ -9,7 +9,7 @@
 
 namespace duovex {
 
-enum MinorFlagBit : uint32_t {
+enum TMinorFlagBit : uint32_t {
   mdIgnoreMinor = 0x00001,
   mdCase = 0x00002,
   mdLeadingSpace = 0x00004,
@@ -61,8 +61,8 @@ class TRulesObject {
   void SetSkewTolerance(int value) {
     SyncSettings = (SyncSettings & 0xFFFFu) | (static_cast<uint32_t>(value) << 16);
   }
-  bool GetMinor(MinorFlagBit bit) const { return (MinorFlags & bit) != 0; }
-  void SetMinor(MinorFlagBit bit, bool on) {
+  bool GetMinor(TMinorFlagBit bit) const { return (MinorFlags & bit) != 0; }
+  void SetMinor(TMinorFlagBit bit, bool on) {
     MinorFlags = on ? (MinorFlags | bit) : (MinorFlags & ~uint32_t(bit));
   }
   bool GetFlexibleTermination() const { return (Options & opFlexibleTermination) != 0; }

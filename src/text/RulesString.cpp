@@ -4,8 +4,8 @@
 
 namespace duovex {
 
-std::vector<RulesToken> TokeniseRules(const std::string& rules) {
-  std::vector<RulesToken> tokens;
+std::vector<TRulesToken> TokeniseRules(const std::string& rules) {
+  std::vector<TRulesToken> tokens;
   size_t start = 0;
   while (start <= rules.size()) {
     size_t end = rules.find(';', start);

@@ -9,14 +9,14 @@
 
 namespace duovex {
 
-struct RulesToken {
+struct TRulesToken {
   char Key;
   std::string Value;
 };
 
 constexpr size_t ShortStringLength = 255;
 
-std::vector<RulesToken> TokeniseRules(const std::string& rules);
+std::vector<TRulesToken> TokeniseRules(const std::string& rules);
 // Reads text as "$" + text: hexadecimal digits of either case, as a 32-bit signed integer.
 // Empty text, a stray character or a value beyond 32 bits gives nothing.
 std::optional<int32_t> ParseHex32(const std::string& text);

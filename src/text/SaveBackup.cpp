@@ -32,7 +32,7 @@ int KeepBackupBeforeSave(const std::string& fileName) {
     do {
       const int attributes = FileGetAttr(backup);
       if (attributes != -1 && (attributes & atReadOnly)) {
-        if (MessageDlg("Existing backup file is readonly.  Replace anyway?", MsgKind::Confirmation,
+        if (MessageDlg("Existing backup file is readonly.  Replace anyway?", mkConfirmation,
                        mbYes | mbCancel) != mrYes)
           return mrCancel;
         FileSetAttr(backup, attributes & ~atReadOnly);
@@ -41,15 +41,15 @@ int KeepBackupBeforeSave(const std::string& fileName) {
         answer = mrYes;
         break;
       }
-      answer = MessageDlg("Cannot delete old backup file.  Save anyway?" + backup, MsgKind::Warning,
+      answer = MessageDlg("Cannot delete old backup file.  Save anyway?" + backup, mkWarning,
                           mbYes | mbNo | mbCancel | mbRetry);
     } while (answer == mrRetry);
     if (answer != mrYes) return answer;
   }
   for (bool first = true; first || answer == mrRetry; first = false) {
     if (CreateBackup(fileName, backup)) return mrYes;
-    answer = MessageDlg("Cannot create backup file.  Save anyway?\r" + backup,
-                        MsgKind::Confirmation, mbYes | mbNo | mbCancel | mbRetry);
+    answer = MessageDlg("Cannot create backup file.  Save anyway?\r" + backup, mkConfirmation,
+                        mbYes | mbNo | mbCancel | mbRetry);
   }
   return answer;
 }

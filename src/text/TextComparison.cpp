@@ -1,6 +1,7 @@
 #include "text/TextComparison.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace duovex {
@@ -51,8 +52,9 @@ const char* TTextComparison::RightLine(int n) {
 // The next line starts right after a line's NUL, or one byte later when the NUL is followed by the
 // second character of a terminator pair (never a NUL), so a line whose successor is known is
 // measured without a walk.
-TTextComparison::LineText TTextComparison::LineAt(TStreamCache& cache, TLineHandles& lines, int n) {
-  LineText line;
+TTextComparison::TLineText TTextComparison::LineAt(TStreamCache& cache, TLineHandles& lines,
+                                                   int n) {
+  TLineText line;
   if (n < 0) return line;
   const int32_t next = lines.KnownPosition(n + 1);
   const int32_t position = lines.Position(n);
@@ -67,7 +69,8 @@ TTextComparison::LineText TTextComparison::LineAt(TStreamCache& cache, TLineHand
   return line;
 }
 
-TSyncKind TTextComparison::CompareTexts(const LineText& left, const LineText& right, int& weight) {
+TSyncKind TTextComparison::CompareTexts(const TLineText& left, const TLineText& right,
+                                        int& weight) {
   if (OwnCompare && left.Text && right.Text)
     return CompareLineTexts(Rules, left.Text, left.Length, right.Text, right.Length, weight);
   return CompareLines(left.Text, right.Text, weight);
@@ -96,7 +99,7 @@ int TTextComparison::InitialRequirement() const {
 }
 
 void TTextComparison::PrepareKeys() {
-  KeyMode = OwnCompare ? KeyModeOf(Rules) : TKeyMode::None;
+  KeyMode = OwnCompare ? KeyModeOf(Rules) : kmNone;
   char token = Rules.CommentToken.empty() ? 0 : Rules.CommentToken[0];
   if (token != KeyToken) {
     LeftKeys.clear();
@@ -133,7 +136,7 @@ void TTextComparison::ReportProgress() {
 }
 
 TSyncKind TTextComparison::CompareAt(int left, int right, int& leftLength, int& rightLength) {
-  const LineText l = LeftAt(left), r = RightAt(right);
+  const TLineText l = LeftAt(left), r = RightAt(right);
   leftLength = l.Length;
   rightLength = r.Length;
   int weight;
@@ -195,7 +198,7 @@ void TTextComparison::SyncRange(int lf, int ll, int rf, int rl, int m, bool link
       SearchLeft = i;
       SearchRight = j;
       ProgressStep();
-      SyncPoint point;
+      TSyncPoint point;
       std::vector<uint8_t> kinds;
       if (linked) {
         point = {i, j, 1};
@@ -230,7 +233,7 @@ void TTextComparison::SyncRange(int lf, int ll, int rf, int rl, int m, bool link
 
 // Walks the diagonal from (i0, j0); at each step tries the pairs at most SkewTolerance lines off
 // it, nearest first, the pair that skips left lines before the one that skips right lines.
-bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, SyncPoint& found) {
+bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found) {
   const int tolerance = Rules.GetSkewTolerance();
   int i = i0, j = j0, k = 0;
   do {
@@ -271,12 +274,12 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
   int64_t sum = 0;
   MatchKinds.clear();
   for (;;) {
-    if (KeyMode != TKeyMode::None &&
+    if (KeyMode != kmNone &&
         !KeysMayMatch(KeyOf(LeftKeys, true, a), KeyOf(RightKeys, false, b), KeyMode)) {
       MatchKinds.push_back(skDifferent);
       return false;
     }
-    const LineText leftLine = LeftAt(a), rightLine = RightAt(b);
+    const TLineText leftLine = LeftAt(a), rightLine = RightAt(b);
     const char* left = leftLine.Text;
     const char* right = rightLine.Text;
     if (!left || !right) return false;

@@ -103,11 +103,11 @@ class TTextComparison {
   explicit TTextComparison(bool ownCompare);
 
  private:
-  struct SyncPoint {
+  struct TSyncPoint {
     int Left = 0, Right = 0, Length = 0;
   };
   // A line's text (null for none) and length.
-  struct LineText {
+  struct TLineText {
     const char* Text = nullptr;
     int Length = 0;
   };
@@ -115,15 +115,15 @@ class TTextComparison {
   const TStreamCache& CacheOf(int side) const { return side == 1 ? LeftCache : RightCache; }
   const char* LeftLine(int n);
   const char* RightLine(int n);
-  static LineText LineAt(TStreamCache& cache, TLineHandles& lines, int n);
-  LineText LeftAt(int n) { return LineAt(LeftCache, LeftLines, n); }
-  LineText RightAt(int n) { return LineAt(RightCache, RightLines, n); }
-  TSyncKind CompareTexts(const LineText& left, const LineText& right, int& weight);
+  static TLineText LineAt(TStreamCache& cache, TLineHandles& lines, int n);
+  TLineText LeftAt(int n) { return LineAt(LeftCache, LeftLines, n); }
+  TLineText RightAt(int n) { return LineAt(RightCache, RightLines, n); }
+  TSyncKind CompareTexts(const TLineText& left, const TLineText& right, int& weight);
   void UpdateNoCompare();
   int InitialRequirement() const;
   void SyncRange(int lf, int ll, int rf, int rl, int m, bool linked);
   void PairOff(int lf, int ll, int rf, int rl);
-  bool FindNextMatch(int i0, int j0, int ll, int rl, SyncPoint& found);
+  bool FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found);
   bool TryMatch(int a, int b, int ll, int rl, int& length);
   // The kind of a pair of present lines, and their lengths.
   TSyncKind CompareAt(int left, int right, int& leftLength, int& rightLength);
@@ -146,7 +146,7 @@ class TTextComparison {
   // Line keys, computed as the search first needs them (see LineKeys.h); only for this class's
   // own CompareLines.
   std::vector<TLineKey> LeftKeys, RightKeys;
-  TKeyMode KeyMode = TKeyMode::None;
+  TKeyMode KeyMode = kmNone;
   const bool OwnCompare;
   char KeyToken = 0;
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with

@@ -69,7 +69,7 @@ bool TViewerDocument::RowShown(TSyncKind kind, TDisplayMode mode) {
 
 void TViewerDocument::BuildDisplayList() {
   const int count = Comparison.RowCount();
-  ProgressWindow* progress = count > 2000 ? Platform().Progress : nullptr;
+  TProgressWindow* progress = count > 2000 ? Platform().Progress : nullptr;
   if (progress) {
     CancelRequested = false;
     progress->SetCaption("Formatting Text for Display...");
@@ -240,7 +240,7 @@ std::array<int, 5> TViewerDocument::ShownKindCounts() const {
 }
 
 std::string TViewerDocument::ClipboardText(const std::vector<int>& items, int choice) {
-  constexpr size_t kLimit = 65527;
+  constexpr size_t Limit = 65527;
   std::string text;
   auto untabbed = [](const char* line) {
     std::string s = line ? line : "";
@@ -267,8 +267,8 @@ std::string TViewerDocument::ClipboardText(const std::vector<int>& items, int ch
     }
     if (appended) piece += "\r\n";
     text += piece;
-    if (text.size() >= kLimit) {
-      text.resize(kLimit);
+    if (text.size() >= Limit) {
+      text.resize(Limit);
       break;
     }
   }

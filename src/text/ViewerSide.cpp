@@ -17,14 +17,14 @@ namespace duovex {
 
 namespace {
 
-class FileHandle {
+class TFileHandle {
  public:
-  explicit FileHandle(int fd) : Fd(fd) {}
-  ~FileHandle() {
+  explicit TFileHandle(int fd) : Fd(fd) {}
+  ~TFileHandle() {
     if (Fd >= 0) close(Fd);
   }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
+  TFileHandle(const TFileHandle&) = delete;
+  TFileHandle& operator=(const TFileHandle&) = delete;
   int Fd;
 };
 
@@ -91,7 +91,7 @@ void LoadSide(TViewerSide& side, bool noEdit) {
   SetBusyCursor(true);
   try {
     struct stat st {};
-    FileHandle file(OpenForReading(side.FileName, st));
+    TFileHandle file(OpenForReading(side.FileName, st));
     side.FileTime = DosTimeOf(st.st_mtime);
     std::string bytes = ReadAll(file.Fd, st.st_size);
     if (IsFormFileName(side.FileName)) {
@@ -106,11 +106,11 @@ void LoadSide(TViewerSide& side, bool noEdit) {
   } catch (const EDuovexError& e) {
     side.Stream.reset();
     SetBusyCursor(false);
-    MessageDlg("Error loading " + side.FileName + "\r\r" + e.ClassName, MsgKind::Error, mbOK);
+    MessageDlg("Error loading " + side.FileName + "\r\r" + e.ClassName, mkError, mbOK);
   } catch (const std::bad_alloc&) {
     side.Stream.reset();
     SetBusyCursor(false);
-    MessageDlg("Error loading " + side.FileName + "\r\rEOutOfMemory", MsgKind::Error, mbOK);
+    MessageDlg("Error loading " + side.FileName + "\r\rEOutOfMemory", mkError, mbOK);
   }
   SetBusyCursor(false);
 }

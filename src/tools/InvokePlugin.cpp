@@ -17,9 +17,9 @@ TInternalViewer& InternalViewer() {
 
 namespace {
 
-using SetIniFilenameProc = void (*)(const unsigned char*);
-using InvokeViewerProc = void (*)(const unsigned char*, const unsigned char*);
-using InfoProc = void (*)(unsigned char*);
+using TSetIniFilenameProc = void (*)(const unsigned char*);
+using TInvokeViewerProc = void (*)(const unsigned char*, const unsigned char*);
+using TInfoProc = void (*)(unsigned char*);
 
 // A length byte, the characters, a zero. Names longer than a length byte can hold are refused:
 // cutting a path would name another file.
@@ -36,16 +36,16 @@ const unsigned char* Bytes(const std::string& text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-class PluginLibrary {
+class TPluginLibrary {
  public:
-  explicit PluginLibrary(const std::string& name) {
+  explicit TPluginLibrary(const std::string& name) {
     std::string path = PluginLibraryPath(name);
     if (!path.empty()) Handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!Handle) throw EDuovexError("Plugin " + name + " not found");
   }
-  ~PluginLibrary() { dlclose(Handle); }
-  PluginLibrary(const PluginLibrary&) = delete;
-  PluginLibrary& operator=(const PluginLibrary&) = delete;
+  ~TPluginLibrary() { dlclose(Handle); }
+  TPluginLibrary(const TPluginLibrary&) = delete;
+  TPluginLibrary& operator=(const TPluginLibrary&) = delete;
 
   template <class Proc>
   Proc Find(const char* entry) const {
@@ -72,15 +72,15 @@ std::string RunPluginCode(const std::string& name, Call call) {
 }
 
 bool IsInternalViewer(const std::string& name) {
-  return SameTextIgnoringCase(name, kDefaultViewerName) ||
-         SameTextIgnoringCase(name, kInternalViewerName);
+  return SameTextIgnoringCase(name, DefaultViewerName) ||
+         SameTextIgnoringCase(name, InternalViewerName);
 }
 
 int ShowInternalViewer(const std::string& left, const std::string& right) {
   TViewerRequest request{left, right, ViewerStartOptions.Value("mergeoutput"),
                          ViewerStartOptions.IndexOfName("noedit") >= 0};
   if (!InternalViewer()) {
-    MessageDlg("The file viewer is not available.", MsgKind::Information, mbOK);
+    MessageDlg("The file viewer is not available.", mkInformation, mbOK);
     return 0;
   }
   return InternalViewer()(request) ? 1 : 0;
@@ -101,10 +101,10 @@ int InvokePlugin(const std::string& name, const std::string& left, const std::st
   int result = -1;
   std::string failure;
   {
-    PluginLibrary library(name);
+    TPluginLibrary library(name);
     failure = RunPluginCode(name, [&] {
-      if (auto setIni = library.Find<SetIniFilenameProc>("SetIniFilename")) setIni(Bytes(iniText));
-      if (auto invoke = library.Find<InvokeViewerProc>("InvokeViewer")) {
+      if (auto setIni = library.Find<TSetIniFilenameProc>("SetIniFilename")) setIni(Bytes(iniText));
+      if (auto invoke = library.Find<TInvokeViewerProc>("InvokeViewer")) {
         invoke(Bytes(leftText), Bytes(rightText));
         result = 0;
       }
@@ -118,8 +118,8 @@ std::string PluginInfo(const std::string& name) {
   unsigned char buffer[256] = {};
   std::string failure;
   {
-    PluginLibrary library(name);
-    auto info = library.Find<InfoProc>("Info");
+    TPluginLibrary library(name);
+    auto info = library.Find<TInfoProc>("Info");
     if (!info) return "";
     const std::string fileName = (name + ".so").substr(0, 255);
     buffer[0] = static_cast<unsigned char>(fileName.size());

@@ -15,8 +15,8 @@
 
 namespace duovex {
 
-constexpr const char* kDefaultViewerName = settings::DefaultName;
-constexpr const char* kInternalViewerName = "Internal Text Viewer";
+constexpr const char* DefaultViewerName = settings::DefaultName;
+constexpr const char* InternalViewerName = "Internal Text Viewer";
 
 // One viewing in the internal viewer.
 struct TViewerRequest {

@@ -145,7 +145,7 @@ void LaunchApplication(const std::string& name, const std::string& first, const 
   else
     text = "Unable to run application\r\r" + CommandText(words) +
            "\rError = " + std::to_string(systemError);
-  MessageDlg(text, MsgKind::Error, mbOK);
+  MessageDlg(text, mkError, mbOK);
 }
 
 }  // namespace duovex

@@ -50,7 +50,7 @@ int OpenPair(const std::string& first, const std::string& second) {
       if (result != -1) return result;
     }
   }
-  return InvokePlugin(kDefaultViewerName, first, second);
+  return InvokePlugin(DefaultViewerName, first, second);
 }
 
 }  // namespace duovex

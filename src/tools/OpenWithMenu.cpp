@@ -13,7 +13,7 @@ TOpenWithMenu OpenWithMenuModel(const TStringList& sendTo, const TStringList& pl
   int lastPlugin = -1;
   if (withPlugins) {
     for (int i = 0; i < plugins.Count(); ++i) {
-      if (plugins.Name(i) == kDefaultViewerName) continue;
+      if (plugins.Name(i) == DefaultViewerName) continue;
       ++count;
       lastPlugin = i;
     }
@@ -23,14 +23,14 @@ TOpenWithMenu OpenWithMenuModel(const TStringList& sendTo, const TStringList& pl
   if (count == 1) {
     menu.IsCommand = true;
     std::string name = sendTo.Count() == 1 ? sendTo.Name(0) : plugins.Name(lastPlugin);
-    menu.Caption = std::string(kOpenWithCaption) + " " + name;
+    menu.Caption = std::string(OpenWithCaption) + " " + name;
     return menu;
   }
   for (int i = 0; i < sendTo.Count(); ++i) menu.Items.push_back(sendTo.Name(i));
   if (withPlugins) {
     for (int i = 0; i < plugins.Count(); ++i) {
       std::string name = plugins.Name(i);
-      menu.Items.push_back(name == kDefaultViewerName ? kInternalViewerName : name);
+      menu.Items.push_back(name == DefaultViewerName ? InternalViewerName : name);
     }
   }
   return menu;
@@ -41,7 +41,7 @@ TOpenWithMenu OpenWithMenuModel(bool withPlugins) {
 }
 
 std::string OpenWithToolName(const std::string& caption) {
-  const std::string prefix = std::string(kOpenWithCaption) + " ";
+  const std::string prefix = std::string(OpenWithCaption) + " ";
   return caption.compare(0, prefix.size(), prefix) == 0 ? caption.substr(prefix.size()) : caption;
 }
 

@@ -9,13 +9,13 @@
 
 namespace duovex {
 
-constexpr const char* kOpenWithCaption = "Open &With";
+constexpr const char* OpenWithCaption = "Open &With";
 
 struct TOpenWithMenu {
   bool Visible = false;
   // The entry's caption: "Open &With", or "Open &With " + the only tool's name when the entry is
   // itself the command (IsCommand) and has no sub-items.
-  std::string Caption = kOpenWithCaption;
+  std::string Caption = OpenWithCaption;
   bool IsCommand = false;
   // Sub-item captions in order: the Send To names, then (with plugins) every plugin entry, the
   // internal viewer's "<default>" as "Internal Text Viewer".

@@ -23,7 +23,7 @@ std::string PluginExtensionsText(const std::string& text) {
 }
 
 bool IsDefaultPluginName(const std::string& name) {
-  return SameTextIgnoringCase(name, kDefaultViewerName);
+  return SameTextIgnoringCase(name, DefaultViewerName);
 }
 
 std::string PluginDescription(const std::string& name) {

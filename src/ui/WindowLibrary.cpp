@@ -43,7 +43,7 @@ extern "C" int DuovexRunWindows(int argc, char** argv, const char* commandLine) 
     duovex::StartProgram(commandLine ? commandLine : "");
     status = RunMainWindow();
   } catch (const duovex::EDuovexError& e) {
-    duovex::MessageDlg(e.what(), duovex::MsgKind::Error, duovex::mbOK);
+    duovex::MessageDlg(e.what(), duovex::mkError, duovex::mbOK);
   }
   duovex::UninstallHelp();
   duovex::UninstallQtPlatform();

@@ -64,41 +64,41 @@ TEST(CommandLine, JoinedWordsAnalyseBackToTheFirstTwo) {
   }
 }
 
-ProgramArguments Parse(std::vector<const char*> words) {
+TProgramArguments Parse(std::vector<const char*> words) {
   words.insert(words.begin(), "duovex");
   return ParseProgramArguments(static_cast<int>(words.size()), words.data());
 }
 
-TEST(CommandLine, HeadlessOptions) {
-  ProgramArguments a = Parse({"--rules", "Pascal", "--compare", "x", "y"});
-  ASSERT_EQ(a.Action, ProgramAction::Headless);
+TEST(CommandLine, THeadlessOptions) {
+  TProgramArguments a = Parse({"--rules", "Pascal", "--compare", "x", "y"});
+  ASSERT_EQ(a.Action, paHeadless);
   EXPECT_EQ(a.Options.Mode, "--compare");
   EXPECT_TRUE(a.Options.RulesGiven);
   EXPECT_EQ(a.Options.Rules, "Pascal");
   EXPECT_EQ(a.Options.Operands, (std::vector<std::string>{"x", "y"}));
 
   a = Parse({"--filter", "*.c", "--report", "--filter", "*.h", "--show", "single", "l", "r"});
-  ASSERT_EQ(a.Action, ProgramAction::Headless);
+  ASSERT_EQ(a.Action, paHeadless);
   EXPECT_EQ(a.Options.Filters, (std::vector<std::string>{"*.c", "*.h"}));
   EXPECT_EQ(a.Options.Show, "single");
   EXPECT_FALSE(a.Options.RulesGiven);
 
   a = Parse({"--side-by-side", "--no-line-numbers", "--diff", "--", "--l", "r"});
-  ASSERT_EQ(a.Action, ProgramAction::Headless);
+  ASSERT_EQ(a.Action, paHeadless);
   EXPECT_TRUE(a.Options.SideBySide && a.Options.NoLineNumbers);
   EXPECT_EQ(a.Options.Operands, (std::vector<std::string>{"--l", "r"}));
 
-  EXPECT_EQ(Parse({"--help"}).Action, ProgramAction::Help);
-  EXPECT_EQ(Parse({"--version"}).Action, ProgramAction::Version);
+  EXPECT_EQ(Parse({"--help"}).Action, paHelp);
+  EXPECT_EQ(Parse({"--version"}).Action, paVersion);
 }
 
 TEST(CommandLine, WindowStarts) {
-  ProgramArguments a = Parse({"left", "--right"});
-  EXPECT_EQ(a.Action, ProgramAction::Windows);
+  TProgramArguments a = Parse({"left", "--right"});
+  EXPECT_EQ(a.Action, paWindows);
   EXPECT_EQ(a.Words, (std::vector<std::string>{"left", "--right"}));
   EXPECT_TRUE(Parse({}).Words.empty());
   a = Parse({"--", "--odd name", "b"});
-  EXPECT_EQ(a.Action, ProgramAction::Windows);
+  EXPECT_EQ(a.Action, paWindows);
   EXPECT_EQ(a.Words, (std::vector<std::string>{"--odd name", "b"}));
 }
 
@@ -116,8 +116,8 @@ TEST(CommandLine, BadArguments) {
       {"--help", "x"},
   };
   for (const auto& words : bad) {
-    ProgramArguments a = Parse(words);
-    EXPECT_EQ(a.Action, ProgramAction::BadArguments) << words[0];
+    TProgramArguments a = Parse(words);
+    EXPECT_EQ(a.Action, paBadArguments) << words[0];
     EXPECT_FALSE(a.Problem.empty());
   }
 }

@@ -39,8 +39,8 @@ bool BatchAsNew(const TBatchState& b) {
 }
 
 TEST(ProcessState, ResetPutsEveryPieceBackAsAtProgramStart) {
-  ScriptedMessages script;
-  MemoryClipboard clipboard;
+  TScriptedMessages script;
+  TMemoryClipboard clipboard;
   TempTree left({{"a.txt", "a"}, {"sub/b.txt", "b"}});
   TempTree right({TreeEntry("a.txt", "x")});
   TDisplayList list;
@@ -107,7 +107,7 @@ TEST(ProcessState, ResetPutsEveryPieceBackAsAtProgramStart) {
          Platform().EnableMainWindow = [](bool) {};
        },
        [&] {
-         const PlatformServices& p = Platform();
+         const TPlatformServices& p = Platform();
          return p.Messages && p.Messages != &script && p.ClipboardText &&
                 p.ClipboardText != &clipboard && !p.Progress && !p.ProcessMessages &&
                 !p.BusyCursor && !p.EnableMainWindow;

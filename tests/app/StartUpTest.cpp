@@ -26,7 +26,7 @@ class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override { Platform().Messages = &script; }
   SettingsHome home;
-  ScriptedMessages script;
+  TScriptedMessages script;
 };
 
 TEST_F(StartUpTest, FirstStartWritesOnlyTheBuiltInRules) {
@@ -108,7 +108,7 @@ TEST_F(StartUpTest, UnwritableSettingsFolderIsReportedAndStartUpGoesOn) {
   ::setenv("DUOVEX_HOME", home.Tree.Path("blocker/home").c_str(), 1);
   StartUp("");
   ASSERT_EQ(script.Asked.size(), 1u);
-  EXPECT_EQ(script.Asked[0].Kind, MsgKind::Error);
+  EXPECT_EQ(script.Asked[0].Kind, mkError);
   EXPECT_EQ(script.Asked[0].Text.rfind("Unable to write to ", 0), 0u) << script.Asked[0].Text;
   EXPECT_EQ(RulesList.Count(), 4);
   EXPECT_TRUE(UseRulesSet("Pascal"));

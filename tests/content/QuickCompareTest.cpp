@@ -23,7 +23,7 @@ using test::TempTree;
 class QuickCompareTest : public ::testing::Test {
  protected:
   void SetUp() override { Platform().Messages = &script; }
-  ScriptedMessages script;
+  TScriptedMessages script;
   TempTree tree;
 };
 
@@ -116,7 +116,7 @@ TEST_F(QuickCompareTest, UnopenableSidesReportOneWarningWithTheFullName) {
       script.Asked.clear();
       EXPECT_EQ(QuickCompareFiles(c.First, c.Second, text, false), -1) << c.Named;
       ASSERT_EQ(script.Asked.size(), 1u) << c.Named;
-      EXPECT_EQ(script.Asked[0].Kind, MsgKind::Warning);
+      EXPECT_EQ(script.Asked[0].Kind, mkWarning);
       EXPECT_EQ(script.Asked[0].Buttons, unsigned(mbOK));
       EXPECT_EQ(script.Asked[0].Text, "Can't open " + c.Named + "\r\rFile skipped.");
     }
@@ -164,7 +164,7 @@ TEST_F(QuickCompareTest, ReadErrorsAreReportedOnceWithTheirFile) {
                              : QuickCompareFiles(good, failing, text, false),
                 -1);
       ASSERT_EQ(script.Asked.size(), 1u);
-      EXPECT_EQ(script.Asked[0].Kind, MsgKind::Warning);
+      EXPECT_EQ(script.Asked[0].Kind, mkWarning);
       EXPECT_EQ(script.Asked[0].Buttons, unsigned(mbOK));
       EXPECT_EQ(script.Asked[0].Text,
                 "Error processing " + failing + "\r" + errorText + "\r\rComparison skipped.");
@@ -173,7 +173,7 @@ TEST_F(QuickCompareTest, ReadErrorsAreReportedOnceWithTheirFile) {
   script.Asked.clear();
   EXPECT_EQ(FileCrc(failing), 0xFFFFFFFFu);
   ASSERT_EQ(script.Asked.size(), 1u);
-  EXPECT_EQ(script.Asked[0].Kind, MsgKind::Warning);
+  EXPECT_EQ(script.Asked[0].Kind, mkWarning);
   EXPECT_EQ(script.Asked[0].Text,
             "Error processing " + failing + "\r" + errorText + "\r\rCRC skipped.");
 }

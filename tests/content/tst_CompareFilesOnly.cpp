@@ -17,7 +17,7 @@ class CompareFilesOnlyTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir dir;
-  ScriptedMessages* script = nullptr;
+  TScriptedMessages* script = nullptr;
   std::vector<std::pair<std::string, std::string>> opened;
 
   std::string Write(const QString& name, const QByteArray& bytes) {
@@ -40,7 +40,7 @@ class CompareFilesOnlyTest : public QObject {
 
  private slots:
   void init() {
-    script = new ScriptedMessages;
+    script = new TScriptedMessages;
     Platform().Messages = script;
     opened.clear();
     ConfirmFileView = true;

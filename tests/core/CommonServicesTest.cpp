@@ -62,18 +62,18 @@ TEST(WindowPos, TextAndCursorRule) {
   EXPECT_EQ(WindowPosText({true, 1, 2, 3, 4}), "Maximize");
   struct Case {
     const char* Text;
-    WindowPosKind Kind;
+    TWindowPosKind Kind;
     TWindowPlacement Expected;  // starts as {false, 9, 9, 9, 9}
   } cases[] = {
-      {"", WindowPosKind::Unchanged, {false, 9, 9, 9, 9}},
-      {"maximize", WindowPosKind::Maximize, {true, 9, 9, 9, 9}},
-      {"MAXIMIZE", WindowPosKind::Maximize, {true, 9, 9, 9, 9}},
-      {"281 122 640 451", WindowPosKind::Bounds, {false, 281, 122, 640, 451}},
-      {"  -5   7 640 451", WindowPosKind::Bounds, {false, -5, 7, 640, 451}},
-      {"1,2,3,4", WindowPosKind::Bounds, {false, 1, 0, 0, 0}},  // a comma ends the reading
-      {"10 20", WindowPosKind::Bounds, {false, 10, 20, 0, 0}},
-      {"70000 -40000 65535 x", WindowPosKind::Bounds, {false, 4464, 25536, -1, 0}},  // 16-bit
-      {"Maximize ", WindowPosKind::Bounds, {false, 0, 0, 0, 0}},
+      {"", wpUnchanged, {false, 9, 9, 9, 9}},
+      {"maximize", wpMaximize, {true, 9, 9, 9, 9}},
+      {"MAXIMIZE", wpMaximize, {true, 9, 9, 9, 9}},
+      {"281 122 640 451", wpBounds, {false, 281, 122, 640, 451}},
+      {"  -5   7 640 451", wpBounds, {false, -5, 7, 640, 451}},
+      {"1,2,3,4", wpBounds, {false, 1, 0, 0, 0}},  // a comma ends the reading
+      {"10 20", wpBounds, {false, 10, 20, 0, 0}},
+      {"70000 -40000 65535 x", wpBounds, {false, 4464, 25536, -1, 0}},  // 16-bit
+      {"Maximize ", wpBounds, {false, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     TWindowPlacement p{false, 9, 9, 9, 9};
@@ -109,7 +109,7 @@ TEST(FontText, BuildAndApply) {
 }
 
 TEST(Clipboard, LinesEndInCrLfAndAreCutToOneBlock) {
-  MemoryClipboard clip;
+  TMemoryClipboard clip;
   Platform().ClipboardText = &clip;
   CopyLinesToClipboard(std::vector<std::string>{"a", "", "bc"});
   EXPECT_EQ(clip.Text, "a\r\n\r\nbc\r\n");

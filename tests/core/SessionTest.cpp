@@ -117,14 +117,14 @@ TEST(SessionList, SaveReplacesInPlaceOrPutsFirstAndMoveToTop) {
 
 TEST(SessionCheck, MissingFolderOffersNearestExistingAncestor) {
   TempTree t({{"real/"}});
-  ScriptedMessages script;
+  TScriptedMessages script;
   Platform().Messages = &script;
   TSession s;
   s.Name = "named";
   s.LeftBaseFolder = t.Path("real");
   s.RightBaseFolder = t.Path("real/gone/deeper");
   script.AnswerWithText(mrOk, "/chosen");
-  EXPECT_EQ(s.CheckBaseFolders(), CheckResult::Checked);
+  EXPECT_EQ(s.CheckBaseFolders(), crChecked);
   ASSERT_EQ(script.Asked.size(), 1u);
   EXPECT_EQ(script.Asked[0].Dialog, "TPathWarning");
   EXPECT_EQ(script.Asked[0].Input, t.Path("real"));
@@ -133,7 +133,7 @@ TEST(SessionCheck, MissingFolderOffersNearestExistingAncestor) {
   EXPECT_EQ(s.Name, "<untitled>");
   s.LeftBaseFolder = t.Path("nope");
   script.Answer(mrCancel);
-  EXPECT_EQ(s.CheckBaseFolders(), CheckResult::Cancelled);
+  EXPECT_EQ(s.CheckBaseFolders(), crCancelled);
   EXPECT_EQ(s.LeftBaseFolder, t.Path("nope"));
 }
 

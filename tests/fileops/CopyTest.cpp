@@ -49,7 +49,7 @@ TEST_F(FileOpsTest, NothingIsCopiedToTheSameFolderOrWithoutAQualifyingRow) {
   Select({"r"});
   EXPECT_FALSE(CopySelection(List, sdLeft, Options));  // no entry on the source side
   EXPECT_EQ(Texts(), (V{"Can't copy to same folder", "No files selected", "No files selected"}));
-  for (const Message& m : Script.Asked) EXPECT_EQ(m.Kind, MsgKind::Warning);
+  for (const TMessage& m : Script.Asked) EXPECT_EQ(m.Kind, mkWarning);
   EXPECT_EQ(Names(Left.Root()), V{"a"});
   EXPECT_EQ(Names(Right.Root()), V{"r"});
 }
@@ -65,7 +65,7 @@ TEST_F(FileOpsTest, CopyQuestionThenACopyThatMatches) {
   ASSERT_EQ(Script.Asked.size(), 1u);
   EXPECT_EQ(Script.Asked[0].Text,
             "Copy 2 items(s)\r\rfrom " + Left.Root() + "\rto " + Right.Root());
-  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Confirmation);
+  EXPECT_EQ(Script.Asked[0].Kind, mkConfirmation);
   EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbOK | mbCancel));
   EXPECT_FALSE(Right.Exists("a"));
 
@@ -123,7 +123,7 @@ TEST_F(FileOpsTest, ReadOnlyIsCarriedOverAndAskedAboutForTheBatch) {
   EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Texts(), (V{"Target file is ReadOnly\r" + Right.Path("over-ro") + "\r\rCopy anyway?",
                         "Target file is ReadOnly\r" + Right.Path("skip-ro") + "\r\rCopy anyway?"}));
-  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Warning);
+  EXPECT_EQ(Script.Asked[0].Kind, mkWarning);
   EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbYes | mbNo | mbCancel | mbAll));
   EXPECT_TRUE(ReadOnly(Right.Path("ro-source")));
   EXPECT_EQ(Right.Read("over-ro"), "new");
@@ -220,7 +220,7 @@ TEST_F(FileOpsTest, AFolderWithoutItsCounterpartParentAsksOnce) {
   Script.Answer(mrYes);
   EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Texts(), V{"Create folder?\r" + Right.Path("sub/")});
-  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Confirmation);
+  EXPECT_EQ(Script.Asked[0].Kind, mkConfirmation);
   EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbYes | mbNo | mbCancel | mbAll));
   // Files inside a copied folder are copied whatever the masks say.
   EXPECT_EQ(Right.Read("sub/inner/f.txt"), "f");
@@ -306,25 +306,25 @@ TEST_F(FileOpsTest, FailuresEndTheBatchAndLeaveTheTarget) {
     const char* what;
     std::function<void(TempTree& left, TempTree& right)> spoil;  // after the listing
     std::function<std::string(TempTree& left, TempTree& right)> message;
-    MsgKind kind;
+    TMsgKind kind;
   } cases[] = {
       {"backup impossible",
        [](TempTree&, TempTree& r) {
          r.Add({"a.~tx/full", "x"});
        },
        [](TempTree&, TempTree& r) { return "Cannot create backup file - " + r.Path("a.~tx"); },
-       MsgKind::Warning},
+       mkWarning},
       {"source vanished", [](TempTree& l, TempTree&) { unlink(l.Path("a.txt").c_str()); },
        [](TempTree& l, TempTree&) {
          return "Could not open source file " + l.Path("a.txt") + "\rError Code = 2";
        },
-       MsgKind::Error},
+       mkError},
       {"target folder gone",
        [](TempTree&, TempTree& r) { rename(r.Root().c_str(), (r.Root() + "-gone").c_str()); },
        [](TempTree&, TempTree& r) {
          return "Could not open destination file " + r.Path("a.txt") + "\rError Code = 2";
        },
-       MsgKind::Error},
+       mkError},
   };
   for (const Case& c : cases) {
     TempTree left, right;
@@ -488,7 +488,7 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
   ComparisonTree.Refresh();
   EXPECT_FALSE(SynchronizeSides(List, sdLeft, Options));
   EXPECT_EQ(Texts(), V{"No files to sync"});
-  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Warning);
+  EXPECT_EQ(Script.Asked[0].Kind, mkWarning);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdint>
 
 #include <fstream>
 
@@ -18,7 +19,7 @@ namespace {
 using V = std::vector<std::string>;
 
 // Answers the side choice with the sides ("1", "2" or "3").
-void ChooseSides(ScriptedMessages& script, const std::string& sides) {
+void ChooseSides(TScriptedMessages& script, const std::string& sides) {
   script.AnswerWithText(mrYes, sides);
 }
 
@@ -58,7 +59,7 @@ TEST_F(FileOpsTest, TheSideChoiceOpensWithTheCountsAndTheOnlySide) {
     Script.Answer(mrNo);
     EXPECT_FALSE(DeleteSelection(List)) << c.what;
     ASSERT_EQ(Script.Asked.size(), 1u);
-    const Message& m = Script.Asked[0];
+    const TMessage& m = Script.Asked[0];
     EXPECT_EQ(m.Dialog, "TDeleteConfirm");
     EXPECT_EQ(m.Fields, c.fields) << c.what;
     EXPECT_EQ(m.Input, c.checked) << c.what;
@@ -199,9 +200,9 @@ TEST_F(FileOpsTest, AFolderHoldingWhatWasNotAgreedToStays) {
     for (const std::string& a : c.answers) Script.Answer(a == "no" ? mrNo : mrYes);
     EXPECT_TRUE(DeleteSelection(List)) << c.what;
     ASSERT_FALSE(Script.Asked.empty());
-    const Message& last = Script.Asked.back();
+    const TMessage& last = Script.Asked.back();
     EXPECT_EQ(last.Text, "Cannot remove folder " + left.Path(c.refusedFolder)) << c.what;
-    EXPECT_EQ(last.Kind, MsgKind::Warning);
+    EXPECT_EQ(last.Kind, mkWarning);
     for (const std::string& k : c.kept) EXPECT_TRUE(left.Exists(k)) << c.what << ": " << k;
     EXPECT_TRUE(RowNamed("dir")) << c.what;
     // A failure inside a folder being deleted ends the batch; the row's own folder does not.
@@ -247,7 +248,7 @@ TEST_F(FileOpsTest, AFileInUseStaysAndKeepsItsRow) {
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   EXPECT_EQ(Texts(), (V{"TDeleteConfirm", "Could not delete " + path}));
-  EXPECT_EQ(Script.Asked[1].Kind, MsgKind::Error);
+  EXPECT_EQ(Script.Asked[1].Kind, mkError);
   EXPECT_TRUE(Left.Exists("prog"));
   ASSERT_TRUE(RowNamed("prog"));
   EXPECT_TRUE(RowNamed("prog")->Left);

@@ -12,7 +12,7 @@ namespace {
 TEST(DirectoryWrite, ABackupNameThatIsTheFileItselfIsRefused) {
   // "x.~~~" would be its own backup: replacing the backup would delete the file.
   TempTree tree({{"x.~~~", "keep"}, {"y.~~", "other"}});
-  ScriptedMessages script;
+  TScriptedMessages script;
   Platform().Messages = &script;
   TDirectory directory(nullptr);
   EXPECT_FALSE(directory.MakeBackup(tree.Path("x.~~~")));

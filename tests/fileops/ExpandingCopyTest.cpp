@@ -149,7 +149,7 @@ TEST(ExpandingCopy, OpenFailuresNameTheirStage) {
   struct Case {
     const char* what;
     std::string source, target;
-    TCopyResult::Stage stage;
+    TCopyResult::TStage stage;
     int error;
   } cases[] = {
       {"missing source", tree.Path("nothing"), tree.Path("out"), TCopyResult::csSource, ENOENT},

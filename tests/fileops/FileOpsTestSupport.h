@@ -35,7 +35,7 @@ class FileOpsTest : public FolderTest {
   // Texts of the messages shown, in order.
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
-    for (const Message& m : Script.Asked) texts.push_back(m.Dialog.empty() ? m.Text : m.Dialog);
+    for (const TMessage& m : Script.Asked) texts.push_back(m.Dialog.empty() ? m.Text : m.Dialog);
     return texts;
   }
   static bool ReadOnly(const std::string& path) {
@@ -43,7 +43,7 @@ class FileOpsTest : public FolderTest {
     return stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
   }
 
-  ScriptedMessages Script;
+  TScriptedMessages Script;
   RecordingProgress Progress;
   TCopyOptions Options;
 };

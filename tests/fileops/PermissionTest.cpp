@@ -27,7 +27,7 @@ std::string RunBatch(const std::vector<std::string>& a) {
   ComparisonTree.SetBaseFolders(a.at(0), a.at(1));
   list.Clear();
   ComparisonTree.ExpandRow(*ComparisonTree.Root);
-  ScriptedMessages script;
+  TScriptedMessages script;
   Platform().Messages = &script;
   for (std::size_t i = 3; i < a.size(); ++i) {
     std::size_t colon = a[i].find(':');
@@ -44,7 +44,7 @@ std::string RunBatch(const std::vector<std::string>& a) {
   if (a[2] == "delete") DeleteSelection(list);
   if (a[2] == "rename") RenameRowEntry(*list.Row(0), sdLeft);
   std::string out;
-  for (const Message& m : script.Asked) out += (m.Dialog.empty() ? m.Text : m.Dialog) + "\n";
+  for (const TMessage& m : script.Asked) out += (m.Dialog.empty() ? m.Text : m.Dialog) + "\n";
   ComparisonTree.SetBaseFolders("", "");
   ComparisonTree.AttachList(nullptr);
   ResetPlatform();

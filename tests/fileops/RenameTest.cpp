@@ -41,7 +41,7 @@ TEST_F(FileOpsTest, RenamingOntoAnExistingNameNeverReplacesIt) {
     Script.AnswerWithText(mrOk, c.newName);
     EXPECT_FALSE(RenameRowEntry(*RowNamed(c.row), sdLeft)) << c.row;
     EXPECT_EQ(Texts(), (V{"TRenameDlg", "Could not rename " + Left.Path(c.row)})) << c.row;
-    EXPECT_EQ(Script.Asked[1].Kind, MsgKind::Error);
+    EXPECT_EQ(Script.Asked[1].Kind, mkError);
   }
   EXPECT_EQ(Left.Read("a"), "keep a");
   EXPECT_EQ(Left.Read("b"), "keep b");

@@ -20,14 +20,14 @@ namespace {
 
 // Shows the dialog registered under the message's Dialog and runs act on it once it is open. A
 // failed check inside act closes the dialog, so the test fails instead of hanging.
-int Run(Message& message, const std::function<void(QDialog*)>& act) {
+int Run(TMessage& message, const std::function<void(QDialog*)>& act) {
   QTimer::singleShot(0, [act] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog) QFAIL("no dialog open");
     act(dialog);
     if (dialog->isVisible()) dialog->reject();
   });
-  DialogFactory factory = FindDialog(message.Dialog);
+  TDialogFactory factory = FindDialog(message.Dialog);
   if (!factory) return -1;
   return factory(message, nullptr);
 }
@@ -56,8 +56,8 @@ class tst_FileOpDialogs : public QObject {
 
  private slots:
   void copyWarningShowsThePairWithNoFocused() {
-    Message m = CopyWarningMessage("/right/a.txt", "12/21/26 11:40:00 pm", "/left/a.txt",
-                                   "01/02/03 04:05:06 am");
+    TMessage m = CopyWarningMessage("/right/a.txt", "12/21/26 11:40:00 pm", "/left/a.txt",
+                                    "01/02/03 04:05:06 am");
     int answer = Run(m, [](QDialog* d) {
       QCOMPARE(d->windowTitle(), QString("Confirm Copy Operation"));
       QCOMPARE(LabelText(d, "TargetLabel"), QString("/right/a.txt"));
@@ -92,8 +92,8 @@ class tst_FileOpDialogs : public QObject {
     QFETCH(QString, dialog);
     QFETCH(QString, button);
     QFETCH(int, answer);
-    Message m = dialog == "TCopyWarning" ? CopyWarningMessage("t", "d", "s", "d")
-                                         : DeleteWarningMessage("Caption", "/p", "text");
+    TMessage m = dialog == "TCopyWarning" ? CopyWarningMessage("t", "d", "s", "d")
+                                          : DeleteWarningMessage("Caption", "/p", "text");
     int got = Run(m, [button](QDialog* d) {
       if (button.isEmpty())
         QTest::keyClick(d, Qt::Key_Escape);
@@ -105,8 +105,8 @@ class tst_FileOpDialogs : public QObject {
 
   void deleteWarningShortensThePathInTheMiddle() {
     QString longPath = "/home/user/" + QString("deep/").repeated(40) + "last-file.txt";
-    Message m = DeleteWarningMessage("Confirm Delete Readonly", longPath.toStdString(),
-                                     "is READONLY.\r\rDelete anyway?");
+    TMessage m = DeleteWarningMessage("Confirm Delete Readonly", longPath.toStdString(),
+                                      "is READONLY.\r\rDelete anyway?");
     Run(m, [longPath](QDialog* d) {
       QCOMPARE(d->windowTitle(), QString("Confirm Delete Readonly"));
       QCOMPARE(LabelText(d, "Msg"), QString("is READONLY.\n\nDelete anyway?"));
@@ -122,7 +122,7 @@ class tst_FileOpDialogs : public QObject {
   }
 
   void deleteConfirmOpensOnTheOneSideWithItems() {
-    Message m = DeleteConfirmMessage(1, 0, 1);
+    TMessage m = DeleteConfirmMessage(1, 0, 1);
     int answer = Run(m, [](QDialog* d) {
       QCOMPARE(d->windowTitle(), QString("Confirm File Deletion"));
       QCOMPARE(LabelText(d, "Prompt"), QString("Are you sure you want to delete these 1 items?"));
@@ -142,7 +142,7 @@ class tst_FileOpDialogs : public QObject {
   }
 
   void deleteConfirmPromptAndGlyphsFollowTheSides() {
-    Message m = DeleteConfirmMessage(2, 3, 0);
+    TMessage m = DeleteConfirmMessage(2, 3, 0);
     int answer = Run(m, [](QDialog* d) {
       auto* left = d->findChild<QCheckBox*>("DeleteLeft");
       auto* leftPanel = d->findChild<QWidget*>("LeftPanel");
@@ -176,7 +176,7 @@ class tst_FileOpDialogs : public QObject {
 
   void deleteConfirmNoAndEscapeAnswerNo() {
     for (bool escape : {false, true}) {
-      Message m = DeleteConfirmMessage(1, 1, 0);
+      TMessage m = DeleteConfirmMessage(1, 1, 0);
       int answer = Run(m, [escape](QDialog* d) {
         if (escape)
           QTest::keyClick(d, Qt::Key_Escape);
@@ -207,7 +207,7 @@ class tst_FileOpDialogs : public QObject {
   }
 
   void renameProposesTheOldName() {
-    Message m = RenameMessage("OLD.TXT");
+    TMessage m = RenameMessage("OLD.TXT");
     int answer = Run(m, [](QDialog* d) {
       QCOMPARE(d->windowTitle(), QString("Rename File"));
       auto* oldName = d->findChild<QLineEdit*>("OldName");
@@ -222,7 +222,7 @@ class tst_FileOpDialogs : public QObject {
     QCOMPARE(answer, int(mrOk));
     QCOMPARE(m.Input, std::string("new name.txt"));
 
-    Message cancelled = RenameMessage("OLD.TXT");
+    TMessage cancelled = RenameMessage("OLD.TXT");
     answer = Run(cancelled, [](QDialog* d) {
       d->findChild<QLineEdit*>("NewName")->setText("other");
       Click(d, "Cancel");

@@ -65,9 +65,9 @@ TEST(ListFolder, OddEntries) {
     haveSocket = bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
   }
 
-  std::vector<ListedItem> items;
+  std::vector<TListedItem> items;
   ASSERT_TRUE(ListFolder(t.Root(), items));
-  auto find = [&](const std::string& name) -> const ListedItem* {
+  auto find = [&](const std::string& name) -> const TListedItem* {
     for (const auto& item : items)
       if (item.Name == name) return &item;
     return nullptr;
@@ -82,7 +82,7 @@ TEST(ListFolder, OddEntries) {
       {"broken", 0x20, true}, {"self", 0x10, true},  {"name\nwith\ttab\xff", 0x20, false},
   };
   for (const Expect& e : expected) {
-    const ListedItem* item = find(e.Name);
+    const TListedItem* item = find(e.Name);
     ASSERT_NE(item, nullptr) << e.Name;
     EXPECT_EQ(item->Attributes, e.Attributes) << e.Name;
     EXPECT_EQ(item->Link, e.Link) << e.Name;

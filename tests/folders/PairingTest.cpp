@@ -93,7 +93,7 @@ TEST_F(ClassifyTest, CriteriaInOrder) {
 }
 
 TEST_F(FolderTest, ContentsFailureIsOneMessageAndSamePathOpensNothing) {
-  ScriptedMessages script;
+  TScriptedMessages script;
   Platform().Messages = &script;
   ASSERT_EQ(mkfifo(Left.Path("pipe").c_str(), 0644), 0);  // never opened: can't be compared
   ASSERT_EQ(mkfifo(Right.Path("pipe").c_str(), 0644), 0);

@@ -103,8 +103,8 @@ TEST_F(FolderTest, FileOf2050AgainstFileOf2020AndTheCutoff) {
   EXPECT_EQ(Shown(), (V{"early", "late", "lateorphan"}));
   EXPECT_FALSE(ComparisonTree.OlderThanCutoff(*RowNamed("lateorphan")->Right));
   EXPECT_TRUE(ComparisonTree.OlderThanCutoff(*RowNamed("late")->Right));
-  EXPECT_EQ(TimeRelation(*RowNamed("late")), TimeOrder::LeftNewer);
-  EXPECT_EQ(TimeRelation(*RowNamed("early")), TimeOrder::LeftOlder);
+  EXPECT_EQ(TimeRelation(*RowNamed("late")), toLeftNewer);
+  EXPECT_EQ(TimeRelation(*RowNamed("early")), toLeftOlder);
   ComparisonTree.Cutoff = DefaultCutoff;
   ComparisonTree.SetShowFilter(sfLeftNewer);
   ComparisonTree.Refresh();

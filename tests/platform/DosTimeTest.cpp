@@ -12,10 +12,10 @@ TEST(DosTime, PackingAndLimits) {
     TDateTimeFields Fields;
     uint32_t Expected;
   } cases[] = {
-      {{1980, 1, 1, 0, 0, 0}, kDosTime1980},
-      {{1980, 1, 1, 0, 0, 1}, kDosTime1980},           // seconds halved, rounded down
-      {{1979, 12, 31, 23, 59, 59}, kDosTime1980 | 1},  // before 1980: one step after the cutoff
-      {{1601, 1, 1, 0, 0, 0}, kDosTime1980 | 1},
+      {{1980, 1, 1, 0, 0, 0}, DosTime1980},
+      {{1980, 1, 1, 0, 0, 1}, DosTime1980},           // seconds halved, rounded down
+      {{1979, 12, 31, 23, 59, 59}, DosTime1980 | 1},  // before 1980: one step after the cutoff
+      {{1601, 1, 1, 0, 0, 0}, DosTime1980 | 1},
       {{2026, 12, 21, 23, 40, 59},
        (46u << 25 | 12u << 21 | 21u << 16) | (23u << 11 | 40u << 5 | 29u)},
       {{2107, 12, 31, 23, 59, 59}, 0xFF9FBF7D},
@@ -23,17 +23,17 @@ TEST(DosTime, PackingAndLimits) {
   };
   for (const Case& c : cases) EXPECT_EQ(PackDosTime(c.Fields), c.Expected) << c.Fields.Year;
   EXPECT_EQ(UnpackDosTime(0xFF9FBF7D), (TDateTimeFields{2107, 12, 31, 23, 59, 58}));
-  EXPECT_EQ(UnpackDosTime(kDosTime1980 | 1), (TDateTimeFields{1980, 1, 1, 0, 0, 2}));
+  EXPECT_EQ(UnpackDosTime(DosTime1980 | 1), (TDateTimeFields{1980, 1, 1, 0, 0, 2}));
 }
 
 TEST(DosTime, ValidityAndShiftByHours) {
   auto packed = [](TDateTimeFields f) { return PackDosTime(f); };
-  EXPECT_TRUE(ValidDosTime(kDosTime1980));
+  EXPECT_TRUE(ValidDosTime(DosTime1980));
   EXPECT_FALSE(ValidDosTime(0));                                         // month 0
   EXPECT_FALSE(ValidDosTime(packed({2023, 2, 28, 0, 0, 0}) + 0x10000));  // 29 February 2023
   EXPECT_TRUE(ValidDosTime(packed({2024, 2, 29, 0, 0, 0})));
-  EXPECT_FALSE(ValidDosTime(kDosTime1980 | 24u << 11));  // hour 24
-  EXPECT_FALSE(ValidDosTime(kDosTime1980 | 30u));        // second 60
+  EXPECT_FALSE(ValidDosTime(DosTime1980 | 24u << 11));  // hour 24
+  EXPECT_FALSE(ValidDosTime(DosTime1980 | 30u));        // second 60
 
   struct Case {
     TDateTimeFields From;
@@ -94,7 +94,7 @@ TEST(DosTime, FileTimesRoundTripThroughLocalTime) {
   ASSERT_EQ(SetFileDosTime(tree.Path("f"), PackDosTime({2001, 1, 2, 3, 4, 6})), 0);
   EXPECT_EQ(UnpackDosTime(FileDosTime(tree.Path("f"))), (TDateTimeFields{2001, 1, 2, 3, 4, 6}));
   EXPECT_EQ(FileDosTime(tree.Path("missing")), 0u);
-  EXPECT_NE(SetFileDosTime(tree.Path("missing"), kDosTime1980), 0);
+  EXPECT_NE(SetFileDosTime(tree.Path("missing"), DosTime1980), 0);
 }
 
 }  // namespace

@@ -7,38 +7,38 @@
 namespace duovex {
 namespace {
 
-TEST(MessageService, HeadlessLineFoldsRunsOfCarriageReturns) {
-  Message m;
-  m.Kind = MsgKind::Warning;
+TEST(TMessageService, HeadlessLineFoldsRunsOfCarriageReturns) {
+  TMessage m;
+  m.Kind = mkWarning;
   m.Text = "Can't open /a b\r\rFile skipped.";
-  EXPECT_EQ(StderrMessages::LineOf(m), "Warning: Can't open /a b File skipped.");
-  m.Kind = MsgKind::Confirmation;
+  EXPECT_EQ(TStderrMessages::LineOf(m), "Warning: Can't open /a b File skipped.");
+  m.Kind = mkConfirmation;
   m.Text = "x\ry";
-  EXPECT_EQ(StderrMessages::LineOf(m), "Confirmation: x y");
+  EXPECT_EQ(TStderrMessages::LineOf(m), "Confirmation: x y");
 }
 
-TEST(MessageService, DefaultAnswerPrefersOkThenCancelThenNo) {
+TEST(TMessageService, DefaultAnswerPrefersOkThenCancelThenNo) {
   EXPECT_EQ(DefaultAnswer(mbOK | mbCancel), mrOk);
   EXPECT_EQ(DefaultAnswer(mbYes | mbNo | mbCancel), mrCancel);
   EXPECT_EQ(DefaultAnswer(mbYes | mbNo), mrNo);
   EXPECT_EQ(DefaultAnswer(mbYesToAll), mrYesToAll);
 }
 
-TEST(MessageService, ScriptedBindingRecordsAndAnswersInOrder) {
-  ScriptedMessages script;
+TEST(TMessageService, ScriptedBindingRecordsAndAnswersInOrder) {
+  TScriptedMessages script;
   Platform().Messages = &script;
   script.Answer(mrYes);
   script.AnswerWithText(mrOk, "/home");
-  EXPECT_EQ(MessageDlg("first", MsgKind::Confirmation, mbYes | mbNo), mrYes);
-  Message m;
+  EXPECT_EQ(MessageDlg("first", mkConfirmation, mbYes | mbNo), mrYes);
+  TMessage m;
   m.Dialog = "TPathWarning";
   m.Input = "/proposed";
   EXPECT_EQ(AskUser(m), mrOk);
   EXPECT_EQ(m.Input, "/home");
-  EXPECT_EQ(MessageDlg("third", MsgKind::Warning, mbOK), mrOk);
+  EXPECT_EQ(MessageDlg("third", mkWarning, mbOK), mrOk);
   EXPECT_EQ(script.Unexpected, 1);
   ASSERT_EQ(script.Asked.size(), 3u);
-  EXPECT_EQ(script.Asked[0].Kind, MsgKind::Confirmation);
+  EXPECT_EQ(script.Asked[0].Kind, mkConfirmation);
   EXPECT_EQ(script.Asked[1].Dialog, "TPathWarning");
 }
 

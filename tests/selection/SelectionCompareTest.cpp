@@ -1,5 +1,6 @@
 // The quick compare of the selection over real temporary folders, with a recording report window.
 #include <unistd.h>
+#include <cstdint>
 
 #include "folders/FolderTestSupport.h"
 #include "platform/DosTime.h"
@@ -12,11 +13,11 @@ namespace {
 
 using V = std::vector<std::string>;
 
-class RecordingReport : public ReportWindow {
+class RecordingReport : public TReportWindow {
  public:
   void Reset() override {
     Events.push_back("reset");
-    Icon = ReportIcon::None;
+    Icon = riNone;
     CancelCaption = "Cancel";
     Lines.clear();
   }
@@ -25,7 +26,7 @@ class RecordingReport : public ReportWindow {
   void EnableDetails(bool enabled) override { Details = enabled; }
   void SetCancelCaption(const std::string& caption) override { CancelCaption = caption; }
   void SetStatus(const std::string& text) override { Statuses.push_back(text); }
-  void SetIcon(ReportIcon icon) override { Icon = icon; }
+  void SetIcon(TReportIcon icon) override { Icon = icon; }
   void AddLine(const std::string& line) override { Lines.push_back(line); }
   void Show() override {
     Visible_ = true;
@@ -45,7 +46,7 @@ class RecordingReport : public ReportWindow {
 
   std::string CaptionText, CancelCaption;
   bool Details = false, Visible_ = false;
-  ReportIcon Icon = ReportIcon::None;
+  TReportIcon Icon = riNone;
   V Statuses, Lines, Events;
 };
 
@@ -78,7 +79,7 @@ class SelectionCompareTest : public FolderTest {
   }
   V Head() { return {"   " + Left.Root(), "   " + Right.Root(), "   Filters:  *.txt  *.c", ""}; }
 
-  ScriptedMessages Script;
+  TScriptedMessages Script;
   RecordingReport Report;
   std::vector<bool> Enabled;
 };
@@ -108,7 +109,7 @@ TEST_F(SelectionCompareTest, FilesAreMarkedAndReported) {
   EXPECT_EQ(Script.Asked[0].Text.rfind("Can't open ", 0), 0u);
 
   EXPECT_EQ(Report.CaptionText, "Binary Compare");
-  EXPECT_EQ(Report.Icon, ReportIcon::Warning);
+  EXPECT_EQ(Report.Icon, riWarning);
   EXPECT_EQ(Report.Statuses, V({"", "diff.txt", "same.txt", "unread.txt", "File mismatch(es)"}));
   V expected = Head();
   expected.insert(expected.end(),
@@ -140,7 +141,7 @@ TEST_F(SelectionCompareTest, CollapsedFoldersAreWalkedOnDisk) {
 
   QuickCompareSelection(List, Report);
 
-  EXPECT_EQ(Report.Icon, ReportIcon::Warning);
+  EXPECT_EQ(Report.Icon, riWarning);
   V expected = Head();
   expected.insert(expected.end(),
                   {"Total of 3 files compared", "", "2 matching files found", "", "",
@@ -167,7 +168,7 @@ TEST_F(SelectionCompareTest, OnlyExpandedFolderRowsCompareNothing) {
   QuickCompareSelection(List, Report);
 
   EXPECT_EQ(Report.CaptionText, "Text-Based Compare");
-  EXPECT_EQ(Report.Icon, ReportIcon::Information);
+  EXPECT_EQ(Report.Icon, riInformation);
   EXPECT_EQ(Report.Statuses.back(), "All 0 file(s) match");
   V expected = Head();
   expected.insert(expected.end(), {"Total of 0 files compared", "", "All 0 files match", ""});
@@ -211,7 +212,7 @@ TEST_F(SelectionCompareTest, CancelSkipsTheReportAndKeepsStatusesSoFar) {
   EXPECT_EQ(RowNamed("c.txt")->Status, psMatch);
   EXPECT_TRUE(Report.Lines.empty());
   EXPECT_FALSE(Report.Details);
-  EXPECT_EQ(Report.Icon, ReportIcon::None);
+  EXPECT_EQ(Report.Icon, riNone);
   EXPECT_EQ(Report.Events, V({"reset", "show", "hide"}));
   EXPECT_EQ(Enabled, std::vector<bool>({false, true}));
 }

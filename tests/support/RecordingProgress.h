@@ -7,7 +7,7 @@
 
 namespace duovex::test {
 
-class RecordingProgress : public ProgressWindow {
+class RecordingProgress : public TProgressWindow {
  public:
   void SetCaption(const std::string& c) override {
     Caption = c;

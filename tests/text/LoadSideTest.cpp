@@ -23,7 +23,7 @@ class LoadSideTest : public ::testing::Test {
     LoadSide(side, noEdit);
     return side;
   }
-  ScriptedMessages Script;
+  TScriptedMessages Script;
   test::TempTree Tree;
 };
 
@@ -56,7 +56,7 @@ TEST_F(LoadSideTest, FailuresShowErrorLoading) {
     EXPECT_FALSE(side.Stream) << name;
     ASSERT_FALSE(Script.Asked.empty());
     EXPECT_EQ(Script.LastText(), "Error loading " + Tree.Path(name) + "\r\rEFOpenError");
-    EXPECT_EQ(Script.Asked.back().Kind, MsgKind::Error);
+    EXPECT_EQ(Script.Asked.back().Kind, mkError);
   }
   EXPECT_EQ(Script.Asked.size(), 3u);
 }

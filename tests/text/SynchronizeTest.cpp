@@ -32,7 +32,7 @@ std::string Matches(int left, int right, int n) {
 class Synchronize : public ::testing::Test {
  protected:
   void SetUp() override { Platform().Messages = &Script; }
-  ScriptedMessages Script;
+  TScriptedMessages Script;
 };
 
 TEST_F(Synchronize, BasicAlignments) {

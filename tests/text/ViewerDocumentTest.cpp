@@ -66,7 +66,7 @@ class ViewerDocumentTest : public ::testing::Test {
     return out;
   }
 
-  ScriptedMessages Script;
+  TScriptedMessages Script;
   test::TempTree Tree;
   TViewerDocument Doc;
 };

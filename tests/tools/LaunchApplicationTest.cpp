@@ -83,7 +83,7 @@ TEST_F(LaunchTest, FailuresGiveTheirMessages) {
   LaunchApplication("Not in the list", "", "", 1);
   ASSERT_EQ(Script.Asked.size(), 4u);
   EXPECT_EQ(Script.Asked[0].Text, "Application not found\r\rGone");
-  EXPECT_EQ(Script.Asked[0].Kind, MsgKind::Error);
+  EXPECT_EQ(Script.Asked[0].Kind, mkError);
   EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbOK));
   EXPECT_EQ(Script.Asked[1].Text, "Path not found\r\r/no/such/folder/prog /l/a");
   EXPECT_EQ(Script.Asked[2].Text, "Unable to run application\r\r" + Tree.Path("args") +

@@ -25,7 +25,7 @@ class ToolsTest : public ::testing::Test {
     };
   }
 
-  ScriptedMessages Script;
+  TScriptedMessages Script;
   std::vector<std::pair<std::string, std::string>> Viewed;
   bool ViewerSaves = false;
 

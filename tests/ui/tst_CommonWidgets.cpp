@@ -130,7 +130,7 @@ class CommonWidgetsTest : public QObject {
     view.setSelectionMode(QAbstractItemView::MultiSelection);
     view.resize(200, 300);
     view.show();
-    ItemViewRows rows(&view);
+    TItemViewRows rows(&view);
     if (focus >= 0)
       view.selectionModel()->setCurrentIndex(model.index(focus), QItemSelectionModel::NoUpdate);
     for (int r : selected) rows.SetSelected(r, true);
@@ -151,7 +151,7 @@ class CommonWidgetsTest : public QObject {
     view.setModel(&model);
     view.resize(200, 300);
     view.show();
-    ItemViewRows rows(&view);
+    TItemViewRows rows(&view);
     rows.SetSelected(0, true);
     int pressed = 5, side = 2;
     SelectOnPress(rows, QPoint(10, 290), pressed, side);

@@ -23,20 +23,19 @@ class QtMessagesTest : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("warning") << int(MsgKind::Warning) << int(QMessageBox::Warning) << "Warning";
-    QTest::newRow("error") << int(MsgKind::Error) << int(QMessageBox::Critical) << "Error";
-    QTest::newRow("information") << int(MsgKind::Information) << int(QMessageBox::Information)
+    QTest::newRow("warning") << int(mkWarning) << int(QMessageBox::Warning) << "Warning";
+    QTest::newRow("error") << int(mkError) << int(QMessageBox::Critical) << "Error";
+    QTest::newRow("information") << int(mkInformation) << int(QMessageBox::Information)
                                  << "Information";
-    QTest::newRow("confirmation") << int(MsgKind::Confirmation) << int(QMessageBox::Question)
-                                  << "Confirm";
-    QTest::newRow("custom") << int(MsgKind::Custom) << int(QMessageBox::NoIcon) << "Duovex";
+    QTest::newRow("confirmation") << int(mkConfirmation) << int(QMessageBox::Question) << "Confirm";
+    QTest::newRow("custom") << int(mkCustom) << int(QMessageBox::NoIcon) << "Duovex";
   }
   void kindsHaveTheirIconAndCaption() {
     QFETCH(int, kind);
     QFETCH(int, icon);
     QFETCH(QString, caption);
-    Message m;
-    m.Kind = static_cast<MsgKind>(kind);
+    TMessage m;
+    m.Kind = static_cast<TMsgKind>(kind);
     m.Text = "Can't open /a <b>\r\rFile skipped.";
     QMessageBox box;
     PrepareMessageBox(box, m);
@@ -47,7 +46,7 @@ class QtMessagesTest : public QObject {
   }
 
   void everyButtonAnswersItsCode() {
-    Message m;
+    TMessage m;
     m.Buttons = mbYes | mbNo | mbOK | mbCancel | mbAbort | mbRetry | mbIgnore | mbAll | mbNoToAll |
                 mbYesToAll;
     QMessageBox probe;
@@ -75,7 +74,7 @@ class QtMessagesTest : public QObject {
   }
 
   void escapeGivesCancelOrNo() {
-    Message m;
+    TMessage m;
     m.Buttons = mbYes | mbNo | mbCancel;
     QMessageBox box;
     PrepareMessageBox(box, m);
@@ -88,13 +87,13 @@ class QtMessagesTest : public QObject {
   }
 
   void namedDialogsGoToTheirFactory() {
-    RegisterDialog("TTestDialog", [](Message& message, QWidget*) {
+    RegisterDialog("TTestDialog", [](TMessage& message, QWidget*) {
       message.Input = "answered";
       return int(mrYesToAll);
     });
-    Message m;
+    TMessage m;
     m.Dialog = "TTestDialog";
-    QtMessages service;
+    TQtMessages service;
     QCOMPARE(service.Ask(m), int(mrYesToAll));
     QCOMPARE(m.Input, std::string("answered"));
   }

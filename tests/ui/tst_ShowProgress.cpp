@@ -23,7 +23,7 @@ class ShowProgressTest : public QObject {
   void isTheBoundProgressWindow() {
     TShowProgress* w = ShowProgress();
     QVERIFY(w);
-    QCOMPARE(Platform().Progress, static_cast<ProgressWindow*>(w));
+    QCOMPARE(Platform().Progress, static_cast<TProgressWindow*>(w));
     QCOMPARE(w->size(), QSize(282, 83));
     QCOMPARE(w->windowTitle(), QString("Doing..."));
     QVERIFY(!w->isVisible());

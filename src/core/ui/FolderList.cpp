@@ -96,10 +96,10 @@ void TFolderList::FillChildren(QTreeWidgetItem* item, const std::string& alsoSho
     for (int i = 0; i < item->childCount(); ++i)
       if (PathOf(item->child(i)) == JoinPath(path, alsoShow)) return;
   }
-  std::vector<ListedItem> listed;
+  std::vector<TListedItem> listed;
   ListFolder(path, listed);
   std::vector<std::string> names;
-  for (const ListedItem& entry : listed)
+  for (const TListedItem& entry : listed)
     if ((entry.Attributes & atFolder) && (entry.Name[0] != '.' || entry.Name == alsoShow))
       names.push_back(entry.Name);
   if (!alsoShow.empty() && std::find(names.begin(), names.end(), alsoShow) == names.end())

@@ -60,10 +60,10 @@ void TPathWarning::showEvent(QShowEvent* event) {
   OkBtn->setFocus();
 }
 
-// Message::Fields[0] (else Text) names the missing folder; Input brings the proposed folder and
+// TMessage::Fields[0] (else Text) names the missing folder; Input brings the proposed folder and
 // takes back the confirmed text.
 void RegisterPathWarning() {
-  RegisterDialog("TPathWarning", [](Message& message, QWidget* parent) {
+  RegisterDialog("TPathWarning", [](TMessage& message, QWidget* parent) {
     const std::string& missing = message.Fields.empty() ? message.Text : message.Fields[0];
     TPathWarning dialog(FileNameToQString(missing), FileNameToQString(message.Input), parent);
     if (dialog.exec() != QDialog::Accepted) return int(mrCancel);

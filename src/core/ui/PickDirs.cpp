@@ -45,7 +45,7 @@ std::function<void(Args...)> Guarded(TPickDirs* dialog, void (TPickDirs::*handle
     try {
       (dialog->*handler)(args...);
     } catch (const EDuovexError& e) {
-      MessageDlg(e.what(), MsgKind::Error, mbOK);
+      MessageDlg(e.what(), mkError, mbOK);
     }
   };
 }
@@ -206,7 +206,7 @@ void TPickDirs::showEvent(QShowEvent* event) {
     FormShow();
   } catch (const EDuovexError& e) {
     Loading = false;
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    MessageDlg(e.what(), mkError, mbOK);
   }
 }
 
@@ -333,8 +333,7 @@ void TPickDirs::DeleteBtnClick() {
   const std::string name = FromQString(SessionChoices->currentText());
   int index = SessionList.ExactIndexOfName(name);
   if (index < 0) return;
-  if (MessageDlg("Delete the \"" + name + "\" session?", MsgKind::Confirmation, mbYes | mbNo) !=
-      mrYes)
+  if (MessageDlg("Delete the \"" + name + "\" session?", mkConfirmation, mbYes | mbNo) != mrYes)
     return;
   SessionList.Delete(index);
   if (SessionList.Empty()) SessionList.Add(settings::DefaultSessionLine);
@@ -361,7 +360,7 @@ void TPickDirs::SaveBtnClick() {
 }
 
 void TPickDirs::SaveAsBtnClick() {
-  Message m;
+  TMessage m;
   m.Dialog = "TSaveSession";
   m.Caption = "Save Session";
   m.Buttons = mbOK | mbCancel;
@@ -397,7 +396,7 @@ void TPickDirs::UseUntitledBtnClick() {
 }
 
 void TPickDirs::OkBtnClick() {
-  if (Working.CheckBaseFolders() == CheckResult::Cancelled) return;
+  if (Working.CheckBaseFolders() == crCancelled) return;
   CurrentSession.Assign(Working);
   CurrentSession.MoveToTop();
   SaveSessionList();

@@ -43,7 +43,7 @@ QString TSaveSession::Text() const {
 }
 
 void RegisterSaveSession() {
-  RegisterDialog("TSaveSession", [](Message& message, QWidget* parent) {
+  RegisterDialog("TSaveSession", [](TMessage& message, QWidget* parent) {
     QStringList names;
     for (const std::string& name : message.Fields) names << ToQString(name);
     TSaveSession dialog(names, ToQString(message.Input), parent);

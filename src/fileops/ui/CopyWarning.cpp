@@ -32,7 +32,7 @@ TCopyWarning::TCopyWarning(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
   setMinimumWidth(440);
 }
 
-void TCopyWarning::Load(const Message& message) {
+void TCopyWarning::Load(const TMessage& message) {
   auto field = [&](std::size_t i) {
     return i < message.Fields.size() ? DisplayText(message.Fields[i]) : QString();
   };
@@ -43,7 +43,7 @@ void TCopyWarning::Load(const Message& message) {
 }
 
 void RegisterCopyWarning() {
-  RegisterDialog("TCopyWarning", [](Message& message, QWidget* parent) {
+  RegisterDialog("TCopyWarning", [](TMessage& message, QWidget* parent) {
     TCopyWarning dialog(parent);
     dialog.Load(message);
     return dialog.exec();

@@ -9,7 +9,7 @@ class TCopyWarning : public TAnswerDialog {
  public:
   explicit TCopyWarning(QWidget* parent = nullptr);
   // Fields: target path, target date, source path, source date.
-  void Load(const Message& message);
+  void Load(const TMessage& message);
 
   TPathLabel* TargetLabel;
   QLabel* TargetFileDate;

@@ -109,7 +109,7 @@ bool TDeleteConfirm::eventFilter(QObject* watched, QEvent* event) {
   return TAnswerDialog::eventFilter(watched, event);
 }
 
-void TDeleteConfirm::Load(const Message& message) {
+void TDeleteConfirm::Load(const TMessage& message) {
   auto count = [&](std::size_t i) {
     return i < message.Fields.size() ? QString::fromStdString(message.Fields[i]).toInt() : 0;
   };
@@ -136,7 +136,7 @@ void TDeleteConfirm::Follow() {
 }
 
 void RegisterDeleteConfirm() {
-  RegisterDialog("TDeleteConfirm", [](Message& message, QWidget* parent) {
+  RegisterDialog("TDeleteConfirm", [](TMessage& message, QWidget* parent) {
     TDeleteConfirm dialog(parent);
     dialog.Load(message);
     int answer = dialog.exec() == mrYes ? mrYes : mrNo;

@@ -14,7 +14,7 @@ class TDeleteConfirm : public TAnswerDialog {
  public:
   explicit TDeleteConfirm(QWidget* parent = nullptr);
   // Fields: the left and right counts; Input: the sides checked at first ("0" to "3").
-  void Load(const Message& message);
+  void Load(const TMessage& message);
   // The checked sides, 0 to 3.
   int Sides() const;
 

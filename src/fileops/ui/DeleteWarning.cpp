@@ -21,14 +21,14 @@ TDeleteWarning::TDeleteWarning(QWidget* parent) : TAnswerDialog(parent, mrCancel
   setMinimumWidth(360);
 }
 
-void TDeleteWarning::Load(const Message& message) {
+void TDeleteWarning::Load(const TMessage& message) {
   setWindowTitle(DisplayText(message.Caption));
   FileSpecLabel->SetPath(message.Fields.empty() ? QString() : DisplayText(message.Fields[0]));
   Msg->setText(DisplayText(message.Text));
 }
 
 void RegisterDeleteWarning() {
-  RegisterDialog("TDeleteWarning", [](Message& message, QWidget* parent) {
+  RegisterDialog("TDeleteWarning", [](TMessage& message, QWidget* parent) {
     TDeleteWarning dialog(parent);
     dialog.Load(message);
     return dialog.exec();

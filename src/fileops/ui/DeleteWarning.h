@@ -10,7 +10,7 @@ class TDeleteWarning : public TAnswerDialog {
  public:
   explicit TDeleteWarning(QWidget* parent = nullptr);
   // Caption, Fields[0] the path, Text the message.
-  void Load(const Message& message);
+  void Load(const TMessage& message);
 
   TPathLabel* FileSpecLabel;
   QLabel* Msg;

@@ -33,7 +33,7 @@ TRenameDlg::TRenameDlg(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
   setMinimumWidth(320);
 }
 
-void TRenameDlg::Load(const Message& message) {
+void TRenameDlg::Load(const TMessage& message) {
   OldName->setText(DisplayText(message.Input));
 }
 
@@ -44,7 +44,7 @@ void TRenameDlg::showEvent(QShowEvent* event) {
 }
 
 void RegisterRenameDlg() {
-  RegisterDialog("TRenameDlg", [](Message& message, QWidget* parent) {
+  RegisterDialog("TRenameDlg", [](TMessage& message, QWidget* parent) {
     TRenameDlg dialog(parent);
     dialog.Load(message);
     int answer = dialog.exec();

@@ -11,7 +11,7 @@ class TRenameDlg : public TAnswerDialog {
  public:
   explicit TRenameDlg(QWidget* parent = nullptr);
   // Input: the old name.
-  void Load(const Message& message);
+  void Load(const TMessage& message);
 
   QLineEdit* OldName;
   QLineEdit* NewName;

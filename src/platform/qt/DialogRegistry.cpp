@@ -5,19 +5,19 @@
 namespace duovex {
 
 namespace {
-std::map<std::string, DialogFactory>& Registry() {
-  static std::map<std::string, DialogFactory> registry;
+std::map<std::string, TDialogFactory>& Registry() {
+  static std::map<std::string, TDialogFactory> registry;
   return registry;
 }
 }  // namespace
 
-void RegisterDialog(const std::string& name, DialogFactory factory) {
+void RegisterDialog(const std::string& name, TDialogFactory factory) {
   Registry()[name] = std::move(factory);
 }
 
-DialogFactory FindDialog(const std::string& name) {
+TDialogFactory FindDialog(const std::string& name) {
   auto it = Registry().find(name);
-  return it == Registry().end() ? DialogFactory() : it->second;
+  return it == Registry().end() ? TDialogFactory() : it->second;
 }
 
 }  // namespace duovex

@@ -11,14 +11,14 @@ namespace duovex {
 
 namespace {
 
-struct ButtonText {
-  MsgButton Button;
+struct TButtonText {
+  TMsgButton Button;
   const char* Text;
   QMessageBox::ButtonRole Role;
 };
 
 // In the order the buttons stand in the box.
-const ButtonText Buttons[] = {
+const TButtonText Buttons[] = {
     {mbYes, "&Yes", QMessageBox::YesRole},
     {mbYesToAll, "Yes to &All", QMessageBox::YesRole},
     {mbNo, "&No", QMessageBox::NoRole},
@@ -31,17 +31,17 @@ const ButtonText Buttons[] = {
     {mbAll, "&All", QMessageBox::AcceptRole},
 };
 
-QMessageBox::Icon IconOf(MsgKind kind) {
+QMessageBox::Icon IconOf(TMsgKind kind) {
   switch (kind) {
-    case MsgKind::Warning:
+    case mkWarning:
       return QMessageBox::Warning;
-    case MsgKind::Error:
+    case mkError:
       return QMessageBox::Critical;
-    case MsgKind::Information:
+    case mkInformation:
       return QMessageBox::Information;
-    case MsgKind::Confirmation:
+    case mkConfirmation:
       return QMessageBox::Question;
-    case MsgKind::Custom:
+    case mkCustom:
       break;
   }
   return QMessageBox::NoIcon;
@@ -51,23 +51,23 @@ const char* AnswerProperty = "duovexAnswer";
 
 }  // namespace
 
-const char* MessageCaption(MsgKind kind) {
+const char* MessageCaption(TMsgKind kind) {
   switch (kind) {
-    case MsgKind::Warning:
+    case mkWarning:
       return "Warning";
-    case MsgKind::Error:
+    case mkError:
       return "Error";
-    case MsgKind::Information:
+    case mkInformation:
       return "Information";
-    case MsgKind::Confirmation:
+    case mkConfirmation:
       return "Confirm";
-    case MsgKind::Custom:
+    case mkCustom:
       break;
   }
   return "Duovex";
 }
 
-void PrepareMessageBox(QMessageBox& box, const Message& message) {
+void PrepareMessageBox(QMessageBox& box, const TMessage& message) {
   box.setIcon(IconOf(message.Kind));
   box.setWindowTitle(message.Caption.empty() ? QString(MessageCaption(message.Kind))
                                              : ToQString(message.Caption));
@@ -79,7 +79,7 @@ void PrepareMessageBox(QMessageBox& box, const Message& message) {
   unsigned wanted = message.Buttons ? message.Buttons : unsigned(mbOK);
   QPushButton* first = nullptr;
   QPushButton* escape = nullptr;
-  for (const ButtonText& b : Buttons) {
+  for (const TButtonText& b : Buttons) {
     if (!(wanted & b.Button)) continue;
     QPushButton* button = box.addButton(QString::fromUtf8(b.Text), b.Role);
     button->setProperty(AnswerProperty, AnswerOfButton(b.Button));
@@ -97,10 +97,10 @@ int AnswerOfBox(const QMessageBox& box) {
   return clicked->property(AnswerProperty).toInt();
 }
 
-int QtMessages::Ask(Message& message) {
+int TQtMessages::Ask(TMessage& message) {
   QWidget* parent = QApplication::activeWindow();
   if (!message.Dialog.empty())
-    if (DialogFactory factory = FindDialog(message.Dialog)) return factory(message, parent);
+    if (TDialogFactory factory = FindDialog(message.Dialog)) return factory(message, parent);
   QMessageBox box(parent);
   PrepareMessageBox(box, message);
   box.exec();

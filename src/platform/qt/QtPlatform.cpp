@@ -14,7 +14,7 @@ namespace duovex {
 
 namespace {
 
-class QtClipboard : public Clipboard {
+class TQtClipboard : public TClipboard {
  public:
   void SetText(const std::string& text) override {
     QGuiApplication::clipboard()->setText(ToQString(text));
@@ -22,8 +22,8 @@ class QtClipboard : public Clipboard {
   std::string GetText() override { return FromQString(QGuiApplication::clipboard()->text()); }
 };
 
-QtMessages Messages;
-QtClipboard ClipboardBinding;
+TQtMessages Messages;
+TQtClipboard ClipboardBinding;
 std::unique_ptr<TShowProgress> Progress;
 bool Busy = false;
 
@@ -40,7 +40,7 @@ void SetBusy(bool busy) {
 
 void InstallQtPlatform() {
   if (!Progress) Progress = std::make_unique<TShowProgress>();
-  PlatformServices& p = Platform();
+  TPlatformServices& p = Platform();
   p.Messages = &Messages;
   p.ClipboardText = &ClipboardBinding;
   p.Progress = Progress.get();

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace duovex {
 
-class TShowProgress : public QDialog, public ProgressWindow {
+class TShowProgress : public QDialog, public TProgressWindow {
   Q_OBJECT
 
  public:

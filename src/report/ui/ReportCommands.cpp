@@ -34,7 +34,7 @@ namespace {
 const char* const ReportFileName = "Report.prn";
 
 void ShowError(const std::exception& e) {
-  MessageDlg(e.what(), MsgKind::Error, mbOK);
+  MessageDlg(e.what(), mkError, mbOK);
 }
 
 std::string Now() {

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace duovex {
 
-enum TReportDestination { rdNone = 0, rdPrinter = 1, rdFile = 2, rdClipboard = 3 };
+enum TReportDestination : int { rdNone = 0, rdPrinter = 1, rdFile = 2, rdClipboard = 3 };
 
 class TReportDlg : public QDialog {
   Q_OBJECT

@@ -133,7 +133,7 @@ bool TReportForm::ShowsDetails() const {
 }
 
 void TReportForm::Reset() {
-  SetIcon(ReportIcon::None);
+  SetIcon(riNone);
   SetCancelCaption("Cancel");
   TextLines.clear();
   Text->clear();
@@ -171,13 +171,13 @@ void TReportForm::resizeEvent(QResizeEvent* event) {
   ShortenStatus();
 }
 
-void TReportForm::SetIcon(ReportIcon icon) {
-  if (icon == ReportIcon::None) {
+void TReportForm::SetIcon(TReportIcon icon) {
+  if (icon == riNone) {
     Icon->hide();
     return;
   }
-  QStyle::StandardPixmap which = icon == ReportIcon::Information ? QStyle::SP_MessageBoxInformation
-                                                                 : QStyle::SP_MessageBoxWarning;
+  QStyle::StandardPixmap which =
+      icon == riInformation ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning;
   const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
   Icon->setPixmap(style()->standardIcon(which, nullptr, this).pixmap(size, size));
   Icon->show();

@@ -16,7 +16,7 @@ class QToolButton;
 
 namespace duovex {
 
-class TReportForm : public QDialog, public ReportWindow {
+class TReportForm : public QDialog, public TReportWindow {
   Q_OBJECT
 
  public:
@@ -28,7 +28,7 @@ class TReportForm : public QDialog, public ReportWindow {
   void EnableDetails(bool enabled) override;
   void SetCancelCaption(const std::string& caption) override;
   void SetStatus(const std::string& text) override;
-  void SetIcon(ReportIcon icon) override;
+  void SetIcon(TReportIcon icon) override;
   void AddLine(const std::string& line) override;
   void Show() override;
   void Hide() override;

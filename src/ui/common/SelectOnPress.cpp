@@ -5,40 +5,40 @@
 
 namespace duovex {
 
-int ItemViewRows::RowAt(QPoint point) const {
+int TItemViewRows::RowAt(QPoint point) const {
   QModelIndex index = View->indexAt(point);
   return index.isValid() ? index.row() : -1;
 }
 
-bool ItemViewRows::IsSelected(int row) const {
+bool TItemViewRows::IsSelected(int row) const {
   return View->selectionModel()->isRowSelected(row, View->rootIndex());
 }
 
-void ItemViewRows::SetSelected(int row, bool selected) {
+void TItemViewRows::SetSelected(int row, bool selected) {
   QModelIndex index = View->model()->index(row, 0, View->rootIndex());
   View->selectionModel()->select(
       index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
                  QItemSelectionModel::Rows);
 }
 
-int ItemViewRows::SelectedCount() const {
+int TItemViewRows::SelectedCount() const {
   return int(View->selectionModel()->selectedRows().size());
 }
 
-void ItemViewRows::DeselectAll() {
+void TItemViewRows::DeselectAll() {
   View->selectionModel()->clearSelection();
 }
 
-int ItemViewRows::FocusRow() const {
+int TItemViewRows::FocusRow() const {
   QModelIndex current = View->selectionModel()->currentIndex();
   return current.isValid() ? current.row() : -1;
 }
 
-int ItemViewRows::ClientWidth() const {
+int TItemViewRows::ClientWidth() const {
   return View->viewport()->width();
 }
 
-void SelectOnPress(SelectableRows& list, QPoint point, int& pressedRow, int& activeSide) {
+void SelectOnPress(TSelectableRows& list, QPoint point, int& pressedRow, int& activeSide) {
   pressedRow = -1;
   int row = list.RowAt(point);
   if (row < 0) return;

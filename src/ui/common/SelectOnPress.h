@@ -7,9 +7,9 @@ class QAbstractItemView;
 
 namespace duovex {
 
-class SelectableRows {
+class TSelectableRows {
  public:
-  virtual ~SelectableRows() = default;
+  virtual ~TSelectableRows() = default;
   virtual int RowAt(QPoint point) const = 0;  // -1: no row there
   virtual bool IsSelected(int row) const = 0;
   virtual void SetSelected(int row, bool selected) = 0;
@@ -20,9 +20,9 @@ class SelectableRows {
 };
 
 // The rows of a QAbstractItemView (a QListView, for instance).
-class ItemViewRows : public SelectableRows {
+class TItemViewRows : public TSelectableRows {
  public:
-  explicit ItemViewRows(QAbstractItemView* view) : View(view) {}
+  explicit TItemViewRows(QAbstractItemView* view) : View(view) {}
   int RowAt(QPoint point) const override;
   bool IsSelected(int row) const override;
   void SetSelected(int row, bool selected) override;
@@ -38,6 +38,6 @@ class ItemViewRows : public SelectableRows {
 // A press at point: the row under it becomes selected (an unselected row replaces the selection, a
 // selected one keeps it whole); pressedRow becomes that row (-1 when none, and nothing else
 // changes), activeSide 2 when the press lies right of half the client width, else 1.
-void SelectOnPress(SelectableRows& list, QPoint point, int& pressedRow, int& activeSide);
+void SelectOnPress(TSelectableRows& list, QPoint point, int& pressedRow, int& activeSide);
 
 }  // namespace duovex

@@ -21,12 +21,12 @@ std::string WindowPosText(const QWidget* window) {
 void ApplyWindowPos(QWidget* window, const std::string& text) {
   TWindowPlacement p;
   switch (ParseWindowPos(text, p)) {
-    case WindowPosKind::Unchanged:
+    case wpUnchanged:
       return;
-    case WindowPosKind::Maximize:
+    case wpMaximize:
       window->setWindowState(window->windowState() | Qt::WindowMaximized);
       return;
-    case WindowPosKind::Bounds:
+    case wpBounds:
       window->move(p.Left, p.Top);
       window->resize(std::max(p.Width, 0), std::max(p.Height, 0));
       return;

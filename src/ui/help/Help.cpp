@@ -50,7 +50,7 @@ THelpWindow* Prepare() {
   if (!Window->Open(path) || Window->File.Topics.empty()) {
     MessageDlg("Unable to open the help file " + FromQString(path) +
                    "\rIt should lie in the program's folder.",
-               MsgKind::Error, mbOK);
+               mkError, mbOK);
     return nullptr;
   }
   return Window;

@@ -243,7 +243,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     try {
       WriteSettings();
     } catch (const std::exception& e) {
-      MessageDlg(e.what(), MsgKind::Error, mbOK);
+      MessageDlg(e.what(), mkError, mbOK);
     }
   }
   FindFilename->hide();

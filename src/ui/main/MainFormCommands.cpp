@@ -63,16 +63,16 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& e) {
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    MessageDlg(e.what(), mkError, mbOK);
     UpdateCommands();
   }
 }
 
 void TMainForm::SessionSettingsClick() {
   // The session list may have changed even when the dialog was cancelled (Save, Delete, ...).
-  struct MenuRebuild {
+  struct TMenuRebuild {
     TMainForm* Form;
-    ~MenuRebuild() { Form->RebuildSessionMenu(); }
+    ~TMenuRebuild() { Form->RebuildSessionMenu(); }
   } rebuild{this};
   if (ShowSessionSettings(this)) {
     SetCaption();
@@ -256,8 +256,8 @@ void TMainForm::TimeZoneChosen(int hours) {
 
 void TMainForm::ModifyClick() {
   int offset = CurrentSession.TimeZone(ActiveSide);
-  if (MessageDlg("Change actual timestamps on selected files to match display?",
-                 MsgKind::Confirmation, mbYes | mbNo) != mrYes)
+  if (MessageDlg("Change actual timestamps on selected files to match display?", mkConfirmation,
+                 mbYes | mbNo) != mrYes)
     return;
   AdjustSelectedTimestamps(Items, ActiveSide, offset);
   UpdateCommands();

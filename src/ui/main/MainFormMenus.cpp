@@ -41,15 +41,13 @@ const char* const FilterHints[ShowFilterCount] = {"Show any files",
                                                   "Only show files on one side and not the other",
                                                   "Only show left side older files",
                                                   "Only show left side newer files"};
-const ToolGlyph FilterGlyphs[ShowFilterCount] = {
-    ToolGlyph::AnyFiles,    ToolGlyph::Mismatched,       ToolGlyph::Matching,
-    ToolGlyph::DoubleSides, ToolGlyph::MismatchedDouble, ToolGlyph::SingleSides,
-    ToolGlyph::LeftOlder,   ToolGlyph::LeftNewer};
+const TToolGlyph FilterGlyphs[ShowFilterCount] = {tgAnyFiles,    tgMismatched,       tgMatching,
+                                                  tgDoubleSides, tgMismatchedDouble, tgSingleSides,
+                                                  tgLeftOlder,   tgLeftNewer};
 const char* const SortCaptions[4] = {"Sort by &Name", "Sort by T&ype", "Sort by &Date",
                                      "Sort by Si&ze"};
 const char* const SortHints[4] = {"Sort by name", "Sort by type", "Sort by date", "Sort by size"};
-const ToolGlyph SortGlyphs[4] = {ToolGlyph::SortName, ToolGlyph::SortType, ToolGlyph::SortDate,
-                                 ToolGlyph::SortSize};
+const TToolGlyph SortGlyphs[4] = {tgSortName, tgSortType, tgSortDate, tgSortSize};
 
 }  // namespace
 
@@ -68,10 +66,10 @@ void TMainForm::CreateMenus() {
   AddItem(
       FileMenu, "&Session Settings...", "Session settings", [this] { SessionSettingsClick(); },
       QKeySequence("Ctrl+S"))
-      ->setIcon(ToolIcon(ToolGlyph::Session));
+      ->setIcon(ToolIcon(tgSession));
   AddItem(FileMenu, "Synchronize Right -->", "Synchronize to right", [this] {
     SynchronizeClick(sdLeft);
-  })->setIcon(ToolIcon(ToolGlyph::SyncRight));
+  })->setIcon(ToolIcon(tgSyncRight));
   AddItem(FileMenu, "<-- Synchronize Left", "Synchronize to left",
           [this] { SynchronizeClick(sdRight); });
   FileMenu->addSeparator();
@@ -80,15 +78,15 @@ void TMainForm::CreateMenus() {
   LinkItem = AddItem(FileMenu, "Lin&k", "", [this] { LinkClick(); });
   QuickCompareItem =
       AddItem(FileMenu, "&Quick Compare", "Quick compare", [this] { QuickCompareClick(); });
-  QuickCompareItem->setIcon(ToolIcon(ToolGlyph::QuickCompare));
+  QuickCompareItem->setIcon(ToolIcon(tgQuickCompare));
   CopyRightItem =
       AddItem(FileMenu, "Copy &Right -->", "Copy to right", [this] { CopyClick(sdLeft); });
-  CopyRightItem->setIcon(ToolIcon(ToolGlyph::CopyRight));
+  CopyRightItem->setIcon(ToolIcon(tgCopyRight));
   CopyLeftItem =
       AddItem(FileMenu, "<-- Copy &Left", "Copy to left", [this] { CopyClick(sdRight); });
-  CopyLeftItem->setIcon(ToolIcon(ToolGlyph::CopyLeft));
+  CopyLeftItem->setIcon(ToolIcon(tgCopyLeft));
   DeleteItem = AddItem(FileMenu, "&Delete...", "Delete", [this] { DeleteClick(); });
-  DeleteItem->setIcon(ToolIcon(ToolGlyph::Delete));
+  DeleteItem->setIcon(ToolIcon(tgDelete));
   RenameItem = AddItem(
       FileMenu, "Rena&me...", "", [this] { RenameClick(); }, QKeySequence("F2"));
   FileMenu->addSeparator();
@@ -96,7 +94,7 @@ void TMainForm::CreateMenus() {
                        [this] { BackupClick(); });
   BackupItem->setCheckable(true);
   BackupItem->setChecked(true);
-  BackupItem->setIcon(ToolIcon(ToolGlyph::Backup));
+  BackupItem->setIcon(ToolIcon(tgBackup));
   BackupItem->setIconVisibleInMenu(false);  // the menu shows the check mark instead
   // The folder comparison report and the snapshot of the active side's listed tree.
   AddItem(FileMenu, "&Print...", "Report", [this] {
@@ -116,10 +114,10 @@ void TMainForm::CreateMenus() {
   QMenu* edit = bar->addMenu("&Edit");
   AddItem(
       edit, "&Select All", "Select all", [this] { SelectAllClick(); }, QKeySequence("Ctrl+A"))
-      ->setIcon(ToolIcon(ToolGlyph::SelectAll));
+      ->setIcon(ToolIcon(tgSelectAll));
   AddItem(edit, "Select &Newer", "Select newer", [this] {
     SelectNewerClick();
-  })->setIcon(ToolIcon(ToolGlyph::SelectNewer));
+  })->setIcon(ToolIcon(tgSelectNewer));
   AddItem(edit, "Adjust &Left Time Zone", "", [this] { TimeZoneClick(sdLeft); });
   AddItem(edit, "Adjust &Right Time Zone", "", [this] { TimeZoneClick(sdRight); });
 
@@ -155,13 +153,13 @@ void TMainForm::CreateMenus() {
   view->addSeparator();
   AddItem(view, "&Expand All", "Open all folders", [this] {
     ExpandAllClick();
-  })->setIcon(ToolIcon(ToolGlyph::ExpandAll));
+  })->setIcon(ToolIcon(tgExpandAll));
   AddItem(view, "&Collapse All", "Close all folders", [this] {
     CollapseAllClick();
-  })->setIcon(ToolIcon(ToolGlyph::CollapseAll));
+  })->setIcon(ToolIcon(tgCollapseAll));
   AddItem(
       view, "Refresh", "Refresh", [this] { RefreshClick(); }, QKeySequence("F5"))
-      ->setIcon(ToolIcon(ToolGlyph::Refresh));
+      ->setIcon(ToolIcon(tgRefresh));
   view->addSeparator();
   SortGroup = new QActionGroup(this);
   auto* sortButtons = new QActionGroup(this);
@@ -182,11 +180,11 @@ void TMainForm::CreateMenus() {
   view->addSeparator();
   AddItem(view, "File Comparison &Rules...", "File comparison rules", [this] {
     ShowMainRules(*this);
-  })->setIcon(ToolIcon(ToolGlyph::Rules));
+  })->setIcon(ToolIcon(tgRules));
   AddItem(view, "&Main Window Options...", "Options", [this] {
     ShowMainOptions(*this);
     BuildOpenWithMenus();
-  })->setIcon(ToolIcon(ToolGlyph::Options));
+  })->setIcon(ToolIcon(tgOptions));
   AddItem(view, "Configure T&oolbar...", "", [this] { MainToolbar->Configure(); });
 
   QMenu* help = bar->addMenu("&Help");
@@ -270,17 +268,17 @@ void TMainForm::CreateToolbar() {
   add("RulesBtn", view[13]);
   add("OptionsBtn", view[14]);
 
-  auto hidden = [this](ToolGlyph glyph, const QString& hint, const std::function<void()>& fn) {
+  auto hidden = [this](TToolGlyph glyph, const QString& hint, const std::function<void()>& fn) {
     auto* button = new QAction(ToolIcon(glyph), hint, this);
     connect(button, &QAction::triggered, this, [this, fn] { RunCommand(fn); });
     HiddenButtons.push_back(button);
   };
-  hidden(ToolGlyph::Report, "Report", [this] {
+  hidden(tgReport, "Report", [this] {
     FolderReportCommand(this, Items);
     UpdateCommands();
   });
-  hidden(ToolGlyph::Exit, "Exit program", [this] { close(); });
-  hidden(ToolGlyph::SyncLeft, "Synchronize to left", [this] { SynchronizeClick(sdRight); });
+  hidden(tgExit, "Exit program", [this] { close(); });
+  hidden(tgSyncLeft, "Synchronize to left", [this] { SynchronizeClick(sdRight); });
   for (QAction* button : SortButtons) HiddenButtons.push_back(button);
   const char* const hiddenNames[] = {"ReportBtn",   "ExitBtn",     "SyncLeftBtn", "SortNameBtn",
                                      "SortTypeBtn", "SortDateBtn", "SortSizeBtn"};

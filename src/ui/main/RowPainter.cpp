@@ -40,11 +40,11 @@ void DrawTreeLines(QPainter& painter, const std::string& lines, int depth, int x
   }
 }
 
-struct HalfGeometry {
+struct THalfGeometry {
   int Left, Right, Top, Bottom;
 };
 
-void DrawHalf(QPainter& painter, const HalfGeometry& half, const TEntryCompare& row, TSide side,
+void DrawHalf(QPainter& painter, const THalfGeometry& half, const TEntryCompare& row, TSide side,
               const QColor& background, const QColor& stateColor, const QColor& textColor,
               const TRowStyle& style) {
   int depth = std::min(RowDepth(row), MaxTreeDepth);

@@ -88,51 +88,51 @@ void Letter(QPainter& p, const QString& text, const QColor& colour) {
   p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
 }
 
-void Draw(QPainter& p, ToolGlyph glyph) {
+void Draw(QPainter& p, TToolGlyph glyph) {
   const QColor none = Qt::transparent;
   switch (glyph) {
-    case ToolGlyph::Session:
+    case tgSession:
       Panes(p);
       p.fillRect(1, 2, 15, 3, QColor(0, 0, 128));
       break;
-    case ToolGlyph::SyncRight:
-    case ToolGlyph::SyncLeft:
+    case tgSyncRight:
+    case tgSyncLeft:
       Panes(p);
-      Arrow(p, glyph == ToolGlyph::SyncRight, Green);
+      Arrow(p, glyph == tgSyncRight, Green);
       break;
-    case ToolGlyph::AnyFiles:
+    case tgAnyFiles:
       Bars(p, {Ink, Red, Blue}, {Ink, Red, none});
       break;
-    case ToolGlyph::Mismatched:
+    case tgMismatched:
       Bars(p, {Red, none, Blue}, {Red, none, none});
       break;
-    case ToolGlyph::Matching:
+    case tgMatching:
       Bars(p, {Ink, none, Ink}, {Ink, none, Ink});
       break;
-    case ToolGlyph::DoubleSides:
+    case tgDoubleSides:
       Bars(p, {Ink, Red, none}, {Ink, Red, none});
       break;
-    case ToolGlyph::MismatchedDouble:
+    case tgMismatchedDouble:
       Bars(p, {Red, none, Red}, {Red, none, Red});
       break;
-    case ToolGlyph::SingleSides:
+    case tgSingleSides:
       Bars(p, {Blue, none, none}, {none, none, Blue});
       break;
-    case ToolGlyph::LeftOlder:
+    case tgLeftOlder:
       Bars(p, {Grey, none, Grey}, {Red, none, Red});
       break;
-    case ToolGlyph::LeftNewer:
+    case tgLeftNewer:
       Bars(p, {Red, none, Red}, {Grey, none, Grey});
       break;
-    case ToolGlyph::ExpandAll:
+    case tgExpandAll:
       Folder(p, true);
       Sign(p, "+", Ink);
       break;
-    case ToolGlyph::CollapseAll:
+    case tgCollapseAll:
       Folder(p, false);
       Sign(p, "-", Ink);
       break;
-    case ToolGlyph::Refresh: {
+    case tgRefresh: {
       p.setPen(QPen(Green, 2));
       p.setBrush(Qt::NoBrush);
       p.drawArc(QRect(2, 2, 12, 12), 30 * 16, 300 * 16);
@@ -141,32 +141,32 @@ void Draw(QPainter& p, ToolGlyph glyph) {
       p.drawPolygon(QPolygon({QPoint(10, 0), QPoint(15, 4), QPoint(9, 6)}));
       break;
     }
-    case ToolGlyph::SelectAll:
+    case tgSelectAll:
       Bars(p, {Ink, Ink, Ink}, {Ink, Ink, Ink});
       p.setPen(QPen(QColor(0, 0, 128), 1, Qt::DotLine));
       p.setBrush(Qt::NoBrush);
       p.drawRect(0, 1, 15, 13);
       break;
-    case ToolGlyph::SelectNewer:
+    case tgSelectNewer:
       Panes(p);
       p.fillRect(2, 7, 13, 3, QColor(0, 0, 128));
       p.fillRect(2, 4, 5, 2, Red);
       p.fillRect(2, 11, 5, 1, Ink);
       break;
-    case ToolGlyph::QuickCompare:
+    case tgQuickCompare:
       Panes(p);
       Letter(p, "=", Red);
       break;
-    case ToolGlyph::CopyRight:
-    case ToolGlyph::CopyLeft:
-      Arrow(p, glyph == ToolGlyph::CopyRight, QColor(0, 0, 200));
+    case tgCopyRight:
+    case tgCopyLeft:
+      Arrow(p, glyph == tgCopyRight, QColor(0, 0, 200));
       break;
-    case ToolGlyph::Delete:
+    case tgDelete:
       p.setPen(QPen(Red, 3, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(4, 4, 12, 12);
       p.drawLine(12, 4, 4, 12);
       break;
-    case ToolGlyph::Backup:
+    case tgBackup:
       p.setPen(Ink);
       p.setBrush(QColor(230, 230, 230));
       p.drawRect(2, 5, 9, 9);
@@ -174,38 +174,38 @@ void Draw(QPainter& p, ToolGlyph glyph) {
       p.drawRect(5, 2, 9, 9);
       Sign(p, "~", Blue);
       break;
-    case ToolGlyph::Rules:
+    case tgRules:
       Letter(p, "R", QColor(0, 0, 128));
       break;
-    case ToolGlyph::Options:
+    case tgOptions:
       p.setPen(Ink);
       p.setBrush(QColor(200, 200, 200));
       p.drawEllipse(QRect(3, 3, 10, 10));
       p.setBrush(Qt::white);
       p.drawEllipse(QRect(6, 6, 4, 4));
       break;
-    case ToolGlyph::Report:
+    case tgReport:
       p.setPen(Ink);
       p.setBrush(Qt::white);
       p.drawRect(3, 1, 10, 14);
       for (int y = 4; y < 14; y += 3) p.drawLine(5, y, 11, y);
       break;
-    case ToolGlyph::Exit:
+    case tgExit:
       p.setPen(Ink);
       p.setBrush(QColor(160, 100, 40));
       p.drawRect(3, 1, 9, 14);
       p.fillRect(9, 8, 2, 2, Qt::yellow);
       break;
-    case ToolGlyph::SortName:
+    case tgSortName:
       Letter(p, "N", Ink);
       break;
-    case ToolGlyph::SortType:
+    case tgSortType:
       Letter(p, "T", Ink);
       break;
-    case ToolGlyph::SortDate:
+    case tgSortDate:
       Letter(p, "D", Ink);
       break;
-    case ToolGlyph::SortSize:
+    case tgSortSize:
       Letter(p, "S", Ink);
       break;
   }
@@ -213,7 +213,7 @@ void Draw(QPainter& p, ToolGlyph glyph) {
 
 }  // namespace
 
-QIcon ToolIcon(ToolGlyph glyph) {
+QIcon ToolIcon(TToolGlyph glyph) {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);

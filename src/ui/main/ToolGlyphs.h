@@ -1,41 +1,42 @@
 #pragma once
 // The pictures of the folder window's speed buttons, drawn at 16 x 16.
 #include <QIcon>
+#include <cstdint>
 
 namespace duovex {
 
-enum class ToolGlyph {
-  Session,
-  SyncRight,
-  SyncLeft,
-  AnyFiles,
-  Mismatched,
-  Matching,
-  DoubleSides,
-  MismatchedDouble,
-  SingleSides,
-  LeftOlder,
-  LeftNewer,
-  ExpandAll,
-  CollapseAll,
-  Refresh,
-  SelectAll,
-  SelectNewer,
-  QuickCompare,
-  CopyRight,
-  CopyLeft,
-  Delete,
-  Backup,
-  Rules,
-  Options,
-  Report,
-  Exit,
-  SortName,
-  SortType,
-  SortDate,
-  SortSize,
+enum TToolGlyph : uint8_t {
+  tgSession,
+  tgSyncRight,
+  tgSyncLeft,
+  tgAnyFiles,
+  tgMismatched,
+  tgMatching,
+  tgDoubleSides,
+  tgMismatchedDouble,
+  tgSingleSides,
+  tgLeftOlder,
+  tgLeftNewer,
+  tgExpandAll,
+  tgCollapseAll,
+  tgRefresh,
+  tgSelectAll,
+  tgSelectNewer,
+  tgQuickCompare,
+  tgCopyRight,
+  tgCopyLeft,
+  tgDelete,
+  tgBackup,
+  tgRules,
+  tgOptions,
+  tgReport,
+  tgExit,
+  tgSortName,
+  tgSortType,
+  tgSortDate,
+  tgSortSize,
 };
 
-QIcon ToolIcon(ToolGlyph glyph);
+QIcon ToolIcon(TToolGlyph glyph);
 
 }  // namespace duovex

@@ -330,7 +330,7 @@ void TMainProperties::Apply() {
     WriteListSection(ini, settings::SendToSection, SendToList);
     WriteMainOptions(ini, r);
   } catch (const std::exception& e) {
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    MessageDlg(e.what(), mkError, mbOK);
   }
   if (Applied) Applied(RestartNeeded(before, r));
 }

@@ -68,8 +68,7 @@ void TMainProperties::DeleteRulesClick() {
   QListWidgetItem* item = RulesList->currentItem();
   if (item && item->isSelected() && item->text() != settings::DefaultRulesName) {
     const std::string name = FromQString(item->text());
-    if (MessageDlg("Delete \"" + name + "\" rules?", MsgKind::Confirmation, mbYes | mbNo) ==
-        mrYes) {
+    if (MessageDlg("Delete \"" + name + "\" rules?", mkConfirmation, mbYes | mbNo) == mrYes) {
       delete RulesList->takeItem(RulesList->row(item));
       RulesList->setCurrentRow(-1);
       RulesList->clearSelection();
@@ -77,7 +76,7 @@ void TMainProperties::DeleteRulesClick() {
         TSettingsFile ini;
         DeleteRulesSet(duovex::RulesList, name, ini);
       } catch (const std::exception& e) {
-        MessageDlg(e.what(), MsgKind::Error, mbOK);
+        MessageDlg(e.what(), mkError, mbOK);
       }
     }
   }

@@ -70,7 +70,7 @@ TRulesProperties::TRulesProperties(const std::string& iniFileName, TFolderCompar
     try {
       Store();
     } catch (const std::exception& e) {
-      MessageDlg(e.what(), MsgKind::Error, mbOK);
+      MessageDlg(e.what(), mkError, mbOK);
     }
   });
   resize(500, 360);

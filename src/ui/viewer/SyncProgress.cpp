@@ -18,7 +18,7 @@ void TSyncBar::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), pal.color(QPalette::Button));
   const QColor searching = TSyncProgress::MatchColor(Dialog->CurrentMatch);
   for (int side = 0; side < 2; ++side) {
-    const TSyncProgress::Strip& strip = Dialog->Strips[side];
+    const TSyncProgress::TStrip& strip = Dialog->Strips[side];
     const int top = side == 0 ? 0 : 7, height = 6;
     painter.fillRect(0, top, strip.DoneMark, height, pal.color(QPalette::Highlight));
     if (strip.SearchMark > strip.DoneMark)
@@ -57,13 +57,13 @@ QColor TSyncProgress::MatchColor(int currentMatch) {
   return QColor(128, 0, 0);
 }
 
-void TSyncProgress::MarkDirty(Strip& strip, int fromPixel) {
+void TSyncProgress::MarkDirty(TStrip& strip, int fromPixel) {
   if (!Dirty || fromPixel < strip.RepaintFrom) strip.RepaintFrom = fromPixel;
   Dirty = true;
 }
 
 void TSyncProgress::SetCount(TSide side, int count) {
-  Strip& strip = Strips[side == sdLeft ? 0 : 1];
+  TStrip& strip = Strips[side == sdLeft ? 0 : 1];
   const int width = Bar->width();
   if (strip.Count == count) return;
   strip.Count = count;
@@ -72,7 +72,7 @@ void TSyncProgress::SetCount(TSide side, int count) {
 }
 
 void TSyncProgress::SetLast(TSide side, int line) {
-  Strip& strip = Strips[side == sdLeft ? 0 : 1];
+  TStrip& strip = Strips[side == sdLeft ? 0 : 1];
   const int pixel = line / strip.Scale;
   if (pixel == strip.DoneMark) return;
   MarkDirty(strip, std::min(pixel, strip.DoneMark));
@@ -80,7 +80,7 @@ void TSyncProgress::SetLast(TSide side, int line) {
 }
 
 void TSyncProgress::SetSearch(TSide side, int line) {
-  Strip& strip = Strips[side == sdLeft ? 0 : 1];
+  TStrip& strip = Strips[side == sdLeft ? 0 : 1];
   const int pixel = line / strip.Scale;
   if (pixel == strip.SearchMark) return;
   MarkDirty(strip, std::min(pixel, strip.SearchMark));

@@ -32,7 +32,7 @@ class TSyncProgress : public QDialog {
  public:
   explicit TSyncProgress(QWidget* parent = nullptr);
 
-  struct Strip {
+  struct TStrip {
     int Count = 0;
     int Scale = 1;       // lines per pixel
     int DoneMark = 0;    // pixel of the last line placed
@@ -49,7 +49,7 @@ class TSyncProgress : public QDialog {
   // The colour between the done and the search marks for a match requirement.
   static QColor MatchColor(int currentMatch);
 
-  Strip Strips[2];
+  TStrip Strips[2];
   bool Dirty = false;
   int CurrentMatch = 0;
   bool Cancelled = false;
@@ -60,7 +60,7 @@ class TSyncProgress : public QDialog {
   void reject() override;
 
  private:
-  void MarkDirty(Strip& strip, int fromPixel);
+  void MarkDirty(TStrip& strip, int fromPixel);
 };
 
 }  // namespace duovex

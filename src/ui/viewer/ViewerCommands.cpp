@@ -47,7 +47,7 @@ TViewerForm::TViewerDialogHook& TViewerForm::DifferencesReport() {
 void TViewerForm::NextDifference() {
   const int item = Document.NextDifference(FocusedItem());
   if (item < 0) {
-    MessageDlg("Next difference not found", MsgKind::Warning, mbOK);
+    MessageDlg("Next difference not found", mkWarning, mbOK);
     return;
   }
   GoToItem(item, Options.DiffSelectStyle == 0);
@@ -56,7 +56,7 @@ void TViewerForm::NextDifference() {
 void TViewerForm::PreviousDifference() {
   const int item = Document.PreviousDifference(FocusedItem());
   if (item < 0) {
-    MessageDlg("Previous difference not found", MsgKind::Warning, mbOK);
+    MessageDlg("Previous difference not found", mkWarning, mbOK);
     return;
   }
   GoToItem(item, Options.DiffSelectStyle == 0);
@@ -74,7 +74,7 @@ void TViewerForm::SelectSection(int item) {
 bool TViewerForm::GoToLine(int line, TSide side) {
   const int found = Document.FindLine(line, side);
   if (found < 0) {
-    MessageDlg("Line number not found", MsgKind::Warning, mbOK);
+    MessageDlg("Line number not found", mkWarning, mbOK);
     return false;
   }
   GoToItem(found, false);
@@ -108,7 +108,7 @@ void TViewerForm::FindAgain() {
 bool TViewerForm::FindText(const std::string& text, bool matchCase) {
   const int found = Document.FindText(FocusedItem(), text, matchCase);
   if (found < 0) {
-    MessageDlg("Match not found", MsgKind::Information, mbOK);
+    MessageDlg("Match not found", mkInformation, mbOK);
     return false;
   }
   GoToItem(found, false);
@@ -138,7 +138,7 @@ void TViewerForm::LinkCommand() {
   {
     TScopeExit hide([this] { SyncProgress->hide(); });
     Document.LinkLinkedRows();
-    if (Document.Comparison.TooManyLines) MessageDlg("Too many lines!", MsgKind::Warning, mbOK);
+    if (Document.Comparison.TooManyLines) MessageDlg("Too many lines!", mkWarning, mbOK);
   }
   MaxLineWidth = std::max(MaxLineWidth, Document.Comparison.MaxLineLength);
   BuildDisplayList(TopItem());
@@ -165,7 +165,7 @@ void TViewerForm::CopyToClipboard() {
 }
 
 bool TViewerForm::LoseModifications() {
-  return MessageDlg("Lose modifications?", MsgKind::Confirmation, mbYes | mbNo) == mrYes;
+  return MessageDlg("Lose modifications?", mkConfirmation, mbYes | mbNo) == mrYes;
 }
 
 void TViewerForm::Refresh() {
@@ -217,8 +217,8 @@ void TViewerForm::ApplyNewRules() {
     RulesList.SetValue(name, CurrentSession.FolderRules.SaveToString() + ";" +
                                  CurrentSession.TextRules.SaveToString());
   UpdateStatus();
-  if (Document.AnyModified() && MessageDlg("Apply new rules and lose modifications?",
-                                           MsgKind::Confirmation, mbYes | mbNo) != mrYes)
+  if (Document.AnyModified() &&
+      MessageDlg("Apply new rules and lose modifications?", mkConfirmation, mbYes | mbNo) != mrYes)
     return;
   RememberPosition();
   Reload();
@@ -283,11 +283,11 @@ void TViewerForm::CheckFilesChanged() {
   checking = true;
   const bool changed = Document.TakeChangedFileTimes();
   try {
-    if (changed && MessageDlg("File(s) changed on disk.  Reload?", MsgKind::Confirmation,
-                              mbYes | mbNo) == mrYes)
+    if (changed &&
+        MessageDlg("File(s) changed on disk.  Reload?", mkConfirmation, mbYes | mbNo) == mrYes)
       Refresh();
   } catch (const EDuovexError& e) {
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    MessageDlg(e.what(), mkError, mbOK);
   }
   checking = false;
 }
@@ -330,7 +330,7 @@ void TViewerForm::dropEvent(QDropEvent* event) {
   try {
     DropFiles(names, side);
   } catch (const EDuovexError& e) {
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    MessageDlg(e.what(), mkError, mbOK);
   }
 }
 
@@ -365,7 +365,7 @@ bool TViewerForm::ListKeyPress(QKeyEvent* event) {
 }
 
 void TViewerForm::ListMousePress(QMouseEvent* event) {
-  ItemViewRows rows(ListBox);
+  TItemViewRows rows(ListBox);
   int pressed = -1, side = CurrentSide;
   SelectOnPress(rows, event->position().toPoint(), pressed, side);
   if (pressed < 0) return;
@@ -423,7 +423,7 @@ bool TViewerForm::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   } catch (const EDuovexError& e) {
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    MessageDlg(e.what(), mkError, mbOK);
     return true;
   }
   return QDialog::eventFilter(watched, event);

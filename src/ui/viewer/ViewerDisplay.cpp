@@ -38,11 +38,11 @@ void TViewerForm::Reload() {
 void TViewerForm::SynchronizeForDisplay() {
   Document.Comparison.Rules.Assign(CurrentSession.TextRules);
   SyncProgress->Cancelled = false;
-  SyncProgress->Strips[0] = SyncProgress->Strips[1] = TSyncProgress::Strip();
+  SyncProgress->Strips[0] = SyncProgress->Strips[1] = TSyncProgress::TStrip();
   {
     TScopeExit hide([this] { SyncProgress->hide(); });
     Document.Synchronize();
-    if (Document.Comparison.TooManyLines) MessageDlg("Too many lines!", MsgKind::Warning, mbOK);
+    if (Document.Comparison.TooManyLines) MessageDlg("Too many lines!", mkWarning, mbOK);
   }
   MaxLineWidth = Document.Comparison.MaxLineLength;
   BuildDisplayList(0);

@@ -117,7 +117,7 @@ std::function<void()> Guard(std::function<void()> command) {
       command();
     } catch (const std::exception& e) {
       SetBusyCursor(false);
-      MessageDlg(e.what(), MsgKind::Error, mbOK);
+      MessageDlg(e.what(), mkError, mbOK);
     }
   };
 }
@@ -479,7 +479,7 @@ void TViewerForm::FormShow() {
     LoadSides();
   } catch (const EDuovexError& e) {
     SetBusyCursor(false);
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    MessageDlg(e.what(), mkError, mbOK);
   }
   SetBusyCursor(false);
   if (!Activation) Activation = new TActivationWatch([this] { CheckFilesChanged(); }, this);
@@ -506,7 +506,7 @@ void TViewerForm::FormClose() {
   try {
     WriteSettings();
   } catch (const EDuovexError& e) {
-    MessageDlg(e.what(), MsgKind::Error, mbOK);
+    MessageDlg(e.what(), mkError, mbOK);
   }
 }
 
@@ -523,7 +523,7 @@ bool TViewerForm::CanClose() {
       if (answer != mrCancel && Document.Sides[side].Modified) answer = SaveModified(side, false);
     return answer != mrCancel;
   } catch (const std::exception& e) {
-    return MessageDlg(std::string(e.what()) + "\r\rExit viewer anyway?", MsgKind::Confirmation,
+    return MessageDlg(std::string(e.what()) + "\r\rExit viewer anyway?", mkConfirmation,
                       mbYes | mbNo) == mrYes;
   }
 }

@@ -27,18 +27,17 @@ int TViewerForm::SaveModified(TSide side, bool asNew) {
     answer = mrYes;
   } else if (!Document.MergeOutput.empty()) {
     target = Document.MergeOutput;
-    answer = MessageDlg("Write modified file to " + target + "?", MsgKind::Confirmation,
+    answer = MessageDlg("Write modified file to " + target + "?", mkConfirmation,
                         mbYes | mbNo | mbCancel);
   } else {
-    answer = MessageDlg("Save changes to " + target + "?", MsgKind::Confirmation,
-                        mbYes | mbNo | mbCancel);
+    answer = MessageDlg("Save changes to " + target + "?", mkConfirmation, mbYes | mbNo | mbCancel);
   }
   if (answer != mrYes) return answer;
   TSideWriteResult written;
   answer = Document.SaveSide(side, target, !asNew && BackupAct->isChecked(), written);
   if (answer != mrYes) return answer;
   if (written.Ok()) return mrYes;
-  MessageDlg("Error saving file\r\r" + WriteErrorText(written), MsgKind::Error, mbOK);
+  MessageDlg("Error saving file\r\r" + WriteErrorText(written), mkError, mbOK);
   return mrCancel;
 }
 

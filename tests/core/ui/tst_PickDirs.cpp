@@ -33,7 +33,7 @@ class tst_PickDirs : public QObject {
 
   QTemporaryDir* home = nullptr;
   QTemporaryDir* folders = nullptr;
-  ScriptedMessages* script = nullptr;
+  TScriptedMessages* script = nullptr;
   std::string a, b, c;  // three real folders
   QString startFolder;
 
@@ -64,7 +64,7 @@ class tst_PickDirs : public QObject {
   }
   // Runs the dialog registered under message.Dialog, with act on it once it is open; a failed
   // check inside act closes it, so the test fails instead of hanging.
-  static int RunDialog(Message& message, const std::function<void(QDialog*)>& act) {
+  static int RunDialog(TMessage& message, const std::function<void(QDialog*)>& act) {
     QTimer::singleShot(0, [act] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!dialog) QFAIL("no dialog open");
@@ -89,7 +89,7 @@ class tst_PickDirs : public QObject {
     home = new QTemporaryDir;
     folders = new QTemporaryDir;
     setenv("DUOVEX_HOME", home->path().toLocal8Bit().constData(), 1);
-    script = new ScriptedMessages;
+    script = new TScriptedMessages;
     Platform().Messages = script;
     a = Folder("a");
     b = Folder("b");
@@ -358,7 +358,7 @@ class tst_PickDirs : public QObject {
     d.DeleteBtn->click();
     QCOMPARE(script->LastText(), std::string("Delete the \"Work\" session?"));
     QCOMPARE(script->Asked.back().Buttons, unsigned(mbYes | mbNo));
-    QCOMPARE(script->Asked.back().Kind, MsgKind::Confirmation);
+    QCOMPARE(script->Asked.back().Kind, mkConfirmation);
     QCOMPARE(SessionList.Count(), 3);
     script->Answer(mrYes);
     d.DeleteBtn->click();
@@ -439,7 +439,7 @@ class tst_PickDirs : public QObject {
   }
 
   void pathWarningShowsTheFolderAndReturnsTheEdit() {
-    Message m;
+    TMessage m;
     m.Dialog = "TPathWarning";
     m.Fields = {"/no/such/folder"};
     m.Input = "/no";
@@ -465,7 +465,7 @@ class tst_PickDirs : public QObject {
   }
 
   void saveSessionOffersTheNamesAndReturnsTheText() {
-    Message m;
+    TMessage m;
     m.Dialog = "TSaveSession";
     m.Fields = {"Work", "Other"};
     int answer = RunDialog(m, [](QDialog* dialog) {
@@ -493,7 +493,7 @@ class tst_PickDirs : public QObject {
     QTest::qWait(seconds * 500);
     d.reject();
     for (const char* name : {"TPathWarning", "TSaveSession"}) {
-      Message m;
+      TMessage m;
       m.Dialog = name;
       m.Fields = {c + "/gone/deeper/still", "Work"};
       m.Input = c;

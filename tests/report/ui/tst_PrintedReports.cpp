@@ -207,7 +207,7 @@ class TestPrintedReports : public QObject {
     FolderReportCommand(request);
     QCOMPARE(Script.Asked.size(), size_t(1));
     QCOMPARE(Script.LastText(), "Unable to write to " + target);
-    QVERIFY(Script.Asked[0].Kind == MsgKind::Error);
+    QVERIFY(Script.Asked[0].Kind == mkError);
 
     ClickInReportDlg("ClipboardBtn");
     FolderReportCommand(request);
@@ -365,8 +365,8 @@ class TestPrintedReports : public QObject {
   }
 
  private:
-  MemoryClipboard Clipboard;
-  ScriptedMessages Script;
+  TMemoryClipboard Clipboard;
+  TScriptedMessages Script;
 };
 
 DUOVEX_QTEST_MAIN(TestPrintedReports)

@@ -80,7 +80,7 @@ class tst_ReportForm : public QObject {
 
   void resetClearsIconTextAndCaption() {
     TReportForm form;
-    form.SetIcon(ReportIcon::Warning);
+    form.SetIcon(riWarning);
     form.SetCancelCaption("Close");
     form.AddLine("x");
     form.Show();
@@ -121,7 +121,7 @@ class tst_ReportForm : public QObject {
   }
 
   void copyTakesTheSelectionOrTheWholeText() {
-    MemoryClipboard clipboard;
+    TMemoryClipboard clipboard;
     Platform().ClipboardText = &clipboard;
     TReportForm form;
     Fill(form, {"first line", "second line"});
@@ -224,7 +224,7 @@ class tst_ReportForm : public QObject {
                 "1 matching files found", "", "", "Mismatched Files:", "   src/main.c", "",
                 "Missing Files/Folders:", "   /home/user/right/docs/readme.txt"});
     form.Show();
-    form.SetIcon(ReportIcon::Warning);
+    form.SetIcon(riWarning);
     form.SetStatus("File mismatch(es)");
     form.SetCancelCaption("Close");
     QTest::qWait(seconds * 500);

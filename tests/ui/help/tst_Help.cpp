@@ -153,14 +153,14 @@ class HelpTest : public QObject {
   }
 
   void missingFileIsReported() {
-    ScriptedMessages script;
+    TScriptedMessages script;
     Platform().Messages = &script;
     SetHelpFilePath("/nonexistent/DUOVEX16.HLP");
     QVERIFY(!ShowHelpContents());
     QVERIFY(!ShowHelpTopic(3));
     ResetPlatform();
     QCOMPARE(int(script.Asked.size()), 2);
-    QCOMPARE(script.Asked[0].Kind, MsgKind::Error);
+    QCOMPARE(script.Asked[0].Kind, mkError);
     QVERIFY(QString::fromStdString(script.LastText()).contains("/nonexistent/DUOVEX16.HLP"));
     SetHelpFilePath({});
     QCOMPARE(HelpFilePath(),

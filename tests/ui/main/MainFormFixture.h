@@ -29,13 +29,13 @@ class MainFormFixture {
   std::unique_ptr<QTemporaryDir> Home;
   std::unique_ptr<TempTree> Left, Right;
   std::unique_ptr<TMainForm> Form;
-  ScriptedMessages Script;
+  TScriptedMessages Script;
 
   // A fresh settings folder and prompter, with events processed while the engine works.
   void SetUpHome() {
     Home = std::make_unique<QTemporaryDir>();
     qputenv("DUOVEX_HOME", Home->path().toUtf8());
-    Script = ScriptedMessages();
+    Script = TScriptedMessages();
     Platform().Messages = &Script;
     Platform().ProcessMessages = [] { QCoreApplication::processEvents(); };
   }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -271,7 +272,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
     Script.Answer(mrOk);
     Form->OpenWithItem->trigger();
     QCOMPARE(Script.LastText(), std::string("Plugin absent not found"));
-    QCOMPARE(Script.Asked.back().Kind, MsgKind::Error);
+    QCOMPARE(Script.Asked.back().Kind, mkError);
     Script.Answer(mrOk);
     QTest::mouseDClick(Form->ListBox->viewport(), Qt::LeftButton, Qt::NoModifier,
                        Form->ListBox->ItemRect(IndexOf("same.txt")).center());

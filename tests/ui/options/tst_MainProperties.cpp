@@ -26,7 +26,7 @@ class tst_MainProperties : public QObject {
   Q_OBJECT
 
   std::unique_ptr<test::IsolatedHome> Home;
-  ScriptedMessages Script;
+  TScriptedMessages Script;
   TMainOptions Running;
   std::vector<bool> Restarts;
 
@@ -47,7 +47,7 @@ class tst_MainProperties : public QObject {
  private slots:
   void init() {
     Home = std::make_unique<test::IsolatedHome>();
-    Script = ScriptedMessages();
+    Script = TScriptedMessages();
     Platform().Messages = &Script;
     Restarts.clear();
     Running = TMainOptions();

@@ -71,7 +71,7 @@ class tst_OptionsHooks : public QObject {
 
     QTemporaryDir Home;
     test::TempTree Left, Right;
-    ScriptedMessages Script;
+    TScriptedMessages Script;
     std::unique_ptr<TMainForm> Form;
   };
 

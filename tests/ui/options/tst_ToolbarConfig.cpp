@@ -277,7 +277,7 @@ class ToolbarConfigTest : public QObject {
 
   void mainWindowToolbarAndHelp() {
     test::IsolatedHome home;
-    ScriptedMessages script;
+    TScriptedMessages script;
     Platform().Messages = &script;
     Platform().ProcessMessages = [] { QCoreApplication::processEvents(); };
     SetHelpFilePath(QFileInfo(DUOVEX_EXE).absolutePath() + "/DUOVEX16.HLP");

@@ -71,7 +71,7 @@ class ViewerFixture {
   }
 
   QTemporaryDir Home, Dir;
-  ScriptedMessages Script;
+  TScriptedMessages Script;
   std::unique_ptr<TViewerForm> Form;
 };
 

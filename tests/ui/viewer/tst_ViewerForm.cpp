@@ -37,7 +37,7 @@ QByteArray ModesRight() {
   return text;
 }
 
-class RecordingProgress : public ProgressWindow {
+class RecordingProgress : public TProgressWindow {
  public:
   void SetCaption(const std::string& caption) override { Captions.push_back(caption); }
   void SetItem(const std::string& text) override { LastItem = text; }
@@ -128,7 +128,7 @@ class ViewerFormTest : public QObject {
     QCOMPARE(form.LineNum2->text(), QString());
     form.NextDifference();
     QCOMPARE(f->Script.LastText(), std::string("Next difference not found"));
-    QCOMPARE(f->Script.Asked.back().Kind, MsgKind::Warning);
+    QCOMPARE(f->Script.Asked.back().Kind, mkWarning);
     QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 30));
 
     form.GoToItem(f->ItemOfLine(1, 25), true);  // inside a matching section
@@ -191,7 +191,7 @@ class ViewerFormTest : public QObject {
     QCOMPARE(form.FocusedItem(), f->ItemOfLine(2, 10));
     QVERIFY(!form.FindText("line 10", true));
     QCOMPARE(f->Script.LastText(), std::string("Match not found"));
-    QCOMPARE(f->Script.Asked.back().Kind, MsgKind::Information);
+    QCOMPARE(f->Script.Asked.back().Kind, mkInformation);
   }
 
   void editsUndoAndTheirEnabling() {
@@ -351,7 +351,7 @@ class ViewerFormTest : public QObject {
     TViewerForm& form = f->OpenTexts(text, "");
     QCOMPARE(int(f->Script.Asked.size()), 1);
     QCOMPARE(f->Script.LastText(), std::string("Too many lines!"));
-    QCOMPARE(f->Script.Asked.back().Kind, MsgKind::Warning);
+    QCOMPARE(f->Script.Asked.back().Kind, mkWarning);
     QCOMPARE(form.ItemCount(), 32500);
     QVERIFY(!form.Document.AnyEditable());
   }

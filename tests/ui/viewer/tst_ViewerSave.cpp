@@ -134,7 +134,7 @@ class ViewerSaveTest : public QObject {
     QCOMPARE(form.SaveModified(sdLeft, false), int(mrNo));
     QCOMPARE(f->Script.Asked[1].Text,
              "Cannot delete old backup file.  Save anyway?" + f->Path("left.~tx"));
-    QCOMPARE(f->Script.Asked[1].Kind, MsgKind::Warning);
+    QCOMPARE(f->Script.Asked[1].Kind, mkWarning);
     QCOMPARE(f->Script.Asked.size(), size_t(3));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
 
