@@ -7,6 +7,9 @@ namespace duovex {
 
 enum TSide : int { sdLeft = 1, sdRight = 2, sdBoth = 3 };
 
+// Left then right, for walking both sides.
+inline constexpr TSide BothSides[] = {sdLeft, sdRight};
+
 // The side across from a left or right side.
 constexpr TSide OtherSide(TSide side) {
   return side == sdLeft ? sdRight : sdLeft;

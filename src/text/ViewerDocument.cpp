@@ -16,8 +16,6 @@ namespace duovex {
 
 namespace {
 
-constexpr TSide kSides[] = {sdLeft, sdRight};
-
 std::string Upper(const char* text, size_t limit) {
   std::string result;
   for (const char* p = text; *p && result.size() < limit; ++p) result += AsciiUpperChar(*p);
@@ -27,7 +25,7 @@ std::string Upper(const char* text, size_t limit) {
 }  // namespace
 
 void TViewerDocument::LoadSides() {
-  for (TSide side : kSides) {
+  for (TSide side : BothSides) {
     LoadSide(Sides[side], NoEdit);
     FormHeader[side] = false;
     if (Sides[side].IsFormFile && Sides[side].Stream) {
@@ -216,7 +214,7 @@ bool TViewerDocument::SideModified(TSide side) const {
 }
 
 void TViewerDocument::UpdateModified() {
-  for (TSide side : kSides) Sides[side].Modified = SideModified(side);
+  for (TSide side : BothSides) Sides[side].Modified = SideModified(side);
 }
 
 bool TViewerDocument::ToggleLink(int item, TSide side) {
@@ -240,7 +238,7 @@ std::array<int, 5> TViewerDocument::ShownKindCounts() const {
 }
 
 std::string TViewerDocument::ClipboardText(const std::vector<int>& items, int choice) {
-  constexpr size_t Limit = 65527;
+  constexpr size_t limit = 65527;
   std::string text;
   auto untabbed = [](const char* line) {
     std::string s = line ? line : "";
@@ -267,8 +265,8 @@ std::string TViewerDocument::ClipboardText(const std::vector<int>& items, int ch
     }
     if (appended) piece += "\r\n";
     text += piece;
-    if (text.size() >= Limit) {
-      text.resize(Limit);
+    if (text.size() >= limit) {
+      text.resize(limit);
       break;
     }
   }
@@ -288,7 +286,7 @@ int TViewerDocument::SaveSide(TSide side, const std::string& target, bool makeBa
 
 bool TViewerDocument::TakeChangedFileTimes() {
   bool changed = false;
-  for (TSide side : kSides) {
+  for (TSide side : BothSides) {
     if (Sides[side].FileName.empty()) continue;
     const uint32_t time = FileDosTime(Sides[side].FileName);
     if (time != 0 && time != Sides[side].FileTime) {
