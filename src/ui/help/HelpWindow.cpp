@@ -1,7 +1,6 @@
 #include "ui/help/HelpWindow.h"
 
 #include <QHBoxLayout>
-#include <QCollator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,11 +73,8 @@ bool THelpWindow::Open(const QString& path) {
   if (!File.Load(path)) return false;
   std::vector<const THelpTopic*> sorted;
   for (const THelpTopic& topic : File.Topics) sorted.push_back(&topic);
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  collator.setNumericMode(true);
-  std::stable_sort(sorted.begin(), sorted.end(), [&](const THelpTopic* a, const THelpTopic* b) {
-    return collator.compare(a->Title, b->Title) < 0;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const THelpTopic* a, const THelpTopic* b) {
+    return a->Title.compare(b->Title, Qt::CaseInsensitive) < 0;
   });
   for (const THelpTopic* topic : sorted) {
     auto* item = new QListWidgetItem(topic->Title, Index);
