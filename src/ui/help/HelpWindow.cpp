@@ -45,12 +45,12 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   Text->setOpenLinks(false);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({250, 500});
+  splitter->setSizes({280, 500});
   layout->addWidget(splitter, 1);
   Note = new QLabel(this);
   Note->hide();
   layout->addWidget(Note);
-  resize(780, 540);
+  resize(820, 560);
 
   connect(ContentsBtn, &QPushButton::clicked, this, &THelpWindow::ShowContents);
   connect(BackBtn, &QPushButton::clicked, this, &THelpWindow::Back);
