@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace duovex {
 
@@ -25,17 +27,30 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   buttons->addStretch();
   layout->addLayout(buttons);
   auto* splitter = new QSplitter(this);
-  Index = new QListWidget(splitter);
+  auto* indexPane = new QWidget(splitter);
+  auto* indexLayout = new QVBoxLayout(indexPane);
+  indexLayout->setContentsMargins(0, 0, 0, 0);
+  auto* searchLabel = new QLabel("&Search:", indexPane);
+  Search = new QLineEdit(indexPane);
+  Search->setObjectName("Search");
+  Search->setPlaceholderText("Words to look for");
+  Search->setClearButtonEnabled(true);
+  searchLabel->setBuddy(Search);
+  Index = new QListWidget(indexPane);
+  Index->setObjectName("Index");
+  indexLayout->addWidget(searchLabel);
+  indexLayout->addWidget(Search);
+  indexLayout->addWidget(Index, 1);
   Text = new QTextBrowser(splitter);
   Text->setOpenLinks(false);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({250, 500});
+  splitter->setSizes({280, 500});
   layout->addWidget(splitter, 1);
   Note = new QLabel(this);
   Note->hide();
   layout->addWidget(Note);
-  resize(780, 540);
+  resize(820, 560);
 
   connect(ContentsBtn, &QPushButton::clicked, this, &THelpWindow::ShowContents);
   connect(BackBtn, &QPushButton::clicked, this, &THelpWindow::Back);
@@ -43,6 +58,8 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
           [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toInt()); });
   connect(Index, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toInt()); });
+  connect(Search, &QLineEdit::textChanged, this, &THelpWindow::Filter);
+  connect(Search, &QLineEdit::returnPressed, this, &THelpWindow::ShowFirstFound);
   connect(Text, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
     if (url.scheme() == "topic") ShowTopic(url.path().toInt());
   });
@@ -54,11 +71,46 @@ bool THelpWindow::Open(const QString& path) {
   Current = 0;
   Index->clear();
   if (!File.Load(path)) return false;
-  for (const THelpTopic& topic : File.Topics) {
-    auto* item = new QListWidgetItem(topic.Title, Index);
-    item->setData(Qt::UserRole, topic.Context);
+  std::vector<const THelpTopic*> sorted;
+  for (const THelpTopic& topic : File.Topics) sorted.push_back(&topic);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const THelpTopic* a, const THelpTopic* b) {
+    return a->Title.compare(b->Title, Qt::CaseInsensitive) < 0;
+  });
+  for (const THelpTopic* topic : sorted) {
+    auto* item = new QListWidgetItem(topic->Title, Index);
+    item->setData(Qt::UserRole, topic->Context);
   }
+  Filter(Search->text());
   return true;
+}
+
+void THelpWindow::Filter(const QString& text) {
+  const QStringList words = text.simplified().split(' ', Qt::SkipEmptyParts);
+  for (int i = 0; i < Index->count(); ++i) {
+    QListWidgetItem* item = Index->item(i);
+    const THelpTopic* topic = File.Find(item->data(Qt::UserRole).toInt());
+    bool shown = true;
+    for (const QString& word : words)
+      if (!item->text().contains(word, Qt::CaseInsensitive) &&
+          !(topic && topic->Text.contains(word, Qt::CaseInsensitive)))
+        shown = false;
+    item->setHidden(!shown);
+  }
+}
+
+QStringList THelpWindow::ShownTitles() const {
+  QStringList titles;
+  for (int i = 0; i < Index->count(); ++i)
+    if (!Index->item(i)->isHidden()) titles << Index->item(i)->text();
+  return titles;
+}
+
+void THelpWindow::ShowFirstFound() {
+  for (int i = 0; i < Index->count(); ++i)
+    if (!Index->item(i)->isHidden()) {
+      ShowTopic(Index->item(i)->data(Qt::UserRole).toInt());
+      return;
+    }
 }
 
 bool THelpWindow::ShowTopic(int context) {
