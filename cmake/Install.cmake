@@ -31,4 +31,14 @@ foreach(size IN LISTS DUOVEX_ICON_SIZES)
   install(FILES ${DUOVEX_SHARE}/icons/duovex-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME duovex.png)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/doc/duovex.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual page is installed compressed, as Debian keeps them, when gzip is there.
+find_program(DUOVEX_GZIP gzip)
+if(DUOVEX_GZIP)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/duovex.1.gz
+    COMMAND ${DUOVEX_GZIP} -9nc ${CMAKE_SOURCE_DIR}/doc/duovex.1 > ${CMAKE_BINARY_DIR}/duovex.1.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/doc/duovex.1)
+  add_custom_target(duovex_man ALL DEPENDS ${CMAKE_BINARY_DIR}/duovex.1.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/duovex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+  install(FILES ${CMAKE_SOURCE_DIR}/doc/duovex.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()

@@ -18,7 +18,7 @@ DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$root/install.log"
 p=$root/usr
 for f in lib/duovex/duovex lib/duovex/libduovex_windows.so lib/duovex/DUOVEX16.HLP \
   share/applications/duovex.desktop share/metainfo/io.github.duovex.Duovex.metainfo.xml \
-  share/icons/hicolor/scalable/apps/duovex.svg share/man/man1/duovex.1; do
+  share/icons/hicolor/scalable/apps/duovex.svg; do
   [ -f "$p/$f" ] || fail "not installed: $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -26,6 +26,10 @@ for size in 16 22 24 32 48 64 128 256; do
   [ -f "$png" ] || fail "no $size px icon"
   file "$png" | grep -q "$size x $size" || fail "the $size px icon has another size"
 done
+page=$(ls "$p"/share/man/man1/duovex.1*) || fail "no manual page"
+if command -v man >/dev/null; then
+  MANWIDTH=80 man -l "$page" | grep -q "^NAME" || fail "the installed manual page"
+fi
 [ -L "$p/bin/duovex" ] || fail "bin/duovex is not a link"
 [ "$(readlink "$p/bin/duovex")" = ../lib/duovex/duovex ] || fail "bin/duovex points elsewhere"
 
