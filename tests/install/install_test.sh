@@ -34,9 +34,14 @@ fi
 [ "$(readlink "$p/bin/duovex")" = ../lib/duovex/duovex ] || fail "bin/duovex points elsewhere"
 
 export DUOVEX_HOME=$root/home
+number=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 version=$("$p/bin/duovex" --version)
-[ "$version" = "duovex $(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")" ] ||
-  fail "--version printed: $version"
+[ "$version" = "duovex $number" ] || fail "--version printed: $version"
+# The manual page and the metadata name the same version.
+grep -q "^\.TH DUOVEX 1 .* \"Duovex $number\"" "$(dirname "$0")/../../doc/duovex.1" ||
+  fail "the manual page names another version than $number"
+grep -q "<release version=\"$number\"" "$p/share/metainfo/io.github.duovex.Duovex.metainfo.xml" ||
+  fail "the metadata's release is not $number"
 
 mkdir "$root/work"
 printf 'one\ntwo\n' >"$root/work/a.txt"

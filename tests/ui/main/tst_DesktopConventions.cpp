@@ -20,6 +20,7 @@
 #include "ui/main/MainForm.h"
 #include "ui/main/MainFormFixture.h"
 #include "ui/main/PaintBox.h"
+#include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerTestSupport.h"
 
 using namespace duovex;
@@ -183,10 +184,18 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
     QVERIFY(DarkShare(image, row) > 0.02);
     QCOMPARE(image.pixelColor(image.width() / 2 - 8, row.top() + 1), QColor(Qt::white));
 
-    const QByteArray folder = qgetenv("DUOVEX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-      Form->grab().save(QString("%1/folder-window-%2.png")
-                            .arg(QString::fromLocal8Bit(folder), dark ? "dark" : "light"));
+    // The viewer's text the same way.
+    test::ViewerFixture viewer;
+    TViewerForm& form = viewer.OpenTexts(test::Numbered(10), "line 1\nline 2\nchanged\n");
+    QCOMPARE(form.ListBox->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(form.ListBox->palette().color(QPalette::Text), QColor(Qt::black));
+
+    const QString folder = QString::fromLocal8Bit(qgetenv("DUOVEX_SCREENSHOT_DIR"));
+    if (!folder.isEmpty()) {
+      const char* look = dark ? "dark" : "light";
+      Form->grab().save(QString("%1/folder-window-%2.png").arg(folder, look));
+      form.grab().save(QString("%1/viewer-%2.png").arg(folder, look));
+    }
   }
 };
 
