@@ -15,6 +15,7 @@
 #include "core/Globals.h"
 #include "platform/SettingsFile.h"
 #include "support/WindowTest.h"
+#include "ui/common/ProgramIcon.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/FindFilename.h"
 #include "ui/main/MainForm.h"
@@ -106,6 +107,19 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
     QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), 0);
     QTest::keySequence(&form, QKeySequence("Ctrl+W"));
     QTRY_VERIFY(!form.isVisible());
+  }
+
+  // The windows show the icon the desktop entry names: the icon theme's PNGs, every size.
+  void windowsShowTheInstalledIcon() {
+    const QIcon icon = ProgramIcon();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+      const QImage installed(
+          QString(DUOVEX_TEST_DATA "/../../share/icons/duovex-%1.png").arg(size));
+      QVERIFY(!installed.isNull());
+      QCOMPARE(
+          icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+          installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
   }
 
   // A first start (nothing stored) takes two thirds of the screen, centred; a stored position
