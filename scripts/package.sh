@@ -8,7 +8,8 @@ scripts/setup.sh
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUOVEX_TESTS=OFF >/dev/null
 cmake --build build-package
 (cd build-package && cpack -G DEB >/dev/null)
-deb=$(ls -t build-package/duovex_*.deb | head -n 1)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build-package/CMakeCache.txt)
+deb=build-package/duovex_${version}_$(dpkg --print-architecture).deb
 dpkg-deb -I "$deb"
 dpkg-deb -c "$deb"
 echo "package: $deb"

@@ -22,4 +22,4 @@ if [ "$from_help" != "$from_page" ]; then
   diff <(echo "$from_help") <(echo "$from_page") >&2 || true
   exit 1
 fi
-echo "options: $(echo $from_help)"
+echo "options: $(tr '\n' ' ' <<<"$from_help")"
