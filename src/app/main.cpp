@@ -1,8 +1,6 @@
 // Program entry: headless modes run on the engine alone; a window loads the window library.
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,16 +11,9 @@
 #include "app/Usage.h"
 #include "app/WindowLibrary.h"
 #include "platform/Error.h"
+#include "platform/Paths.h"
 
 namespace {
-
-std::string ProgramFolder() {
-  char buffer[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return ".";
-  std::string path(buffer, static_cast<size_t>(n));
-  return path.substr(0, path.rfind('/'));
-}
 
 // Qt aborts the process when it finds no display; say so plainly instead.
 bool HaveDisplay() {
@@ -38,7 +29,8 @@ int RunWindows(int argc, char** argv, const std::string& commandLine) {
     std::fputs("duovex: no display to show a window on (DISPLAY is not set)\n", stderr);
     return 2;
   }
-  std::string library = ProgramFolder() + "/libduovex_windows.so";
+  // Beside the program itself: /proc/self/exe names the file a link such as bin/duovex points at.
+  std::string library = duovex::ProgramFolder() + "/libduovex_windows.so";
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {
     std::fprintf(stderr, "duovex: cannot load the window library: %s\n", dlerror());

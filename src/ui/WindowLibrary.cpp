@@ -33,7 +33,10 @@ int RunMainWindow() {
 
 extern "C" int DuovexRunWindows(int argc, char** argv, const char* commandLine) {
   QApplication app(argc, argv);
+  // The class of every window (WM_CLASS under X11, the app id under Wayland) is "duovex", the
+  // name of the desktop entry, which is how the desktop finds its icon and groups the windows.
   QApplication::setApplicationName("duovex");
+  QGuiApplication::setDesktopFileName("duovex");
   QApplication::setWindowIcon(duovex::ProgramIcon());
   duovex::RegisterWindowBindings();
   duovex::InstallQtPlatform();

@@ -1,5 +1,7 @@
 #include "ui/common/WindowSettings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 
@@ -31,6 +33,30 @@ void ApplyWindowPos(QWidget* window, const std::string& text) {
       window->resize(std::max(p.Width, 0), std::max(p.Height, 0));
       return;
   }
+}
+
+void PlaceAtFirstStart(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize size(area.width() * 2 / 3, area.height() * 2 / 3);
+  window->resize(size);
+  // The frame is not known before the window is shown; the client area is centred.
+  window->move(area.left() + (area.width() - size.width()) / 2,
+               area.top() + (area.height() - size.height()) / 2);
+}
+
+void KeepLightBackground(QWidget* widget) {
+  QPalette palette = widget->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, Qt::white);
+    palette.setColor(group, QPalette::AlternateBase, QColor(0xF0, 0xF0, 0xF0));
+    palette.setColor(group, QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    palette.setColor(group, QPalette::Text, group == QPalette::Disabled ? Qt::gray : Qt::black);
+    palette.setColor(group, QPalette::WindowText,
+                     group == QPalette::Disabled ? Qt::gray : Qt::black);
+  }
+  widget->setPalette(palette);
 }
 
 QColor ColorFromValue(int value) {

@@ -56,7 +56,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), PairOpener(OpenPair
   ComparisonTree.AttachList(&Items);
   ListBox->SetList(&Items);
   Platform().EnableMainWindow = [this](bool on) { setEnabled(on); };
-  ApplyWindowPos(this, TSettingsFile().ReadString(keys::DirectoryWindow, keys::WindowPosKey, ""));
+  std::string windowPos = TSettingsFile().ReadString(keys::DirectoryWindow, keys::WindowPosKey, "");
+  if (windowPos.empty())
+    PlaceAtFirstStart(this);
+  else
+    ApplyWindowPos(this, windowPos);
 }
 
 TMainForm::~TMainForm() {
@@ -106,6 +110,7 @@ void TMainForm::CreateLayout() {
 
   ListBox = new TCompareList(central);
   ListBox->setObjectName("ListBox");
+  KeepLightBackground(ListBox);
   ListBox->DrawItem = [this](QPainter& p, const QRect& r, int i, bool s) { DrawRow(p, r, i, s); };
   connect(ListBox, &TCompareList::Pressed, this, &TMainForm::ListPressed);
   connect(ListBox, &TCompareList::SelectionChanged, this, &TMainForm::ListClicked);
@@ -127,6 +132,8 @@ void TMainForm::CreateLayout() {
   LegendPanel->setLineWidth(1);
   LegendPanel->setAutoFillBackground(true);
   LegendPanel->setBackgroundRole(QPalette::Base);
+  KeepLightBackground(LegendPanel);
+  LegendPanel->setAutoFillBackground(true);
   LegendBox = new TPaintBox(LegendPanel);
   LegendBox->setObjectName("LegendBox");
   LegendBox->OnPaint = [this](QPainter& p) { PaintLegend(p); };
@@ -398,9 +405,9 @@ void TMainForm::PaintLegend(QPainter& painter) {
   int middle = LegendBox->height() / 2;
   int x = 10;
   for (const TLegendItem& item : LegendItems(ComparisonTree)) {
-    // Matching files in the window's text colour, not the list's.
-    QColor colour =
-        item.Look == hlPlain ? palette().color(QPalette::WindowText) : LookColor(item.Look, Style);
+    // Matching files in the legend's text colour, not the list's.
+    QColor colour = item.Look == hlPlain ? LegendBox->palette().color(QPalette::WindowText)
+                                         : LookColor(item.Look, Style);
     QString text = ToQString(item.Text);
     painter.fillRect(QRect(QPoint(x + 2, middle - 3), QPoint(x + 8, middle + 4)), colour);
     painter.setPen(colour);

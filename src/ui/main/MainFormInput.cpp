@@ -1,6 +1,7 @@
 // Mouse, keyboard and dropped files in the folder window.
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -149,8 +150,10 @@ void TMainForm::DropNames(const QStringList& dropped, const QPoint& globalPos) {
   QPoint inList = ListBox->viewport()->mapFromGlobal(globalPos);
   if (ListBox->viewport()->rect().contains(inList)) side = SideOfPoint(*ListBox, inList.x());
   SetActiveSide(side);
+  // A dropped file stands for the folder that holds it.
   std::vector<std::string> folders;
-  for (const QString& name : names) folders.push_back(FromQString(name));
+  for (const QString& name : names)
+    folders.push_back(FromQString(QFileInfo(name).isDir() ? name : QFileInfo(name).absolutePath()));
   TakeDroppedFolders(CurrentSession, side, folders);
   SetCaption();
   StartComparison();

@@ -108,7 +108,8 @@ void TMainForm::CreateMenus() {
     UpdateCommands();
   });
   FileMenu->addSeparator();
-  ExitItem = AddItem(FileMenu, "E&xit", "Exit program", [this] { close(); });
+  ExitItem = AddItem(
+      FileMenu, "E&xit", "Exit program", [this] { close(); }, QKeySequence("Ctrl+Q"));
   MenuFixedCount = static_cast<int>(FileMenu->actions().size());
 
   QMenu* edit = bar->addMenu("&Edit");
@@ -122,8 +123,9 @@ void TMainForm::CreateMenus() {
   AddItem(edit, "Adjust &Right Time Zone", "", [this] { TimeZoneClick(sdRight); });
 
   QMenu* search = bar->addMenu("&Search");
-  AddItem(
-      search, "&Find Filename", "", [this] { FindFilenameClick(); }, QKeySequence("Ctrl+F"));
+  AddItem(search, "&Find Filename", "", [this] {
+    FindFilenameClick();
+  })->setShortcuts({QKeySequence("Ctrl+F"), QKeySequence("F3")});
 
   QMenu* filter = bar->addMenu("&Display Filter");
   FilterGroup = new QActionGroup(this);

@@ -144,7 +144,7 @@ void TViewerForm::CreateActions() {
   CopyLeftAct = MakeAction(this, "CopyLeftBtn", "<-- Copy &Left");
   DeleteLeftAct = MakeAction(this, "DeleteLeftBtn", "Delete Left");
   DeleteRightAct = MakeAction(this, "DeleteRightBtn", "Delete Right");
-  UndoAct = MakeAction(this, "UndoBtn", "&Undo Edit");
+  UndoAct = MakeAction(this, "UndoBtn", "&Undo Edit", QKeySequence("Ctrl+Z"));
   LinkAct = MakeAction(this, "LinkItem", "Link");
   ClipboardAct = MakeAction(this, "ClipboardItem", "Copy to Clipboard", QKeySequence("Ctrl+C"));
   SaveAct = MakeAction(this, "SaveBtn", "&Save...", QKeySequence("Ctrl+S"));
@@ -173,7 +173,7 @@ void TViewerForm::CreateActions() {
   StatusbarAct = MakeAction(this, "StatusbarItem", "&Statusbar");
   StatusbarAct->setCheckable(true);
   StatusbarAct->setChecked(Options.ShowStatusbar);
-  CloseAct = MakeAction(this, "CloseBtn", "&Close");
+  CloseAct = MakeAction(this, "CloseBtn", "&Close", QKeySequence("Ctrl+W"));
   ConfigureToolbarAct = MakeAction(this, "ConfigureToolbarItem", "Configure T&oolbar...");
 
   connect(NextAct, &QAction::triggered, this, Guard([this] { NextDifference(); }));
@@ -263,6 +263,7 @@ void TViewerForm::CreateControls() {
   ListBox = new TViewerList(this, this);
   ListBox->setModel(Items);
   ListBox->setFont(ListFont);
+  KeepLightBackground(ListBox);
   QPalette listPalette = ListBox->palette();
   listPalette.setColor(QPalette::Text, FontColor);
   ListBox->setPalette(listPalette);

@@ -1,0 +1,24 @@
+# The Debian package: `cpack -G DEB` in the build tree (scripts/package.sh builds a Release tree
+# and runs it). The dependencies come from dpkg-shlibdeps over the installed program and library.
+set(CPACK_PACKAGE_NAME duovex)
+set(CPACK_PACKAGE_VENDOR "Duovex developers")
+set(CPACK_PACKAGE_CONTACT "Duovex developers <duovex@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compare two folder trees or two text files side by side")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Duovex compares two folder trees and two text files side by side and brings the sides into
+line: copy, synchronise, delete and rename between the sides, step through text differences,
+copy lines across, save either side, print or save reports. Headless modes compare files and
+write reports for scripts.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY duovex)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Windows on a Wayland desktop without going through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# The window library is found beside the program, not on the library path; dpkg-shlibdeps must
+# not look for it as a system library.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
+include(CPack)

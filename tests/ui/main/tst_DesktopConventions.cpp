@@ -1,0 +1,217 @@
+// What a desktop user expects of the windows: the standard keys, the first-start size, files
+// dropped from a file manager on either pane, and lists legible under light and dark palettes.
+// With DUOVEX_SCREENSHOT_DIR set, the palette test saves the folder window under each palette.
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPalette>
+#include <QScreen>
+#include <QUrl>
+#include <QtTest>
+
+#include "core/CommonServices.h"
+#include "core/Globals.h"
+#include "platform/SettingsFile.h"
+#include "support/WindowTest.h"
+#include "ui/common/ProgramIcon.h"
+#include "ui/main/CompareList.h"
+#include "ui/main/FindFilename.h"
+#include "ui/main/MainForm.h"
+#include "ui/main/MainFormFixture.h"
+#include "ui/main/PaintBox.h"
+#include "ui/viewer/ViewerControls.h"
+#include "ui/viewer/ViewerTestSupport.h"
+
+using namespace duovex;
+
+namespace {
+
+const int64_t Early = 1262347200;  // 2010-01-01 12:00 UTC
+const int64_t Late = Early + 86400;
+
+QPalette DarkPalette() {
+  QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+  dark.setColor(QPalette::AlternateBase, QColor(0x2A, 0x2A, 0x2A));
+  dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+  dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+  dark.setColor(QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+  dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+  dark.setColor(QPalette::HighlightedText, Qt::black);
+  return dark;
+}
+
+// The share of a rectangle's pixels that are much darker than its lightest one: the text drawn.
+double DarkShare(const QImage& image, const QRect& rect) {
+  int dark = 0, all = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x, ++all)
+      if (qGray(image.pixel(x, y)) < 128) ++dark;
+  return all ? double(dark) / all : 0;
+}
+
+}  // namespace
+
+class DesktopConventionsTest : public QObject, public test::MainFormFixture {
+  Q_OBJECT
+
+  const QPalette StartPalette = QApplication::palette();
+
+  void OpenActive() {
+    Open(Left->Root(), Right->Root());
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+  }
+
+ private slots:
+  void init() {
+    SetUpHome();
+    CurrentSession.Filters.Add("*.*");
+    SessionList.Add("<untitled>=././*.*");
+    SetUpTrees({{"same.txt", "same", Early}, {"newer.txt", "old", Early}},
+               {{"same.txt", "same", Early}, {"newer.txt", "newer", Late}});
+  }
+  void cleanup() {
+    Form.reset();
+    QApplication::setPalette(StartPalette);
+    ResetWindowTestState();
+  }
+
+  void folderWindowKeys() {
+    OpenActive();
+    for (const char* key : {"Ctrl+F", "F3"}) {
+      Form->FindFilename->hide();
+      QTest::keySequence(Form->ListBox, QKeySequence(key));
+      QVERIFY2(Form->FindFilename->isVisible(), key);
+    }
+    Form->FindFilename->hide();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keySequence(Form->ListBox, QKeySequence("Ctrl+Q"));
+    QTRY_VERIFY(!Form->isVisible());
+  }
+
+  void viewerKeys() {
+    test::ViewerFixture viewer;
+    TViewerForm& form = viewer.OpenTexts(test::Numbered(10), "line 1\nline 2\nchanged\n");
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const int item = viewer.ItemOfLine(1, 3);
+    viewer.Select({item});
+    form.CopyRightAct->trigger();
+    QVERIFY(form.Document.Comparison.RowMark(form.ItemRow(item)) != 0);
+    viewer.Select({item});  // the edit of the selected lines is undone
+    QTest::keySequence(&form, QKeySequence("Ctrl+Z"));
+    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), 0);
+    QTest::keySequence(&form, QKeySequence("Ctrl+W"));
+    QTRY_VERIFY(!form.isVisible());
+  }
+
+  // The windows show the icon the desktop entry names: the icon theme's PNGs, every size.
+  void windowsShowTheInstalledIcon() {
+    const QIcon icon = ProgramIcon();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+      const QImage installed(
+          QString(DUOVEX_TEST_DATA "/../../share/icons/duovex-%1.png").arg(size));
+      QVERIFY(!installed.isNull());
+      QCOMPARE(
+          icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+          installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+  }
+
+  // A first start (nothing stored) takes two thirds of the screen, centred; a stored position
+  // is used as it is.
+  void firstStartGeometry() {
+    Open(Left->Root(), Right->Root());
+    const QRect area = Form->screen()->availableGeometry();
+    QVERIFY(std::abs(Form->width() - area.width() * 2 / 3) <= 2);
+    QVERIFY(std::abs(Form->height() - area.height() * 2 / 3) <= 2);
+    QVERIFY((Form->geometry().center() - area.center()).manhattanLength() <= 4);
+    Form.reset();
+
+    TSettingsFile().WriteString("Directory Window", "WindowPos",
+                                WindowPosText(TWindowPlacement{false, 30, 40, 500, 350}));
+    Open(Left->Root(), Right->Root());
+    QCOMPARE(Form->size(), QSize(500, 350));
+    QCOMPARE(Form->pos(), QPoint(30, 40));
+  }
+
+  // A folder dropped on a half of the list or on a header becomes that side's base folder; a
+  // dropped file stands for its folder.
+  void dropsOnEachPane() {
+    Open(Left->Root(), Right->Root());
+    test::TempTree other({{"o.txt", "o", Early}});
+    const QString o = QString::fromStdString(other.Root());
+    auto drop = [&](const QString& path, QPoint at) {
+      QMimeData mime;
+      mime.setData("text/uri-list", QUrl::fromLocalFile(path).toEncoded() + "\r\n");
+      QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(Form.get(), &enter);
+      QVERIFY(enter.isAccepted());
+      QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(Form.get(), &event);
+    };
+    QWidget* list = Form->ListBox->viewport();
+    auto inList = [&](int x) { return list->mapTo(Form.get(), QPoint(x, list->height() / 2)); };
+
+    drop(o, inList(list->width() / 4));
+    QCOMPARE(CurrentSession.LeftBaseFolder, other.Root());
+    QCOMPARE(CurrentSession.RightBaseFolder, Right->Root());
+    QCOMPARE(Form->ActiveSide, sdLeft);
+
+    drop(o + "/o.txt", inList(list->width() * 3 / 4));
+    QCOMPARE(CurrentSession.RightBaseFolder, other.Root());
+    QCOMPARE(Form->ActiveSide, sdRight);
+    QVERIFY(IndexOf("o.txt") >= 0);
+
+    QWidget* header = Form->Header[sdLeft];
+    drop(QString::fromStdString(Left->Root()), header->mapTo(Form.get(), header->rect().center()));
+    QCOMPARE(CurrentSession.LeftBaseFolder, Left->Root());
+    QCOMPARE(Form->ActiveSide, sdLeft);
+  }
+
+  // The list and the legend keep their light background and black text under a dark palette,
+  // so the designed colours stay legible; the rest of the window follows the palette.
+  void listsLegibleUnderLightAndDarkPalettes_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+  }
+  void listsLegibleUnderLightAndDarkPalettes() {
+    QFETCH(bool, dark);
+    if (dark) QApplication::setPalette(DarkPalette());
+    Open(Left->Root(), Right->Root());
+    Form->resize(640, 360);
+    QTest::qWait(50);
+    const QPalette list = Form->ListBox->viewport()->palette();
+    QCOMPARE(list.color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(list.color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(Form->LegendBox->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    // The matching row's text: dark pixels on the white row.
+    const QImage image = Form->ListBox->viewport()->grab().toImage();
+    QRect row = Form->ListBox->ItemRect(IndexOf("same.txt"));
+    row.setRight(image.width() / 2 - 4);
+    QVERIFY(DarkShare(image, row) > 0.02);
+    QCOMPARE(image.pixelColor(image.width() / 2 - 8, row.top() + 1), QColor(Qt::white));
+
+    // The viewer's text the same way.
+    test::ViewerFixture viewer;
+    TViewerForm& form = viewer.OpenTexts(test::Numbered(10), "line 1\nline 2\nchanged\n");
+    QCOMPARE(form.ListBox->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(form.ListBox->palette().color(QPalette::Text), QColor(Qt::black));
+
+    const QString folder = QString::fromLocal8Bit(qgetenv("DUOVEX_SCREENSHOT_DIR"));
+    if (!folder.isEmpty()) {
+      const char* look = dark ? "dark" : "light";
+      Form->grab().save(QString("%1/folder-window-%2.png").arg(folder, look));
+      form.grab().save(QString("%1/viewer-%2.png").arg(folder, look));
+    }
+  }
+};
+
+DUOVEX_QTEST_MAIN(DesktopConventionsTest)
+#include "tst_DesktopConventions.moc"
