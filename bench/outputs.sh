@@ -47,13 +47,14 @@ for d in range(20):
 PY
 fi
 # The built-in rules sets, written on the first run, and two sets of our own, alone in their homes.
+rm -rf "$work/home" "$work/home-contents" "$work/home-text"
 mkdir -p "$work/home" "$work/home-contents" "$work/home-text"
 printf '[Rules]\nContents=f430;t8;s1F40A00;mE\n' >"$work/home-contents/DUOVEX16.INI"
 printf '[Rules]\nText=f4E0;t8;s1F40A00;mE\n' >"$work/home-text/DUOVEX16.INI"
 
 mkdir -p "$out"
 export TZ=UTC
-# run NAME ARGS...: the output and the exit status of one run. The time a folder report was made
+# run NAME ARGS...: the output and the exit status of one run. The time a report was made
 # (its second line) is left out.
 run() {
   local name=$1
@@ -61,7 +62,7 @@ run() {
   local status=0
   DUOVEX_HOME=${home:-$work/home} "$exe" "$@" >"$out/$name" 2>"$out/$name.err" || status=$?
   echo "exit $status" >>"$out/$name.err"
-  case $name in report-*) sed -i '2s/.*/(time of the report)/' "$out/$name" ;; esac
+  case $name in report-* | diff-*) sed -i '2s/.*/(time of the report)/' "$out/$name" ;; esac
 }
 
 p=$work/pairs
