@@ -10,6 +10,7 @@
 // keep matching.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "text/LineCompare.h"
@@ -60,9 +61,19 @@ class TTextComparison {
   // -1 when cancelled, stopped at RowLimit (TooManyLines) or when either row lacks that line (the
   // rows then stay as they are).
   int LinkLines(int a, int b);
-  // Writes side 1 (left) or 2 (right) as edited through the marks, each line ended by the side's
-  // first-detected terminator. 0, or -1 when the stream took fewer bytes than were written.
+  // Writes side 1 (left) or 2 (right) as edited through the marks. A line of the side's own is
+  // written as the bytes it was read from, terminator included; a line copied in is the other
+  // side's bytes with the terminator of the line it replaces, or where it replaces none, that of
+  // the nearest line above (at the top, the side's). 0, or -1 when the stream took fewer bytes
+  // than were written.
   int SaveSide(int side, TStream& stream);
+  // Where line n of side 1 or 2 lies in its stream: [Start, ContentEnd) its text, [ContentEnd,
+  // End) its terminator (none for a piece of a longer line or an unended last line).
+  struct TLineBytes {
+    int64_t Start = 0, ContentEnd = 0, End = 0;
+    bool Last = false;  // the side's last line
+  };
+  TLineBytes LineBytes(int side, int n);
 
   // Rows; texts are null and line numbers 0 where a row has no line on that side.
   int RowCount() const { return Rows.Count; }

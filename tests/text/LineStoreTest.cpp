@@ -61,17 +61,21 @@ TEST(LineStore, SplitsByTheSidesTerminator) {
       {"LF file", "a\nb\n\nc\n", false, {"a", "b", "", "c"}},
       {"lone CRs", "a\rb\r\rc\r", false, {"a", "b", "", "c"}},
       {"lone CRs, flexible, final CR ends the last line", "a\rb\r", true, {"a", "b"}},
-      {"Ctrl-Z ends the text",
+      // 0x1A is an ordinary byte: the text goes on to the end of the stream.
+      {"Ctrl-Z is text",
        "a\r\nb\x1A"
        "c\r\nd\r\n",
        false,
-       {"a", "b"}},
-      {"Ctrl-Z right after a break", "a\r\n\x1Azz", false, {"a"}},
+       {"a",
+        "b\x1A"
+        "c",
+        "d"}},
       {"Ctrl-Z first",
        "\x1A"
        "abc",
        false,
-       {}},
+       {"\x1A"
+        "abc"}},
       {"NUL reads back as the terminator character",
        std::string("a\0b\nc", 5),
        false,
@@ -92,13 +96,12 @@ TEST(LineStore, DetectsTheFirstTerminator) {
   struct {
     std::string Bytes;
     char Term1, Term2;
-  } cases[] = {{"x\r\ny\n", 13, 10},
-               {"x\ny\r\n", 10, 0},
-               {"x\n\ry", 10, 13},
-               {"x\ry", 13, 0},
-               {"xy", 13, 10}};
+  } cases[] = {{"x\r\ny\n", 13, 10}, {"x\ny\r\n", 10, 0}, {"x\n\ry", 10, 13},
+               {"x\ry", 13, 0},      {"xy", 10, 0},       {std::string(100, 'x') + "\r\n", 13, 10}};
   for (auto& c : cases) {
     Side side(c.Bytes);
+    side.Cache.ChunkSize = 64;  // the first terminator lies beyond the first chunk
+    side.Cache.Attach(&side.Stream);
     side.Lines.LineCount();
     EXPECT_EQ(side.Cache.DetectedTerm1, c.Term1) << c.Bytes;
     EXPECT_EQ(side.Cache.DetectedTerm2, c.Term2) << c.Bytes;
@@ -128,7 +131,7 @@ TEST(LineStore, LineLongerThanAChunkBecomesSeveralLines) {
 
 TEST(LineStore, PairSplitAcrossChunksIsOneTerminator) {
   // The CR of a CR LF falls on the last byte of the first chunk.
-  std::string first(TStreamCache::ChunkSize - 1, 'a');
+  std::string first(TStreamCache::DefaultChunkSize - 1, 'a');
   first[10] = '\r';
   first[11] = '\n';
   Side side(first + "\r\nb\r\n");
@@ -187,7 +190,7 @@ TEST(LineStore, ChunkErrors) {
   {
     Side side(text);
     side.Lines.LineCount();
-    side.Stream.Data[5] = '\x1A';  // the first chunk now ends early
+    side.Stream.Data[65129] = 'x';  // the LF of the first chunk's last CR LF is gone
     EXPECT_EQ(ErrorText([&] { side.Cache.LinePtr(0); }), "Chunk error 2");
   }
   {
