@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -47,6 +48,7 @@ void TStreamCache::Attach(TStream* stream) {
   LastPos = -1;
   PieceOpen = false;
   TermFound = false;
+  Truncated = false;
   DetectedTerm1 = Term1 = LF;
   DetectedTerm2 = Term2 = 0;
   AtEnd = stream == nullptr;
@@ -258,6 +260,11 @@ int32_t TStreamCache::ReadNextLine() {
   if (!Stream) return -1;
   while (Frames.empty() || ReadPos > Frames.back().FirstPos + Frames.back().PosCount - 1) {
     if (AtEnd) return -1;
+    if (!Frames.empty() && Frames.back().FirstPos + Frames.back().PosCount >
+                               std::numeric_limits<int32_t>::max() - BufferCapacity) {
+      Truncated = AtEnd = true;
+      return -1;
+    }
     LoadNextChunk();
   }
   int32_t result = ReadPos;

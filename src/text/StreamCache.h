@@ -69,6 +69,8 @@ class TStreamCache {
   int32_t BufferCapacity = 0;
   bool PieceOpen = false;  // the newest chunk ended in a piece of a longer line
   bool TermFound = false;  // the stream holds a CR or LF
+  // The text goes on past the last position a line can have; the cache reads no further.
+  bool Truncated = false;
   // The side's terminator: the first CR, LF, CR LF or LF CR of the whole stream; LF when it has
   // none.
   char DetectedTerm1 = 10, DetectedTerm2 = 0;

@@ -122,10 +122,11 @@ int TTextComparison::Synchronize() {
   RightCount = RightLines.LineCount();
   ProgressCounter = 0;
   Cancel = false;
-  TooManyLines = false;
+  Complete = false;
   PrepareKeys();
   SyncRange(0, LeftCount - 1, 0, RightCount - 1, InitialRequirement(), false);
-  return Cancel ? -1 : 0;
+  Complete = !Cancel && !LeftLines.Truncated() && !RightLines.Truncated();
+  return Complete ? 0 : -1;
 }
 
 void TTextComparison::ReportProgress() {
@@ -151,20 +152,14 @@ void TTextComparison::AddComparedRow(int left, int right) {
 
 void TTextComparison::AddRow(int left, int right, TSyncKind kind, int leftLength, int rightLength) {
   TSyncRow row;
-  row.Left = static_cast<int16_t>(left);
-  row.Right = static_cast<int16_t>(right);
+  row.Left = left;
+  row.Right = right;
   row.Kind = NoCompare ? skMatch : kind;
   if (left >= 0)
     MaxLineLength = std::max(MaxLineLength, leftLength >= 0 ? leftLength : LeftAt(left).Length);
   if (right >= 0)
     MaxLineLength = std::max(MaxLineLength, rightLength >= 0 ? rightLength : RightAt(right).Length);
-  if (Rows.Count >= std::min(RowLimit, TLineControl::MaxRows)) {
-    // The alignment stops as if cancelled; a cancel before it is not the limit.
-    if (!Cancel) TooManyLines = true;
-    Cancel = true;
-  } else {
-    Rows.Add(row);
-  }
+  Rows.Add(row);
   if (left >= 0) LastLeft = left;
   if (right >= 0) LastRight = right;
   ProgressStep();
@@ -328,11 +323,12 @@ int TTextComparison::LinkLines(int a, int b) {
   Rows.Truncate(kept - 1);
   ProgressCounter = 0;
   Cancel = false;
-  TooManyLines = false;
+  Complete = false;
   PrepareKeys();
   SyncRange(left, LeftCount - 1, right, RightCount - 1, InitialRequirement(),
             left > 0 || right > 0);
-  return Cancel ? -1 : 0;
+  Complete = !Cancel && !LeftLines.Truncated() && !RightLines.Truncated();
+  return Complete ? 0 : -1;
 }
 
 TTextComparison::TLineBytes TTextComparison::LineBytes(int side, int n) {

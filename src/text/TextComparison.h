@@ -54,12 +54,12 @@ class TTextComparison {
   TStream* LeftStream() const { return LeftCache.Stream; }
   TStream* RightStream() const { return RightCache.Stream; }
 
-  // Aligns the whole texts. 0, or -1 when cancelled or stopped at RowLimit (TooManyLines then
-  // tells the caller, which shows "Too many lines!").
+  // Aligns the whole texts. 0, or -1 when cancelled or when a side's text goes on past what its
+  // cache can address (Complete is then false).
   int Synchronize();
   // Realigns so that the left line of row a and the right line of row b stand in one row. 0, or
-  // -1 when cancelled, stopped at RowLimit (TooManyLines) or when either row lacks that line (the
-  // rows then stay as they are).
+  // -1 when cancelled, when a side was cut short or when either row lacks that line (the rows then
+  // stay as they are).
   int LinkLines(int a, int b);
   // Writes side 1 (left) or 2 (right) as edited through the marks. A line of the side's own is
   // written as the bytes it was read from, terminator included; a line copied in is the other
@@ -92,9 +92,9 @@ class TTextComparison {
   TStreamCache LeftCache, RightCache;
   TLineHandles LeftLines, RightLines;
   TLineControl Rows;
-  int RowLimit = 32500;
-  // The last Synchronize or LinkLines stopped because the rows reached RowLimit.
-  bool TooManyLines = false;
+  // The last Synchronize or LinkLines placed every line of both sides: it was not cancelled and
+  // neither side was cut short. An incomplete alignment is never a match.
+  bool Complete = false;
   int MaxLineLength = 0;
   bool NoCompare = true;
   TRulesObject Rules;

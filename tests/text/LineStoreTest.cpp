@@ -201,25 +201,20 @@ TEST(LineStore, ChunkErrors) {
   }
 }
 
-TEST(LineStore, LongSideStopsAtTheLastLineNumber) {
+// Line numbers are 32-bit: a side has every line of its text.
+TEST(LineStore, LongSideHasEveryLine) {
   std::string text;
-  for (int i = 0; i < 33000; ++i) text += "l\n";
+  for (int i = 0; i < 40000; ++i) text += std::to_string(i) + "\n";
   Side side(text);
-  EXPECT_EQ(side.Lines.LineCount(), TLineHandles::MaxLines);
-  EXPECT_TRUE(side.Lines.Truncated());
-  EXPECT_EQ(side.Lines.Handle(32767), -1);
-  EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(32766))), "l");
-
-  std::string exact;
-  for (int i = 0; i < TLineHandles::MaxLines; ++i) exact += "l\n";
-  Side full(exact);
-  EXPECT_EQ(full.Lines.LineCount(), TLineHandles::MaxLines);
-  EXPECT_FALSE(full.Lines.Truncated());
+  EXPECT_EQ(side.Lines.LineCount(), 40000);
+  EXPECT_FALSE(side.Lines.Truncated());
+  EXPECT_EQ(side.Lines.Handle(40000), -1);
+  EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(39999))), "39999");
 }
 
 TEST(LineControl, RowsAcrossBlocksAndBounds) {
   TLineControl rows;
-  for (int i = 0; i < 9000; ++i) EXPECT_EQ(rows.Add({static_cast<int16_t>(i), -1, 3, 0}), i);
+  for (int i = 0; i < 9000; ++i) EXPECT_EQ(rows.Add({i, -1, 3, 0}), i);
   EXPECT_EQ(rows.Get(8500).Left, 8500);
   rows.Put(8191, {1, 2, 0, 1});
   EXPECT_EQ(rows.Get(8191).Mark, 1);
