@@ -96,8 +96,15 @@ TEST(LineStore, DetectsTheFirstTerminator) {
   struct {
     std::string Bytes;
     char Term1, Term2;
-  } cases[] = {{"x\r\ny\n", 13, 10}, {"x\ny\r\n", 10, 0}, {"x\n\ry", 10, 13},
-               {"x\ry", 13, 0},      {"xy", 10, 0},       {std::string(100, 'x') + "\r\n", 13, 10}};
+  } cases[] = {
+      {"x\r\ny\n", 13, 10},
+      {"x\ny\r\n", 10, 0},
+      {"x\n\ry", 10, 13},
+      {"x\ry", 13, 0},
+      {"xy", 10, 0},  // none found: LF
+      {std::string(100, 'x') + "\r\n", 13, 10},
+      {std::string(63, 'x') + "\r\ny", 13, 10},  // the pair straddles the chunk edge
+  };
   for (auto& c : cases) {
     Side side(c.Bytes);
     side.Cache.ChunkSize = 64;  // the first terminator lies beyond the first chunk
