@@ -105,6 +105,20 @@ class ViewerSaveTest : public QObject {
     QCOMPARE(f->Read(f->Path("README")), Numbered(4));
   }
 
+  // Two files that differ in one line are the same after copying that line across and saving,
+  // whatever else they hold.
+  void copyingTheOnlyDifferenceMakesTheFilesEqual() {
+    QByteArray body = QByteArray("n\0l\n", 4) + QByteArray(70000, 'x') + "\n" +
+                      QByteArray(65527, 'y') + "\nq\r\nz\x1A" + "w\n";
+    for (int i = 0; i < 33000; ++i) body += "l" + QByteArray::number(i) + "\n";
+    body += "end";
+    TViewerForm& form = f->OpenTexts("old\n" + body, "new\n" + body);
+    Mark(1, 1, rmCopyRight);
+    f->Script.Answer(mrYes);
+    form.Save(false);
+    QCOMPARE(f->Read(f->Path("right.txt")), "old\n" + body);
+  }
+
   // Saving through a symbolic link: the backup holds the old text, the target the new one, and
   // the link stays a link.
   void savingThroughALinkKeepsTheOldTextInTheBackup() {
