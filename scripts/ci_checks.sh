@@ -37,7 +37,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for target in settings_reader:corpus/settings session_string:corpus/session szdd_decoder: \
   rules_parsers:corpus/rules line_store_sync:text/corpus/line_store_sync \
-  compare_lines:text/corpus/compare_lines form_converter:text/corpus/form_converter; do
+  compare_lines:text/corpus/compare_lines form_converter:text/corpus/form_converter \
+  text_save:text/corpus/text_save; do
   name=${target%%:*}
   seeds=${target#*:}
   # New inputs go to a scratch folder; the seeds are only read.

@@ -74,7 +74,6 @@ int RunDiffMode(const THeadlessOptions& options) {
   std::vector<std::string> lines;
   try {
     result = comparison.Synchronize();
-    if (comparison.TooManyLines) MessageDlg("Too many lines!", mkWarning, mbOK);
     lines = DifferencesReportText(comparison, left.FileName, right.FileName,
                                   ReportOptions(options, comparison.Rules),
                                   DateTimeText(LocalFields(std::time(nullptr))));

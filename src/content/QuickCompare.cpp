@@ -14,7 +14,7 @@ namespace {
 // does not depend on the block size.
 constexpr size_t BlockSize = ContentBlockSize;
 constexpr size_t ScanWindow = 16384;
-constexpr char CR = 13, LF = 10, CtrlZ = 26;
+constexpr char CR = 13, LF = 10;
 
 struct TReadFailure {
   int Side;
@@ -87,7 +87,6 @@ class TTextScanner {
         R.ReadBlock();
       if (R.Position >= R.Count) R.AtEnd = true;
     }
-    if (!R.AtEnd && R.Buffer[R.Position] == CtrlZ) R.AtEnd = true;
     return R.AtEnd ? 0 : R.Buffer[R.Position];
   }
 

@@ -1,6 +1,7 @@
 #include "text/LineHandles.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/Error.h"
 
@@ -10,25 +11,18 @@ void TLineHandles::Clear() {
   Blocks.clear();
   Count = 0;
   AtEnd = false;
-  Overflow = false;
 }
 
 int32_t TLineHandles::ReadUpTo(int n) {
   while (n >= Count && !AtEnd) {
-    if (Count >= MaxLines) {
-      // Stop at the last number that fits; note whether the text had more.
-      AtEnd = true;
-      Overflow = Cache->ReadNextLine() != -1;
-      break;
-    }
     size_t block = static_cast<size_t>(Count / BlockSize);
     if (block >= Blocks.size()) Blocks.emplace_back(new int32_t[BlockSize]);
     const int slot = Count % BlockSize;
     // No further than line n: lines are read only as far as asked for.
-    const int want = static_cast<int>(std::min<int64_t>(
-        {static_cast<int64_t>(n) - Count + 1, BlockSize - slot, MaxLines - Count}));
+    const int want =
+        static_cast<int>(std::min<int64_t>(static_cast<int64_t>(n) - Count + 1, BlockSize - slot));
     const int got = Cache->ReadLines(&Blocks[block][slot], want);
-    Count = static_cast<int16_t>(Count + got);
+    Count += got;
     if (got < want) {
       AtEnd = true;
       break;
@@ -39,7 +33,7 @@ int32_t TLineHandles::ReadUpTo(int n) {
 }
 
 int TLineHandles::LineCount() {
-  Handle(MaxLines);
+  Handle(INT_MAX - 1);
   return Count;
 }
 
@@ -55,7 +49,6 @@ TSyncRow& TLineControl::Slot(int index) {
 }
 
 int TLineControl::Add(const TSyncRow& row) {
-  if (Count >= MaxRows) throw EDuovexError("Line out of bounds");
   Slot(Count) = row;
   return Count++;
 }
@@ -70,7 +63,7 @@ void TLineControl::Put(int index, const TSyncRow& row) {
 }
 
 void TLineControl::Truncate(int last) {
-  if (last + 1 < Count) Count = static_cast<int16_t>(last < -1 ? 0 : last + 1);
+  if (last + 1 < Count) Count = last < -1 ? 0 : last + 1;
 }
 
 }  // namespace duovex

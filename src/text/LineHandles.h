@@ -1,7 +1,6 @@
 #pragma once
 // Line number to position for one side, read lazily through the side's cache in blocks of 8192
-// positions. Line numbers are 16-bit: a side holds at most MaxLines lines, and a longer text is
-// read no further than that.
+// positions. Line numbers are 32-bit: a side holds as many lines as memory allows.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,7 +12,6 @@ namespace duovex {
 class TLineHandles {
  public:
   static constexpr int BlockSize = 8192;
-  static constexpr int MaxLines = 32767;
 
   explicit TLineHandles(TStreamCache* cache) : Cache(cache) {}
   void Clear();
@@ -22,21 +20,17 @@ class TLineHandles {
     if (n >= 0 && n < Count) return Stored(n);
     return ReadUpTo(n);
   }
-  // Handle(n) with its two highest bits cleared; -1 stays -1.
-  int32_t Position(int n) {
-    int32_t h = Handle(n);
-    return h == -1 ? -1 : (h & 0x3FFFFFFF);
-  }
+  int32_t Position(int n) { return Handle(n); }
   // Position(n) of a line already read, else -1; reads nothing.
-  int32_t KnownPosition(int n) const { return n >= 0 && n < Count ? (Stored(n) & 0x3FFFFFFF) : -1; }
-  // Reads every line the side can number and returns Count.
+  int32_t KnownPosition(int n) const { return n >= 0 && n < Count ? Stored(n) : -1; }
+  // Reads every line of the side and returns Count.
   int LineCount();
-  // True when the text goes on past the last line that can be numbered.
-  bool Truncated() const { return Overflow; }
+  // True when the text goes on past the last position the cache can address.
+  bool Truncated() const { return Cache->Truncated; }
 
   TStreamCache* Cache;
   std::vector<std::unique_ptr<int32_t[]>> Blocks;
-  int16_t Count = 0;
+  int32_t Count = 0;
   bool AtEnd = false;
 
  private:
@@ -45,13 +39,11 @@ class TLineHandles {
     return Blocks[i / BlockSize][i % BlockSize];
   }
   int32_t ReadUpTo(int n);
-
-  bool Overflow = false;
 };
 
 struct TSyncRow {
-  int16_t Left = -1;
-  int16_t Right = -1;
+  int32_t Left = -1;
+  int32_t Right = -1;
   uint8_t Kind = 0;
   uint8_t Mark = 0;
 };
@@ -61,10 +53,9 @@ struct TSyncRow {
 class TLineControl {
  public:
   static constexpr int BlockSize = 8192;
-  static constexpr int MaxRows = 32767;
 
   void Clear();
-  // Appends row; returns its index. Raises "Line out of bounds" past MaxRows.
+  // Appends row; returns its index.
   int Add(const TSyncRow& row);
   TSyncRow Get(int index) const {
     if (index < 0 || index > Count - 1) OutOfBounds();
@@ -76,7 +67,7 @@ class TLineControl {
   void Truncate(int last);
 
   std::vector<std::unique_ptr<TSyncRow[]>> Blocks;
-  int16_t Count = 0;
+  int32_t Count = 0;
 
  private:
   [[noreturn]] static void OutOfBounds();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -12,7 +13,7 @@ namespace duovex {
 
 namespace {
 
-constexpr char CR = 13, LF = 10, CtrlZ = 26;
+constexpr char CR = 13, LF = 10;
 
 // Index of the first NUL in b[i..end], or end + 1.
 int32_t FindNul(const char* b, int32_t i, int32_t end) {
@@ -31,7 +32,7 @@ int32_t FindNul(const char* b, int32_t i, int32_t end) {
 
 }  // namespace
 
-TStreamCache::TStreamCache() : Buffer(new char[BufferSize]()) {}
+TStreamCache::TStreamCache() = default;
 
 bool TStreamCache::Flexible() const {
   return Rules && Rules->GetFlexibleTermination();
@@ -45,26 +46,70 @@ void TStreamCache::Attach(TStream* stream) {
   ReadPos = 0;
   FirstPos = 0;
   LastPos = -1;
-  DetectedTerm1 = Term1 = CR;
-  DetectedTerm2 = Term2 = LF;
+  PieceOpen = false;
+  TermFound = false;
+  Truncated = false;
+  DetectedTerm1 = Term1 = LF;
+  DetectedTerm2 = Term2 = 0;
   AtEnd = stream == nullptr;
+  ChunkSize = std::max(ChunkSize, MinChunkSize);
+  if (BufferCapacity != ChunkSize + 1) {
+    // One byte more than a chunk: room for the NUL of an unended line.
+    BufferCapacity = ChunkSize + 1;
+    Buffer = std::make_unique<char[]>(static_cast<size_t>(BufferCapacity));
+    SpareBuffer.reset();
+  }
+  if (stream) DetectTerminator();
 }
 
-// The first CR or LF of the first chunk decides the side's terminator: CR, CR LF, LF or LF CR.
-void TStreamCache::DetectTerminator(int32_t count) {
-  const char* b = Buffer.get();
-  for (int32_t i = 0; i < count; ++i) {
-    if (b[i] != CR && b[i] != LF) continue;
-    DetectedTerm1 = b[i];
-    char pair = b[i] == CR ? LF : CR;
-    DetectedTerm2 = (i + 1 < count && b[i + 1] == pair) ? pair : 0;
+// The first CR or LF of the stream decides the side's terminator: CR, CR LF, LF or LF CR.
+void TStreamCache::DetectTerminator() {
+  auto decide = [&](char first, int next) {
+    TermFound = true;
+    DetectedTerm1 = first;
+    const char pair = first == CR ? LF : CR;
+    DetectedTerm2 = next == static_cast<unsigned char>(pair) ? pair : 0;
+  };
+  if (auto* memory = dynamic_cast<TMemoryStream*>(Stream)) {
+    const std::string& d = memory->Data;
+    const size_t at = d.find_first_of("\r\n");
+    if (at != std::string::npos)
+      decide(d[at], at + 1 < d.size() ? static_cast<unsigned char>(d[at + 1]) : -1);
     return;
   }
+  std::vector<char> block(65536);
+  for (int64_t offset = 0;; offset += static_cast<int64_t>(block.size())) {
+    Stream->Seek(offset);
+    const int64_t got = Stream->Read(block.data(), static_cast<int64_t>(block.size()));
+    if (got <= 0) return;
+    for (int64_t i = 0; i < got; ++i) {
+      if (block[size_t(i)] != CR && block[size_t(i)] != LF) continue;
+      int next = -1;
+      if (i + 1 < got) {
+        next = static_cast<unsigned char>(block[size_t(i + 1)]);
+      } else {
+        char after;
+        Stream->Seek(offset + got);
+        if (Stream->Read(&after, 1) == 1) next = static_cast<unsigned char>(after);
+      }
+      decide(block[size_t(i)], next);
+      return;
+    }
+    if (got < static_cast<int64_t>(block.size())) return;
+  }
+}
+
+int64_t TStreamCache::FileOffset(int32_t position) const {
+  auto it = std::upper_bound(Frames.begin(), Frames.end(), position,
+                             [](int32_t p, const TChunkFrame& f) { return p < f.FirstPos; });
+  if (it == Frames.begin()) return 0;
+  --it;
+  return it->FileOffset + (position - it->FirstPos);
 }
 
 void TStreamCache::LoadNextChunk() {
   if (CurrentIndex != -1) {
-    if (!SpareBuffer) SpareBuffer = std::make_unique<char[]>(BufferSize);
+    if (!SpareBuffer) SpareBuffer = std::make_unique<char[]>(static_cast<size_t>(BufferCapacity));
     PreviousIndex = CurrentIndex;
     std::swap(Buffer, SpareBuffer);
   }
@@ -74,42 +119,53 @@ void TStreamCache::LoadNextChunk() {
   int64_t got = Stream->Read(Buffer.get(), ChunkSize);
   frame.ByteCount = static_cast<int32_t>(std::clamp<int64_t>(got, 0, ChunkSize));
   AtEnd = frame.ByteCount < ChunkSize;
-  if (Frames.empty()) DetectTerminator(frame.ByteCount);
-  if (Flexible()) {
+  if (Flexible() || !TermFound) {
+    // Without a terminator nothing breaks; a NUL still reads back as CR.
     Term1 = CR;
     Term2 = LF;
   } else {
     Term1 = DetectedTerm1;
     Term2 = DetectedTerm2;
   }
-  SplitLines(frame);
+  const bool afterPiece = PieceOpen;
+  PieceOpen = SplitLines(frame);
   TotalRead += frame.ByteCount;
   if (!Frames.empty()) frame.FirstPos = Frames.back().FirstPos + Frames.back().PosCount;
   Frames.push_back(frame);
   CurrentIndex = static_cast<int32_t>(Frames.size()) - 1;
   FirstPos = frame.FirstPos;
   LastPos = frame.FirstPos + frame.PosCount - 1;
+  // A terminator at the start of the chunk ends the piece the chunk before ended with; it is
+  // no line of its own.
+  if (afterPiece && frame.PosCount > 0 && Buffer[0] == 0) {
+    ReadPos = FirstPos + 1;
+    if (frame.PosCount > 1 && Term2 != 0 && Buffer[1] == Term2) ++ReadPos;
+  }
 }
 
 // Splits Buffer[0..ByteCount) into lines in place. A Term1 that is the last byte of a full chunk
 // is kept for the next chunk when the terminator has two characters, so that a pair split across
-// chunks is still one terminator; at the end of the text it ends its line like any other. The
-// decision depends on ByteCount alone, so a re-read chunk splits exactly as it did the first time.
-void TStreamCache::SplitLines(TChunkFrame& frame) {
+// chunks is still one terminator; at the end of the text it ends its line like any other. A chunk
+// that is not the last ends after its last break; one without a break is a piece of a longer line
+// and ends before a Term1 kept for the next chunk. The decision depends on the bytes alone, so a
+// re-read chunk splits exactly as it did the first time.
+bool TStreamCache::SplitLines(TChunkFrame& frame) {
   char* b = Buffer.get();
   const char term1 = Term1, term2 = Term2;
   const bool breakOnTerm2 = term2 != 0 && Flexible();
   const int32_t count = frame.ByteCount;
   const bool deferLast = term2 != 0 && count == ChunkSize;
+  bool deferred = false;
   int32_t lastBreak = -1;
   int32_t last = count - 1;
-  bool atEnd = AtEnd;
   int32_t next = 0;  // the byte after a pair's second character: earlier bytes are done
-  // Only Term1, Term2 where it breaks lines, NUL and Ctrl-Z need a look; false: the text ends.
+  // Only Term1, Term2 where it breaks lines and NUL need a look.
   auto visit = [&](int32_t i) {
-    if (i < next) return true;
+    if (i < next) return;
     const char c = b[i];
-    if (c == term1 && !(deferLast && i == count - 1)) {
+    if (c == term1 && deferLast && i == count - 1) {
+      deferred = true;
+    } else if (c == term1) {
       b[i] = 0;
       lastBreak = i;
       if (term2 != 0 && i + 1 < count && b[i + 1] == term2) {
@@ -121,52 +177,49 @@ void TStreamCache::SplitLines(TChunkFrame& frame) {
       lastBreak = i;
     } else if (c == 0) {
       b[i] = term1;
-    } else if (c == CtrlZ) {
-      last = i - 1;
-      atEnd = true;
-      return false;
     }
-    return true;
   };
-  bool stopped = false;
   int32_t i = 0;
 #ifdef __SSE2__
   // 64 bytes at a time: with lines of a few dozen characters most blocks hold a break, so the
   // branches stay predictable.
   const __m128i t1 = _mm_set1_epi8(term1), t2 = _mm_set1_epi8(breakOnTerm2 ? term2 : 0);
-  const __m128i nul = _mm_setzero_si128(), ctrlZ = _mm_set1_epi8(CtrlZ);
+  const __m128i nul = _mm_setzero_si128();
   auto hits = [&](int32_t at) -> uint64_t {
     __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
     __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, t1), _mm_cmpeq_epi8(x, t2)),
-                               _mm_or_si128(_mm_cmpeq_epi8(x, nul), _mm_cmpeq_epi8(x, ctrlZ)));
+                               _mm_cmpeq_epi8(x, nul));
     return static_cast<uint32_t>(_mm_movemask_epi8(hit));
   };
-  for (; i + 64 <= count && !stopped; i += 64) {
+  for (; i + 64 <= count; i += 64) {
     uint64_t mask = hits(i) | hits(i + 16) << 16 | hits(i + 32) << 32 | hits(i + 48) << 48;
-    for (; mask; mask &= mask - 1) {
-      if (!visit(i + __builtin_ctzll(mask))) {
-        stopped = true;
-        break;
-      }
-    }
+    for (; mask; mask &= mask - 1) visit(i + __builtin_ctzll(mask));
   }
 #endif
-  for (; i < count && !stopped; ++i) {
+  for (; i < count; ++i) {
     const char c = b[i];
-    if (c == term1 || c == 0 || c == CtrlZ || (breakOnTerm2 && c == term2)) stopped = !visit(i);
+    if (c == term1 || c == 0 || (breakOnTerm2 && c == term2)) visit(i);
   }
+  bool piece = false;
   if (last >= 0 && last > lastBreak) {
-    if (atEnd || lastBreak < 0) {
+    if (AtEnd) {
       b[last + 1] = 0;
       ++last;
-    } else {
+    } else if (lastBreak >= 0) {
       last = lastBreak;
       frame.ByteCount = lastBreak + 1;
-      atEnd = false;
+    } else {
+      if (deferred && last > 0) {
+        --last;
+        frame.ByteCount = last + 1;
+      }
+      b[last + 1] = 0;
+      ++last;
+      piece = true;
     }
   }
-  AtEnd = atEnd;
   frame.PosCount = last + 1;
+  return piece;
 }
 
 void TStreamCache::SwitchToChunk(int index) {
@@ -180,7 +233,8 @@ void TStreamCache::SwitchToChunk(int index) {
     int64_t got = Stream->Read(Buffer.get(), frame.ByteCount);
     if (got != frame.ByteCount) throw EDuovexError("Chunk Error 1");
     TChunkFrame again = frame;
-    bool atEnd = AtEnd;
+    const bool atEnd = AtEnd;
+    AtEnd = index == static_cast<int>(Frames.size()) - 1 && frame.ByteCount < ChunkSize;
     SplitLines(again);
     AtEnd = atEnd;
     if (again.PosCount != frame.PosCount || again.ByteCount != frame.ByteCount)
@@ -204,10 +258,14 @@ const char* TStreamCache::LinePtrElsewhere(int32_t position) {
 
 int32_t TStreamCache::ReadNextLine() {
   if (!Stream) return -1;
-  if (Frames.empty() || ReadPos > Frames.back().FirstPos + Frames.back().PosCount - 1) {
+  while (Frames.empty() || ReadPos > Frames.back().FirstPos + Frames.back().PosCount - 1) {
     if (AtEnd) return -1;
+    if (!Frames.empty() && Frames.back().FirstPos + Frames.back().PosCount >
+                               std::numeric_limits<int32_t>::max() - BufferCapacity) {
+      Truncated = AtEnd = true;
+      return -1;
+    }
     LoadNextChunk();
-    if (ReadPos > LastPos) return -1;
   }
   int32_t result = ReadPos;
   const char* text = LinePtr(result);

@@ -1,7 +1,10 @@
 #pragma once
-// One side's text, read from its stream in chunks of at most 65527 bytes and split into
-// NUL-terminated lines in place. Only two chunks are in memory at once: the current one and the
-// one used before it; any other chunk is read again from the stream when a line of it is asked for.
+// One side's text, read from its stream in chunks of at most ChunkSize bytes and split into
+// NUL-terminated lines in place. Where lines break depends on the bytes alone, never on where a
+// chunk ends: a line longer than a chunk is handed out in pieces (lines without a terminator)
+// whose concatenation is the line, and the terminator after the last piece ends it. Only two chunks
+// are in memory at once: the current one and the one used before it; any other chunk is read again
+// from the stream when a line of it is asked for.
 //
 // A position addresses one byte of the split text; the chunks' positions form one range from 0.
 // A line is handed out by the position of its first character.
@@ -23,15 +26,18 @@ struct TChunkFrame {
 
 class TStreamCache {
  public:
-  static constexpr int32_t ChunkSize = 65527;
-  static constexpr int32_t BufferSize = ChunkSize + 1;  // room for the NUL of an unended line
+  static constexpr int32_t DefaultChunkSize = 65527;
+  static constexpr int32_t MinChunkSize = 16;
 
   TStreamCache();
   TStreamCache(const TStreamCache&) = delete;
   TStreamCache& operator=(const TStreamCache&) = delete;
 
-  // Starts over on stream (not owned; null for a side without a file). Set Rules before reading.
+  // Starts over on stream (not owned; null for a side without a file) and detects its terminator.
+  // Set Rules (and ChunkSize, at least MinChunkSize) before reading.
   void Attach(TStream* stream);
+  // Offset in the stream of the byte at position (a position of a chunk already read).
+  int64_t FileOffset(int32_t position) const;
   // Position of the next line, or -1 when there is none.
   int32_t ReadNextLine();
   // The positions of up to max next lines into out, as that many ReadNextLine calls give them;
@@ -47,6 +53,7 @@ class TStreamCache {
     return LinePtrElsewhere(position);
   }
 
+  int32_t ChunkSize = DefaultChunkSize;
   TStream* Stream = nullptr;
   const TRulesObject* Rules = nullptr;
   bool AtEnd = true;
@@ -59,15 +66,23 @@ class TStreamCache {
   int32_t ReadPos = 0;
   int32_t FirstPos = 0;
   int32_t LastPos = -1;
-  char DetectedTerm1 = 13, DetectedTerm2 = 10;
-  char Term1 = 13, Term2 = 10;
+  int32_t BufferCapacity = 0;
+  bool PieceOpen = false;  // the newest chunk ended in a piece of a longer line
+  bool TermFound = false;  // the stream holds a CR or LF
+  // The text goes on past the last position a line can have; the cache reads no further.
+  bool Truncated = false;
+  // The side's terminator: the first CR, LF, CR LF or LF CR of the whole stream; LF when it has
+  // none.
+  char DetectedTerm1 = 10, DetectedTerm2 = 0;
+  char Term1 = 10, Term2 = 0;
 
  private:
   const char* LinePtrElsewhere(int32_t position);
   bool Flexible() const;
   void LoadNextChunk();
-  void DetectTerminator(int32_t count);
-  void SplitLines(TChunkFrame& frame);
+  void DetectTerminator();
+  // Splits Buffer as frame says; true when the chunk ends in a piece of a longer line.
+  bool SplitLines(TChunkFrame& frame);
   void SwitchToChunk(int index);
 };
 

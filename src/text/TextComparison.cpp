@@ -122,10 +122,11 @@ int TTextComparison::Synchronize() {
   RightCount = RightLines.LineCount();
   ProgressCounter = 0;
   Cancel = false;
-  TooManyLines = false;
+  Complete = false;
   PrepareKeys();
   SyncRange(0, LeftCount - 1, 0, RightCount - 1, InitialRequirement(), false);
-  return Cancel ? -1 : 0;
+  Complete = !Cancel && !LeftLines.Truncated() && !RightLines.Truncated();
+  return Complete ? 0 : -1;
 }
 
 void TTextComparison::ReportProgress() {
@@ -151,20 +152,14 @@ void TTextComparison::AddComparedRow(int left, int right) {
 
 void TTextComparison::AddRow(int left, int right, TSyncKind kind, int leftLength, int rightLength) {
   TSyncRow row;
-  row.Left = static_cast<int16_t>(left);
-  row.Right = static_cast<int16_t>(right);
+  row.Left = left;
+  row.Right = right;
   row.Kind = NoCompare ? skMatch : kind;
   if (left >= 0)
     MaxLineLength = std::max(MaxLineLength, leftLength >= 0 ? leftLength : LeftAt(left).Length);
   if (right >= 0)
     MaxLineLength = std::max(MaxLineLength, rightLength >= 0 ? rightLength : RightAt(right).Length);
-  if (Rows.Count >= std::min(RowLimit, TLineControl::MaxRows)) {
-    // The alignment stops as if cancelled; a cancel before it is not the limit.
-    if (!Cancel) TooManyLines = true;
-    Cancel = true;
-  } else {
-    Rows.Add(row);
-  }
+  Rows.Add(row);
   if (left >= 0) LastLeft = left;
   if (right >= 0) LastRight = right;
   ProgressStep();
@@ -328,43 +323,86 @@ int TTextComparison::LinkLines(int a, int b) {
   Rows.Truncate(kept - 1);
   ProgressCounter = 0;
   Cancel = false;
-  TooManyLines = false;
+  Complete = false;
   PrepareKeys();
   SyncRange(left, LeftCount - 1, right, RightCount - 1, InitialRequirement(),
             left > 0 || right > 0);
-  return Cancel ? -1 : 0;
+  Complete = !Cancel && !LeftLines.Truncated() && !RightLines.Truncated();
+  return Complete ? 0 : -1;
+}
+
+TTextComparison::TLineBytes TTextComparison::LineBytes(int side, int n) {
+  TStreamCache& cache = side == 1 ? LeftCache : RightCache;
+  TLineHandles& lines = side == 1 ? LeftLines : RightLines;
+  TLineBytes bytes;
+  const int32_t position = lines.Position(n);
+  if (position == -1) return bytes;
+  const int length = LineAt(cache, lines, n).Length;
+  bytes.Start = cache.FileOffset(position);
+  const int32_t next = lines.Position(n + 1);
+  bytes.End = next == -1 ? cache.Stream->Size() : cache.FileOffset(next);
+  bytes.ContentEnd = bytes.Start + length;
+  bytes.Last = next == -1;
+  return bytes;
 }
 
 int TTextComparison::SaveSide(int side, TStream& stream) {
   const TStreamCache& cache = CacheOf(side);
-  const char term1 = cache.DetectedTerm1, term2 = cache.DetectedTerm2;
-  char buffer[4096];
-  size_t used = 0;
+  TStream* own = cache.Stream;
+  TStream* other = CacheOf(3 - side).Stream;
+  // A line put in where the side had none ends as the nearest line above it on the side; at the
+  // top, with the side's terminator.
+  std::string lastTerm(1, cache.DetectedTerm1);
+  if (cache.DetectedTerm2) lastTerm += cache.DetectedTerm2;
+  std::string buffer;
   bool failed = false;
   auto flush = [&] {
-    if (failed) {
-      used = 0;
-      return;
-    }
-    if (used && stream.Write(buffer, static_cast<int64_t>(used)) != static_cast<int64_t>(used))
+    if (!failed && !buffer.empty() &&
+        stream.Write(buffer.data(), static_cast<int64_t>(buffer.size())) !=
+            static_cast<int64_t>(buffer.size()))
       failed = true;
-    used = 0;
+    buffer.clear();
   };
-  auto put = [&](char c) {
-    buffer[used++] = c;
-    if (used == sizeof buffer) flush();
+  auto append = [&](TStream* from, int64_t start, int64_t end) {
+    if (end <= start) return;
+    const size_t at = buffer.size();
+    buffer.resize(at + static_cast<size_t>(end - start));
+    from->Seek(start);
+    if (from->Read(buffer.data() + at, end - start) != end - start) failed = true;
   };
+  // The last line written ended the text without a terminator; a line after it needs one.
+  bool openEnd = false;
   for (int r = 0; r < Rows.Count && !failed; ++r) {
-    const int mark = Rows.Get(r).Mark;
-    const char* text;
-    if (side == 1)
-      text = mark == rmCopyLeft ? RightText(r) : mark == rmDeleteLeft ? nullptr : LeftText(r);
-    else
-      text = mark == rmCopyRight ? LeftText(r) : mark == rmDeleteRight ? nullptr : RightText(r);
-    if (!text) continue;
-    for (const char* p = text; *p; ++p) put(*p == term1 ? '\0' : *p);
-    put(term1);
-    if (term2) put(term2);
+    const TSyncRow row = Rows.Get(r);
+    const int ownLine = side == 1 ? row.Left : row.Right;
+    const int otherLine = side == 1 ? row.Right : row.Left;
+    const bool copied = row.Mark == (side == 1 ? rmCopyLeft : rmCopyRight);
+    const bool deleted = row.Mark == (side == 1 ? rmDeleteLeft : rmDeleteRight);
+    if (deleted || (copied ? otherLine < 0 : ownLine < 0)) continue;
+    if (openEnd) buffer += lastTerm;
+    if (copied) {
+      // The other side's bytes with the terminator of the line they replace (or the
+      // neighbours'); a piece of a longer line stays a piece.
+      const TLineBytes from = LineBytes(3 - side, otherLine);
+      append(other, from.Start, from.ContentEnd);
+      if (from.ContentEnd == from.End && !from.Last) {
+        openEnd = false;
+      } else if (ownLine >= 0) {
+        const TLineBytes mine = LineBytes(side, ownLine);
+        append(own, mine.ContentEnd, mine.End);
+        openEnd = mine.ContentEnd == mine.End && mine.Last;
+      } else {
+        buffer += lastTerm;
+        openEnd = false;
+      }
+    } else {
+      const TLineBytes mine = LineBytes(side, ownLine);
+      append(own, mine.Start, mine.End);
+      if (mine.ContentEnd < mine.End)
+        lastTerm.assign(buffer, buffer.size() - static_cast<size_t>(mine.End - mine.ContentEnd));
+      openEnd = mine.ContentEnd == mine.End && mine.Last;
+    }
+    if (buffer.size() >= 65536) flush();
   }
   flush();
   return failed ? -1 : 0;

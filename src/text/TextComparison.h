@@ -10,6 +10,7 @@
 // keep matching.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "text/LineCompare.h"
@@ -53,16 +54,26 @@ class TTextComparison {
   TStream* LeftStream() const { return LeftCache.Stream; }
   TStream* RightStream() const { return RightCache.Stream; }
 
-  // Aligns the whole texts. 0, or -1 when cancelled or stopped at RowLimit (TooManyLines then
-  // tells the caller, which shows "Too many lines!").
+  // Aligns the whole texts. 0, or -1 when cancelled or when a side's text goes on past what its
+  // cache can address (Complete is then false).
   int Synchronize();
   // Realigns so that the left line of row a and the right line of row b stand in one row. 0, or
-  // -1 when cancelled, stopped at RowLimit (TooManyLines) or when either row lacks that line (the
-  // rows then stay as they are).
+  // -1 when cancelled, when a side was cut short or when either row lacks that line (the rows then
+  // stay as they are).
   int LinkLines(int a, int b);
-  // Writes side 1 (left) or 2 (right) as edited through the marks, each line ended by the side's
-  // first-detected terminator. 0, or -1 when the stream took fewer bytes than were written.
+  // Writes side 1 (left) or 2 (right) as edited through the marks. A line of the side's own is
+  // written as the bytes it was read from, terminator included; a line copied in is the other
+  // side's bytes with the terminator of the line it replaces, or where it replaces none, that of
+  // the nearest line above (at the top, the side's). 0, or -1 when the stream took fewer bytes
+  // than were written.
   int SaveSide(int side, TStream& stream);
+  // Where line n of side 1 or 2 lies in its stream: [Start, ContentEnd) its text, [ContentEnd,
+  // End) its terminator (none for a piece of a longer line or an unended last line).
+  struct TLineBytes {
+    int64_t Start = 0, ContentEnd = 0, End = 0;
+    bool Last = false;  // the side's last line
+  };
+  TLineBytes LineBytes(int side, int n);
 
   // Rows; texts are null and line numbers 0 where a row has no line on that side.
   int RowCount() const { return Rows.Count; }
@@ -81,9 +92,9 @@ class TTextComparison {
   TStreamCache LeftCache, RightCache;
   TLineHandles LeftLines, RightLines;
   TLineControl Rows;
-  int RowLimit = 32500;
-  // The last Synchronize or LinkLines stopped because the rows reached RowLimit.
-  bool TooManyLines = false;
+  // The last Synchronize or LinkLines placed every line of both sides: it was not cancelled and
+  // neither side was cut short. An incomplete alignment is never a match.
+  bool Complete = false;
   int MaxLineLength = 0;
   bool NoCompare = true;
   TRulesObject Rules;

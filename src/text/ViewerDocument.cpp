@@ -81,6 +81,7 @@ void TViewerDocument::BuildDisplayList() {
   int sections = 0;
   bool previousMatch = true;
   int shownPercent = -1;
+  bool complete = true;
   for (int row = 0; row < count; ++row) {
     const TSyncKind kind = Comparison.RowKind(row);
     const bool match = kind == skMatch;
@@ -98,6 +99,7 @@ void TViewerDocument::BuildDisplayList() {
       }
       if (CancelRequested) {
         Sides.Left().Editable = Sides.Right().Editable = false;
+        complete = false;
         break;
       }
     }
@@ -105,6 +107,7 @@ void TViewerDocument::BuildDisplayList() {
   if (progress) progress->Hide();
   Items = std::move(items);
   Sections = sections;
+  ListComplete = complete;
 }
 
 int TViewerDocument::LineOfRow(int row, TSide side) const {

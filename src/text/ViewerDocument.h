@@ -33,13 +33,12 @@ class TViewerDocument {
   void LoadSides();
   void ReleaseSides();
   // Aligns the sides (Comparison.Rules set by the caller). A stopped alignment leaves both sides
-  // not editable; the result is Comparison.Synchronize's, and Comparison.TooManyLines tells
-  // whether the row limit stopped it.
+  // not editable; the result is Comparison.Synchronize's.
   int Synchronize();
 
   // The display items of DisplayMode, counting the differing sections. More than 2000 rows show
-  // the platform's progress window; a cancel there stops the list short and leaves the sides not
-  // editable.
+  // the platform's progress window; a cancel there stops the list short (ListComplete false) and
+  // leaves the sides not editable.
   void BuildDisplayList();
   static bool RowShown(TSyncKind kind, TDisplayMode mode);
   int ItemCount() const { return static_cast<int>(Items.size()); }
@@ -105,6 +104,7 @@ class TViewerDocument {
   TDisplayMode DisplayMode = dmShowAll;
   std::vector<TViewerItem> Items;
   int Sections = 0;
+  bool ListComplete = false;  // the last BuildDisplayList went through every row
   TBySide<int> LinkRow{{-1, -1}};
   std::string FindString;
   bool FindMatchCase = false;

@@ -69,7 +69,7 @@ TEST_F(HeadlessTest, FirstCompareLeavesOnlyTheRulesAndASecondRewritesNothing) {
 // A rules set of the settings file turns text-based mode and flexible termination on.
 TEST_F(HeadlessTest, RulesSetChoosesTheMode) {
   home.WriteIni("[Rules]\nText=f8030\nFlexible=f8030;o1\n");
-  home.Tree.Write("crlf", "a\r\nb\nc\x1Aignored");
+  home.Tree.Write("crlf", "a\r\nb\nc");
   home.Tree.Write("lf", "a\nb\nc");
   EXPECT_EQ(Program({"--compare", P("crlf"), P("lf")}).Status, 1);
   EXPECT_EQ(Program({"--rules", "Text", "--compare", P("crlf"), P("lf")}).Status, 1);

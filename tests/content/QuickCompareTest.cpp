@@ -47,7 +47,8 @@ const ContentCase ContentCases[] = {
     {"mixed against uniform", "a\r\nb\nc", "a\nb\nc", 0, 0, 1},
     // LF CR is one line end in its own file, two when flexible.
     {"LF CR against LF", "a\n\rb", "a\nb", 0, 1, 0},
-    {"text after Ctrl-Z ignored", "abc\x1Axyz", "abc", 0, 1, 1},
+    // 0x1A is an ordinary byte (every PNG holds one at offset 6).
+    {"text after 0x1A compared", "abc\x1Axyz", "abc\x1Axyy", 0, 0, 0},
     {"NUL is a character", std::string("a\0b", 3), std::string("a\0b", 3), 1, 1, 1},
     {"NUL against end", std::string("a\0", 2), "a", 0, 0, 0},
     // The line-end scan looks at the first 16384 bytes only: the LF after the CR at the edge is

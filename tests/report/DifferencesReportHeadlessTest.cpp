@@ -76,13 +76,14 @@ TEST(DifferencesReportHeadless, ReportAndExitStatus) {
       2);
 }
 
-TEST(DifferencesReportHeadless, TooManyLinesExitsWithTwo) {
+// There is no line ceiling: every line of a long side is reported.
+TEST(DifferencesReportHeadless, LongSideIsReportedWhole) {
   std::string big;
   for (int i = 0; i < 32501; ++i) big += "x\n";
   test::TempTree tree({{"home/", ""}, {"big.txt", big}, {"empty.txt", ""}});
   DiffRun run = Diff(tree, "--diff " + tree.Path("big.txt") + " " + tree.Path("empty.txt"));
-  EXPECT_EQ(run.Status, 2);
-  EXPECT_EQ(run.Lines.size(), 3u + 1u + 32500u);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Lines.size(), 3u + 1u + 32501u);
 }
 
 }  // namespace

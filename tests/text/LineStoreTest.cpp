@@ -61,17 +61,21 @@ TEST(LineStore, SplitsByTheSidesTerminator) {
       {"LF file", "a\nb\n\nc\n", false, {"a", "b", "", "c"}},
       {"lone CRs", "a\rb\r\rc\r", false, {"a", "b", "", "c"}},
       {"lone CRs, flexible, final CR ends the last line", "a\rb\r", true, {"a", "b"}},
-      {"Ctrl-Z ends the text",
+      // 0x1A is an ordinary byte: the text goes on to the end of the stream.
+      {"Ctrl-Z is text",
        "a\r\nb\x1A"
        "c\r\nd\r\n",
        false,
-       {"a", "b"}},
-      {"Ctrl-Z right after a break", "a\r\n\x1Azz", false, {"a"}},
+       {"a",
+        "b\x1A"
+        "c",
+        "d"}},
       {"Ctrl-Z first",
        "\x1A"
        "abc",
        false,
-       {}},
+       {"\x1A"
+        "abc"}},
       {"NUL reads back as the terminator character",
        std::string("a\0b\nc", 5),
        false,
@@ -92,13 +96,19 @@ TEST(LineStore, DetectsTheFirstTerminator) {
   struct {
     std::string Bytes;
     char Term1, Term2;
-  } cases[] = {{"x\r\ny\n", 13, 10},
-               {"x\ny\r\n", 10, 0},
-               {"x\n\ry", 10, 13},
-               {"x\ry", 13, 0},
-               {"xy", 13, 10}};
+  } cases[] = {
+      {"x\r\ny\n", 13, 10},
+      {"x\ny\r\n", 10, 0},
+      {"x\n\ry", 10, 13},
+      {"x\ry", 13, 0},
+      {"xy", 10, 0},  // none found: LF
+      {std::string(100, 'x') + "\r\n", 13, 10},
+      {std::string(63, 'x') + "\r\ny", 13, 10},  // the pair straddles the chunk edge
+  };
   for (auto& c : cases) {
     Side side(c.Bytes);
+    side.Cache.ChunkSize = 64;  // the first terminator lies beyond the first chunk
+    side.Cache.Attach(&side.Stream);
     side.Lines.LineCount();
     EXPECT_EQ(side.Cache.DetectedTerm1, c.Term1) << c.Bytes;
     EXPECT_EQ(side.Cache.DetectedTerm2, c.Term2) << c.Bytes;
@@ -128,7 +138,7 @@ TEST(LineStore, LineLongerThanAChunkBecomesSeveralLines) {
 
 TEST(LineStore, PairSplitAcrossChunksIsOneTerminator) {
   // The CR of a CR LF falls on the last byte of the first chunk.
-  std::string first(TStreamCache::ChunkSize - 1, 'a');
+  std::string first(TStreamCache::DefaultChunkSize - 1, 'a');
   first[10] = '\r';
   first[11] = '\n';
   Side side(first + "\r\nb\r\n");
@@ -187,7 +197,7 @@ TEST(LineStore, ChunkErrors) {
   {
     Side side(text);
     side.Lines.LineCount();
-    side.Stream.Data[5] = '\x1A';  // the first chunk now ends early
+    side.Stream.Data[65129] = 'x';  // the LF of the first chunk's last CR LF is gone
     EXPECT_EQ(ErrorText([&] { side.Cache.LinePtr(0); }), "Chunk error 2");
   }
   {
@@ -198,25 +208,20 @@ TEST(LineStore, ChunkErrors) {
   }
 }
 
-TEST(LineStore, LongSideStopsAtTheLastLineNumber) {
+// Line numbers are 32-bit: a side has every line of its text.
+TEST(LineStore, LongSideHasEveryLine) {
   std::string text;
-  for (int i = 0; i < 33000; ++i) text += "l\n";
+  for (int i = 0; i < 40000; ++i) text += std::to_string(i) + "\n";
   Side side(text);
-  EXPECT_EQ(side.Lines.LineCount(), TLineHandles::MaxLines);
-  EXPECT_TRUE(side.Lines.Truncated());
-  EXPECT_EQ(side.Lines.Handle(32767), -1);
-  EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(32766))), "l");
-
-  std::string exact;
-  for (int i = 0; i < TLineHandles::MaxLines; ++i) exact += "l\n";
-  Side full(exact);
-  EXPECT_EQ(full.Lines.LineCount(), TLineHandles::MaxLines);
-  EXPECT_FALSE(full.Lines.Truncated());
+  EXPECT_EQ(side.Lines.LineCount(), 40000);
+  EXPECT_FALSE(side.Lines.Truncated());
+  EXPECT_EQ(side.Lines.Handle(40000), -1);
+  EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(39999))), "39999");
 }
 
 TEST(LineControl, RowsAcrossBlocksAndBounds) {
   TLineControl rows;
-  for (int i = 0; i < 9000; ++i) EXPECT_EQ(rows.Add({static_cast<int16_t>(i), -1, 3, 0}), i);
+  for (int i = 0; i < 9000; ++i) EXPECT_EQ(rows.Add({i, -1, 3, 0}), i);
   EXPECT_EQ(rows.Get(8500).Left, 8500);
   rows.Put(8191, {1, 2, 0, 1});
   EXPECT_EQ(rows.Get(8191).Mark, 1);

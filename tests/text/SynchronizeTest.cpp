@@ -162,28 +162,21 @@ TEST_F(Synchronize, RequirementsAndWeightsOutsideTheDialogRanges) {
   }
 }
 
-TEST_F(Synchronize, TooManyLinesStopsAtTheRowLimit) {
-  std::string text;
-  for (int i = 0; i < 32501; ++i) text += "x\n";
-  Pair p(text, "");
-  EXPECT_EQ(p.Comparison.Synchronize(), -1);
-  EXPECT_EQ(p.Comparison.RowCount(), 32500);
-  EXPECT_TRUE(p.Comparison.TooManyLines);
-  // The alignment reports the limit to its caller and shows nothing itself.
+// No line ceiling: a 40,000-line pair that differs at line 39,000 is aligned whole.
+TEST_F(Synchronize, LongTextsAlignCompletely) {
+  std::string left, right;
+  for (int i = 1; i <= 40000; ++i) {
+    left += std::to_string(i) + "\n";
+    right += (i == 39000 ? std::string("changed") : std::to_string(i)) + "\n";
+  }
+  Pair p(left, right);
+  EXPECT_EQ(p.Comparison.Synchronize(), 0);
+  EXPECT_TRUE(p.Comparison.Complete);
+  ASSERT_EQ(p.Comparison.RowCount(), 40000);
+  EXPECT_EQ(p.Comparison.LeftLineNumber(39999), 40000);
+  for (int r = 0; r < 40000; ++r)
+    ASSERT_EQ(p.Comparison.RowKind(r), r == 38999 ? skDifferent : skMatch) << r;
   EXPECT_TRUE(Script.Asked.empty());
-
-  // A side longer than its line numbers reach stops the same way, without wrapped numbers.
-  std::string longer;
-  for (int i = 0; i < 40000; ++i) longer += std::to_string(i) + "\n";
-  Pair q(longer, longer);
-  EXPECT_EQ(q.Comparison.Synchronize(), -1);
-  EXPECT_EQ(q.Comparison.RowCount(), 32500);
-  EXPECT_EQ(q.Comparison.LeftLineNumber(32499), 32500);
-  EXPECT_TRUE(q.Comparison.TooManyLines);
-  // A complete alignment clears it.
-  q.Comparison.RowLimit = 50000;
-  EXPECT_EQ(q.Comparison.Synchronize(), 0);
-  EXPECT_FALSE(q.Comparison.TooManyLines);
 }
 
 TEST_F(Synchronize, ProgressEveryIntervalAndCancel) {

@@ -293,13 +293,16 @@ TEST_F(ViewerDocumentTest, ClipboardTextOfEachChoice) {
   EXPECT_FALSE(Doc.AnyDifferent({1}));
 }
 
-TEST_F(ViewerDocumentTest, RowLimitStopsTheAlignmentAndTheEdits) {
-  Doc.Comparison.RowLimit = 3;
-  Open(JoinLines(Numbered("l", 5)), JoinLines(Numbered("l", 5)));
-  EXPECT_TRUE(Doc.Comparison.TooManyLines);
-  EXPECT_EQ(Doc.ItemCount(), 3);
-  EXPECT_FALSE(Doc.AnyEditable());
-  EXPECT_TRUE(Script.Asked.empty());  // the caller shows the message
+// More than 32,767 lines: every row is listed and the one difference is found.
+TEST_F(ViewerDocumentTest, LongSidesAreListedWhole) {
+  std::vector<std::string> right = Numbered("l", 40000);
+  right[38999] = "changed";
+  Open(JoinLines(Numbered("l", 40000)), JoinLines(right));
+  EXPECT_TRUE(Doc.Comparison.Complete);
+  EXPECT_TRUE(Doc.ListComplete);
+  EXPECT_EQ(Doc.ItemCount(), 40000);
+  EXPECT_EQ(Doc.Sections, 1);
+  EXPECT_TRUE(Doc.AnyEditable());
 }
 
 // A progress window whose user cancels at the first percent.
@@ -319,6 +322,7 @@ TEST_F(ViewerDocumentTest, LongListsShowProgressAndCanBeCancelled) {
   EXPECT_FALSE(progress.Visible);
   EXPECT_LT(Doc.ItemCount(), 2100);
   EXPECT_FALSE(Doc.AnyEditable());
+  EXPECT_FALSE(Doc.ListComplete);  // a list cut short is never shown as a match
   CancelRequested = false;
 }
 

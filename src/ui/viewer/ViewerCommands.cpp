@@ -138,7 +138,6 @@ void TViewerForm::LinkCommand() {
   {
     TScopeExit hide([this] { SyncProgress->hide(); });
     Document.LinkLinkedRows();
-    if (Document.Comparison.TooManyLines) MessageDlg("Too many lines!", mkWarning, mbOK);
   }
   MaxLineWidth = std::max(MaxLineWidth, Document.Comparison.MaxLineLength);
   BuildDisplayList(TopItem());

@@ -42,7 +42,6 @@ void TViewerForm::SynchronizeForDisplay() {
   {
     TScopeExit hide([this] { SyncProgress->hide(); });
     Document.Synchronize();
-    if (Document.Comparison.TooManyLines) MessageDlg("Too many lines!", mkWarning, mbOK);
   }
   MaxLineWidth = Document.Comparison.MaxLineLength;
   BuildDisplayList(0);
@@ -79,6 +78,8 @@ void TViewerForm::BuildDisplayList(int top) {
   ScrollBar->setValue(HorizontalOffset);
   if (Document.Comparison.NoCompare)
     Summary->clear();
+  else if (!Document.Comparison.Complete || !Document.ListComplete)
+    Summary->setText("Comparison incomplete");  // a stopped comparison is never a match
   else if (Document.Sections > 0)
     Summary->setText(QString::number(Document.Sections) + " section(s) different");
   else

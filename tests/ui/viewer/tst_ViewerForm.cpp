@@ -345,15 +345,18 @@ class ViewerFormTest : public QObject {
     }
   }
 
-  void tooManyLinesIsShownOnceAndStopsTheEdits() {
-    QByteArray text;
-    for (int i = 0; i < 32501; ++i) text += "x\n";
-    TViewerForm& form = f->OpenTexts(text, "");
-    QCOMPARE(int(f->Script.Asked.size()), 1);
-    QCOMPARE(f->Script.LastText(), std::string("Too many lines!"));
-    QCOMPARE(f->Script.Asked.back().Kind, mkWarning);
-    QCOMPARE(form.ItemCount(), 32500);
-    QVERIFY(!form.Document.AnyEditable());
+  // No line ceiling: a 40,000-line pair that differs at line 39,000 shows that difference.
+  void longTextsAreComparedWhole() {
+    QByteArray left, right;
+    for (int i = 1; i <= 40000; ++i) {
+      left += QByteArray::number(i) + "\n";
+      right += (i == 39000 ? QByteArray("changed") : QByteArray::number(i)) + "\n";
+    }
+    TViewerForm& form = f->OpenTexts(left, right);
+    QVERIFY(f->Script.Asked.empty());
+    QCOMPARE(form.ItemCount(), 40000);
+    QCOMPARE(form.Summary->text(), QString("1 section(s) different"));
+    QVERIFY(form.Document.AnyEditable());
   }
 
   void droppingTwoFilesOnTheRight() {

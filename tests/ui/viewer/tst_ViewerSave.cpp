@@ -105,6 +105,40 @@ class ViewerSaveTest : public QObject {
     QCOMPARE(f->Read(f->Path("README")), Numbered(4));
   }
 
+  // Two files that differ in one line are the same after copying that line across and saving,
+  // whatever else they hold.
+  void copyingTheOnlyDifferenceMakesTheFilesEqual() {
+    QByteArray body = QByteArray("n\0l\n", 4) + QByteArray(70000, 'x') + "\n" +
+                      QByteArray(65527, 'y') + "\nq\r\nz\x1A" + "w\n";
+    for (int i = 0; i < 33000; ++i) body += "l" + QByteArray::number(i) + "\n";
+    body += "end";
+    TViewerForm& form = f->OpenTexts("old\n" + body, "new\n" + body);
+    Mark(1, 1, rmCopyRight);
+    f->Script.Answer(mrYes);
+    form.Save(false);
+    QCOMPARE(f->Read(f->Path("right.txt")), "old\n" + body);
+  }
+
+  // Saving through a symbolic link: the backup holds the old text, the target the new one, and
+  // the link stays a link.
+  void savingThroughALinkKeepsTheOldTextInTheBackup() {
+    const std::string target = f->Write("target.txt", Numbered(5));
+    const std::string link = f->Path("link.txt");
+    QCOMPARE(symlink(target.c_str(), link.c_str()), 0);
+    TViewerForm& form = f->Open(link, f->Write("other", Numbered(4)));
+    QVERIFY(form.BackupAct->isChecked());
+    Mark(1, 5, rmDeleteLeft);
+    f->Script.Answer(mrYes);
+    form.Save(false);
+    QCOMPARE(f->Read(f->Path("link.~tx")), Numbered(5));
+    struct stat st {};
+    QCOMPARE(lstat(f->Path("link.~tx").c_str(), &st), 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(lstat(link.c_str(), &st), 0);
+    QVERIFY(S_ISLNK(st.st_mode));
+    QCOMPARE(f->Read(target), Numbered(4));
+  }
+
   void aReadOnlyOldBackupIsReplacedOnlyOnYes() {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
     const std::string backup = f->Write("left.~tx", "old backup\n");
