@@ -45,8 +45,10 @@ TPass MakePass(std::string mask, bool folders) {
   return pass;
 }
 
+// The extension is the text after the last dot: "dot." has none, ".profile" has one.
 bool HasExtension(const std::string& name) {
-  return name.find('.') != std::string::npos;
+  const size_t dot = name.rfind('.');
+  return dot != std::string::npos && dot + 1 < name.size();
 }
 
 // Runs one pass over the listed items; false when the receiver asked to stop.

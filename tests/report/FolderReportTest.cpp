@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "folders/FolderTestSupport.h"
 #include "report/FolderReport.h"
@@ -9,6 +12,15 @@
 
 namespace duovex::test {
 namespace {
+
+// Runs command through the shell; its standard output into out, its exit status returned.
+int RunCommand(const std::string& command, std::string& out) {
+  FILE* p = popen(command.c_str(), "r");
+  char buffer[4096];
+  out.clear();
+  while (size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
+  return WEXITSTATUS(pclose(p));
+}
 
 class ReportTest : public FolderTest {
  protected:
@@ -91,13 +103,7 @@ TEST_F(ReportTest, HeadlessReportThroughTheProgram) {
   std::string home = Left.Path("home");
   std::string cmd = "DUOVEX_HOME='" + home + "' '" DUOVEX_EXE "' --report '" + Left.Root() + "' '" +
                     Right.Root() + "' 2>&1";
-  auto run = [](const std::string& command, std::string& out) {
-    FILE* p = popen(command.c_str(), "r");
-    char buffer[4096];
-    out.clear();
-    while (size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-    return WEXITSTATUS(pclose(p));
-  };
+  auto run = RunCommand;
   std::string out;
   EXPECT_EQ(run(cmd, out), 1);
   EXPECT_EQ(out.rfind("Directory Comparison of " + Left.Root() + " and " + Right.Root() + "\n", 0),
@@ -110,6 +116,38 @@ TEST_F(ReportTest, HeadlessReportThroughTheProgram) {
   EXPECT_EQ(run(matchOnly, out), 0);
   EXPECT_EQ(
       run("'" DUOVEX_EXE "' --report /no/such/folder '" + Right.Root() + "' 2>/dev/null", out), 2);
+}
+
+// The extension is the text after the last dot, so "*." lists the names with none: no dot, or a
+// dot at the end.
+TEST(ReportMasks, ExtensionIsTheTextAfterTheLastDot) {
+  TempTree left, right;
+  for (const char* name : {"plain", "dot.", "a.b.c", "a.b.", ".profile", "x.txt"}) {
+    left.Write(name, "1");
+    right.Write(name, "1");
+  }
+  std::string home = left.Path("home");
+  std::filesystem::create_directory(home);
+  std::ofstream(home + "/DUOVEX16.INI") << "[Directory Window]\nShowHidden=1\nSubdirectories=0\n";
+  auto listed = [&](const std::string& mask) {
+    std::string out;
+    RunCommand("DUOVEX_HOME='" + home + "' '" DUOVEX_EXE "' --filter '" + mask + "' --report '" +
+                   left.Root() + "' '" + right.Root() + "'",
+               out);
+    std::istringstream in(out);
+    std::string line, names;
+    for (int i = 0; i < 4 && std::getline(in, line); ++i) {
+    }
+    while (std::getline(in, line))
+      names += (names.empty() ? "" : " ") + line.substr(0, line.find(' '));
+    return names;
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"*.", "a.b. dot. plain"}, {"*.*", ".profile a.b. a.b.c dot. plain x.txt"},
+      {"*.c", "a.b.c"},          {".*", ".profile"},
+      {"*.b.", "a.b."},
+  };
+  for (const auto& [mask, expected] : cases) EXPECT_EQ(listed(mask), expected) << mask;
 }
 
 }  // namespace
