@@ -11,7 +11,6 @@
 #include "folders/FileTimes.h"
 #include "platform/Error.h"
 #include "platform/FileReplace.h"
-#include "platform/TextCase.h"
 
 namespace duovex {
 
@@ -32,7 +31,7 @@ void AppendField(std::string& out, std::string_view text, size_t width) {
 
 void AppendEntryName(std::string& out, const TEntry& entry, int depth) {
   out.append(static_cast<size_t>(2 * depth), ' ');
-  out += AsciiLower(entry.Name);
+  out += entry.Name;
   const bool hidden = entry.Attributes & atHidden, system = entry.Attributes & atSystem;
   if (hidden || system) {
     out.append("  (");

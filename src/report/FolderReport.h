@@ -14,7 +14,7 @@ class TEntryCompare;
 
 // "<<", ">>", "=", "<>" for a file row; "" for a folder row.
 std::string RelationSymbol(const TEntryCompare& row);
-// The entry's name in lower case after two blanks per level of depth, with "  (h)", "  (s)" or
+// The entry's name as it is on disk after two blanks per level of depth, with "  (h)", "  (s)" or
 // "  (hs)" for a hidden or system entry.
 std::string ReportEntryName(const TEntry& entry, int depth);
 // The name column's width: the widest indented name of all rows, from 18 to 30.

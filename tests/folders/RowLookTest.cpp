@@ -64,14 +64,14 @@ TEST_F(FolderWindowTest, HalfTextsOfFilesAndFolders) {
   EXPECT_EQ(folder.Date, "");
 }
 
-TEST(RowLook, DisplayNameLowerCaseWithAttributeLetters) {
+TEST(RowLook, DisplayNameAsOnDiskWithAttributeLetters) {
   struct Case {
     const char* Name;
     uint32_t Attributes;
     bool ShowArchive;
     const char* Expected;
   } cases[] = {
-      {"Plain.TXT", 0, false, "plain.txt"},
+      {"Plain.TXT", 0, false, "Plain.TXT"},  // the case on disk: "plain.txt" may be another file
       {"a", atReadOnly, false, "a  (r)"},
       {"a", atArchive, false, "a"},
       {"a", atArchive, true, "a  (a)"},

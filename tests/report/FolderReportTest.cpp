@@ -1,6 +1,7 @@
 // The folder report's text form and the snapshot, on a fixture; the headless --report mode.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,9 +60,9 @@ TEST_F(ReportTest, FileFormLineForLine) {
       "Filters:  *.*  -*.bak",
       "",
       "sub               " + dir + "   sub               " + dir,
-      "  .hid  (h)       1       " + d1 + ">> ",
+      "  .Hid  (h)       1       " + d1 + ">> ",  // names as on disk
       "newer.txt         1       " + d2 + ">> newer.txt         1       " + d1,
-      "only-left.txt     1       " + d1 + ">> ",
+      "Only-Left.TXT     1       " + d1 + ">> ",
       none + "<< rightonly         0       " + d1,
       "same.txt          3       " + d1 + "=  same.txt          3       " + d1,
       "size.txt          2       " + d1 + "<> size.txt          1       " + d1,
@@ -110,12 +111,41 @@ TEST_F(ReportTest, HeadlessReportThroughTheProgram) {
             0u);
   EXPECT_NE(out.find("same.txt          3       03/04/21 01:05:06 pm =  same.txt"),
             std::string::npos);
-  EXPECT_EQ(out.find(".hid"), std::string::npos);  // ShowHidden is off by default
+  EXPECT_EQ(out.find(".Hid"), std::string::npos);  // ShowHidden is off by default
   std::string matchOnly = "DUOVEX_HOME='" + home + "' '" DUOVEX_EXE "' --show matching --report '" +
                           Left.Root() + "' '" + Right.Root() + "'";
   EXPECT_EQ(run(matchOnly, out), 0);
   EXPECT_EQ(
       run("'" DUOVEX_EXE "' --report /no/such/folder '" + Right.Root() + "' 2>/dev/null", out), 2);
+}
+
+// "README" and "readme" are two files: each line shows its own name on both sides.
+TEST(ReportCase, TwinsKeepTheirOwnNames) {
+  TempTree left, right;
+  for (TempTree* tree : {&left, &right}) {
+    tree->Write("README", "upper");
+    tree->Write("readme", "lower");
+  }
+  ComparisonTree.ShowFolders = false;
+  TDisplayList list;
+  ComparisonTree.AttachList(&list);
+  ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  TStringList lines;
+  FolderReportLines(list, "L", "R", TStringList(), "now", lines);
+  ComparisonTree.SetBaseFolders("", "");
+  ComparisonTree.AttachList(nullptr);
+  ASSERT_EQ(lines.Count(), 6);
+  std::vector<std::string> names;
+  for (int i = 4; i < 6; ++i) {
+    std::istringstream words(lines[i]);
+    std::string leftName, size, date, time, half, symbol, rightName;
+    words >> leftName >> size >> date >> time >> half >> symbol >> rightName;
+    EXPECT_EQ(leftName, rightName);
+    names.push_back(leftName);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"README", "readme"}));
 }
 
 // The extension is the text after the last dot, so "*." lists the names with none: no dot, or a

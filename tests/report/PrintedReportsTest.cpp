@@ -95,6 +95,17 @@ TEST_F(PrintedFolderReport, HeadingRowsAndClosingLine) {
   EXPECT_EQ(page.Texts[13].Rect.Right - page.Texts[13].Rect.Left, 30 - 8);
 }
 
+TEST_F(PrintedFolderReport, CaseTwinsPrintedWithTheirOwnNames) {
+  Left.Add({"README", "u"});
+  Right.Add({"README", "u"});
+  Left.Add({"readme", "l"});
+  Start();
+  Build();
+  Texts texts = Render(Report, 1).TextList();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "README"), 2);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "readme"), 1);
+}
+
 TEST_F(PrintedFolderReport, EveryPageHeadedAndEmptyListGivesHeadingsOnly) {
   for (int i = 0; i < 120; ++i) Left.Add({"f" + std::to_string(1000 + i), "x"});
   Start();

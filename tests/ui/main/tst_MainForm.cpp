@@ -19,11 +19,13 @@
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "folders/RowLook.h"
 #include "folders/TreeCompare.h"
 #include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"
+#include "platform/TextCase.h"
 #include "support/TempTree.h"
 #include "support/WindowTest.h"
 #include "ui/main/CompareList.h"
@@ -285,6 +287,32 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QCOMPARE(List().SelectedCount(), 1);
     Form->FindFilenameClick();
     QVERIFY(find->Edit->text().isEmpty());
+  }
+
+  // On a case-sensitive system "README" and "readme" are two files: each row pairs its exact
+  // twin and shows the name as it is on disk; Find Filename still ignores case.
+  void caseTwinsShowTheirOwnNames() {
+    for (TempTree* tree : {Left.get(), Right.get()}) {
+      tree->Write("README", "upper");
+      tree->Write("readme", "lower");
+    }
+    Left->Write("Only.TXT", "o");
+    Open(Left->Root(), Right->Root());
+    int shown = 0;
+    for (int i = 0; i < List().Count(); ++i) {
+      const TEntryCompare& row = *List().Row(i);
+      if (!row.Left || !SameTextIgnoringCase(row.Left->Name, "readme")) continue;
+      ++shown;
+      QVERIFY(row.Right);
+      QCOMPARE(row.Right->Name, row.Left->Name);
+      QCOMPARE(DisplayName(*row.Left, false), row.Left->Name);
+      QCOMPARE(HalfTexts(row, *row.Right, false).Name, row.Right->Name);
+    }
+    QCOMPARE(shown, 2);
+    QCOMPARE(DisplayName(*Row("Only.TXT").Left, false), std::string("Only.TXT"));
+    Form->FindFilenameClick();
+    QTest::keyClicks(Form->FindFilename->Edit, "only.t");
+    QCOMPARE(List().FocusIndex, IndexOf("Only.TXT"));
   }
 
   void cutoffDialogKeepsAnUnreadableText() {
