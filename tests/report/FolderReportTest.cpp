@@ -78,7 +78,9 @@ TEST_F(ReportTest, NameWidthBoundsAndEmptyList) {
   TStringList lines;
   FolderReportLines(List, "L", "R", TStringList(), "now", lines);
   EXPECT_EQ(lines[4].substr(0, 31), "sub" + std::string(27, ' ') + "<");
-  EXPECT_EQ(lines[6].substr(0, 31), std::string(30, 'n') + "1");  // cut to 30, then its size
+  // A longer name is written whole and a blank before its size: a cut name names another file.
+  EXPECT_EQ(lines[6].substr(0, 42), std::string(40, 'n') + " 1");
+  EXPECT_EQ(lines[7].substr(0, 31), "Only-Left.TXT" + std::string(17, ' ') + "1");
   TDisplayList empty;
   TStringList four;
   FolderReportLines(empty, "L", "R", TStringList(), "now", four);
@@ -117,6 +119,48 @@ TEST_F(ReportTest, HeadlessReportThroughTheProgram) {
   EXPECT_EQ(run(matchOnly, out), 0);
   EXPECT_EQ(
       run("'" DUOVEX_EXE "' --report /no/such/folder '" + Right.Root() + "' 2>/dev/null", out), 2);
+}
+
+// Columns count characters: a two-byte "é" is one, and so is a byte that is not UTF-8, written as
+// its Latin-1 character; names at or past the column keep a blank before the size.
+TEST(ReportColumns, CountCharactersAndKeepNamesWhole) {
+  TempTree left, right;
+  const std::string cafe = "caf\xC3\xA9.txt", bad = "bad\xE9.txt";
+  const std::string eighteen = "eighteen-chars.txt";
+  const std::string longA = "quarterly-report-2026-final-version-A.txt";
+  for (const std::string& name : {cafe, bad, eighteen}) left.Write(name, "12");
+  ComparisonTree.ShowFolders = false;
+  TDisplayList list;
+  ComparisonTree.AttachList(&list);
+  TStringList lines;
+  auto report = [&] {
+    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+    list.Clear();
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    lines.Clear();
+    FolderReportLines(list, "L", "R", TStringList(), "now", lines);
+  };
+  auto lineOf = [&](const std::string& start) {
+    for (const std::string& line : lines.Lines)
+      if (line.rfind(start, 0) == 0) return line;
+    return std::string();
+  };
+  report();
+  EXPECT_EQ(ReportNameWidth(list), 19);  // the 18-character name and a blank
+  EXPECT_EQ(lineOf("bad"),
+            "bad\xC3\xA9.txt" + std::string(11, ' ') + "2       " + lineOf("bad").substr(28));
+  EXPECT_EQ(lineOf("caf").substr(0, 21), cafe + std::string(11, ' ') + "2");
+  EXPECT_EQ(lineOf("eight").substr(0, 20), eighteen + " 2");
+  EXPECT_EQ(lineOf("caf").size(), lineOf("eight").size() + 1);  // "é" is two bytes
+  left.Write(longA, "12");
+  report();
+  EXPECT_EQ(ReportNameWidth(list), 30);
+  EXPECT_EQ(lineOf("quarterly").substr(0, longA.size() + 2), longA + " 2");
+  EXPECT_EQ(lineOf("eight").substr(0, 31), eighteen + std::string(12, ' ') + "2");
+  // Only the longer name's own row is shifted.
+  EXPECT_EQ(lineOf("quarterly").size(), lineOf("eight").size() + longA.size() + 1 - 30);
+  ComparisonTree.SetBaseFolders("", "");
+  ComparisonTree.AttachList(nullptr);
 }
 
 // "README" and "readme" are two files: each line shows its own name on both sides.
