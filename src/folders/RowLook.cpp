@@ -33,6 +33,8 @@ std::string DisplayName(const TEntry& entry, bool showArchive) {
   if (entry.Attributes & atSystem) letters += 's';
   if (entry.Attributes & atHidden) letters += 'h';
   if (entry.Attributes & atReadOnly) letters += 'r';
+  // A symbolic link: the row shows its target, and walks do not enter a linked folder.
+  if (entry.Link) letters += 'l';
   // The name as it is on disk: on a case-sensitive system "README" and "readme" are two files.
   std::string name = entry.Name;
   if (!letters.empty()) name += "  (" + letters + ")";

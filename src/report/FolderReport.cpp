@@ -87,11 +87,12 @@ size_t AppendEntryName(std::string& out, const TEntry& entry, int depth) {
   out.append(indent, ' ');
   size_t chars = indent + AppendNameText(out, entry.Name);
   const bool hidden = entry.Attributes & atHidden, system = entry.Attributes & atSystem;
-  if (hidden || system) {
+  if (hidden || system || entry.Link) {
     const size_t start = out.size();
     out.append("  (");
     if (hidden) out.push_back('h');
     if (system) out.push_back('s');
+    if (entry.Link) out.push_back('l');
     out.push_back(')');
     chars += out.size() - start;
   }

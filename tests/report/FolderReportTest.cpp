@@ -163,6 +163,25 @@ TEST(ReportColumns, CountCharactersAndKeepNamesWhole) {
   ComparisonTree.AttachList(nullptr);
 }
 
+// A symbolic link shows "l" among its letters: the report does not enter a linked folder, and
+// the row says why.
+TEST_F(ReportTest, LinksMarked) {
+  std::filesystem::create_directory_symlink(Left.Path("sub"), Left.Path("linkdir"));
+  std::filesystem::create_symlink(Left.Path("same.txt"), Left.Path("linkfile"));
+  Start();
+  ComparisonTree.ExpandBelow(nullptr);
+  TStringList lines;
+  FolderReportLines(List, "L", "R", TStringList(), "now", lines);
+  auto lineOf = [&](const std::string& start) {
+    for (const std::string& line : lines.Lines)
+      if (line.rfind(start, 0) == 0) return line;
+    return std::string();
+  };
+  EXPECT_EQ(lineOf("linkdir").substr(0, 18 + 5), "linkdir  (l)      <DIR>");
+  EXPECT_EQ(lineOf("linkfile").substr(0, 19), "linkfile  (l)     3");
+  EXPECT_EQ(lineOf("sub").substr(0, 4), "sub ");
+}
+
 // "README" and "readme" are two files: each line shows its own name on both sides.
 TEST(ReportCase, TwinsKeepTheirOwnNames) {
   TempTree left, right;
