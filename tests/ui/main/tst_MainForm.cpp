@@ -445,6 +445,15 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Form->TimeZonePopup->hide();
     // Shifted by two hours, the left newer.txt is still newer and same.txt now differs.
     QCOMPARE(Row("same.txt").Status, uint8_t(2));
+    // "Modify" moves the selected file's time on disk by the offset.
+    struct stat before = {}, after = {};
+    QVERIFY(stat(Left->Path("same.txt").c_str(), &before) == 0);
+    Click("same.txt");
+    Script.Answer(mrYes);
+    Form->ModifyClick();
+    QVERIFY(stat(Left->Path("same.txt").c_str(), &after) == 0);
+    QCOMPARE(after.st_mtime, before.st_mtime + 2 * 3600);
+    QCOMPARE(Script.Asked.size(), size_t(1));  // the question, and no failure
     Form->TimeZoneChosen(-5);
     QCOMPARE(Form->TimeZoneAdjust[sdLeft]->text(), QString("-5:00"));
     Form->TimeZoneChosen(0);
