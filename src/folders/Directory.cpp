@@ -45,8 +45,10 @@ TPass MakePass(std::string mask, bool folders) {
   return pass;
 }
 
+// The extension is the text after the last dot: "dot." has none, ".profile" has one.
 bool HasExtension(const std::string& name) {
-  return name.find('.') != std::string::npos;
+  const size_t dot = name.rfind('.');
+  return dot != std::string::npos && dot + 1 < name.size();
 }
 
 // Runs one pass over the listed items; false when the receiver asked to stop.
@@ -106,9 +108,23 @@ void TDirectory::ReadAttributes(TEntry& entry) {
   if (ReadItem(FullPath(entry), item)) entry.Attributes = item.Attributes;
 }
 
-bool TDirectory::AdjustTimestamp(TEntry& entry, int) {
-  ReadAttributes(entry);
-  return false;
+bool TDirectory::AdjustTimestamp(TEntry& entry, int hours) {
+  // The modification time (a link's target's, as listed) moves by hours; the access time stays.
+  const std::string path = FullPath(entry);
+  struct stat st;
+  bool changed = stat(path.c_str(), &st) == 0;
+  if (changed) {
+    timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    times[1].tv_sec += static_cast<time_t>(hours) * 3600;
+    changed = utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+  }
+  // Read again as a refresh reads it: the time on disk, unshifted.
+  TListedItem item;
+  if (ReadItem(path, item)) {
+    entry.Attributes = item.Attributes;
+    if (!entry.IsFolder()) entry.Time = item.Time;
+  }
+  return changed;
 }
 
 void TDirectory::RefreshEntry(TEntry& entry) {

@@ -35,7 +35,8 @@ class TFolderMechanism {
   virtual void ReadAttributes(TEntry& entry) = 0;
   // Writes the entry's attributes to its file (only read-only has an effect); shows its failure.
   virtual bool WriteAttributes(TEntry& entry) = 0;
-  // Would move the file's time by hours; this platform leaves the file alone and answers false.
+  // Moves the entry's modification time by hours and re-reads its attributes and (a file's) time
+  // as RefreshEntry does; false when the time could not be changed.
   virtual bool AdjustTimestamp(TEntry& entry, int hours) = 0;
   // Re-reads time and size (files) and attributes; raises EDuovexError when the size can't be read.
   virtual void RefreshEntry(TEntry& entry) = 0;

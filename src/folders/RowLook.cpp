@@ -6,7 +6,6 @@
 #include "folders/FileTimes.h"
 #include "folders/FolderLink.h"
 #include "folders/TreeCompare.h"
-#include "platform/TextCase.h"
 
 namespace duovex {
 
@@ -34,7 +33,10 @@ std::string DisplayName(const TEntry& entry, bool showArchive) {
   if (entry.Attributes & atSystem) letters += 's';
   if (entry.Attributes & atHidden) letters += 'h';
   if (entry.Attributes & atReadOnly) letters += 'r';
-  std::string name = AsciiLower(entry.Name);
+  // A symbolic link: the row shows its target, and walks do not enter a linked folder.
+  if (entry.Link) letters += 'l';
+  // The name as it is on disk: on a case-sensitive system "README" and "readme" are two files.
+  std::string name = entry.Name;
   if (!letters.empty()) name += "  (" + letters + ")";
   return name;
 }

@@ -27,8 +27,9 @@ enum THalfLook : uint8_t {
 // The category of side's half of row, by the first rule that applies.
 THalfLook HalfLook(const TEntryCompare& row, TSide side, const TFolderLink& link,
                    const TTreeCompare& tree);
-// The name as the list shows it: lower case, then "  (" and the attribute letters and ")" when
-// any of archive (only with showArchive), system, hidden, read-only applies.
+// The name as the list shows it: as it is on disk, then "  (" and the attribute letters and ")"
+// when any of archive (only with showArchive), system, hidden, read-only, symbolic link ("l")
+// applies.
 std::string DisplayName(const TEntry& entry, bool showArchive);
 
 // The texts of a half with an entry; folder rows have no size or date.

@@ -37,11 +37,20 @@ void ExpandSelectedFolders(TTreeCompare& tree, TDisplayList& list) {
   }
 }
 
-void AdjustSelectedTimestamps(TDisplayList& list, TSide side, int hours) {
-  for (int i = 0; i < list.Count(); ++i) {
-    if (!list.Selected(i)) continue;
-    if (TEntry* entry = list.Row(i)->EntryOn(side)) entry->AdjustTimestamp(hours);
+std::vector<std::string> AdjustSelectedTimestamps(TTreeCompare& tree, TDisplayList& list,
+                                                  TSide side, int hours) {
+  // The rows first: re-reading a row can take it out of the list.
+  std::vector<TEntryCompare*> rows;
+  for (int i = 0; i < list.Count(); ++i)
+    if (list.Selected(i) && list.Row(i)->EntryOn(side)) rows.push_back(list.Row(i));
+  std::vector<std::string> failed;
+  for (TEntryCompare* row : rows) {
+    TEntry& entry = *row->EntryOn(side);
+    if (!entry.AdjustTimestamp(hours)) failed.push_back(FullPath(entry));
+    // The time read is the new one on disk, which is the time the row showed before.
+    if (!row->IsFolderRow()) tree.ReclassifyRow(*row);
   }
+  return failed;
 }
 
 }  // namespace duovex

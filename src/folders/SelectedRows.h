@@ -3,6 +3,7 @@
 // folder row, the paths a file row opens, expanding every folder below the selected ones, and
 // adjusting the timestamps of one side's entries.
 #include <string>
+#include <vector>
 
 #include "platform/Side.h"
 
@@ -25,8 +26,10 @@ TRowPaths RowPaths(const TEntryCompare& row);
 // for each selected folder row in list order, until a walk is cancelled. Expansion inserts
 // unselected rows below each folder, so the list's length is read anew for every row.
 void ExpandSelectedFolders(TTreeCompare& tree, TDisplayList& list);
-// Asks the folder mechanism of each selected row's entry on side to move its time by hours (the
-// time-zone "Modify" command); the entry's attributes are read again.
-void AdjustSelectedTimestamps(TDisplayList& list, TSide side, int hours);
+// The time-zone "Modify" command: moves the modification time of each selected row's entry on
+// side by hours, so that it is the time the row showed, and re-reads the row (its attributes for a
+// folder row). Answers the full paths whose time could not be changed.
+std::vector<std::string> AdjustSelectedTimestamps(TTreeCompare& tree, TDisplayList& list,
+                                                  TSide side, int hours);
 
 }  // namespace duovex

@@ -342,6 +342,10 @@ bool TTreeCompare::Refresh() {
 void TTreeCompare::ReevaluateRow(TEntryCompare& row) {
   if (row.Left) row.Left->RefreshEntry();
   if (row.Right) row.Right->RefreshEntry();
+  ReclassifyRow(row);
+}
+
+void TTreeCompare::ReclassifyRow(TEntryCompare& row) {
   row.Status = ClassifyPair(row.Left, row.Right);
   if (!List) return;
   if (row.DisplayIndex >= 0 && !RowPassesFilter(row)) List->Delete(row.DisplayIndex);

@@ -64,6 +64,8 @@ class TTreeCompare {
   bool Refresh();
   // Re-reads the row's entries and status; hides it when the filter now rejects it.
   void ReevaluateRow(TEntryCompare& row);
+  // The same for entries already read: the status anew, the row repainted or hidden.
+  void ReclassifyRow(TEntryCompare& row);
   // Takes the row out of the list and its parent, and frees it.
   void RemoveRow(TEntryCompare& row);
   bool RowPassesFilter(const TEntryCompare& row) const;

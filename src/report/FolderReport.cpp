@@ -1,5 +1,6 @@
 #include "report/FolderReport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -11,14 +12,13 @@
 #include "folders/FileTimes.h"
 #include "platform/Error.h"
 #include "platform/FileReplace.h"
-#include "platform/TextCase.h"
 
 namespace duovex {
 
 namespace {
 
-constexpr int MinNameWidth = 18;
-constexpr int MaxNameWidth = 30;
+constexpr size_t MinNameWidth = 18;
+constexpr size_t MaxNameWidth = 30;
 
 // Appends text cut or padded with blanks to exactly width.
 void AppendField(std::string& out, std::string_view text, size_t width) {
@@ -30,16 +30,73 @@ void AppendField(std::string& out, std::string_view text, size_t width) {
   }
 }
 
-void AppendEntryName(std::string& out, const TEntry& entry, int depth) {
-  out.append(static_cast<size_t>(2 * depth), ' ');
-  out += AsciiLower(entry.Name);
+// The length of the valid UTF-8 sequence at the start of text (no overlong form, surrogate or
+// value past U+10FFFF); 0 when it is not one.
+size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  size_t length;
+  uint32_t value;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    value = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    value = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    value = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (byte(i) & 0x3Fu);
+  }
+  if ((length == 3 && (value < 0x800 || (value >= 0xD800 && value <= 0xDFFF))) ||
+      (length == 4 && (value < 0x10000 || value > 0x10FFFF)))
+    return 0;
+  return length;
+}
+
+// Appends a name as valid UTF-8, a byte that is not part of a valid sequence taken as its
+// Latin-1 character; answers the number of characters appended.
+size_t AppendNameText(std::string& out, std::string_view name) {
+  size_t chars = 0;
+  while (!name.empty()) {
+    size_t length = Utf8SequenceLength(name);
+    if (length > 0) {
+      out.append(name.substr(0, length));
+    } else {
+      const unsigned char b = static_cast<unsigned char>(name[0]);
+      out.push_back(static_cast<char>(0xC0 | (b >> 6)));
+      out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+      length = 1;
+    }
+    name.remove_prefix(length);
+    ++chars;
+  }
+  return chars;
+}
+
+// Appends the indented name and its attribute letters; answers the characters appended.
+size_t AppendEntryName(std::string& out, const TEntry& entry, int depth) {
+  const size_t indent = static_cast<size_t>(2 * depth);
+  out.append(indent, ' ');
+  size_t chars = indent + AppendNameText(out, entry.Name);
   const bool hidden = entry.Attributes & atHidden, system = entry.Attributes & atSystem;
-  if (hidden || system) {
+  if (hidden || system || entry.Link) {
+    const size_t start = out.size();
     out.append("  (");
     if (hidden) out.push_back('h');
     if (system) out.push_back('s');
+    if (entry.Link) out.push_back('l');
     out.push_back(')');
+    chars += out.size() - start;
   }
+  return chars;
 }
 
 // Every line is built in place in one string; the date texts of the last time seen on each side
@@ -70,13 +127,11 @@ class TLineWriter {
   }
 
  private:
+  // The name whole: padded to the column, or followed by one blank when it fills it or more (a
+  // cut name would name another file); a longer name shifts the rest of its own line only.
   void AppendName(std::string& out, const TEntry& entry, int depth) {
-    const size_t start = out.size();
-    AppendEntryName(out, entry, depth);
-    if (out.size() - start > NameWidth)
-      out.resize(start + NameWidth);
-    else
-      out.append(start + NameWidth - out.size(), ' ');
+    const size_t chars = AppendEntryName(out, entry, depth);
+    out.append(chars < NameWidth ? NameWidth - chars : 1, ' ');
   }
 
   const std::string& TimeText(int side, int32_t time) {
@@ -116,14 +171,17 @@ std::string RelationSymbol(const TEntryCompare& row) {
 }
 
 int ReportNameWidth(const TDisplayList& list) {
-  int width = MinNameWidth;
+  size_t width = MinNameWidth;
+  std::string name;
   for (const TDisplayItem& item : list.Items) {
-    int indent = 2 * RowDepth(*item.Row);
-    for (const TEntry* entry : {item.Row->Left, item.Row->Right})
-      if (entry && indent + static_cast<int>(entry->Name.size()) > width)
-        width = indent + static_cast<int>(entry->Name.size());
+    const int depth = RowDepth(*item.Row);
+    for (const TEntry* entry : {item.Row->Left, item.Row->Right}) {
+      if (!entry) continue;
+      name.clear();
+      width = std::max(width, AppendEntryName(name, *entry, depth) + 1);
+    }
   }
-  return width > MaxNameWidth ? MaxNameWidth : width;
+  return static_cast<int>(std::min(width, MaxNameWidth));
 }
 
 void FolderReportLines(const TDisplayList& list, const std::string& leftBase,

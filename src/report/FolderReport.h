@@ -14,10 +14,13 @@ class TEntryCompare;
 
 // "<<", ">>", "=", "<>" for a file row; "" for a folder row.
 std::string RelationSymbol(const TEntryCompare& row);
-// The entry's name in lower case after two blanks per level of depth, with "  (h)", "  (s)" or
-// "  (hs)" for a hidden or system entry.
+// The entry's name as it is on disk after two blanks per level of depth, with "  (h)", "  (s)" or
+// "  (hs)" for a hidden or system entry, an "l" among them for a symbolic link; always valid UTF-8,
+// a byte that is not part of a valid sequence written as its Latin-1 character.
 std::string ReportEntryName(const TEntry& entry, int depth);
-// The name column's width: the widest indented name of all rows, from 18 to 30.
+// The name column's width in characters: the widest indented name of all rows with its attribute
+// letters and one blank, from 18 to 30. A name that does not fit is written whole, and a blank
+// after it.
 int ReportNameWidth(const TDisplayList& list);
 // Appends the report's lines: the header (dateTime is the date-time text of its second line),
 // then the rows of the list in order.

@@ -1,5 +1,6 @@
 #include "selection/SelectionCompare.h"
 
+#include <chrono>
 #include <ctime>
 
 #include "content/QuickCompare.h"
@@ -47,10 +48,17 @@ bool TSelectionCompare::Cancelled() const {
   return CancelRequested;
 }
 
+bool TSelectionCompare::Due() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - LastUpdate < UpdateInterval) return false;
+  LastUpdate = now;
+  return true;
+}
+
 bool TSelectionCompare::CompareSelection(const TDisplayList& list) {
   for (int i = 0; i < list.Count(); ++i) {
     if (!list.Selected(i)) continue;
-    ProcessMessages();
+    if (Due()) ProcessMessages();
     if (Cancelled()) return false;
     CompareRow(*list.Row(i));
   }
@@ -81,7 +89,7 @@ bool TSelectionCompare::CompareFolders(TFolder& left, TFolder& right) {
   LoadChildren(right, false);
   bool stopped = false;
   PairChildren(&left, &right, [&](TEntry* l, TEntry* r) {
-    ProcessMessages();
+    if (Due()) ProcessMessages();
     if (Cancelled()) return stopped = true;
     if (!l || !r) {
       AddMissing(l, r);
@@ -102,7 +110,12 @@ bool TSelectionCompare::CompareFolders(TFolder& left, TFolder& right) {
 
 int TSelectionCompare::CompareFiles(TEntry& left, TEntry& right) {
   const std::string relative = RelativePath(left);
-  Report.SetStatus(relative);
+  // The status names the file being compared at most every UpdateInterval: a repaint per pair
+  // costs more than comparing most pairs.
+  if (Due()) {
+    Report.SetStatus(relative);
+    ProcessMessages();
+  }
   ++Compared;
   int result = QuickCompareFiles(FullPath(left), FullPath(right));
   if (result == qcIdentical)
@@ -151,12 +164,13 @@ std::vector<std::string> TSelectionCompare::ReportLines() const {
   return lines;
 }
 
-void QuickCompareSelection(const TDisplayList& list, TReportWindow& report) {
+void QuickCompareSelection(const TDisplayList& list, TReportWindow& report,
+                           std::chrono::milliseconds updateInterval) {
   CancelRequested = false;
   report.Reset();
   report.SetCaption(CompareCaption());
   report.EnableDetails(false);
-  TSelectionCompare run(report);
+  TSelectionCompare run(report, updateInterval);
   TRunGuard guard(report);
   EnableMainWindow(false);
   report.SetStatus("");

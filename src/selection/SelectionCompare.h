@@ -2,6 +2,7 @@
 // The quick compare of the rows selected in the folder comparison window: every selected pair of
 // files is compared by contents, collapsed folder rows are walked on disk, compared rows are
 // marked matching or mismatched, and the result is written into the report window.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +17,11 @@ class TFolder;
 
 class TSelectionCompare {
  public:
-  explicit TSelectionCompare(TReportWindow& report) : Report(report) {}
+  static constexpr std::chrono::milliseconds DefaultUpdateInterval{50};
+
+  explicit TSelectionCompare(TReportWindow& report,
+                             std::chrono::milliseconds updateInterval = DefaultUpdateInterval)
+      : Report(report), UpdateInterval(updateInterval) {}
 
   // Compares the selected rows of list in list order; false when cancelled.
   bool CompareSelection(const TDisplayList& list);
@@ -38,13 +43,21 @@ class TSelectionCompare {
   int CompareFiles(TEntry& left, TEntry& right);
   void AddMissing(const TEntry* left, const TEntry* right);
   bool Cancelled() const;
+  // Whether UpdateInterval has passed since the last true answer: time to repaint the status and
+  // let window messages (Cancel among them) run.
+  bool Due();
 
   TReportWindow& Report;
+  std::chrono::milliseconds UpdateInterval;
+  std::chrono::steady_clock::time_point LastUpdate{};
 };
 
 // The whole command: prepares and shows the report window, disables the folder window, compares
 // the selection, writes the report and waits until the window is closed; the window is hidden
 // and the folder window enabled again whatever happens. The caller refreshes the tree after.
-void QuickCompareSelection(const TDisplayList& list, TReportWindow& report);
+// The status line and window messages are seen to at most every updateInterval (0: every pair).
+void QuickCompareSelection(
+    const TDisplayList& list, TReportWindow& report,
+    std::chrono::milliseconds updateInterval = TSelectionCompare::DefaultUpdateInterval);
 
 }  // namespace duovex

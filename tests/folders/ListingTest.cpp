@@ -162,7 +162,7 @@ TEST_F(ReadFolderTest, TimeZoneShiftAndRefreshedRawTime) {
   EXPECT_EQ(hidden.Time, -1);  // the search for normal files does not find it
   EXPECT_FALSE(base.Mechanism->FileExists(FullPath(hidden)));
   EXPECT_TRUE(base.Mechanism->FileExists(Left.Path("f")));
-  EXPECT_FALSE(base.Mechanism->AdjustTimestamp(hidden, 1));
+  EXPECT_TRUE(base.Mechanism->AdjustTimestamp(hidden, 1));  // changes any listed entry's time
 }
 
 TEST_F(ReadFolderTest, RefreshOfMissingFileRaisesAndStreamsRefuseSystemEntries) {

@@ -64,23 +64,27 @@ TEST_F(FolderWindowTest, HalfTextsOfFilesAndFolders) {
   EXPECT_EQ(folder.Date, "");
 }
 
-TEST(RowLook, DisplayNameLowerCaseWithAttributeLetters) {
+TEST(RowLook, DisplayNameAsOnDiskWithAttributeLetters) {
   struct Case {
     const char* Name;
     uint32_t Attributes;
     bool ShowArchive;
     const char* Expected;
+    bool Link = false;
   } cases[] = {
-      {"Plain.TXT", 0, false, "plain.txt"},
+      {"Plain.TXT", 0, false, "Plain.TXT"},  // the case on disk: "plain.txt" may be another file
       {"a", atReadOnly, false, "a  (r)"},
       {"a", atArchive, false, "a"},
       {"a", atArchive, true, "a  (a)"},
       {"a", atArchive | atSystem | atHidden | atReadOnly, true, "a  (ashr)"},
       {"a", atSystem | atHidden, false, "a  (sh)"},
+      {"a", 0, false, "a  (l)", true},
+      {"a", atReadOnly, false, "a  (rl)", true},
   };
   for (const Case& c : cases) {
     TEntry entry(nullptr, c.Name);
     entry.Attributes = c.Attributes;
+    entry.Link = c.Link;
     EXPECT_EQ(DisplayName(entry, c.ShowArchive), c.Expected) << c.Name << " " << c.Attributes;
   }
 }

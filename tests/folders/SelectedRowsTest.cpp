@@ -76,10 +76,34 @@ TEST_F(SelectedRowsTest, AdjustTimestampsTouchesTheSelectedEntriesOfTheSide) {
     ASSERT_EQ(chmod(Right.Path(name).c_str(), 0444), 0);
   }
   Select({"same.txt", "leftonly.txt"});
-  AdjustSelectedTimestamps(List, sdLeft, 2);
+  EXPECT_EQ(AdjustSelectedTimestamps(ComparisonTree, List, sdLeft, 2), V{});
   EXPECT_TRUE(RowNamed("same.txt")->Left->Attributes & atReadOnly);
   EXPECT_FALSE(RowNamed("same.txt")->Right->Attributes & atReadOnly);
   EXPECT_FALSE(RowNamed("newer.txt")->Left->Attributes & atReadOnly);
+}
+
+TEST_F(SelectedRowsTest, AdjustTimestampsMovesTheTimesOnDiskAndAnswersFailures) {
+  CurrentSession.LeftTimeZone = 2;
+  Start();
+  auto mtime = [](const std::string& path) {
+    struct stat st = {};
+    stat(path.c_str(), &st);
+    return st.st_mtime;
+  };
+  const std::time_t same = mtime(Left.Path("same.txt")), newer = mtime(Left.Path("newer.txt"));
+  const int32_t shown = RowNamed("same.txt")->Left->Time;
+  const uint8_t status = RowNamed("same.txt")->Status;
+  ASSERT_EQ(unlink(Left.Path("leftonly.txt").c_str()), 0);  // gone since it was listed
+  Select({"same.txt", "leftonly.txt", "rightonly.txt", "sub"});
+  const std::time_t folder = mtime(Left.Path("sub"));
+  EXPECT_EQ(AdjustSelectedTimestamps(ComparisonTree, List, sdLeft, 2),
+            V{Left.Path("leftonly.txt")});
+  EXPECT_EQ(mtime(Left.Path("same.txt")), same + 2 * 3600);
+  EXPECT_EQ(RowNamed("same.txt")->Left->Time, shown);  // the disk now holds the time shown
+  EXPECT_EQ(RowNamed("same.txt")->Status, status);
+  EXPECT_EQ(mtime(Left.Path("sub")), folder + 2 * 3600);
+  EXPECT_EQ(mtime(Right.Path("same.txt")), same);   // the other side
+  EXPECT_EQ(mtime(Left.Path("newer.txt")), newer);  // not selected
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The folder report's text form and the snapshot, on a fixture; the headless --report mode.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "folders/FolderTestSupport.h"
 #include "report/FolderReport.h"
@@ -9,6 +13,15 @@
 
 namespace duovex::test {
 namespace {
+
+// Runs command through the shell; its standard output into out, its exit status returned.
+int RunCommand(const std::string& command, std::string& out) {
+  FILE* p = popen(command.c_str(), "r");
+  char buffer[4096];
+  out.clear();
+  while (size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
+  return WEXITSTATUS(pclose(p));
+}
 
 class ReportTest : public FolderTest {
  protected:
@@ -47,9 +60,9 @@ TEST_F(ReportTest, FileFormLineForLine) {
       "Filters:  *.*  -*.bak",
       "",
       "sub               " + dir + "   sub               " + dir,
-      "  .hid  (h)       1       " + d1 + ">> ",
+      "  .Hid  (h)       1       " + d1 + ">> ",  // names as on disk
       "newer.txt         1       " + d2 + ">> newer.txt         1       " + d1,
-      "only-left.txt     1       " + d1 + ">> ",
+      "Only-Left.TXT     1       " + d1 + ">> ",
       none + "<< rightonly         0       " + d1,
       "same.txt          3       " + d1 + "=  same.txt          3       " + d1,
       "size.txt          2       " + d1 + "<> size.txt          1       " + d1,
@@ -65,7 +78,9 @@ TEST_F(ReportTest, NameWidthBoundsAndEmptyList) {
   TStringList lines;
   FolderReportLines(List, "L", "R", TStringList(), "now", lines);
   EXPECT_EQ(lines[4].substr(0, 31), "sub" + std::string(27, ' ') + "<");
-  EXPECT_EQ(lines[6].substr(0, 31), std::string(30, 'n') + "1");  // cut to 30, then its size
+  // A longer name is written whole and a blank before its size: a cut name names another file.
+  EXPECT_EQ(lines[6].substr(0, 42), std::string(40, 'n') + " 1");
+  EXPECT_EQ(lines[7].substr(0, 31), "Only-Left.TXT" + std::string(17, ' ') + "1");
   TDisplayList empty;
   TStringList four;
   FolderReportLines(empty, "L", "R", TStringList(), "now", four);
@@ -91,25 +106,141 @@ TEST_F(ReportTest, HeadlessReportThroughTheProgram) {
   std::string home = Left.Path("home");
   std::string cmd = "DUOVEX_HOME='" + home + "' '" DUOVEX_EXE "' --report '" + Left.Root() + "' '" +
                     Right.Root() + "' 2>&1";
-  auto run = [](const std::string& command, std::string& out) {
-    FILE* p = popen(command.c_str(), "r");
-    char buffer[4096];
-    out.clear();
-    while (size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-    return WEXITSTATUS(pclose(p));
-  };
+  auto run = RunCommand;
   std::string out;
   EXPECT_EQ(run(cmd, out), 1);
   EXPECT_EQ(out.rfind("Directory Comparison of " + Left.Root() + " and " + Right.Root() + "\n", 0),
             0u);
   EXPECT_NE(out.find("same.txt          3       03/04/21 01:05:06 pm =  same.txt"),
             std::string::npos);
-  EXPECT_EQ(out.find(".hid"), std::string::npos);  // ShowHidden is off by default
+  EXPECT_EQ(out.find(".Hid"), std::string::npos);  // ShowHidden is off by default
   std::string matchOnly = "DUOVEX_HOME='" + home + "' '" DUOVEX_EXE "' --show matching --report '" +
                           Left.Root() + "' '" + Right.Root() + "'";
   EXPECT_EQ(run(matchOnly, out), 0);
   EXPECT_EQ(
       run("'" DUOVEX_EXE "' --report /no/such/folder '" + Right.Root() + "' 2>/dev/null", out), 2);
+}
+
+// Columns count characters: a two-byte "é" is one, and so is a byte that is not UTF-8, written as
+// its Latin-1 character; names at or past the column keep a blank before the size.
+TEST(ReportColumns, CountCharactersAndKeepNamesWhole) {
+  TempTree left, right;
+  const std::string cafe = "caf\xC3\xA9.txt", bad = "bad\xE9.txt";
+  const std::string eighteen = "eighteen-chars.txt";
+  const std::string longA = "quarterly-report-2026-final-version-A.txt";
+  for (const std::string& name : {cafe, bad, eighteen}) left.Write(name, "12");
+  ComparisonTree.ShowFolders = false;
+  TDisplayList list;
+  ComparisonTree.AttachList(&list);
+  TStringList lines;
+  auto report = [&] {
+    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+    list.Clear();
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    lines.Clear();
+    FolderReportLines(list, "L", "R", TStringList(), "now", lines);
+  };
+  auto lineOf = [&](const std::string& start) {
+    for (const std::string& line : lines.Lines)
+      if (line.rfind(start, 0) == 0) return line;
+    return std::string();
+  };
+  report();
+  EXPECT_EQ(ReportNameWidth(list), 19);  // the 18-character name and a blank
+  EXPECT_EQ(lineOf("bad"),
+            "bad\xC3\xA9.txt" + std::string(11, ' ') + "2       " + lineOf("bad").substr(28));
+  EXPECT_EQ(lineOf("caf").substr(0, 21), cafe + std::string(11, ' ') + "2");
+  EXPECT_EQ(lineOf("eight").substr(0, 20), eighteen + " 2");
+  EXPECT_EQ(lineOf("caf").size(), lineOf("eight").size() + 1);  // "é" is two bytes
+  left.Write(longA, "12");
+  report();
+  EXPECT_EQ(ReportNameWidth(list), 30);
+  EXPECT_EQ(lineOf("quarterly").substr(0, longA.size() + 2), longA + " 2");
+  EXPECT_EQ(lineOf("eight").substr(0, 31), eighteen + std::string(12, ' ') + "2");
+  // Only the longer name's own row is shifted.
+  EXPECT_EQ(lineOf("quarterly").size(), lineOf("eight").size() + longA.size() + 1 - 30);
+  ComparisonTree.SetBaseFolders("", "");
+  ComparisonTree.AttachList(nullptr);
+}
+
+// A symbolic link shows "l" among its letters: the report does not enter a linked folder, and
+// the row says why.
+TEST_F(ReportTest, LinksMarked) {
+  std::filesystem::create_directory_symlink(Left.Path("sub"), Left.Path("linkdir"));
+  std::filesystem::create_symlink(Left.Path("same.txt"), Left.Path("linkfile"));
+  Start();
+  ComparisonTree.ExpandBelow(nullptr);
+  TStringList lines;
+  FolderReportLines(List, "L", "R", TStringList(), "now", lines);
+  auto lineOf = [&](const std::string& start) {
+    for (const std::string& line : lines.Lines)
+      if (line.rfind(start, 0) == 0) return line;
+    return std::string();
+  };
+  EXPECT_EQ(lineOf("linkdir").substr(0, 18 + 5), "linkdir  (l)      <DIR>");
+  EXPECT_EQ(lineOf("linkfile").substr(0, 19), "linkfile  (l)     3");
+  EXPECT_EQ(lineOf("sub").substr(0, 4), "sub ");
+}
+
+// "README" and "readme" are two files: each line shows its own name on both sides.
+TEST(ReportCase, TwinsKeepTheirOwnNames) {
+  TempTree left, right;
+  for (TempTree* tree : {&left, &right}) {
+    tree->Write("README", "upper");
+    tree->Write("readme", "lower");
+  }
+  ComparisonTree.ShowFolders = false;
+  TDisplayList list;
+  ComparisonTree.AttachList(&list);
+  ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  TStringList lines;
+  FolderReportLines(list, "L", "R", TStringList(), "now", lines);
+  ComparisonTree.SetBaseFolders("", "");
+  ComparisonTree.AttachList(nullptr);
+  ASSERT_EQ(lines.Count(), 6);
+  std::vector<std::string> names;
+  for (int i = 4; i < 6; ++i) {
+    std::istringstream words(lines[i]);
+    std::string leftName, size, date, time, half, symbol, rightName;
+    words >> leftName >> size >> date >> time >> half >> symbol >> rightName;
+    EXPECT_EQ(leftName, rightName);
+    names.push_back(leftName);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"README", "readme"}));
+}
+
+// The extension is the text after the last dot, so "*." lists the names with none: no dot, or a
+// dot at the end.
+TEST(ReportMasks, ExtensionIsTheTextAfterTheLastDot) {
+  TempTree left, right;
+  for (const char* name : {"plain", "dot.", "a.b.c", "a.b.", ".profile", "x.txt"}) {
+    left.Write(name, "1");
+    right.Write(name, "1");
+  }
+  std::string home = left.Path("home");
+  std::filesystem::create_directory(home);
+  std::ofstream(home + "/DUOVEX16.INI") << "[Directory Window]\nShowHidden=1\nSubdirectories=0\n";
+  auto listed = [&](const std::string& mask) {
+    std::string out;
+    RunCommand("DUOVEX_HOME='" + home + "' '" DUOVEX_EXE "' --filter '" + mask + "' --report '" +
+                   left.Root() + "' '" + right.Root() + "'",
+               out);
+    std::istringstream in(out);
+    std::string line, names;
+    for (int i = 0; i < 4 && std::getline(in, line); ++i) {
+    }
+    while (std::getline(in, line))
+      names += (names.empty() ? "" : " ") + line.substr(0, line.find(' '));
+    return names;
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"*.", "a.b. dot. plain"}, {"*.*", ".profile a.b. a.b.c dot. plain x.txt"},
+      {"*.c", "a.b.c"},          {".*", ".profile"},
+      {"*.b.", "a.b."},
+  };
+  for (const auto& [mask, expected] : cases) EXPECT_EQ(listed(mask), expected) << mask;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "../text/SyncTestSupport.h"
 #include "folders/FolderTestSupport.h"
@@ -93,6 +94,24 @@ TEST_F(PrintedFolderReport, HeadingRowsAndClosingLine) {
   EXPECT_EQ(page.Texts[3].Align, caCenter);
   EXPECT_EQ(page.Texts[13].Align, caCenter);
   EXPECT_EQ(page.Texts[13].Rect.Right - page.Texts[13].Rect.Left, 30 - 8);
+}
+
+TEST_F(PrintedFolderReport, CaseTwinsPrintedWithTheirOwnNames) {
+  Left.Add({"README", "u"});
+  Right.Add({"README", "u"});
+  Left.Add({"readme", "l"});
+  Start();
+  Build();
+  Texts texts = Render(Report, 1).TextList();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "README"), 2);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "readme"), 1);
+}
+
+TEST_F(PrintedFolderReport, LinkRowsMarked) {
+  std::filesystem::create_directory_symlink(Left.Path("sub"), Left.Path("linkdir"));
+  Start();
+  Build();
+  EXPECT_TRUE(Find(Render(Report, 1), "linkdir  (l)"));
 }
 
 TEST_F(PrintedFolderReport, EveryPageHeadedAndEmptyListGivesHeadingsOnly) {

@@ -1,5 +1,6 @@
 // The quick compare of the selection over real temporary folders, with a recording report window.
 #include <unistd.h>
+#include <chrono>
 #include <cstdint>
 
 #include "folders/FolderTestSupport.h"
@@ -12,6 +13,8 @@ namespace duovex::test {
 namespace {
 
 using V = std::vector<std::string>;
+// The status and window messages at every pair, so that the order of the work shows.
+constexpr std::chrono::milliseconds EveryPair{0};
 
 class RecordingReport : public TReportWindow {
  public:
@@ -99,7 +102,7 @@ TEST_F(SelectionCompareTest, FilesAreMarkedAndReported) {
   RowNamed("same.txt")->Status = psMismatch;
   uint8_t unreadStatus = RowNamed("unread.txt")->Status;
 
-  QuickCompareSelection(List, Report);
+  QuickCompareSelection(List, Report, EveryPair);
 
   EXPECT_EQ(RowNamed("same.txt")->Status, psMatch);
   EXPECT_EQ(RowNamed("diff.txt")->Status, psMismatch);
@@ -139,7 +142,7 @@ TEST_F(SelectionCompareTest, CollapsedFoldersAreWalkedOnDisk) {
   Right.Add({"sub/late.txt", "2"});
   Select({"sub", "lonely"});
 
-  QuickCompareSelection(List, Report);
+  QuickCompareSelection(List, Report, EveryPair);
 
   EXPECT_EQ(Report.Icon, riWarning);
   V expected = Head();
@@ -205,7 +208,7 @@ TEST_F(SelectionCompareTest, CancelSkipsTheReportAndKeepsStatusesSoFar) {
     if (++calls == 2) CancelRequested = true;
   };
 
-  QuickCompareSelection(List, Report);
+  QuickCompareSelection(List, Report, EveryPair);
 
   EXPECT_EQ(RowNamed("a.txt")->Status, psMismatch);
   EXPECT_EQ(RowNamed("b.txt")->Status, psMatch);
@@ -232,11 +235,42 @@ TEST_F(SelectionCompareTest, CancelInsideAFolderWalkStopsTheWholeWalk) {
     if (++calls == 4) CancelRequested = true;  // row sub, folder deep, a.txt, then b.txt
   };
 
-  QuickCompareSelection(List, Report);
+  QuickCompareSelection(List, Report, EveryPair);
 
   EXPECT_EQ(Report.Statuses, V({"", "sub/deep/a.txt"}));
   EXPECT_EQ(RowNamed("z.txt")->Status, psMatch);
   EXPECT_EQ(Report.Events, V({"reset", "show", "hide"}));
+}
+
+// Many pairs: the status is repainted a few times, not once a pair, and window messages (Cancel)
+// are still seen to well within 0.2 s.
+TEST_F(SelectionCompareTest, StatusAndMessagesAtMostEveryInterval) {
+  const int pairs = 3000;
+  for (int i = 0; i < pairs; ++i) {
+    const std::string name = "sub/f" + std::to_string(i) + ".txt";
+    Left.Add({name, "1"});
+    Right.Add({name, "1"});
+  }
+  Start();
+  Select({"sub"});
+  using TClock = std::chrono::steady_clock;
+  std::vector<TClock::time_point> calls;
+  Platform().ProcessMessages = [&] { calls.push_back(TClock::now()); };
+  const TClock::time_point start = TClock::now();
+
+  QuickCompareSelection(List, Report);
+
+  const auto took = TClock::now() - start;
+  V expected = Head();
+  expected.insert(expected.end(), {"Total of 3000 files compared", "", "All 3000 files match", ""});
+  EXPECT_EQ(Body(), expected);
+  // The opening "", the first pair, one a 50 ms, the result.
+  EXPECT_LE(Report.Statuses.size(), 3 + static_cast<size_t>(took / std::chrono::milliseconds(50)));
+  EXPECT_LT(Report.Statuses.size(), 100u);
+  ASSERT_FALSE(calls.empty());
+  calls.push_back(TClock::now());
+  for (size_t i = 1; i < calls.size(); ++i)
+    EXPECT_LT(calls[i] - calls[i - 1], std::chrono::milliseconds(200)) << i;
 }
 
 }  // namespace

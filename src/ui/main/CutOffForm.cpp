@@ -1,10 +1,12 @@
 #include "ui/main/CutOffForm.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
@@ -17,30 +19,46 @@ TCutOffForm::TCutOffForm(int32_t cutoff, bool disabled, QWidget* parent)
     : QDialog(parent), Cutoff(cutoff), Disabled(disabled) {
   setObjectName("CutOffForm");
   setWindowTitle("Set Cutoff Date, Time");
-  setFixedSize(318, 146);
+  // Laid out from the fonts: the dialog takes the size its texts need at any font or scale.
   auto* text = new QLabel(
       "Files older than this will appear in \"older than cutoff\" color, and may be excluded in "
       "the display.",
       this);
+  text->setObjectName("Text");
   text->setWordWrap(true);
-  text->setGeometry(12, 8, 294, 36);
+  text->setMinimumWidth(std::max(294, text->fontMetrics().averageCharWidth() * 48));
   auto* label = new QLabel("Cutoff:", this);
-  label->setGeometry(12, 54, 50, 22);
   Edit = new QLineEdit(ToQString(FileTimeText(cutoff)), this);
   Edit->setObjectName("Edit");
-  Edit->setGeometry(64, 54, 160, 22);
+  Edit->setMinimumWidth(std::max(
+      160, Edit->fontMetrics().horizontalAdvance(QString::fromLatin1(FileTimeTemplate())) + 16));
   label->setBuddy(Edit);
   DisableCheck = new QCheckBox("&Disable cutoff feature", this);
   DisableCheck->setObjectName("DisableCheck");
-  DisableCheck->setGeometry(12, 86, 200, 20);
   DisableCheck->setChecked(disabled);
   OkBtn = new QPushButton("OK", this);
   OkBtn->setObjectName("OkBtn");
-  OkBtn->setGeometry(146, 114, 75, 24);
   OkBtn->setDefault(true);
   CancelBtn = new QPushButton("Cancel", this);
   CancelBtn->setObjectName("CancelBtn");
-  CancelBtn->setGeometry(231, 114, 75, 24);
+  for (QPushButton* button : {OkBtn, CancelBtn})
+    button->setMinimumWidth(std::max(75, button->sizeHint().width()));
+
+  auto* edit = new QHBoxLayout;
+  edit->addWidget(label);
+  edit->addWidget(Edit);
+  edit->addStretch();
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(OkBtn);
+  buttons->addWidget(CancelBtn);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(12, 8, 12, 8);
+  column->addWidget(text);
+  column->addLayout(edit);
+  column->addWidget(DisableCheck);
+  column->addLayout(buttons);
+  column->setSizeConstraint(QLayout::SetFixedSize);
   connect(OkBtn, &QPushButton::clicked, this, &TCutOffForm::OkBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   Edit->setFocus();

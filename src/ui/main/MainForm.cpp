@@ -78,7 +78,7 @@ void TMainForm::CreateLayout() {
 
   HeaderPanel = new QWidget(central);
   HeaderPanel->setObjectName("HeaderPanel");
-  HeaderPanel->setFixedHeight(24);
+  HeaderPanel->setFixedHeight(std::max(24, HeaderPanel->fontMetrics().height() + 8));
   HeaderPanel->installEventFilter(this);
   for (TSide side : {sdLeft, sdRight}) {
     QLabel* header = new QLabel(HeaderPanel);
@@ -101,7 +101,14 @@ void TMainForm::CreateLayout() {
     Browse[side] = browse;
     QToolButton* zone = new QToolButton(header);
     zone->setObjectName(QString("TimeZoneAdjust%1").arg(side));
-    zone->resize(41, 18);
+    // Wide enough for the longest caption in the button's own font.
+    int zoneWidth = 41;
+    for (const char* caption : {"+12:00", "-12:00"}) {
+      zone->setText(caption);
+      zoneWidth = std::max(zoneWidth, zone->sizeHint().width());
+    }
+    zone->setText("");
+    zone->resize(zoneWidth, std::max(18, zone->fontMetrics().height() + 4));
     zone->setFocusPolicy(Qt::NoFocus);
     connect(zone, &QToolButton::clicked, this, [this, side] { TimeZoneClick(side); });
     TimeZoneAdjust[side] = zone;
@@ -124,8 +131,8 @@ void TMainForm::CreateLayout() {
   Legend = new QFrame(central);
   Legend->setObjectName("Legend");
   Legend->setFixedHeight(21);
-  auto* legendCaption = new QLabel("Legend:", Legend);
-  legendCaption->setGeometry(4, 0, 51, 21);
+  LegendCaption = new QLabel("Legend:", Legend);
+  LegendCaption->setObjectName("LegendCaption");
   LegendPanel = new QFrame(Legend);
   LegendPanel->setObjectName("LegendPanel");
   LegendPanel->setFrameShape(QFrame::Box);
@@ -168,6 +175,10 @@ void TMainForm::FormShow() {
   RebuildSessionMenu();
   ReadSettings();
   ApplyOptions();
+  // The window starts wide enough for the legend's texts in its font (the panel's border of 1 on
+  // each side).
+  const int legendWidth = LegendPanelLeft() + 2 + LegendWidth(MinLegendGap);
+  if (width() < legendWidth) resize(legendWidth, height());
   BuildOpenWithMenus();
   if (!Activation) Activation = new TActivationWatch([this] { ReevaluatePending(); }, this);
   Shown = true;
@@ -362,8 +373,12 @@ void TMainForm::UpdateHeaders() {
     palette.setColor(QPalette::WindowText,
                      app.color(active ? QPalette::HighlightedText : QPalette::ButtonText));
     header->setPalette(palette);
+    // The button keeps its own face and text colours: the header's highlight text on a button
+    // face would be unreadable.
     QPalette zone = TimeZoneAdjust[side]->palette();
-    zone.setColor(QPalette::ButtonText, palette.color(QPalette::WindowText));
+    for (QPalette::ColorRole role :
+         {QPalette::Button, QPalette::ButtonText, QPalette::Window, QPalette::WindowText})
+      zone.setColor(role, app.color(role));
     TimeZoneAdjust[side]->setPalette(zone);
   }
 }
@@ -376,9 +391,17 @@ void TMainForm::LayoutHeaders() {
   Header[sdRight]->setGeometry(panel - second, 0, second, HeaderPanel->height());
   for (TSide side : {sdLeft, sdRight}) {
     QToolButton* zone = TimeZoneAdjust[side];
-    zone->move(Header[side]->width() - zone->width() - 2, 2);
+    zone->move(Header[side]->width() - zone->width() - 2,
+               std::max((Header[side]->height() - zone->height()) / 2, 0));
   }
-  LegendPanel->setGeometry(55, 1, std::max(Legend->width() - 55, 0), Legend->height() - 2);
+  // The caption and the legend's height from their fonts.
+  const int legendHeight = std::max(
+      {21, QFontMetrics(Style.Font).height() + 6, LegendCaption->fontMetrics().height() + 4});
+  if (Legend->height() != legendHeight) Legend->setFixedHeight(legendHeight);
+  const int panelLeft = LegendPanelLeft();
+  LegendCaption->setGeometry(4, 0, panelLeft - 4, Legend->height());
+  LegendPanel->setGeometry(panelLeft, 1, std::max(Legend->width() - panelLeft, 0),
+                           Legend->height() - 2);
   LegendBox->setGeometry(LegendPanel->contentsRect());
   UpdateHeaders();
   ListBox->viewport()->update();
@@ -399,11 +422,37 @@ void TMainForm::UpdateTimeZoneButtons() {
   }
 }
 
+int TMainForm::LegendPanelLeft() const {
+  return std::max(55, LegendCaption->fontMetrics().horizontalAdvance(LegendCaption->text()) + 8);
+}
+
+int TMainForm::LegendGap(int boxWidth) const {
+  QFontMetrics metrics(Style.Font);
+  const std::vector<TLegendItem> items = LegendItems(ComparisonTree);
+  int texts = 10;
+  for (const TLegendItem& item : items)
+    texts += 12 + metrics.horizontalAdvance(ToQString(item.Text));
+  const int gaps = static_cast<int>(items.size()) - 1;
+  return gaps > 0 ? std::clamp((boxWidth - LegendMargin - texts) / gaps, MinLegendGap, 25) : 25;
+}
+
+int TMainForm::LegendWidth(int gap) const {
+  QFontMetrics metrics(Style.Font);
+  const std::vector<TLegendItem> items = LegendItems(ComparisonTree);
+  int x = 10;
+  for (const TLegendItem& item : items)
+    x += 12 + metrics.horizontalAdvance(ToQString(item.Text)) + gap;
+  return x - gap + LegendMargin;
+}
+
 void TMainForm::PaintLegend(QPainter& painter) {
   painter.setFont(Style.Font);
   QFontMetrics metrics(Style.Font);
   int middle = LegendBox->height() / 2;
   int x = 10;
+  // The gaps between the items shrink before any text would be cut at the box's end.
+  const int gap = LegendGap(LegendBox->width());
+  const int baseline = (LegendBox->height() - metrics.height()) / 2 + metrics.ascent();
   for (const TLegendItem& item : LegendItems(ComparisonTree)) {
     // Matching files in the legend's text colour, not the list's.
     QColor colour = item.Look == hlPlain ? LegendBox->palette().color(QPalette::WindowText)
@@ -411,8 +460,8 @@ void TMainForm::PaintLegend(QPainter& painter) {
     QString text = ToQString(item.Text);
     painter.fillRect(QRect(QPoint(x + 2, middle - 3), QPoint(x + 8, middle + 4)), colour);
     painter.setPen(colour);
-    painter.drawText(QPoint(x + 12, 1 + metrics.ascent()), text);
-    x += 12 + metrics.horizontalAdvance(text) + 25;
+    painter.drawText(QPoint(x + 12, baseline), text);
+    x += 12 + metrics.horizontalAdvance(text) + gap;
   }
 }
 

@@ -57,6 +57,7 @@ class TMainForm : public QMainWindow {
   QFrame* Legend;
   QFrame* LegendPanel;
   TPaintBox* LegendBox;
+  QLabel* LegendCaption;
   TPaintBox* Statusbar;
   QTimer* Timer;
   TFindFilename* FindFilename;
@@ -123,6 +124,13 @@ class TMainForm : public QMainWindow {
   void UpdateCommands();
   void UpdateHeaders();
   void LayoutHeaders();
+  // The legend's gap between items for a box of that width (25, shrunk down to MinLegendGap to
+  // fit), and the width its items take with a given gap.
+  static constexpr int MinLegendGap = 8;
+  static constexpr int LegendMargin = 8;  // after the last item, before the box's border
+  int LegendGap(int boxWidth) const;
+  int LegendPanelLeft() const;
+  int LegendWidth(int gap) const;
   void SetCaption();
   void SetFilterButtons();
   void RebuildSessionMenu();

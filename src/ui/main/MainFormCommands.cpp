@@ -259,8 +259,14 @@ void TMainForm::ModifyClick() {
   if (MessageDlg("Change actual timestamps on selected files to match display?", mkConfirmation,
                  mbYes | mbNo) != mrYes)
     return;
-  AdjustSelectedTimestamps(Items, ActiveSide, offset);
+  const std::vector<std::string> failed =
+      AdjustSelectedTimestamps(ComparisonTree, Items, ActiveSide, offset);
+  ListBox->viewport()->update();
   UpdateCommands();
+  if (failed.empty()) return;
+  std::string text = "Unable to change the time of:";
+  for (const std::string& path : failed) text += "\n" + path;
+  MessageDlg(text, mkError, mbOK);
 }
 
 void TMainForm::FindFilenameClick() {

@@ -19,11 +19,13 @@
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "folders/RowLook.h"
 #include "folders/TreeCompare.h"
 #include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"
+#include "platform/TextCase.h"
 #include "support/TempTree.h"
 #include "support/WindowTest.h"
 #include "ui/main/CompareList.h"
@@ -287,6 +289,32 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QVERIFY(find->Edit->text().isEmpty());
   }
 
+  // On a case-sensitive system "README" and "readme" are two files: each row pairs its exact
+  // twin and shows the name as it is on disk; Find Filename still ignores case.
+  void caseTwinsShowTheirOwnNames() {
+    for (TempTree* tree : {Left.get(), Right.get()}) {
+      tree->Write("README", "upper");
+      tree->Write("readme", "lower");
+    }
+    Left->Write("Only.TXT", "o");
+    Open(Left->Root(), Right->Root());
+    int shown = 0;
+    for (int i = 0; i < List().Count(); ++i) {
+      const TEntryCompare& row = *List().Row(i);
+      if (!row.Left || !SameTextIgnoringCase(row.Left->Name, "readme")) continue;
+      ++shown;
+      QVERIFY(row.Right);
+      QCOMPARE(row.Right->Name, row.Left->Name);
+      QCOMPARE(DisplayName(*row.Left, false), row.Left->Name);
+      QCOMPARE(HalfTexts(row, *row.Right, false).Name, row.Right->Name);
+    }
+    QCOMPARE(shown, 2);
+    QCOMPARE(DisplayName(*Row("Only.TXT").Left, false), std::string("Only.TXT"));
+    Form->FindFilenameClick();
+    QTest::keyClicks(Form->FindFilename->Edit, "only.t");
+    QCOMPARE(List().FocusIndex, IndexOf("Only.TXT"));
+  }
+
   void cutoffDialogKeepsAnUnreadableText() {
     TCutOffForm form(DefaultCutoff, false);
     form.show();
@@ -417,6 +445,15 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Form->TimeZonePopup->hide();
     // Shifted by two hours, the left newer.txt is still newer and same.txt now differs.
     QCOMPARE(Row("same.txt").Status, uint8_t(2));
+    // "Modify" moves the selected file's time on disk by the offset.
+    struct stat before = {}, after = {};
+    QVERIFY(stat(Left->Path("same.txt").c_str(), &before) == 0);
+    Click("same.txt");
+    Script.Answer(mrYes);
+    Form->ModifyClick();
+    QVERIFY(stat(Left->Path("same.txt").c_str(), &after) == 0);
+    QCOMPARE(after.st_mtime, before.st_mtime + 2 * 3600);
+    QCOMPARE(Script.Asked.size(), size_t(1));  // the question, and no failure
     Form->TimeZoneChosen(-5);
     QCOMPARE(Form->TimeZoneAdjust[sdLeft]->text(), QString("-5:00"));
     Form->TimeZoneChosen(0);

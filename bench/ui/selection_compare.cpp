@@ -1,0 +1,64 @@
+// Times the folder window's quick compare of the selection: every top-level row of two large
+// trees selected (collapsed folders are walked on disk), from the command until the report is
+// complete, with the report window shown.
+// Usage: bench_selection_compare LEFT RIGHT (run under a display, e.g. xvfb-run, or offscreen)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "app/StartUp.h"
+#include "core/Globals.h"
+#include "folders/TreeCompare.h"
+#include "platform/qt/QtPlatform.h"
+#include "report/ui/ReportForm.h"
+#include "ui/main/CompareList.h"
+#include "ui/main/MainForm.h"
+
+using namespace duovex;
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s LEFT RIGHT\n", argv[0]);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  InstallQtPlatform();
+  StartProgram("");
+  StartMode = StartTwoFolders;
+  FirstArgument = argv[1];
+  SecondArgument = argv[2];
+
+  TMainForm form;
+  form.show();
+  QElapsedTimer wait;
+  wait.start();
+  while ((!ComparisonTree.List || ComparisonTree.List->Count() == 0) && wait.elapsed() < 60000)
+    QApplication::processEvents();
+  form.SelectAllClick();
+  const int rows = ComparisonTree.List->SelectedCount();
+
+  // The report is complete once its Cancel button reads "Close"; it is closed then.
+  QElapsedTimer clock;
+  qint64 completeAt = -1;
+  std::string total;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    TReportForm& report = ReportForm();
+    if (completeAt >= 0 || !report.isVisible() || report.CancelBtn->text() != "Close") return;
+    completeAt = clock.elapsed();
+    for (const std::string& line : report.Lines())
+      if (line.rfind("Total of ", 0) == 0) total = line;
+    report.CancelBtn->click();
+  });
+  watch.start(5);
+  clock.start();
+  form.QuickCompareClick();
+  std::printf("selection compare: %lld ms (%d rows selected; %s)\n", completeAt, rows,
+              total.c_str());
+  form.close();
+  UninstallQtPlatform();
+  return 0;
+}
