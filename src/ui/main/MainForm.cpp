@@ -57,7 +57,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), PairOpener(OpenPair
   ListBox->SetList(&Items);
   Platform().EnableMainWindow = [this](bool on) { setEnabled(on); };
   std::string windowPos = TSettingsFile().ReadString(keys::DirectoryWindow, keys::WindowPosKey, "");
-  if (windowPos.empty())
+  PlacedAtFirstStart = windowPos.empty();
+  if (PlacedAtFirstStart)
     PlaceAtFirstStart(this);
   else
     ApplyWindowPos(this, windowPos);
@@ -176,9 +177,13 @@ void TMainForm::FormShow() {
   ReadSettings();
   ApplyOptions();
   // The window starts wide enough for the legend's texts in its font (the panel's border of 1 on
-  // each side).
+  // each side); a window placed at the first start stays centred.
   const int legendWidth = LegendPanelLeft() + 2 + LegendWidth(MinLegendGap);
-  if (width() < legendWidth) resize(legendWidth, height());
+  if (width() < legendWidth) {
+    const int grown = legendWidth - width();
+    resize(legendWidth, height());
+    if (PlacedAtFirstStart) move(x() - grown / 2, y());
+  }
   BuildOpenWithMenus();
   if (!Activation) Activation = new TActivationWatch([this] { ReevaluatePending(); }, this);
   Shown = true;

@@ -110,6 +110,7 @@ class TMainForm : public QMainWindow {
   bool SelectOlderNext = false;
   bool FirstActivation = true;
   bool Shown = false;
+  bool PlacedAtFirstStart = false;  // no stored position: two thirds of the screen, centred
   // The "Directory Window" options; the options dialog edits them in place.
   TMainOptions Options;
   // What drawing the rows takes from the options (fonts and colours as Qt values).

@@ -127,15 +127,17 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
   void firstStartGeometry() {
     Open(Left->Root(), Right->Root());
     const QRect area = Form->screen()->availableGeometry();
-    QVERIFY(std::abs(Form->width() - area.width() * 2 / 3) <= 2);
+    // Never narrower than the legend needs (the offscreen screen is small).
+    const int legend = Form->LegendPanelLeft() + 2 + Form->LegendWidth(TMainForm::MinLegendGap);
+    QVERIFY(std::abs(Form->width() - std::max(area.width() * 2 / 3, legend)) <= 2);
     QVERIFY(std::abs(Form->height() - area.height() * 2 / 3) <= 2);
     QVERIFY((Form->geometry().center() - area.center()).manhattanLength() <= 4);
     Form.reset();
 
     TSettingsFile().WriteString("Directory Window", "WindowPos",
-                                WindowPosText(TWindowPlacement{false, 30, 40, 500, 350}));
+                                WindowPosText(TWindowPlacement{false, 30, 40, 700, 350}));
     Open(Left->Root(), Right->Root());
-    QCOMPARE(Form->size(), QSize(500, 350));
+    QCOMPARE(Form->size(), QSize(700, 350));
     QCOMPARE(Form->pos(), QPoint(30, 40));
   }
 
