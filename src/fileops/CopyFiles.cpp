@@ -175,6 +175,34 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   return ShowOrHide(list, row);
 }
 
+// Refuses a folder copy whose target lies inside its source (the copy would copy itself without
+// end) or whose source lies inside its target, and a file copied onto itself; links are resolved
+// so another spelling of the same place is caught too. Shows why; true when the copy may go on.
+bool CopyStaysOutOfItself(TEntry& source) {
+  std::string sourcePath = FullPath(source);
+  std::string targetPath = CounterpartPath(source);
+  std::string from = ResolvedPath(sourcePath);
+  std::string to = ResolvedPath(targetPath);
+  if (!source.IsFolder()) {
+    // A link at the target is a name of its own, replaced rather than written through.
+    to = ResolvedPath(ExtractFileDir(targetPath)) + "/" + ExtractFileName(targetPath);
+    from = ResolvedPath(ExtractFileDir(sourcePath)) + "/" + ExtractFileName(sourcePath);
+    if (from != to) return true;
+    MessageDlg("Can't copy " + sourcePath + " onto itself", mkWarning, mbOK);
+    return false;
+  }
+  if (PathWithin(to, from)) {
+    MessageDlg("Can't copy folder " + sourcePath + " into itself\r" + targetPath, mkWarning, mbOK);
+    return false;
+  }
+  if (PathWithin(from, to)) {
+    MessageDlg("Can't copy folder " + sourcePath + " into a folder that holds it\r" + targetPath,
+               mkWarning, mbOK);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CreateFolder(const std::string& path) {
@@ -186,6 +214,7 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
   TSide to = OtherSide(from);
   TEntry& source = *row.EntryOn(from);
   auto* targetFolder = static_cast<TFolder*>(row.Parent->EntryOn(to));
+  if (!CopyStaysOutOfItself(source)) return false;
   if (!targetFolder) {
     if (!Batch.CreateYesToAll) {
       std::string text = "Create folder?\r" + ExtractFilePath(CounterpartPath(source));
