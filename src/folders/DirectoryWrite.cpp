@@ -89,11 +89,11 @@ bool TDirectory::WriteAttributes(TEntry& entry) {
   return false;
 }
 
-// The backup of NAME.TXT is NAME.~TX; one generation is kept.
+// The backup of NAME.TXT is NAME.~TXT; one generation is kept.
 bool TDirectory::MakeBackup(const std::string& path) {
   std::string backup = BackupFileName(path);
   bool done = false;
-  // A name whose backup name is itself ("x.~~~") can't be backed up without losing it.
+  // A backup name equal to the name would lose the file; BackupFileName never gives one.
   if (backup != path) {
     int error = IsLink(path) ? EPERM : LinkBackup(path, backup);
     if (error != 0 && HardLinksUnavailable(error)) {

@@ -77,7 +77,9 @@ TEST(Permissions, RefusalsReportTheirFileAndLeaveEveryFileAsItWas) {
        false,
        "copy-backup",
        {},
-       [](const TempTree& t) { return V{"Cannot create backup file - " + t.Path("right/a.~tx")}; }},
+       [](const TempTree& t) {
+         return V{"Cannot create backup file - " + t.Path("right/a.~txt")};
+       }},
       {"read-only target of another owner",
        0777,
        true,
@@ -110,7 +112,7 @@ TEST(Permissions, RefusalsReportTheirFileAndLeaveEveryFileAsItWas) {
     chmod(tree.Path("right").c_str(), 0755);
     EXPECT_EQ(tree.Read("right/a.txt"), "old") << c.what;
     EXPECT_EQ(tree.Read("left/a.txt"), "new") << c.what;
-    EXPECT_FALSE(tree.Exists("right/a.~tx")) << c.what;
+    EXPECT_FALSE(tree.Exists("right/a.~txt")) << c.what;
   }
 }
 
