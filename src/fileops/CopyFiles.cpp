@@ -8,6 +8,7 @@
 
 #include "fileops/BatchFrame.h"
 #include "fileops/FileOpDialogs.h"
+#include "fileops/LinkGuard.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
@@ -23,9 +24,16 @@ namespace duovex {
 
 namespace {
 
+bool IsLinkAt(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 // Whether a file (not a folder) is at path. Unlike FileExists this also finds hidden files, so a
-// hidden target is backed up and asked about like any other.
+// hidden target is backed up and asked about like any other; a link of any kind is a name the
+// copy replaces, so it counts too (and its backup keeps the link).
 bool TargetFileExists(TFolderMechanism& mechanism, const std::string& path) {
+  if (IsLinkAt(path)) return true;
   if (mechanism.FileExists(path)) return true;
   int attributes = FileGetAttr(path);
   return attributes >= 0 && !(attributes & atFolder);
@@ -127,7 +135,8 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   if (targetExists) {
     if (!row.EntryOn(to)) row.SetEntryOn(to, AddTargetEntry(targetFolder, source.Name, false));
     row.EntryOn(to)->ReadAttributes();
-    targetReadOnly = row.EntryOn(to)->Attributes & atReadOnly;
+    // A link is replaced, never written through: what it points to keeps its bits.
+    targetReadOnly = (row.EntryOn(to)->Attributes & atReadOnly) && !IsLinkAt(targetPath);
   }
   TEntry* target = row.EntryOn(to);
 
@@ -215,6 +224,12 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
   TEntry& source = *row.EntryOn(from);
   auto* targetFolder = static_cast<TFolder*>(row.Parent->EntryOn(to));
   if (!CopyStaysOutOfItself(source)) return false;
+  std::string targetPath = CounterpartPath(source);
+  const std::string& targetBase =
+      to == sdLeft ? ComparisonTree.LeftBaseFolder() : ComparisonTree.RightBaseFolder();
+  std::string link =
+      LinkedFolderOnPath(targetBase, source.IsFolder() ? targetPath : ExtractFileDir(targetPath));
+  if (!link.empty()) return RefuseThroughLink("copy to", targetPath, link);
   if (!targetFolder) {
     if (!Batch.CreateYesToAll) {
       std::string text = "Create folder?\r" + ExtractFilePath(CounterpartPath(source));
@@ -262,7 +277,7 @@ void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
         target.ReadAttributes(existing);
         if (Batch.MakeBackups) {
           if (!target.MakeBackup(targetPath)) Batch.Aborted = true;
-        } else if (existing.Attributes & atReadOnly) {
+        } else if ((existing.Attributes & atReadOnly) && !IsLinkAt(targetPath)) {
           existing.Attributes &= ~atReadOnly;
           if (!target.WriteAttributes(existing)) Batch.Aborted = true;
         }
@@ -278,6 +293,10 @@ void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
 
 bool CopyFolderContents(TFolder& folder) {
   std::string counterpart = CounterpartPath(folder);
+  if (IsLinkAt(counterpart)) {
+    RefuseThroughLink("copy to", counterpart, counterpart);
+    return true;  // the rest of the batch goes on
+  }
   if (!IsFolderAt(counterpart)) CreateFolder(counterpart);
   return folder.Mechanism->ReadFolder(
       false, nullptr, [](TFolder&, std::unique_ptr<TEntry> entry, bool exclude, bool& stop) {

@@ -5,6 +5,7 @@
 #include "fileops/BatchFrame.h"
 #include "fileops/BatchState.h"
 #include "fileops/FileOpDialogs.h"
+#include "fileops/LinkGuard.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
@@ -74,6 +75,8 @@ bool DeleteFolderTree(TFolder& folder) {
 
 bool DeleteRowSide(TEntryCompare& row, TSide side) {
   TEntry* entry = row.EntryOn(side);
+  if (std::string link = LinkedFolderAbove(*entry); !link.empty())
+    return RefuseThroughLink("delete", FullPath(*entry), link);
   if (!ConfirmDeleteEntry(*entry)) return false;
   bool deleted = entry->IsFolder() ? DeleteFolderTree(static_cast<TFolder&>(*entry))
                                    : entry->Parent->Mechanism->DeleteEntry(*entry);

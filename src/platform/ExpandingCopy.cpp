@@ -61,17 +61,6 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file a copy to path replaces: the file a symbolic link points to, else path itself.
-std::string ReplacedFile(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (!resolved) return path;  // a broken link is replaced by the new file
-  std::string result = resolved;
-  std::free(resolved);
-  return result;
-}
-
 // Creates a new hidden temporary file beside target; answers the descriptor or -errno.
 int CreateTemporary(const std::string& target, mode_t mode, std::string& tempPath) {
   static std::mt19937 random{std::random_device{}()};
@@ -158,9 +147,11 @@ TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
   if (in < 0) return {TCopyResult::csSource, -in};
   TFileHandle input(in);
 
-  std::string replacedPath = ReplacedFile(target);
+  // A link at the target is a name: the new file takes its place and what it pointed to stays.
+  const std::string& replacedPath = target;
   struct stat replacedInfo;
-  bool replacing = ::stat(replacedPath.c_str(), &replacedInfo) == 0;
+  bool replacing = ::lstat(replacedPath.c_str(), &replacedInfo) == 0;
+  if (replacing && S_ISLNK(replacedInfo.st_mode)) replacing = false;
   if (replacing && S_ISDIR(replacedInfo.st_mode)) return {TCopyResult::csTarget, EISDIR};
   if (replacing && !S_ISREG(replacedInfo.st_mode)) return {TCopyResult::csTarget, ENXIO};
 
