@@ -163,16 +163,19 @@ bool TDirectory::DeleteEntry(TEntry& entry) {
 // Never replaces an entry that already has the new name.
 bool TDirectory::RenameEntry(TEntry& entry, const std::string& newName) {
   std::string path = FullPath(entry);
-  if (entry.Attributes & atReadOnly && !IsLink(path))
-    FileSetAttr(path, static_cast<int>(entry.Attributes & ~atReadOnly));
   std::string name = ExtractFileName(newName);
   if (name == entry.Name) return true;
+  bool madeWritable = entry.Attributes & atReadOnly && !IsLink(path) &&
+                      FileSetAttr(path, static_cast<int>(entry.Attributes & ~atReadOnly)) == 0;
   bool ok = !name.empty() && name != "." && name != ".." &&
             RenameNoReplace(path, ExtractFilePath(path) + name) == 0;
-  if (ok)
+  if (ok) {
     entry.Name = name;
-  else
+  } else {
+    // The file keeps its name and its read-only bit.
+    if (madeWritable) FileSetAttr(path, static_cast<int>(entry.Attributes));
     MessageDlg("Could not rename " + path, mkError, mbOK);
+  }
   return ok;
 }
 

@@ -1,6 +1,7 @@
 // Refused permissions, for real: each batch runs as an unprivileged user on folders root made.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "AsNobody.h"
 #include "core/Globals.h"
@@ -127,6 +128,37 @@ TEST(Permissions, ARefusedRenameKeepsTheName) {
   EXPECT_EQ(*out, "TRenameDlg\nCould not rename " + tree.Path("left/a.txt") + "\n");
   EXPECT_TRUE(tree.Exists("left/a.txt"));
   EXPECT_FALSE(tree.Exists("left/b.txt"));
+}
+
+// The folder's own missing write bit blocks removing what it holds; once the user agreed to the
+// delete, the owner's write bit is given first. A folder of another owner stays, bits and all.
+TEST(Permissions, AConfirmedDeleteOfAReadOnlyFolderRemovesIt) {
+  REQUIRE_NOBODY();
+  for (bool own : {true, false}) {
+    TempTree tree({{"left/rodir/b.txt", "x"}, {"right/", ""}});
+    OpenForNobody(tree.Root());
+    chmod(tree.Path("left").c_str(), 0777);
+    if (own) {
+      ASSERT_EQ(chown(tree.Path("left/rodir").c_str(), 65534, 65534), 0);
+      ASSERT_EQ(chown(tree.Path("left/rodir/b.txt").c_str(), 65534, 65534), 0);
+    }
+    chmod(tree.Path("left/rodir").c_str(), 0555);
+    std::optional<std::string> out =
+        RunAsNobody("Batch", {tree.Path("left"), tree.Path("right"), "delete", "6:1", "6", "6"});
+    ASSERT_TRUE(out) << own;
+    std::string asked = "TDeleteConfirm\nTDeleteWarning\nTDeleteWarning\n";
+    if (own) {
+      EXPECT_EQ(*out, asked);
+      EXPECT_FALSE(tree.Exists("left/rodir"));
+    } else {
+      EXPECT_EQ(*out, asked + "Could not delete " + tree.Path("left/rodir/b.txt") + "\n");
+      struct stat st;
+      ASSERT_EQ(stat(tree.Path("left/rodir").c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0555u);
+      EXPECT_TRUE(tree.Exists("left/rodir/b.txt"));
+      chmod(tree.Path("left/rodir").c_str(), 0755);
+    }
+  }
 }
 
 }  // namespace
