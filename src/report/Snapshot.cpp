@@ -1,5 +1,6 @@
 #include "report/Snapshot.h"
 
+#include <cstring>
 #include <exception>
 
 #include "folders/Entry.h"
@@ -43,18 +44,16 @@ void SnapshotText(TFolder& base, std::string& text) {
 }
 
 void SaveSnapshot(TFolder& base, const std::string& path) {
+  // A snapshot that could not be gathered whole is not written: the old one stays, and the
+  // message names the path and what stopped the gathering.
   std::string text;
-  // What was gathered is written also when gathering fails; a failing write is the error reported
-  // then, so the write cannot run in a scope guard's cleanup.
-  std::exception_ptr failure;
   try {
     SnapshotText(base, text);
-  } catch (...) {
-    failure = std::current_exception();
+  } catch (const std::exception& e) {
+    throw EDuovexError("Unable to write to " + path + ": " + e.what(), "EInOutError");
   }
-  if (WriteFileReplacing(path, text) != 0)
-    throw EDuovexError("Unable to write to " + path, "EInOutError");
-  if (failure) std::rethrow_exception(failure);
+  if (int error = WriteFileReplacing(path, text); error != 0)
+    throw EDuovexError("Unable to write to " + path + ": " + std::strerror(error), "EInOutError");
 }
 
 }  // namespace duovex

@@ -1,5 +1,6 @@
 // The folder report's text form and the snapshot, on a fixture; the headless --report mode.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -85,6 +86,26 @@ TEST_F(ReportTest, SnapshotOfListedFolders) {
   std::string path = Left.Path("snap.txt");
   SaveSnapshot(ComparisonTree.LeftBase(), path);
   EXPECT_EQ(Left.Read("snap.txt"), text);
+}
+
+TEST_F(ReportTest, AFailedSnapshotKeepsTheOldOneAndSaysWhy) {
+  Left.Add({"snap.txt", "old snapshot"});
+  auto failure = [&](const std::string& path) {
+    try {
+      SaveSnapshot(ComparisonTree.LeftBase(), path);
+    } catch (const EDuovexError& e) {
+      return std::string(e.what());
+    }
+    return std::string("saved");
+  };
+  // A file that vanished after the listing stops the gathering: nothing is written.
+  unlink(Left.Path("Only-Left.TXT").c_str());
+  EXPECT_EQ(failure(Left.Path("snap.txt")), "Unable to write to " + Left.Path("snap.txt") +
+                                                ": Can't open " + Left.Path("Only-Left.TXT"));
+  EXPECT_EQ(Left.Read("snap.txt"), "old snapshot");
+  Left.Add({"Only-Left.TXT", "x"});
+  EXPECT_EQ(failure(Left.Path("none/snap.txt")),
+            "Unable to write to " + Left.Path("none/snap.txt") + ": No such file or directory");
 }
 
 TEST_F(ReportTest, HeadlessReportThroughTheProgram) {
