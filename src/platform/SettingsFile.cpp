@@ -141,6 +141,11 @@ std::string TSettingsFile::LoadForWrite() const {
 }
 
 void TSettingsFile::Store(const std::string& text) {
+  // A read-only settings file is refused as a read-only folder is: the rename would ignore it.
+  struct stat st;
+  if (stat(FullPath.c_str(), &st) == 0 &&
+      (!(st.st_mode & S_IWUSR) || (geteuid() != 0 && access(FullPath.c_str(), W_OK) != 0)))
+    FailWrite();
   size_t slash = FullPath.rfind('/');
   if (slash != std::string::npos && slash > 0 && !MakeFolders(FullPath.substr(0, slash)))
     FailWrite();
