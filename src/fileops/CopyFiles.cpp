@@ -128,6 +128,10 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   std::string targetPath = CounterpartPath(source);
   ShowProgressItem(RelativePath(source));
   source.ReadAttributes();
+  if (source.Attributes & atSystem) {
+    ++Batch.SpecialSkipped;
+    return false;
+  }
   bool sourceReadOnly = source.Attributes & atReadOnly;
 
   bool targetExists = TargetFileExists(targetMechanism, targetPath);
@@ -269,6 +273,8 @@ void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
     ShowProgressItem(RelativePath(entry));
     if (entry.IsFolder()) {
       if (!entry.Link && !CopyFolderContents(static_cast<TFolder&>(entry))) Batch.Aborted = true;
+    } else if (entry.Attributes & atSystem) {
+      ++Batch.SpecialSkipped;  // a FIFO, socket or device: told once at the end of the batch
     } else if (ConfirmReplaceOlder(entry) && !Batch.Aborted) {
       TFolderMechanism& target = *Batch.TargetMechanism;
       std::string targetPath = CounterpartPath(entry);
@@ -365,6 +371,9 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
     if (Batch.Aborted) break;
   }
   list.FocusIndex = focus < list.Count() ? focus : list.Count() - 1;
+  if (Batch.SpecialSkipped > 0)
+    MessageDlg(std::to_string(Batch.SpecialSkipped) + " special files skipped", mkInformation,
+               mbOK);
   return true;
 }
 

@@ -37,8 +37,12 @@ class TFileHandle {
   int Fd;
 };
 
-// Opens a regular file for reading. Devices, FIFOs and sockets are never read: a FIFO would block.
+// Opens a regular file for reading. Devices, FIFOs and sockets are never opened, decided by stat
+// first: opening a FIFO would release a writer blocked on it and throw its data away.
 int OpenSource(const std::string& path, struct stat& info) {
+  if (::stat(path.c_str(), &info) != 0) return -errno;
+  if (S_ISDIR(info.st_mode)) return -EISDIR;
+  if (!S_ISREG(info.st_mode)) return -ENXIO;
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -errno;
   int error = 0;
