@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "app/HeadlessModes.h"
 #include "app/StartUp.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
+#include "folders/Entry.h"
 #include "folders/EntryComparison.h"
+#include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/Paths.h"
@@ -55,6 +58,20 @@ bool WriteLines(const TStringList& lines) {
   }
   flush();
   return std::fflush(stdout) == 0 && ok;
+}
+
+// Writes a line on standard error for each folder below folder that could not be read; answers
+// how many there were.
+int ReportUnreadable(const TFolder& folder) {
+  int count = 0;
+  if (folder.ListError != 0) {
+    std::fprintf(stderr, "Cannot read folder: %s: %s\n", FullPath(folder).c_str(),
+                 std::strerror(folder.ListError));
+    ++count;
+  }
+  for (const auto& child : folder.Children)
+    if (child->IsFolder()) count += ReportUnreadable(static_cast<const TFolder&>(*child));
+  return count;
 }
 
 }  // namespace
@@ -104,9 +121,11 @@ int RunReportMode(const THeadlessOptions& options) {
   bool allMatch = true;
   for (const TDisplayItem& item : list.Items)
     if (!item.Row->IsFolderRow() && item.Row->Status != psMatch) allMatch = false;
+  // What could not be read was not compared: trouble, as for diff -r.
+  int unreadable = ReportUnreadable(tree.LeftBase()) + ReportUnreadable(tree.RightBase());
   tree.SetBaseFolders("", "");
   tree.AttachList(nullptr);
-  if (!written) return 2;
+  if (!written || unreadable > 0) return 2;
   return allMatch ? 0 : 1;
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -252,6 +253,7 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
   if (!source.IsFolder()) return CopyFileRow(list, row, from, *targetFolder);
 
   Batch.TargetMechanism = targetFolder->Mechanism.get();
+  int unreadable = Batch.UnreadableFolders;
   CopyFolderContents(static_cast<TFolder&>(source));
   Batch.TargetMechanism = nullptr;
   if (!row.EntryOn(to) && IsFolderAt(CounterpartPath(source))) {
@@ -259,7 +261,8 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
     made->RefreshEntry();
     row.SetEntryOn(to, made);
   }
-  if (row.EntryOn(to)) row.Status = psMatch;
+  // A folder some of which could not be read is no match of its copy.
+  if (row.EntryOn(to) && Batch.UnreadableFolders == unreadable) row.Status = psMatch;
   list.RepaintRow(row.DisplayIndex);
   return false;
 }
@@ -304,10 +307,18 @@ bool CopyFolderContents(TFolder& folder) {
     return true;  // the rest of the batch goes on
   }
   if (!IsFolderAt(counterpart)) CreateFolder(counterpart);
-  return folder.Mechanism->ReadFolder(
+  bool complete = folder.Mechanism->ReadFolder(
       false, nullptr, [](TFolder&, std::unique_ptr<TEntry> entry, bool exclude, bool& stop) {
         CopyListedEntry(*entry, exclude, stop);
       });
+  if (folder.ListError != 0) {
+    // Its copy is an empty folder, not a copy: say so, and go on with the batch.
+    ++Batch.UnreadableFolders;
+    MessageDlg("Cannot read folder " + FullPath(folder) + " (" + std::strerror(folder.ListError) +
+                   ")\rIts contents were not copied.",
+               mkError, mbOK);
+  }
+  return complete;
 }
 
 bool ConfirmReplaceOlder(TEntry& source) {

@@ -88,7 +88,12 @@ bool TDirectory::ReadFolder(bool filesOnly, const TStringList* masks,
   int timeZone = CurrentSession.TimeZone(EntrySide(*Owner));
   std::vector<TListedItem> items;
   // One pass over the folder; the mask passes then run over what it found.
-  if (!ListFolder(AddBackslash(FullPath(*Owner)), items)) return true;
+  // A folder that can't be read lists as empty, with the reason kept for the row and the reports.
+  if (!ListFolder(AddBackslash(FullPath(*Owner)), items)) {
+    Owner->ListError = errno != 0 ? errno : EIO;
+    return true;
+  }
+  Owner->ListError = 0;
   if (!filesOnly && ComparisonTree.ShowFolders &&
       !RunPass(*Owner, items, MakePass("*.*", true), timeZone, receiver))
     return false;

@@ -1,13 +1,17 @@
 // Refused permissions, for real: each batch runs as an unprivileged user on folders root made.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "AsNobody.h"
 #include "core/Globals.h"
 #include "fileops/CopyFiles.h"
 #include "fileops/DeleteFiles.h"
 #include "fileops/RenameEntry.h"
+#include "folders/RowLook.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
@@ -45,6 +49,13 @@ std::string RunBatch(const std::vector<std::string>& a) {
   if (a[2] == "delete") DeleteSelection(list);
   if (a[2] == "rename") RenameRowEntry(*list.Row(0), sdLeft);
   std::string out;
+  if (a[2] == "look") {
+    // The date column of each folder half: a folder that could not be read says so.
+    ComparisonTree.ExpandBelow(nullptr);
+    for (int i = 0; i < list.Count(); ++i)
+      if (TEntryCompare* row = list.Row(i); row->IsFolderRow() && row->Left)
+        out += row->Left->Name + ":" + HalfTexts(*row, *row->Left, false).Date + "\n";
+  }
   for (const TMessage& m : script.Asked) out += (m.Dialog.empty() ? m.Text : m.Dialog) + "\n";
   ComparisonTree.SetBaseFolders("", "");
   ComparisonTree.AttachList(nullptr);
@@ -159,6 +170,44 @@ TEST(Permissions, AConfirmedDeleteOfAReadOnlyFolderRemovesIt) {
       chmod(tree.Path("left/rodir").c_str(), 0755);
     }
   }
+}
+
+// The report program as the other user: its exit status, then what it wrote on standard error.
+const NobodyStepRegistration ReportStep("Report", [](const std::vector<std::string>& a) {
+  std::string command = "DUOVEX_HOME='" + a.at(2) + "' '" DUOVEX_EXE "' --report '" + a.at(0) +
+                        "' '" + a.at(1) + "' 2>&1 >/dev/null";
+  FILE* p = popen(command.c_str(), "r");
+  std::string err;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, p)) err.append(buffer, n);
+  return std::to_string(WEXITSTATUS(pclose(p))) + "\n" + err;
+});
+
+// A folder the user can't list is no empty folder: its row says so, a copy of it says so, and
+// the report says so on standard error and exits 2, as diff -r does.
+TEST(Permissions, AnUnreadableFolderIsToldNotTakenForEmpty) {
+  REQUIRE_NOBODY();
+  TempTree tree({{"left/dir/f", "x"},
+                 {"left/ok/g", "g"},
+                 {"right/dir/", ""},
+                 {"right/ok/g", "g"},
+                 {"home/", ""},
+                 {"copy/", ""}});
+  OpenForNobody(tree.Root());
+  chmod(tree.Path("home").c_str(), 0777);
+  chmod(tree.Path("copy").c_str(), 0777);
+  chmod(tree.Path("left/dir").c_str(), 0);
+  std::string dir = tree.Path("left/dir");
+  std::optional<std::string> out =
+      RunAsNobody("Batch", {tree.Path("left"), tree.Path("right"), "look"});
+  EXPECT_EQ(out.value_or("step failed"), "dir:<not readable>\nok:\n");
+  out = RunAsNobody("Batch", {tree.Path("left"), tree.Path("copy"), "copy"});
+  EXPECT_EQ(out.value_or("step failed"),
+            "Cannot read folder " + dir + " (Permission denied)\rIts contents were not copied.\n");
+  EXPECT_EQ(tree.Read("copy/ok/g"), "g");  // the batch went on
+  out = RunAsNobody("Report", {tree.Path("left"), tree.Path("right"), tree.Path("home")});
+  EXPECT_EQ(out.value_or("step failed"), "2\nCannot read folder: " + dir + ": Permission denied\n");
+  chmod(dir.c_str(), 0755);
 }
 
 }  // namespace
