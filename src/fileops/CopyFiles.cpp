@@ -244,7 +244,7 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
     if (!targetFolder) {
       int error = errno;
       MessageDlg("Could not open destination file " + CounterpartPath(source) +
-                     "\rError Code = " + std::to_string(error),
+                     "\rError Code = " + std::to_string(error) + " (" + std::strerror(error) + ")",
                  mkError, mbOK);
       Batch.Aborted = true;
       return false;

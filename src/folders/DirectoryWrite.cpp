@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 
 #include "folders/Directory.h"
@@ -23,8 +24,9 @@ namespace duovex {
 
 namespace {
 
+// The number and, for the user, the system's reason: "Error Code = 28 (No space left on device)".
 std::string ErrorCode(int error) {
-  return "Error Code = " + std::to_string(error);
+  return "Error Code = " + std::to_string(error) + " (" + std::strerror(error) + ")";
 }
 
 bool IsLink(const std::string& path) {

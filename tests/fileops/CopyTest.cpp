@@ -353,13 +353,15 @@ TEST_F(FileOpsTest, FailuresEndTheBatchAndLeaveTheTarget) {
        mkWarning},
       {"source vanished", [](TempTree& l, TempTree&) { unlink(l.Path("a.txt").c_str()); },
        [](TempTree& l, TempTree&) {
-         return "Could not open source file " + l.Path("a.txt") + "\rError Code = 2";
+         return "Could not open source file " + l.Path("a.txt") +
+                "\rError Code = 2 (No such file or directory)";
        },
        mkError},
       {"target folder gone",
        [](TempTree&, TempTree& r) { rename(r.Root().c_str(), (r.Root() + "-gone").c_str()); },
        [](TempTree&, TempTree& r) {
-         return "Could not open destination file " + r.Path("a.txt") + "\rError Code = 2";
+         return "Could not open destination file " + r.Path("a.txt") +
+                "\rError Code = 2 (No such file or directory)";
        },
        mkError},
   };
@@ -410,8 +412,9 @@ TEST_F(FileOpsTest, DiskFullMidwayLeavesTheOldTargetAndItsBackup) {
     Script.Asked.clear();
     Options.MakeBackups = backups;
     EXPECT_TRUE(CopySelection(List, sdLeft, Options));
-    EXPECT_EQ(Texts(), V{"Could not copy " + Left.Path("big.bin") + "\r to " +
-                         disk.Path("right/big.bin") + "\r\rError Code = 28"});
+    EXPECT_EQ(Texts(),
+              V{"Could not copy " + Left.Path("big.bin") + "\r to " + disk.Path("right/big.bin") +
+                "\r\rError Code = 28 (No space left on device)"});
     std::ifstream in(disk.Path("right/big.bin"));
     std::string old((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(old, "old target") << backups;

@@ -82,7 +82,8 @@ TEST(Permissions, RefusalsReportTheirFileAndLeaveEveryFileAsItWas) {
        "copy",
        {},
        [](const TempTree& t) {
-         return V{"Could not open destination file " + t.Path("right/a.txt") + "\rError Code = 13"};
+         return V{"Could not open destination file " + t.Path("right/a.txt") +
+                  "\rError Code = 13 (Permission denied)"};
        }},
       {"target folder read-only, with backups",
        0555,
@@ -99,7 +100,8 @@ TEST(Permissions, RefusalsReportTheirFileAndLeaveEveryFileAsItWas) {
        {"6"},
        [](const TempTree& t) {
          return V{"Target file is ReadOnly\r" + t.Path("right/a.txt") + "\r\rCopy anyway?",
-                  "Could not set file attributes of " + t.Path("right/a.txt") + "\rError Code = 1"};
+                  "Could not set file attributes of " + t.Path("right/a.txt") +
+                      "\rError Code = 1 (Operation not permitted)"};
        }},
       {"delete in a read-only folder",
        0555,
