@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
 #include "report/FolderReport.h"
+#include "report/Snapshot.h"
 
 namespace duovex {
 
@@ -52,7 +53,8 @@ bool WriteLines(const TStringList& lines) {
     out.clear();
   };
   for (const std::string& line : lines.Lines) {
-    out += line;
+    // A line holds a newline, tab or backslash only where a name or path does.
+    out += EscapedRecordText(line);
     out += '\n';
     if (out.size() >= piece) flush();
   }

@@ -14,14 +14,14 @@ namespace duovex {
 namespace {
 
 void WriteFolder(TFolder& folder, bool enter, std::string& text) {
-  text += "D\t" + FullPath(folder) + "\n";
+  text += "D\t" + EscapedRecordText(FullPath(folder)) + "\n";
   if (!enter) return;
   for (const auto& child : folder.Children) {
     if (child->IsFolder()) continue;
     TEntry& file = *child;
     if (file.Crc == 0) file.Crc = folder.Mechanism->FileCrc(file);
-    text += "F\t" + file.Name + "\t" + std::to_string(file.Size) + "\t" + FileTimeText(file.Time) +
-            "\t" + AttributeLetters(file.Attributes) + "\t" +
+    text += "F\t" + EscapedRecordText(file.Name) + "\t" + std::to_string(file.Size) + "\t" +
+            FileTimeText(file.Time) + "\t" + AttributeLetters(file.Attributes) + "\t" +
             std::to_string(static_cast<int32_t>(file.Crc)) + "\n";
   }
   for (const auto& child : folder.Children)
@@ -29,6 +29,22 @@ void WriteFolder(TFolder& folder, bool enter, std::string& text) {
 }
 
 }  // namespace
+
+std::string EscapedRecordText(const std::string& text) {
+  if (text.find_first_of("\n\t\\") == std::string::npos) return text;
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
+  }
+  return out;
+}
 
 std::string AttributeLetters(unsigned attributes) {
   std::string letters;

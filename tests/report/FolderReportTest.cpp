@@ -108,6 +108,25 @@ TEST_F(ReportTest, AFailedSnapshotKeepsTheOldOneAndSaysWhy) {
             "Unable to write to " + Left.Path("none/snap.txt") + ": No such file or directory");
 }
 
+// A newline, tab or backslash in a name is written escaped, in the snapshot and in --report, so
+// that no record is split.
+TEST_F(ReportTest, ControlCharactersInNamesAreEscapedInSnapshotAndReport) {
+  Left.Add({"a\nb\tc\\d", "x", t1});
+  Start();
+  std::string text;
+  SnapshotText(ComparisonTree.LeftBase(), text);
+  EXPECT_NE(text.find("\nF\ta\\nb\\tc\\\\d\t1\t"), std::string::npos) << text;
+  std::string cmd = "DUOVEX_HOME='" + Right.Path("home") + "' '" DUOVEX_EXE "' --report '" +
+                    Left.Root() + "' '" + Right.Root() + "'";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
+  pclose(p);
+  EXPECT_NE(out.find("\na\\nb\\tc\\\\d"), std::string::npos) << out;
+  EXPECT_EQ(out.find("a\nb"), std::string::npos);
+}
+
 TEST_F(ReportTest, HeadlessReportThroughTheProgram) {
   std::string home = Left.Path("home");
   std::string cmd = "DUOVEX_HOME='" + home + "' '" DUOVEX_EXE "' --report '" + Left.Root() + "' '" +
