@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -25,6 +26,7 @@ namespace duovex {
 
 namespace {
 
+// Whether the folder can be listed; errno tells why not.
 bool Readable(const std::string& folder) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return false;
@@ -89,7 +91,7 @@ int RunReportMode(const THeadlessOptions& options) {
       MakeAbsolute(options.Operands.size() > 1 ? options.Operands[1] : "", CurrentFolder());
   for (const std::string& folder : {left, right}) {
     if (!Readable(folder)) {
-      std::fprintf(stderr, "Cannot read folder: %s\n", folder.c_str());
+      std::fprintf(stderr, "Cannot read folder: %s: %s\n", folder.c_str(), std::strerror(errno));
       return 2;
     }
   }

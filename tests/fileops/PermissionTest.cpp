@@ -209,6 +209,8 @@ TEST(Permissions, AnUnreadableFolderIsToldNotTakenForEmpty) {
   EXPECT_EQ(tree.Read("copy/ok/g"), "g");  // the batch went on
   out = RunAsNobody("Report", {tree.Path("left"), tree.Path("right"), tree.Path("home")});
   EXPECT_EQ(out.value_or("step failed"), "2\nCannot read folder: " + dir + ": Permission denied\n");
+  out = RunAsNobody("Report", {dir, tree.Path("right/dir"), tree.Path("home")});  // as a base
+  EXPECT_EQ(out.value_or("step failed"), "2\nCannot read folder: " + dir + ": Permission denied\n");
   chmod(dir.c_str(), 0755);
 }
 
