@@ -3,24 +3,30 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "app/HeadlessModes.h"
 #include "app/StartUp.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
+#include "folders/Entry.h"
 #include "folders/EntryComparison.h"
+#include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
 #include "report/FolderReport.h"
+#include "report/Snapshot.h"
 
 namespace duovex {
 
 namespace {
 
+// Whether the folder can be listed; errno tells why not.
 bool Readable(const std::string& folder) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return false;
@@ -49,12 +55,27 @@ bool WriteLines(const TStringList& lines) {
     out.clear();
   };
   for (const std::string& line : lines.Lines) {
-    out += line;
+    // A line holds a newline, tab or backslash only where a name or path does.
+    out += EscapedRecordText(line);
     out += '\n';
     if (out.size() >= piece) flush();
   }
   flush();
   return std::fflush(stdout) == 0 && ok;
+}
+
+// Writes a line on standard error for each folder below folder that could not be read; answers
+// how many there were.
+int ReportUnreadable(const TFolder& folder) {
+  int count = 0;
+  if (folder.ListError != 0) {
+    std::fprintf(stderr, "Cannot read folder: %s: %s\n", FullPath(folder).c_str(),
+                 std::strerror(folder.ListError));
+    ++count;
+  }
+  for (const auto& child : folder.Children)
+    if (child->IsFolder()) count += ReportUnreadable(static_cast<const TFolder&>(*child));
+  return count;
 }
 
 }  // namespace
@@ -70,7 +91,7 @@ int RunReportMode(const THeadlessOptions& options) {
       MakeAbsolute(options.Operands.size() > 1 ? options.Operands[1] : "", CurrentFolder());
   for (const std::string& folder : {left, right}) {
     if (!Readable(folder)) {
-      std::fprintf(stderr, "Cannot read folder: %s\n", folder.c_str());
+      std::fprintf(stderr, "Cannot read folder: %s: %s\n", folder.c_str(), std::strerror(errno));
       return 2;
     }
   }
@@ -104,9 +125,11 @@ int RunReportMode(const THeadlessOptions& options) {
   bool allMatch = true;
   for (const TDisplayItem& item : list.Items)
     if (!item.Row->IsFolderRow() && item.Row->Status != psMatch) allMatch = false;
+  // What could not be read was not compared: trouble, as for diff -r.
+  int unreadable = ReportUnreadable(tree.LeftBase()) + ReportUnreadable(tree.RightBase());
   tree.SetBaseFolders("", "");
   tree.AttachList(nullptr);
-  if (!written) return 2;
+  if (!written || unreadable > 0) return 2;
   return allMatch ? 0 : 1;
 }
 

@@ -16,6 +16,7 @@ namespace duovex {
 bool CancelRequested = false;
 
 TStringList SessionList;
+TStringList SessionListOnDisk;
 TStringList PluginList;
 TStringList SendToList;
 TStringList RulesList;
@@ -40,6 +41,7 @@ void ResetProcessState() {
   CancelRequested = false;
 
   SessionList = TStringList();
+  SessionListOnDisk = TStringList();
   PluginList = TStringList();
   SendToList = TStringList();
   RulesList = TStringList();

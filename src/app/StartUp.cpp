@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "content/Crc32.h"
 #include "core/Globals.h"
+#include "core/SessionList.h"
 #include "core/SettingsKeys.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -113,6 +114,7 @@ void StartUp(const std::string& commandLine) {
   StartMode = StartNone;
   TSettingsFile ini(settings::FileName);
   LoadList(ini, settings::SessionsSection, SessionList, settings::DefaultSessionLine);
+  NoteSessionListLoaded();
   LoadList(ini, settings::PluginsSection, PluginList, settings::DefaultPluginLine);
   LoadList(ini, settings::SendToSection, SendToList, nullptr);
   LoadRules(ini);

@@ -47,13 +47,22 @@ TContentFile::~TContentFile() {
 
 bool TContentFile::Open(const std::string& path) {
   Close();
-  // O_NONBLOCK keeps open() from waiting for a writer on a FIFO; the type test then refuses it.
+  // A FIFO, socket or device is never opened (that would release a writer blocked on a FIFO):
+  // stat decides first. O_NONBLOCK keeps open() from waiting should one be swapped in meanwhile.
+  struct stat st = {};
+  if (::stat(path.c_str(), &st) != 0) {
+    Error = std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    Error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+    return false;
+  }
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     Error = std::strerror(errno);
     return false;
   }
-  struct stat st = {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     Error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
     ::close(fd);

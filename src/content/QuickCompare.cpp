@@ -49,7 +49,8 @@ bool OpenSide(TReader& r) {
     r.Remaining = r.File.Size();
     return true;
   }
-  MessageDlg("Can't open " + r.Name + "\r\rFile skipped.", mkWarning, mbOK);
+  MessageDlg("Can't open " + r.Name + " (" + r.File.ErrorText() + ").\r\rFile skipped.", mkWarning,
+             mbOK);
   return false;
 }
 

@@ -9,6 +9,8 @@
 namespace duovex {
 
 extern TStringList SessionList;
+// The session names as this process last read or wrote them in the settings file.
+extern TStringList SessionListOnDisk;
 extern TStringList PluginList;
 extern TStringList SendToList;
 extern TStringList RulesList;

@@ -8,9 +8,21 @@ namespace duovex {
 
 void SaveSessionList() {
   TSettingsFile settings;
-  settings.EraseSection(settings::SessionsSection);
-  for (int i = 0; i < SessionList.Count(); ++i)
-    settings.WriteString(settings::SessionsSection, SessionList.Name(i), SessionList.ValueAt(i));
+  TStringList merged = SessionList;
+  settings.RewriteSection(settings::SessionsSection, [&](TStringList& lines) {
+    for (int i = 0; i < lines.Count(); ++i) {
+      std::string name = lines.Name(i);
+      if (merged.IndexOfName(name) < 0 && SessionListOnDisk.IndexOfName(name) < 0)
+        merged.Add(lines[i]);
+    }
+    lines = merged;
+  });
+  SessionList = merged;
+  SessionListOnDisk = merged;
+}
+
+void NoteSessionListLoaded() {
+  SessionListOnDisk = SessionList;
 }
 
 void FillSessionNames(TStringList& names) {

@@ -21,6 +21,9 @@ struct TBatchState {
   bool OlderYesToAll = false;     // replace newer targets with older sources without asking
   bool OlderNoToAll = false;      // never replace newer targets with older sources
   bool MakeBackups = false;
+  int SpecialSkipped = 0;
+  int UnreadableFolders = 0;  // source folders a copy could not list (each one reported)  // FIFOs,
+                              // sockets and devices a copy passed over (never copyable)
   // While a folder's contents are copied: the mechanism of the target side's folder.
   TFolderMechanism* TargetMechanism = nullptr;
 

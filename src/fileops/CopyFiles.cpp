@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "fileops/BatchFrame.h"
 #include "fileops/FileOpDialogs.h"
+#include "fileops/LinkGuard.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
@@ -23,9 +25,16 @@ namespace duovex {
 
 namespace {
 
+bool IsLinkAt(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 // Whether a file (not a folder) is at path. Unlike FileExists this also finds hidden files, so a
-// hidden target is backed up and asked about like any other.
+// hidden target is backed up and asked about like any other; a link of any kind is a name the
+// copy replaces, so it counts too (and its backup keeps the link).
 bool TargetFileExists(TFolderMechanism& mechanism, const std::string& path) {
+  if (IsLinkAt(path)) return true;
   if (mechanism.FileExists(path)) return true;
   int attributes = FileGetAttr(path);
   return attributes >= 0 && !(attributes & atFolder);
@@ -120,6 +129,10 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   std::string targetPath = CounterpartPath(source);
   ShowProgressItem(RelativePath(source));
   source.ReadAttributes();
+  if (source.Attributes & atSystem) {
+    ++Batch.SpecialSkipped;
+    return false;
+  }
   bool sourceReadOnly = source.Attributes & atReadOnly;
 
   bool targetExists = TargetFileExists(targetMechanism, targetPath);
@@ -127,7 +140,8 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   if (targetExists) {
     if (!row.EntryOn(to)) row.SetEntryOn(to, AddTargetEntry(targetFolder, source.Name, false));
     row.EntryOn(to)->ReadAttributes();
-    targetReadOnly = row.EntryOn(to)->Attributes & atReadOnly;
+    // A link is replaced, never written through: what it points to keeps its bits.
+    targetReadOnly = (row.EntryOn(to)->Attributes & atReadOnly) && !IsLinkAt(targetPath);
   }
   TEntry* target = row.EntryOn(to);
 
@@ -175,6 +189,34 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   return ShowOrHide(list, row);
 }
 
+// Refuses a folder copy whose target lies inside its source (the copy would copy itself without
+// end) or whose source lies inside its target, and a file copied onto itself; links are resolved
+// so another spelling of the same place is caught too. Shows why; true when the copy may go on.
+bool CopyStaysOutOfItself(TEntry& source) {
+  std::string sourcePath = FullPath(source);
+  std::string targetPath = CounterpartPath(source);
+  std::string from = ResolvedPath(sourcePath);
+  std::string to = ResolvedPath(targetPath);
+  if (!source.IsFolder()) {
+    // A link at the target is a name of its own, replaced rather than written through.
+    to = ResolvedPath(ExtractFileDir(targetPath)) + "/" + ExtractFileName(targetPath);
+    from = ResolvedPath(ExtractFileDir(sourcePath)) + "/" + ExtractFileName(sourcePath);
+    if (from != to) return true;
+    MessageDlg("Can't copy " + sourcePath + " onto itself", mkWarning, mbOK);
+    return false;
+  }
+  if (PathWithin(to, from)) {
+    MessageDlg("Can't copy folder " + sourcePath + " into itself\r" + targetPath, mkWarning, mbOK);
+    return false;
+  }
+  if (PathWithin(from, to)) {
+    MessageDlg("Can't copy folder " + sourcePath + " into a folder that holds it\r" + targetPath,
+               mkWarning, mbOK);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CreateFolder(const std::string& path) {
@@ -186,6 +228,13 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
   TSide to = OtherSide(from);
   TEntry& source = *row.EntryOn(from);
   auto* targetFolder = static_cast<TFolder*>(row.Parent->EntryOn(to));
+  if (!CopyStaysOutOfItself(source)) return false;
+  std::string targetPath = CounterpartPath(source);
+  const std::string& targetBase =
+      to == sdLeft ? ComparisonTree.LeftBaseFolder() : ComparisonTree.RightBaseFolder();
+  std::string link =
+      LinkedFolderOnPath(targetBase, source.IsFolder() ? targetPath : ExtractFileDir(targetPath));
+  if (!link.empty()) return RefuseThroughLink("copy to", targetPath, link);
   if (!targetFolder) {
     if (!Batch.CreateYesToAll) {
       std::string text = "Create folder?\r" + ExtractFilePath(CounterpartPath(source));
@@ -195,7 +244,7 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
     if (!targetFolder) {
       int error = errno;
       MessageDlg("Could not open destination file " + CounterpartPath(source) +
-                     "\rError Code = " + std::to_string(error),
+                     "\rError Code = " + std::to_string(error) + " (" + std::strerror(error) + ")",
                  mkError, mbOK);
       Batch.Aborted = true;
       return false;
@@ -204,6 +253,7 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
   if (!source.IsFolder()) return CopyFileRow(list, row, from, *targetFolder);
 
   Batch.TargetMechanism = targetFolder->Mechanism.get();
+  int unreadable = Batch.UnreadableFolders;
   CopyFolderContents(static_cast<TFolder&>(source));
   Batch.TargetMechanism = nullptr;
   if (!row.EntryOn(to) && IsFolderAt(CounterpartPath(source))) {
@@ -211,7 +261,8 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
     made->RefreshEntry();
     row.SetEntryOn(to, made);
   }
-  if (row.EntryOn(to)) row.Status = psMatch;
+  // A folder some of which could not be read is no match of its copy.
+  if (row.EntryOn(to) && Batch.UnreadableFolders == unreadable) row.Status = psMatch;
   list.RepaintRow(row.DisplayIndex);
   return false;
 }
@@ -225,6 +276,8 @@ void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
     ShowProgressItem(RelativePath(entry));
     if (entry.IsFolder()) {
       if (!entry.Link && !CopyFolderContents(static_cast<TFolder&>(entry))) Batch.Aborted = true;
+    } else if (entry.Attributes & atSystem) {
+      ++Batch.SpecialSkipped;  // a FIFO, socket or device: told once at the end of the batch
     } else if (ConfirmReplaceOlder(entry) && !Batch.Aborted) {
       TFolderMechanism& target = *Batch.TargetMechanism;
       std::string targetPath = CounterpartPath(entry);
@@ -233,7 +286,7 @@ void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
         target.ReadAttributes(existing);
         if (Batch.MakeBackups) {
           if (!target.MakeBackup(targetPath)) Batch.Aborted = true;
-        } else if (existing.Attributes & atReadOnly) {
+        } else if ((existing.Attributes & atReadOnly) && !IsLinkAt(targetPath)) {
           existing.Attributes &= ~atReadOnly;
           if (!target.WriteAttributes(existing)) Batch.Aborted = true;
         }
@@ -249,11 +302,23 @@ void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
 
 bool CopyFolderContents(TFolder& folder) {
   std::string counterpart = CounterpartPath(folder);
+  if (IsLinkAt(counterpart)) {
+    RefuseThroughLink("copy to", counterpart, counterpart);
+    return true;  // the rest of the batch goes on
+  }
   if (!IsFolderAt(counterpart)) CreateFolder(counterpart);
-  return folder.Mechanism->ReadFolder(
+  bool complete = folder.Mechanism->ReadFolder(
       false, nullptr, [](TFolder&, std::unique_ptr<TEntry> entry, bool exclude, bool& stop) {
         CopyListedEntry(*entry, exclude, stop);
       });
+  if (folder.ListError != 0) {
+    // Its copy is an empty folder, not a copy: say so, and go on with the batch.
+    ++Batch.UnreadableFolders;
+    MessageDlg("Cannot read folder " + FullPath(folder) + " (" + std::strerror(folder.ListError) +
+                   ")\rIts contents were not copied.",
+               mkError, mbOK);
+  }
+  return complete;
 }
 
 bool ConfirmReplaceOlder(TEntry& source) {
@@ -317,6 +382,9 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
     if (Batch.Aborted) break;
   }
   list.FocusIndex = focus < list.Count() ? focus : list.Count() - 1;
+  if (Batch.SpecialSkipped > 0)
+    MessageDlg(std::to_string(Batch.SpecialSkipped) + " special files skipped", mkInformation,
+               mbOK);
   return true;
 }
 

@@ -5,12 +5,15 @@
 #include "fileops/BatchFrame.h"
 #include "fileops/BatchState.h"
 #include "fileops/FileOpDialogs.h"
+#include "fileops/LinkGuard.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/TreeCompare.h"
 #include "platform/CancelRequested.h"
+#include "platform/FileAttributes.h"
 #include "platform/Platform.h"
+#include "platform/ScopeGuard.h"
 
 namespace duovex {
 
@@ -58,6 +61,15 @@ bool ConfirmDeleteEntry(TEntry& entry) {
 
 bool DeleteFolderTree(TFolder& folder) {
   if (!folder.Link) {
+    // A folder's own missing write bit is what keeps its contents from being removed: the user
+    // has agreed to the delete, so the owner gets it first (and gets it taken back on failure).
+    std::string path = FullPath(folder);
+    int attributes = FileGetAttr(path);
+    bool madeWritable = attributes >= 0 && (attributes & atReadOnly) &&
+                        FileSetAttr(path, attributes & ~atReadOnly) == 0;
+    TScopeExit restore([&] {
+      if (madeWritable && FileGetAttr(path) >= 0) FileSetAttr(path, attributes);
+    });
     bool complete = folder.Mechanism->ReadFolder(
         false, nullptr, [](TFolder& owner, std::unique_ptr<TEntry> entry, bool, bool& stop) {
           if (entry->IsFolder()) {
@@ -68,12 +80,17 @@ bool DeleteFolderTree(TFolder& folder) {
           if (Batch.Aborted) stop = true;
         });
     if (!complete) return false;
+    if (!folder.Mechanism->RemoveFolder()) return false;
+    restore.Dismiss();
+    return true;
   }
   return folder.Mechanism->RemoveFolder();
 }
 
 bool DeleteRowSide(TEntryCompare& row, TSide side) {
   TEntry* entry = row.EntryOn(side);
+  if (std::string link = LinkedFolderAbove(*entry); !link.empty())
+    return RefuseThroughLink("delete", FullPath(*entry), link);
   if (!ConfirmDeleteEntry(*entry)) return false;
   bool deleted = entry->IsFolder() ? DeleteFolderTree(static_cast<TFolder&>(*entry))
                                    : entry->Parent->Mechanism->DeleteEntry(*entry);

@@ -1,7 +1,9 @@
 #include "fileops/RenameEntry.h"
 
 #include "fileops/FileOpDialogs.h"
+#include "fileops/LinkGuard.h"
 #include "folders/Entry.h"
+#include "folders/EntryPaths.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
 
@@ -10,6 +12,8 @@ namespace duovex {
 bool RenameRowEntry(TEntryCompare& row, TSide side) {
   TEntry* entry = row.EntryOn(side);
   if (!entry || !entry->Parent) return false;
+  if (std::string link = LinkedFolderAbove(*entry); !link.empty())
+    return RefuseThroughLink("rename", FullPath(*entry), link);
   TMessage m = RenameMessage(entry->Name);
   if (AskUser(m) != mrOk || !entry->RenameEntry(m.Input)) return false;
   entry->Parent->RescanNeeded = true;

@@ -90,7 +90,12 @@ bool TDirectory::ReadFolder(bool filesOnly, const TStringList* masks,
   int timeZone = CurrentSession.TimeZone(EntrySide(*Owner));
   std::vector<TListedItem> items;
   // One pass over the folder; the mask passes then run over what it found.
-  if (!ListFolder(AddBackslash(FullPath(*Owner)), items)) return true;
+  // A folder that can't be read lists as empty, with the reason kept for the row and the reports.
+  if (!ListFolder(AddBackslash(FullPath(*Owner)), items)) {
+    Owner->ListError = errno != 0 ? errno : EIO;
+    return true;
+  }
+  Owner->ListError = 0;
   if (!filesOnly && ComparisonTree.ShowFolders &&
       !RunPass(*Owner, items, MakePass("*.*", true), timeZone, receiver))
     return false;
@@ -132,15 +137,17 @@ void TDirectory::RefreshEntry(TEntry& entry) {
     std::string path = FullPath(entry);
     TListedItem item;
     entry.Time = FindNormalFile(path, item) ? item.Time : -1;
-    // The size of the file opened read-only; never waits on a FIFO.
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // The size by stat; a FIFO, socket or device is never opened (a blocked writer would be
+    // released). A regular file is opened read-only, so that one this user can't read is told.
     struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0) {
-      std::string reason = std::strerror(errno);
-      if (fd >= 0) close(fd);
-      throw EDuovexError("Cannot open " + path + ". " + reason, "EInOutError");
+    if (stat(path.c_str(), &st) != 0)
+      throw EDuovexError("Cannot open " + path + ". " + std::strerror(errno), "EInOutError");
+    if (S_ISREG(st.st_mode)) {
+      int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0)
+        throw EDuovexError("Cannot open " + path + ". " + std::strerror(errno), "EInOutError");
+      close(fd);
     }
-    close(fd);
     entry.Size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
   }
   ReadAttributes(entry);

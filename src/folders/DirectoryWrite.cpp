@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 
 #include "folders/Directory.h"
@@ -23,8 +24,9 @@ namespace duovex {
 
 namespace {
 
+// The number and, for the user, the system's reason: "Error Code = 28 (No space left on device)".
 std::string ErrorCode(int error) {
-  return "Error Code = " + std::to_string(error);
+  return "Error Code = " + std::to_string(error) + " (" + std::strerror(error) + ")";
 }
 
 bool IsLink(const std::string& path) {
@@ -89,11 +91,11 @@ bool TDirectory::WriteAttributes(TEntry& entry) {
   return false;
 }
 
-// The backup of NAME.TXT is NAME.~TX; one generation is kept.
+// The backup of NAME.TXT is NAME.~TXT; one generation is kept.
 bool TDirectory::MakeBackup(const std::string& path) {
   std::string backup = BackupFileName(path);
   bool done = false;
-  // A name whose backup name is itself ("x.~~~") can't be backed up without losing it.
+  // A backup name equal to the name would lose the file; BackupFileName never gives one.
   if (backup != path) {
     int error = IsLink(path) ? EPERM : LinkBackup(path, backup);
     if (error != 0 && HardLinksUnavailable(error)) {
@@ -163,16 +165,19 @@ bool TDirectory::DeleteEntry(TEntry& entry) {
 // Never replaces an entry that already has the new name.
 bool TDirectory::RenameEntry(TEntry& entry, const std::string& newName) {
   std::string path = FullPath(entry);
-  if (entry.Attributes & atReadOnly && !IsLink(path))
-    FileSetAttr(path, static_cast<int>(entry.Attributes & ~atReadOnly));
   std::string name = ExtractFileName(newName);
   if (name == entry.Name) return true;
+  bool madeWritable = entry.Attributes & atReadOnly && !IsLink(path) &&
+                      FileSetAttr(path, static_cast<int>(entry.Attributes & ~atReadOnly)) == 0;
   bool ok = !name.empty() && name != "." && name != ".." &&
             RenameNoReplace(path, ExtractFilePath(path) + name) == 0;
-  if (ok)
+  if (ok) {
     entry.Name = name;
-  else
+  } else {
+    // The file keeps its name and its read-only bit.
+    if (madeWritable) FileSetAttr(path, static_cast<int>(entry.Attributes));
     MessageDlg("Could not rename " + path, mkError, mbOK);
+  }
   return ok;
 }
 

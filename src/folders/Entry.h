@@ -53,6 +53,7 @@ class TFolder : public TEntry {
   std::vector<std::unique_ptr<TEntry>> Children;  // sorted by CompareEntries
   bool Loaded = false;
   bool RescanNeeded = false;
+  int ListError = 0;  // errno of the last listing, which read nothing; 0 when the folder was read
   std::unique_ptr<TFolderMechanism> Mechanism;
 
  private:

@@ -47,6 +47,8 @@ THalfTexts HalfTexts(const TEntryCompare& row, const TEntry& entry, bool showArc
   if (!row.IsFolderRow()) {
     texts.Size = std::to_string(entry.Size);
     texts.Date = FileTimeText(entry.Time);
+  } else if (entry.IsFolder() && static_cast<const TFolder&>(entry).ListError != 0) {
+    texts.Date = "<not readable>";  // listed as empty because it could not be read
   }
   return texts;
 }

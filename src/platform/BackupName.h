@@ -4,8 +4,8 @@
 
 namespace duovex {
 
-// The name with its extension replaced by ".~" and the extension's first two characters
-// (NOTES.TXT gives NOTES.~TX, README gives README.~).
+// The name with "~" inserted after its last dot (a.js gives a.~js, a.json gives a.~json), or
+// appended when the name holds no dot (README gives README~), so two files never share a backup.
 std::string BackupFileName(const std::string& fileName);
 
 }  // namespace duovex

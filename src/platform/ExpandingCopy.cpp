@@ -37,8 +37,12 @@ class TFileHandle {
   int Fd;
 };
 
-// Opens a regular file for reading. Devices, FIFOs and sockets are never read: a FIFO would block.
+// Opens a regular file for reading. Devices, FIFOs and sockets are never opened, decided by stat
+// first: opening a FIFO would release a writer blocked on it and throw its data away.
 int OpenSource(const std::string& path, struct stat& info) {
+  if (::stat(path.c_str(), &info) != 0) return -errno;
+  if (S_ISDIR(info.st_mode)) return -EISDIR;
+  if (!S_ISREG(info.st_mode)) return -ENXIO;
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -errno;
   int error = 0;
@@ -59,17 +63,6 @@ std::string DirectoryOf(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file a copy to path replaces: the file a symbolic link points to, else path itself.
-std::string ReplacedFile(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (!resolved) return path;  // a broken link is replaced by the new file
-  std::string result = resolved;
-  std::free(resolved);
-  return result;
 }
 
 // Creates a new hidden temporary file beside target; answers the descriptor or -errno.
@@ -158,9 +151,11 @@ TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
   if (in < 0) return {TCopyResult::csSource, -in};
   TFileHandle input(in);
 
-  std::string replacedPath = ReplacedFile(target);
+  // A link at the target is a name: the new file takes its place and what it pointed to stays.
+  const std::string& replacedPath = target;
   struct stat replacedInfo;
-  bool replacing = ::stat(replacedPath.c_str(), &replacedInfo) == 0;
+  bool replacing = ::lstat(replacedPath.c_str(), &replacedInfo) == 0;
+  if (replacing && S_ISLNK(replacedInfo.st_mode)) replacing = false;
   if (replacing && S_ISDIR(replacedInfo.st_mode)) return {TCopyResult::csTarget, EISDIR};
   if (replacing && !S_ISREG(replacedInfo.st_mode)) return {TCopyResult::csTarget, ENXIO};
 

@@ -3,9 +3,10 @@
 // is. The data goes to a temporary file in the target's folder, which gets the source's
 // modification time, is flushed to disk and only then renamed over the target: a copy that fails
 // at any step (read error, damaged source, full disk, cancel) removes the temporary file and leaves
-// an existing target as it was. A target that is a symbolic link keeps the link and replaces the
-// file it points to. The new file is writable, with the replaced file's other permission bits (a
-// new target's come from the source). Talks to nobody: the caller reports the failure.
+// an existing target as it was. A target that is a symbolic link is a name: the new file replaces
+// the link and what it pointed to stays as it was. The new file is writable, with the replaced
+// file's other permission bits (a new target's and a replaced link's come from the source). Talks
+// to nobody: the caller reports the failure.
 #include <functional>
 #include <string>
 

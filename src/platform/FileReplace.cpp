@@ -13,13 +13,25 @@ namespace duovex {
 
 namespace {
 
-// Where a link points, so that replacing never turns a link into a plain file.
+// Where a link points, so that replacing never turns a link into a plain file: the chain of links
+// is followed to its end, also when that end does not exist yet (a dangling link is written
+// through, creating its target). A loop or an unreadable link leaves the path as it is.
 std::string ResolveTarget(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved) == nullptr) return path;
-  return resolved;
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::vector<char> buffer(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    ssize_t n = readlink(current.c_str(), buffer.data(), buffer.size());
+    if (n <= 0 || static_cast<size_t>(n) >= buffer.size()) return path;
+    std::string to(buffer.data(), static_cast<size_t>(n));
+    if (to[0] != '/') {
+      size_t slash = current.rfind('/');
+      to = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + to;
+    }
+    current = to;
+  }
+  return path;
 }
 
 std::string FolderOf(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/DosTime.h"
@@ -82,14 +83,39 @@ bool MatchFrom(const char* mask, const char* name) {
   return *mask == '\0';
 }
 
+// Opens the folder at path; one too long for the system is walked from its start with openat,
+// each folder relative to the one above. Answers the descriptor, or -1 with errno set.
+int OpenFolder(const std::string& path) {
+  constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  int fd = open(path.c_str(), flags);
+  if (fd >= 0 || errno != ENAMETOOLONG) return fd;
+  fd = open(!path.empty() && path[0] == '/' ? "/" : ".", flags);
+  size_t at = 0;
+  while (fd >= 0 && at < path.size()) {
+    size_t slash = path.find('/', at);
+    if (slash == std::string::npos) slash = path.size();
+    std::string part = path.substr(at, slash - at);
+    at = slash + 1;
+    if (part.empty()) continue;
+    int next = openat(fd, part.c_str(), flags);
+    int error = errno;
+    close(fd);
+    fd = next;
+    if (fd < 0) errno = error;
+  }
+  return fd;
+}
+
 }  // namespace
 
 bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
-  int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = OpenFolder(path);
   if (fd < 0) return false;
   DIR* dir = fdopendir(fd);
   if (!dir) {
+    int error = errno;
     close(fd);
+    errno = error;
     return false;
   }
   TTimeMemo times;

@@ -21,7 +21,9 @@ struct TListedItem {
 };
 
 // Lists the folder at path ("." and ".." left out), in directory order. An entry is described by
-// what its link points to; a broken link is a file. False when the folder can't be opened.
+// what its link points to; a broken link is a file. False (errno telling why) when the folder
+// can't be opened. A path too long for the system is opened one folder at a time, each relative
+// to the one above, so depth is not limited by PATH_MAX.
 bool ListFolder(const std::string& path, std::vector<TListedItem>& items);
 // Describes the entry at path as ListFolder would; false when it does not exist.
 bool ReadItem(const std::string& path, TListedItem& item);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <vector>
 
 namespace duovex {
@@ -95,6 +96,24 @@ std::string NearestExistingAncestor(const std::string& path) {
     folder = parent.empty() ? "/" : parent;
   }
   return folder;
+}
+
+std::string ResolvedPath(const std::string& path) {
+  std::string full = MakeAbsolute(path, CurrentFolder());
+  std::string existing = NearestExistingAncestor(full);
+  std::string rest = full.substr(existing == "/" ? 0 : existing.size());
+  char* real = ::realpath(existing.c_str(), nullptr);
+  if (!real) return full;
+  std::string resolved = real;
+  ::free(real);
+  if (resolved == "/") return rest.empty() ? "/" : rest;
+  return resolved + rest;
+}
+
+bool PathWithin(const std::string& inner, const std::string& folder) {
+  if (folder == "/") return true;
+  return inner.compare(0, folder.size(), folder) == 0 &&
+         (inner.size() == folder.size() || inner[folder.size()] == '/');
 }
 
 std::string MountPointOf(const std::string& path) {

@@ -31,6 +31,11 @@ std::string CurrentFolder();
 // The nearest folder that exists among path itself and its ancestors, as an absolute path (a
 // relative path is taken against the current folder); "/" at worst.
 std::string NearestExistingAncestor(const std::string& path);
+// The absolute path with every link in its existing part resolved (realpath of the nearest
+// existing ancestor, the rest appended as written), for telling whether two paths are one place.
+std::string ResolvedPath(const std::string& path);
+// Whether inner is folder itself or lies below it (both taken as written, no final "/").
+bool PathWithin(const std::string& inner, const std::string& folder);
 // The mount point of the file system holding path (or its nearest existing ancestor).
 std::string MountPointOf(const std::string& path);
 // Free bytes for an unprivileged user on the file system holding path; -1 when unavailable.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +81,26 @@ std::vector<std::string> FittingKeyNames(const TIniText& ini, const std::string&
   return names;
 }
 
+// An exclusive flock on path, held until the object goes. A lock file that cannot be made (a
+// read-only folder) leaves the write unlocked; the write then fails on its own.
+class TWriteLock {
+ public:
+  explicit TWriteLock(const std::string& path)
+      : Fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    if (Fd < 0) return;
+    while (flock(Fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~TWriteLock() {
+    if (Fd >= 0) close(Fd);  // closing releases the lock
+  }
+  TWriteLock(const TWriteLock&) = delete;
+  TWriteLock& operator=(const TWriteLock&) = delete;
+
+ private:
+  int Fd;
+};
+
 }  // namespace
 
 std::string SettingsFolder() {
@@ -141,10 +162,23 @@ std::string TSettingsFile::LoadForWrite() const {
 }
 
 void TSettingsFile::Store(const std::string& text) {
+  // A read-only settings file is refused as a read-only folder is: the rename would ignore it.
+  struct stat st;
+  if (stat(FullPath.c_str(), &st) == 0 &&
+      (!(st.st_mode & S_IWUSR) || (geteuid() != 0 && access(FullPath.c_str(), W_OK) != 0)))
+    FailWrite();
+  if (WriteFileReplacing(FullPath, text) != 0) FailWrite();
+}
+
+void TSettingsFile::Modify(const std::function<bool(TIniText& ini)>& change) {
   size_t slash = FullPath.rfind('/');
   if (slash != std::string::npos && slash > 0 && !MakeFolders(FullPath.substr(0, slash)))
     FailWrite();
-  if (WriteFileReplacing(FullPath, text) != 0) FailWrite();
+  // Hidden, so that a settings folder inside a compared tree shows one entry only.
+  TWriteLock lock(FullPath.substr(0, slash + 1) + "." + FullPath.substr(slash + 1) + ".lock");
+  // Loaded under the lock: what another process wrote before it is kept.
+  TIniText ini(LoadForWrite());
+  if (change(ini)) Store(ini.Text());
 }
 
 void TSettingsFile::FailWrite() const {
@@ -160,9 +194,10 @@ std::string TSettingsFile::ReadString(const std::string& section, const std::str
 
 void TSettingsFile::WriteString(const std::string& section, const std::string& key,
                                 const std::string& value) {
-  TIniText ini(LoadForWrite());
-  ini.Write(section, key, value);
-  Store(ini.Text());
+  Modify([&](TIniText& ini) {
+    ini.Write(section, key, value);
+    return true;
+  });
 }
 
 int TSettingsFile::ReadInteger(const std::string& section, const std::string& key,
@@ -198,8 +233,26 @@ void TSettingsFile::ReadSectionValues(const std::string& section, TStringList& l
 }
 
 void TSettingsFile::EraseSection(const std::string& section) {
-  TIniText ini(LoadForWrite());
-  if (ini.EraseSection(section)) Store(ini.Text());
+  // No file holds nothing to erase: nothing is made, not even the folder or the lock.
+  struct stat st;
+  if (stat(FullPath.c_str(), &st) != 0 && errno == ENOENT) return;
+  Modify([&](TIniText& ini) { return ini.EraseSection(section); });
+}
+
+void TSettingsFile::RewriteSection(const std::string& section,
+                                   const std::function<void(TStringList& lines)>& rewrite) {
+  Modify([&](TIniText& ini) {
+    TStringList lines;
+    for (const std::string& name : ini.KeyNames(section)) {
+      std::string value;
+      ini.Find(section, name, value);
+      lines.Add(name + "=" + value);
+    }
+    rewrite(lines);
+    ini.EraseSection(section);
+    for (int i = 0; i < lines.Count(); ++i) ini.Write(section, lines.Name(i), lines.ValueAt(i));
+    return true;
+  });
 }
 
 }  // namespace duovex

@@ -2,13 +2,17 @@
 // The settings file DUOVEX16.INI with private-profile semantics. The object never holds the file
 // open: every read loads the file afresh (a missing or unreadable file reads as empty, so reads
 // never fail), every write loads it, changes the lines it owns and replaces the whole file through
-// a temporary file beside it. A write the system refuses raises EDuovexError
-// "Unable to write to " + the file name.
+// a temporary file beside it. Every write holds an exclusive flock on a lock file beside it
+// (.DUOVEX16.INI.lock) from that load to the rename, so writers in other processes never lose
+// each other's lines. A write the system refuses (a read-only file or folder, a full disk) raises
+// EDuovexError "Unable to write to " + the file name.
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace duovex {
 
+class TIniText;
 class TStringList;
 
 // $DUOVEX_HOME, else $XDG_CONFIG_HOME/duovex, else ~/.config/duovex. Not created here.
@@ -38,8 +42,14 @@ class TSettingsFile {
   // named so; keys with empty values are left out.
   void ReadSectionValues(const std::string& section, TStringList& lines) const;
   void EraseSection(const std::string& section);
+  // Rewrites a section whole in one locked write: rewrite gets the section's key=value lines as
+  // they are in the file now (every key, in file order) and leaves the lines to store instead.
+  void RewriteSection(const std::string& section,
+                      const std::function<void(TStringList& lines)>& rewrite);
 
  private:
+  // Loads the file under the lock, lets change edit it and stores it when change answers true.
+  void Modify(const std::function<bool(TIniText& ini)>& change);
   std::string Load() const;
   std::string LoadForWrite() const;
   void Store(const std::string& text);

@@ -210,8 +210,8 @@ void FolderReportLines(const TDisplayList& list, const std::string& leftBase,
 void SaveLinesToFile(const TStringList& lines, const std::string& path) {
   std::string text;
   for (const std::string& line : lines.Lines) text += line + "\n";
-  if (WriteFileReplacing(path, text) != 0)
-    throw EDuovexError("Unable to write to " + path, "EInOutError");
+  if (int error = WriteFileReplacing(path, text); error != 0)
+    throw EDuovexError("Unable to write to " + path + ": " + std::strerror(error), "EInOutError");
 }
 
 }  // namespace duovex

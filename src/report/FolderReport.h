@@ -27,8 +27,9 @@ int ReportNameWidth(const TDisplayList& list);
 void FolderReportLines(const TDisplayList& list, const std::string& leftBase,
                        const std::string& rightBase, const TStringList& filters,
                        const std::string& dateTime, TStringList& lines);
-// Writes the lines, each ending in a line break, replacing the file; raises EDuovexError
-// ("Unable to write to " + path) on failure.
+// Writes the lines, each ending in a line break, replacing the file through a temporary one (the
+// old file stays on failure); raises EDuovexError ("Unable to write to " + path + ": " + the
+// system's reason) on failure.
 void SaveLinesToFile(const TStringList& lines, const std::string& path);
 
 }  // namespace duovex

@@ -1,5 +1,6 @@
 #include "report/Snapshot.h"
 
+#include <cstring>
 #include <exception>
 
 #include "folders/Entry.h"
@@ -13,14 +14,14 @@ namespace duovex {
 namespace {
 
 void WriteFolder(TFolder& folder, bool enter, std::string& text) {
-  text += "D\t" + FullPath(folder) + "\n";
+  text += "D\t" + EscapedRecordText(FullPath(folder)) + "\n";
   if (!enter) return;
   for (const auto& child : folder.Children) {
     if (child->IsFolder()) continue;
     TEntry& file = *child;
     if (file.Crc == 0) file.Crc = folder.Mechanism->FileCrc(file);
-    text += "F\t" + file.Name + "\t" + std::to_string(file.Size) + "\t" + FileTimeText(file.Time) +
-            "\t" + AttributeLetters(file.Attributes) + "\t" +
+    text += "F\t" + EscapedRecordText(file.Name) + "\t" + std::to_string(file.Size) + "\t" +
+            FileTimeText(file.Time) + "\t" + AttributeLetters(file.Attributes) + "\t" +
             std::to_string(static_cast<int32_t>(file.Crc)) + "\n";
   }
   for (const auto& child : folder.Children)
@@ -28,6 +29,22 @@ void WriteFolder(TFolder& folder, bool enter, std::string& text) {
 }
 
 }  // namespace
+
+std::string EscapedRecordText(const std::string& text) {
+  if (text.find_first_of("\n\t\\") == std::string::npos) return text;
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
+  }
+  return out;
+}
 
 std::string AttributeLetters(unsigned attributes) {
   std::string letters;
@@ -43,18 +60,16 @@ void SnapshotText(TFolder& base, std::string& text) {
 }
 
 void SaveSnapshot(TFolder& base, const std::string& path) {
+  // A snapshot that could not be gathered whole is not written: the old one stays, and the
+  // message names the path and what stopped the gathering.
   std::string text;
-  // What was gathered is written also when gathering fails; a failing write is the error reported
-  // then, so the write cannot run in a scope guard's cleanup.
-  std::exception_ptr failure;
   try {
     SnapshotText(base, text);
-  } catch (...) {
-    failure = std::current_exception();
+  } catch (const std::exception& e) {
+    throw EDuovexError("Unable to write to " + path + ": " + e.what(), "EInOutError");
   }
-  if (WriteFileReplacing(path, text) != 0)
-    throw EDuovexError("Unable to write to " + path, "EInOutError");
-  if (failure) std::rethrow_exception(failure);
+  if (int error = WriteFileReplacing(path, text); error != 0)
+    throw EDuovexError("Unable to write to " + path + ": " + std::strerror(error), "EInOutError");
 }
 
 }  // namespace duovex

@@ -1,6 +1,7 @@
 #pragma once
 // The folder snapshot: one side's listed tree as tab-separated lines, "D" and the full path for
 // each folder, "F", name, size, date-time text, attribute letters and content CRC for each file.
+// Paths and names are written through EscapedRecordText.
 #include <string>
 
 namespace duovex {
@@ -12,9 +13,13 @@ class TFolder;
 // yet computed are computed through the folder mechanism and cached in the entries. A file whose
 // CRC can't be computed raises its error; text then holds the lines written so far.
 void SnapshotText(TFolder& base, std::string& text);
-// Writes the snapshot of the base folder to path, replacing the file. A raised error leaves the
-// lines written so far in the file and passes on.
+// Writes the snapshot of the base folder to path, replacing the file through a temporary one.
+// A snapshot that can't be gathered whole or written is not: the old file stays, and
+// EDuovexError "Unable to write to " + path + ": " + the reason is raised.
 void SaveSnapshot(TFolder& base, const std::string& path);
+// The text with a newline, tab and backslash written as "\n", "\t" and "\\", so that a name
+// holding one keeps its record on one line and its fields apart.
+std::string EscapedRecordText(const std::string& text);
 // "a", "s", "h", "r" for the attributes set, in that order.
 std::string AttributeLetters(unsigned attributes);
 

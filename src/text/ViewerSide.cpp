@@ -73,7 +73,7 @@ bool IsFormFileName(const std::string& fileName) {
   size_t dot = fileName.rfind('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
   std::string ext = AsciiLower(fileName.substr(dot));
-  return ext == ".dfm" || ext == ".~df";
+  return ext == ".dfm" || ext == ".~dfm" || ext == ".~df";
 }
 
 void LoadSide(TViewerSide& side, bool noEdit) {

@@ -24,7 +24,7 @@ struct TViewerSide {
 // without a stream. noEdit makes the side not editable; so does the read-only attribute.
 void LoadSide(TViewerSide& side, bool noEdit);
 
-// True for the form file extensions ".dfm" and ".~df", in any letter case.
+// True for the form file extensions ".dfm", its backup ".~dfm" and the older ".~df", in any case.
 bool IsFormFileName(const std::string& fileName);
 
 }  // namespace duovex

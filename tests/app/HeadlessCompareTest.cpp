@@ -49,7 +49,8 @@ TEST_F(HeadlessTest, CompareResultsAndExitCodes) {
   r = Program({"--compare", P("a"), P("missing")});
   EXPECT_EQ(r.Status, 2);
   EXPECT_EQ(r.Out, "Quick compare failed\n");
-  EXPECT_EQ(r.Err, "Warning: Can't open " + P("missing") + " File skipped.\n");
+  EXPECT_EQ(r.Err, "Warning: Can't open " + P("missing") +
+                       " (No such file or directory). File skipped.\n");
 }
 
 TEST_F(HeadlessTest, FirstCompareLeavesOnlyTheRulesAndASecondRewritesNothing) {
@@ -86,10 +87,10 @@ TEST_F(HeadlessTest, FifoAndFolderFailWithoutWaiting) {
   ASSERT_EQ(mkfifo(P("fifo").c_str(), 0600), 0);
   ProgramRun r = Program({"--compare", P("fifo"), P("a")});
   EXPECT_EQ(r.Status, 2);
-  EXPECT_EQ(r.Err, "Warning: Can't open " + P("fifo") + " File skipped.\n");
+  EXPECT_EQ(r.Err, "Warning: Can't open " + P("fifo") + " (Not a regular file). File skipped.\n");
   r = Program({"--compare", P("a"), P("folder")});
   EXPECT_EQ(r.Status, 2);
-  EXPECT_EQ(r.Err, "Warning: Can't open " + P("folder") + " File skipped.\n");
+  EXPECT_EQ(r.Err, "Warning: Can't open " + P("folder") + " (Is a directory). File skipped.\n");
 }
 
 TEST_F(HeadlessTest, HelpVersionAndBadArguments) {

@@ -102,15 +102,17 @@ TEST_F(QuickCompareTest, UnopenableSidesReportOneWarningWithTheFullName) {
   std::string longName = tree.Path(std::string(120, 'n') + "/" + std::string(100, 'm'));
   std::string fifo = tree.Path("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // The message names the file and the system's reason.
   struct Case {
-    std::string First, Second, Named;
+    std::string First, Second, Named, Reason;
   } cases[] = {
-      {tree.Path("present"), tree.Path("absent"), tree.Path("absent")},
+      {tree.Path("present"), tree.Path("absent"), tree.Path("absent"), "No such file or directory"},
       // Side 2 is not opened when side 1 fails: one message, naming side 1.
-      {tree.Path("absent"), tree.Path("also-absent"), tree.Path("absent")},
-      {tree.Path("present"), fifo, fifo},
-      {tree.Path("folder"), tree.Path("present"), tree.Path("folder")},
-      {longName, tree.Path("present"), longName},
+      {tree.Path("absent"), tree.Path("also-absent"), tree.Path("absent"),
+       "No such file or directory"},
+      {tree.Path("present"), fifo, fifo, "Not a regular file"},
+      {tree.Path("folder"), tree.Path("present"), tree.Path("folder"), "Is a directory"},
+      {longName, tree.Path("present"), longName, "No such file or directory"},
   };
   for (const Case& c : cases) {
     for (bool text : {false, true}) {
@@ -119,7 +121,8 @@ TEST_F(QuickCompareTest, UnopenableSidesReportOneWarningWithTheFullName) {
       ASSERT_EQ(script.Asked.size(), 1u) << c.Named;
       EXPECT_EQ(script.Asked[0].Kind, mkWarning);
       EXPECT_EQ(script.Asked[0].Buttons, unsigned(mbOK));
-      EXPECT_EQ(script.Asked[0].Text, "Can't open " + c.Named + "\r\rFile skipped.");
+      EXPECT_EQ(script.Asked[0].Text,
+                "Can't open " + c.Named + " (" + c.Reason + ").\r\rFile skipped.");
     }
   }
 }

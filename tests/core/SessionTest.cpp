@@ -6,6 +6,7 @@
 #include "core/SessionList.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
+#include "platform/SettingsFile.h"
 #include "support/SettingsHome.h"
 
 namespace duovex::test {
@@ -113,6 +114,28 @@ TEST(SessionList, SaveReplacesInPlaceOrPutsFirstAndMoveToTop) {
   EXPECT_EQ(s.Name, "two");
   s.SetTimeZone(2, 3);
   EXPECT_EQ(s.Name, "<untitled>");
+}
+
+// A second window saving sessions meanwhile loses none of them: saving merges what the file holds
+// now, keeping a session this process never knew and dropping one it deleted.
+TEST(SessionList, SavingKeepsWhatAnotherWindowSavedAndDropsWhatThisOneDeleted) {
+  SettingsHome home;
+  home.WriteIni("[Sessions]\none=a/b\ntwo=c/d\n");
+  for (auto line : {"one=a/b", "two=c/d"}) SessionList.Add(line);
+  NoteSessionListLoaded();
+  TSettingsFile().WriteString("Sessions", "other", "o/p");  // the other window
+  SessionList.Delete(1);                                    // "two" deleted here
+  TSession s;
+  s.Name = "three";
+  s.LeftBaseFolder = "x";
+  s.RightBaseFolder = "y";
+  s.SaveToList();
+  EXPECT_EQ(SessionList.Lines, (std::vector<std::string>{"three=x/y", "one=a/b", "other=o/p"}));
+  EXPECT_NE(home.Ini().find("[Sessions]\nthree=x/y\none=a/b\nother=o/p\n"), std::string::npos);
+  // Now known here, "other" goes when this window deletes it.
+  SessionList.Delete(2);
+  SaveSessionList();
+  EXPECT_EQ(home.Ini().find("other"), std::string::npos);
 }
 
 TEST(SessionCheck, MissingFolderOffersNearestExistingAncestor) {

@@ -54,6 +54,39 @@ TEST_F(FileOpsTest, NothingIsCopiedToTheSameFolderOrWithoutAQualifyingRow) {
   EXPECT_EQ(Names(Right.Root()), V{"r"});
 }
 
+TEST_F(FileOpsTest, AFolderIsNeverCopiedIntoItselfNorIntoAFolderThatHoldsIt) {
+  // Each case names the bases (relative to one tree), the side copied from and the row; the copy
+  // is refused before anything is made, with the reason, and the tree stays as it was.
+  struct Case {
+    const char* what;
+    const char* left;
+    const char* right;
+    TSide from;
+    const char* text;
+  } cases[] = {
+      {"target inside the source", "", "sub", sdLeft, "into itself"},
+      {"the same from the right", "sub", "", sdRight, "into itself"},
+      {"source inside the target", "sub", "", sdLeft, "into a folder that holds it"},
+      {"through a linked base", "", "link", sdLeft, "into itself"},
+  };
+  for (const Case& c : cases) {
+    TempTree tree({{"sub/sub/f", "f"}, {"sub/g", "g"}});
+    symlink(tree.Path("sub").c_str(), tree.Path("link").c_str());
+    std::string left = *c.left ? tree.Path(c.left) : tree.Root();
+    std::string right = *c.right ? tree.Path(c.right) : tree.Root();
+    ComparisonTree.SetBaseFolders(left, right);
+    List.Clear();
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    Script.Asked.clear();
+    Select({"sub"});
+    EXPECT_TRUE(CopySelection(List, c.from, Options)) << c.what;
+    ASSERT_EQ(Script.Asked.size(), 1u) << c.what;
+    EXPECT_NE(Script.Asked[0].Text.find(c.text), std::string::npos) << Script.Asked[0].Text;
+    EXPECT_EQ(Names(tree.Path("sub")), (V{"g", "sub"})) << c.what;
+    EXPECT_EQ(Names(tree.Path("sub/sub")), V{"f"}) << c.what;
+  }
+}
+
 TEST_F(FileOpsTest, CopyQuestionThenACopyThatMatches) {
   Left.Add({"a", "one", Older});
   Left.Add({"b", "two", Newer});
@@ -84,18 +117,22 @@ TEST_F(FileOpsTest, CopyQuestionThenACopyThatMatches) {
   ExpectListConsistent();
 }
 
-TEST_F(FileOpsTest, BackupKeepsOneGenerationUnderTheTwoCharacterExtension) {
+TEST_F(FileOpsTest, BackupKeepsOneGenerationUnderANameOfItsOwn) {
   struct Case {
     const char* name;
     const char* backup;
-  } cases[] = {{"NAME.TXT", "NAME.~TX"}, {"NAME.C", "NAME.~C"}, {"NAME", "NAME.~"}};
+  } cases[] = {{"NAME.TXT", "NAME.~TXT"},
+               {"NAME.C", "NAME.~C"},
+               {"NAME", "NAME~"},
+               {"a.js", "a.~js"},
+               {"a.json", "a.~json"}};
   V names;
   for (const Case& c : cases) {
     Left.Add({c.name, "new", Newer});
     Right.Add({c.name, std::string("old ") + c.name, Older});
     names.push_back(c.name);
   }
-  Right.Add({"NAME.~TX", "earlier backup"});
+  Right.Add({"NAME.~TXT", "earlier backup"});
   Start();
   Select(names);
   Options.MakeBackups = true;
@@ -106,8 +143,8 @@ TEST_F(FileOpsTest, BackupKeepsOneGenerationUnderTheTwoCharacterExtension) {
   }
   EXPECT_TRUE(Script.Asked.empty());
   // Nothing but the targets and their backups: no temporary files stay behind.
-  EXPECT_EQ(Names(Right.Root()),
-            (V{"NAME", "NAME.C", "NAME.TXT", "NAME.~", "NAME.~C", "NAME.~TX"}));
+  EXPECT_EQ(Names(Right.Root()), (V{"NAME", "NAME.C", "NAME.TXT", "NAME.~C", "NAME.~TXT", "NAME~",
+                                    "a.js", "a.json", "a.~js", "a.~json"}));
 }
 
 TEST_F(FileOpsTest, ReadOnlyIsCarriedOverAndAskedAboutForTheBatch) {
@@ -278,7 +315,7 @@ TEST_F(FileOpsTest, InsideAFolderCopyOnlyOlderSourcesAreAsked) {
   EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Texts(), V{"TCopyWarning"});
   EXPECT_EQ(Right.Read("dir/ro"), "new");
-  EXPECT_EQ(Right.Read("dir/ro.~"), "old");
+  EXPECT_EQ(Right.Read("dir/ro~"), "old");
   EXPECT_EQ(Right.Read("dir/keep"), "newer target");
   EXPECT_EQ(Right.Read("dir/sub/x"), "x");
   EXPECT_EQ(FolderRow("dir").Status, psMatch);
@@ -296,7 +333,7 @@ TEST_F(FileOpsTest, HiddenTargetsAreBackedUpAndAskedAboutLikeOthers) {
   Script.Answer(mrNo);
   EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   EXPECT_EQ(Right.Read(".cfg"), "new");
-  EXPECT_EQ(Right.Read(".~cf"), "old");  // the whole name of ".cfg" is its extension
+  EXPECT_EQ(Right.Read(".~cfg"), "old");  // the whole name of ".cfg" is its extension
   EXPECT_EQ(Texts(), V{"TCopyWarning"});
   EXPECT_EQ(Right.Read("dir/.rc"), "newer target");
 }
@@ -310,19 +347,21 @@ TEST_F(FileOpsTest, FailuresEndTheBatchAndLeaveTheTarget) {
   } cases[] = {
       {"backup impossible",
        [](TempTree&, TempTree& r) {
-         r.Add({"a.~tx/full", "x"});
+         r.Add({"a.~txt/full", "x"});
        },
-       [](TempTree&, TempTree& r) { return "Cannot create backup file - " + r.Path("a.~tx"); },
+       [](TempTree&, TempTree& r) { return "Cannot create backup file - " + r.Path("a.~txt"); },
        mkWarning},
       {"source vanished", [](TempTree& l, TempTree&) { unlink(l.Path("a.txt").c_str()); },
        [](TempTree& l, TempTree&) {
-         return "Could not open source file " + l.Path("a.txt") + "\rError Code = 2";
+         return "Could not open source file " + l.Path("a.txt") +
+                "\rError Code = 2 (No such file or directory)";
        },
        mkError},
       {"target folder gone",
        [](TempTree&, TempTree& r) { rename(r.Root().c_str(), (r.Root() + "-gone").c_str()); },
        [](TempTree&, TempTree& r) {
-         return "Could not open destination file " + r.Path("a.txt") + "\rError Code = 2";
+         return "Could not open destination file " + r.Path("a.txt") +
+                "\rError Code = 2 (No such file or directory)";
        },
        mkError},
   };
@@ -373,17 +412,18 @@ TEST_F(FileOpsTest, DiskFullMidwayLeavesTheOldTargetAndItsBackup) {
     Script.Asked.clear();
     Options.MakeBackups = backups;
     EXPECT_TRUE(CopySelection(List, sdLeft, Options));
-    EXPECT_EQ(Texts(), V{"Could not copy " + Left.Path("big.bin") + "\r to " +
-                         disk.Path("right/big.bin") + "\r\rError Code = 28"});
+    EXPECT_EQ(Texts(),
+              V{"Could not copy " + Left.Path("big.bin") + "\r to " + disk.Path("right/big.bin") +
+                "\r\rError Code = 28 (No space left on device)"});
     std::ifstream in(disk.Path("right/big.bin"));
     std::string old((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(old, "old target") << backups;
     Select({"big.bin"});
   }
-  std::ifstream backup(disk.Path("right/big.~bi"));
+  std::ifstream backup(disk.Path("right/big.~bin"));
   std::string kept((std::istreambuf_iterator<char>(backup)), {});
   EXPECT_EQ(kept, "old target");
-  EXPECT_EQ(Names(disk.Path("right")), (V{"big.bin", "big.~bi"}));
+  EXPECT_EQ(Names(disk.Path("right")), (V{"big.bin", "big.~bin"}));
 }
 
 TEST_F(FileOpsTest, CancelStopsBeforeTheNextFileAndInsideALargeOne) {

@@ -9,17 +9,19 @@
 namespace duovex::test {
 namespace {
 
-TEST(DirectoryWrite, ABackupNameThatIsTheFileItselfIsRefused) {
-  // "x.~~~" would be its own backup: replacing the backup would delete the file.
-  TempTree tree({{"x.~~~", "keep"}, {"y.~~", "other"}});
+TEST(DirectoryWrite, BackupsOfDifferentFilesNeverShareAName) {
+  // A backup's own backup is a further name ("x.~~~" gives "x.~~~~"), and a.js and a.json no
+  // longer meet at one backup name.
+  TempTree tree({{"x.~~~", "keep"}, {"a.js", "js"}, {"a.json", "json"}});
   TScriptedMessages script;
   Platform().Messages = &script;
   TDirectory directory(nullptr);
-  EXPECT_FALSE(directory.MakeBackup(tree.Path("x.~~~")));
-  EXPECT_EQ(script.LastText(), "Cannot create backup file - " + tree.Path("x.~~~"));
-  EXPECT_EQ(tree.Read("x.~~~"), "keep");
-  EXPECT_TRUE(directory.MakeBackup(tree.Path("y.~~")));  // its backup is "y.~~~"
-  EXPECT_EQ(tree.Read("y.~~~"), "other");
+  for (const char* name : {"x.~~~", "a.js", "a.json"})
+    EXPECT_TRUE(directory.MakeBackup(tree.Path(name))) << name;
+  EXPECT_EQ(tree.Read("x.~~~~"), "keep");
+  EXPECT_EQ(tree.Read("a.~js"), "js");
+  EXPECT_EQ(tree.Read("a.~json"), "json");
+  EXPECT_TRUE(script.Asked.empty());
 }
 
 }  // namespace

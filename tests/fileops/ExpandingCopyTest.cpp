@@ -185,14 +185,21 @@ TEST(ExpandingCopy, ANameAtTheLengthLimitCopies) {
   EXPECT_EQ(tree.Read(name), "data");
 }
 
-TEST(ExpandingCopy, ALinkedTargetKeepsItsLinkAndItsFileGetsTheData) {
+// A link at the target is a name: it is replaced by the copied file and what it pointed to stays
+// (writing through it would change a file outside the tree).
+TEST(ExpandingCopy, ALinkedTargetIsReplacedAndWhatItPointedToStays) {
   TempTree tree({{"src", "new"}, {"real/file", "old"}});
   ASSERT_EQ(symlink(tree.Path("real/file").c_str(), tree.Path("link").c_str()), 0);
-  ASSERT_TRUE(ExpandingCopy(tree.Path("src"), tree.Path("link")).Ok());
-  struct stat info;
-  ASSERT_EQ(lstat(tree.Path("link").c_str(), &info), 0);
-  EXPECT_TRUE(S_ISLNK(info.st_mode));
-  EXPECT_EQ(tree.Read("real/file"), "new");
+  ASSERT_EQ(symlink("nowhere", tree.Path("dangling").c_str()), 0);
+  for (const char* name : {"link", "dangling"}) {
+    ASSERT_TRUE(ExpandingCopy(tree.Path("src"), tree.Path(name)).Ok()) << name;
+    struct stat info;
+    ASSERT_EQ(lstat(tree.Path(name).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
+    EXPECT_EQ(tree.Read(name), "new") << name;
+  }
+  EXPECT_EQ(tree.Read("real/file"), "old");
+  EXPECT_FALSE(tree.Exists("nowhere"));
 }
 
 TEST(ExpandingCopy, TheNewFileIsWritableWithTheReplacedFilesOtherBits) {

@@ -28,7 +28,8 @@ TEST_F(FileOpsTest, RenamingPairsTheEntryAfreshAndLeavesItWritable) {
 }
 
 TEST_F(FileOpsTest, RenamingOntoAnExistingNameNeverReplacesIt) {
-  Left.Add({"a", "keep a"});
+  // A read-only file whose rename failed is read-only still.
+  Left.Add({"a", "keep a", 0, true});
   Left.Add({"b", "keep b"});
   Left.Add({"dir/", ""});
   Start();
@@ -44,6 +45,7 @@ TEST_F(FileOpsTest, RenamingOntoAnExistingNameNeverReplacesIt) {
     EXPECT_EQ(Script.Asked[1].Kind, mkError);
   }
   EXPECT_EQ(Left.Read("a"), "keep a");
+  EXPECT_TRUE(ReadOnly(Left.Path("a")));
   EXPECT_EQ(Left.Read("b"), "keep b");
   EXPECT_TRUE(RowNamed("a") && RowNamed("b") && RowNamed("dir"));
 }

@@ -48,6 +48,13 @@ TEST(FileReplace, LinkStaysALinkAndItsTargetIsReplaced) {
   ASSERT_EQ(WriteFileReplacing(tree.Path("link.ini"), "new"), 0);
   EXPECT_TRUE(std::filesystem::is_symlink(tree.Path("link.ini")));
   EXPECT_EQ(tree.Read("real.ini"), "new");
+  // A dangling link (reached through a second one) is written through: its target is created.
+  ASSERT_EQ(symlink("made.ini", tree.Path("dangling.ini").c_str()), 0);
+  ASSERT_EQ(symlink("dangling.ini", tree.Path("chain.ini").c_str()), 0);
+  ASSERT_EQ(WriteFileReplacing(tree.Path("chain.ini"), "made"), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(tree.Path("chain.ini")));
+  EXPECT_TRUE(std::filesystem::is_symlink(tree.Path("dangling.ini")));
+  EXPECT_EQ(tree.Read("made.ini"), "made");
 }
 
 TEST(FileReplace, MissingFolderReportsErrno) {

@@ -306,6 +306,54 @@ TEST_F(SettingsFileTest, FullDiskRaisesAndKeepsTheFile) {
   EXPECT_EQ(ini.ReadString("S", "k", ""), "old");
 }
 
+// Writers in several processes each load, change and replace the whole file; the lock around that
+// keeps every key each of them wrote.
+TEST_F(SettingsFileTest, ConcurrentWritersLoseNoKey) {
+  constexpr int writers = 4, keys = 100;
+  std::vector<pid_t> children;
+  for (int w = 0; w < writers; ++w) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      TSettingsFile ini;
+      try {
+        for (int k = 0; k < keys; ++k)
+          ini.WriteString("S", "w" + std::to_string(w) + "k" + std::to_string(k), "v");
+      } catch (...) {
+        _exit(1);
+      }
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  TStringList names;
+  TSettingsFile().ReadSection("S", names);
+  EXPECT_EQ(names.Count(), writers * keys);
+}
+
+// A read-only settings file is refused like a read-only folder (a rename would replace it all the
+// same); a dangling link is written through to its target, as a live link is.
+TEST_F(SettingsFileTest, AReadOnlyFileIsRefusedADanglingLinkWrittenThrough) {
+  SetIni("[S]\nk=old\n");
+  chmod(Tree.Path("DUOVEX16.INI").c_str(), 0444);
+  TSettingsFile ini;
+  ExpectWriteRefused(ini, [&] { ini.WriteString("S", "k", "new"); });
+  ExpectWriteRefused(ini, [&] { ini.EraseSection("S"); });
+  EXPECT_EQ(ini.ReadString("S", "k", ""), "old");
+
+  ASSERT_EQ(unlink(Tree.Path("DUOVEX16.INI").c_str()), 0);
+  ASSERT_EQ(symlink("kept/real.ini", Tree.Path("DUOVEX16.INI").c_str()), 0);
+  Tree.Add({"kept/"});
+  ini.WriteString("S", "k", "through");
+  EXPECT_TRUE(std::filesystem::is_symlink(Tree.Path("DUOVEX16.INI")));
+  EXPECT_EQ(Tree.Read("kept/real.ini"), "[S]\nk=through\n");
+}
+
 // The checks of refused writes, run as an unprivileged user (root ignores permission bits).
 // root holds: ro/ (a folder this user cannot write, with a settings file in it) and noread/ (a
 // folder of this user's own holding a settings file it cannot read).

@@ -1,5 +1,6 @@
 // The folder report's text form and the snapshot, on a fixture; the headless --report mode.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -100,6 +101,45 @@ TEST_F(ReportTest, SnapshotOfListedFolders) {
   std::string path = Left.Path("snap.txt");
   SaveSnapshot(ComparisonTree.LeftBase(), path);
   EXPECT_EQ(Left.Read("snap.txt"), text);
+}
+
+TEST_F(ReportTest, AFailedSnapshotKeepsTheOldOneAndSaysWhy) {
+  Left.Add({"snap.txt", "old snapshot"});
+  auto failure = [&](const std::string& path) {
+    try {
+      SaveSnapshot(ComparisonTree.LeftBase(), path);
+    } catch (const EDuovexError& e) {
+      return std::string(e.what());
+    }
+    return std::string("saved");
+  };
+  // A file that vanished after the listing stops the gathering: nothing is written.
+  unlink(Left.Path("Only-Left.TXT").c_str());
+  EXPECT_EQ(failure(Left.Path("snap.txt")), "Unable to write to " + Left.Path("snap.txt") +
+                                                ": Can't open " + Left.Path("Only-Left.TXT"));
+  EXPECT_EQ(Left.Read("snap.txt"), "old snapshot");
+  Left.Add({"Only-Left.TXT", "x"});
+  EXPECT_EQ(failure(Left.Path("none/snap.txt")),
+            "Unable to write to " + Left.Path("none/snap.txt") + ": No such file or directory");
+}
+
+// A newline, tab or backslash in a name is written escaped, in the snapshot and in --report, so
+// that no record is split.
+TEST_F(ReportTest, ControlCharactersInNamesAreEscapedInSnapshotAndReport) {
+  Left.Add({"a\nb\tc\\d", "x", t1});
+  Start();
+  std::string text;
+  SnapshotText(ComparisonTree.LeftBase(), text);
+  EXPECT_NE(text.find("\nF\ta\\nb\\tc\\\\d\t1\t"), std::string::npos) << text;
+  std::string cmd = "DUOVEX_HOME='" + Right.Path("home") + "' '" DUOVEX_EXE "' --report '" +
+                    Left.Root() + "' '" + Right.Root() + "'";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
+  pclose(p);
+  EXPECT_NE(out.find("\na\\nb\\tc\\\\d"), std::string::npos) << out;
+  EXPECT_EQ(out.find("a\nb"), std::string::npos);
 }
 
 TEST_F(ReportTest, HeadlessReportThroughTheProgram) {

@@ -213,7 +213,7 @@ TEST_F(ViewerDocumentTest, SavingWritesEachSideThroughItsMarks) {
     EXPECT_TRUE(written.Ok()) << c.Name;
     EXPECT_TRUE(Doc.Saved) << c.Name;
     EXPECT_EQ(Tree.Read(c.Side == sdLeft ? "left.txt" : "right.txt"), c.Written) << c.Name;
-    EXPECT_FALSE(Tree.Exists(c.Side == sdLeft ? "left.~tx" : "right.~tx")) << c.Name;
+    EXPECT_FALSE(Tree.Exists(c.Side == sdLeft ? "left.~txt" : "right.~txt")) << c.Name;
   }
   EXPECT_TRUE(Script.Asked.empty());
 }
@@ -224,13 +224,13 @@ TEST_F(ViewerDocumentTest, SavingKeepsTheOldFileAsItsBackup) {
   TSideWriteResult written;
   EXPECT_EQ(Doc.SaveSide(sdLeft, Doc.Sides[sdLeft].FileName, true, written), mrYes);
   EXPECT_TRUE(written.Ok());
-  EXPECT_EQ(Tree.Read("left.~tx"), "a\nb\n");
+  EXPECT_EQ(Tree.Read("left.~txt"), "a\nb\n");
   EXPECT_EQ(Tree.Read("left.txt"), "a\nc\n");
-  EXPECT_EQ(BackupFileName(Tree.Path("left.txt")), Tree.Path("left.~tx"));
+  EXPECT_EQ(BackupFileName(Tree.Path("left.txt")), Tree.Path("left.~txt"));
 }
 
 TEST_F(ViewerDocumentTest, AReadOnlyBackupRefusedStopsTheSave) {
-  Tree.Add({"left.~tx", "old backup", 0, true});
+  Tree.Add({"left.~txt", "old backup", 0, true});
   Open("a\nb\n", "a\nc\n");
   Doc.MarkItems({1}, rmCopyLeft);
   Script.Answer(mrCancel);
@@ -240,7 +240,7 @@ TEST_F(ViewerDocumentTest, AReadOnlyBackupRefusedStopsTheSave) {
   EXPECT_EQ(Script.Asked[0].Text, "Existing backup file is readonly.  Replace anyway?");
   EXPECT_FALSE(Doc.Saved);
   EXPECT_EQ(Tree.Read("left.txt"), "a\nb\n");
-  EXPECT_EQ(Tree.Read("left.~tx"), "old backup");
+  EXPECT_EQ(Tree.Read("left.~txt"), "old backup");
 }
 
 TEST_F(ViewerDocumentTest, AReadOnlySideIsNotEdited) {

@@ -206,7 +206,7 @@ class TestPrintedReports : public QObject {
     ClickInReportDlg("FileBtn");
     FolderReportCommand(request);
     QCOMPARE(Script.Asked.size(), size_t(1));
-    QCOMPARE(Script.LastText(), "Unable to write to " + target);
+    QCOMPARE(Script.LastText(), "Unable to write to " + target + ": No such file or directory");
     QVERIFY(Script.Asked[0].Kind == mkError);
 
     ClickInReportDlg("ClipboardBtn");

@@ -78,8 +78,8 @@ class ViewerSaveTest : public QObject {
              WithExtras(20, "\n", {{5, "only left"}}).replace("line 10\n", ""));
     QCOMPARE(f->Read(f->Path("right.txt")),
              WithExtras(20, "\r\n", {{5, "only left"}, {15, "only right"}}));
-    QCOMPARE(f->Read(f->Path("left.~tx")), left);
-    QCOMPARE(f->Read(f->Path("right.~tx")), right);
+    QCOMPARE(f->Read(f->Path("left.~txt")), left);
+    QCOMPARE(f->Read(f->Path("right.~txt")), right);
     QVERIFY(form.Document.Saved);
     // Reloaded and aligned again: no marks remain.
     QVERIFY(!form.Document.Sides[sdLeft].Modified && !form.Document.Sides[sdRight].Modified);
@@ -101,7 +101,7 @@ class ViewerSaveTest : public QObject {
     Mark(1, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
     form.Save(false);
-    QCOMPARE(f->Read(f->Path("README.~")), Numbered(5));
+    QCOMPARE(f->Read(f->Path("README~")), Numbered(5));
     QCOMPARE(f->Read(f->Path("README")), Numbered(4));
   }
 
@@ -141,7 +141,7 @@ class ViewerSaveTest : public QObject {
 
   void aReadOnlyOldBackupIsReplacedOnlyOnYes() {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
-    const std::string backup = f->Write("left.~tx", "old backup\n");
+    const std::string backup = f->Write("left.~txt", "old backup\n");
     chmod(backup.c_str(), 0444);
     Mark(1, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
@@ -160,14 +160,14 @@ class ViewerSaveTest : public QObject {
 
   void aBackupThatCannotBeMadeAsks() {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
-    QDir(f->Dir.path()).mkpath("left.~tx/inside");  // an old "backup" no unlink removes
+    QDir(f->Dir.path()).mkpath("left.~txt/inside");  // an old "backup" no unlink removes
     Mark(1, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);    // save changes
     f->Script.Answer(mrRetry);  // cannot delete: retry
     f->Script.Answer(mrNo);     // cannot delete: no
     QCOMPARE(form.SaveModified(sdLeft, false), int(mrNo));
     QCOMPARE(f->Script.Asked[1].Text,
-             "Cannot delete old backup file.  Save anyway?" + f->Path("left.~tx"));
+             "Cannot delete old backup file.  Save anyway?" + f->Path("left.~txt"));
     QCOMPARE(f->Script.Asked[1].Kind, mkWarning);
     QCOMPARE(f->Script.Asked.size(), size_t(3));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
@@ -178,7 +178,7 @@ class ViewerSaveTest : public QObject {
     f->Script.Answer(mrYes);  // cannot create: save anyway
     QCOMPARE(form.SaveModified(sdLeft, false), int(mrYes));
     QCOMPARE(f->Script.Asked[2].Text,
-             "Cannot create backup file.  Save anyway?\r" + f->Path("left.~tx"));
+             "Cannot create backup file.  Save anyway?\r" + f->Path("left.~txt"));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(4));
   }
 
@@ -206,7 +206,7 @@ class ViewerSaveTest : public QObject {
     f->Script.Answer(mrYes);
     form.Save(false);
     QCOMPARE(f->Read(f->Path("b.dfm")), FormImage("one"));
-    QCOMPARE(f->Read(f->Path("b.~df")), FormImage("two"));
+    QCOMPARE(f->Read(f->Path("b.~dfm")), FormImage("two"));
   }
 
   void aFullDiskLeavesTheOriginal() {
@@ -251,7 +251,7 @@ class ViewerSaveTest : public QObject {
     QVERIFY(f->Script.Asked.empty());
     QCOMPARE(f->Read(target), Numbered(4));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
-    QVERIFY(!QFile::exists(QString::fromStdString(f->Path("copy.~tx"))));
+    QVERIFY(!QFile::exists(QString::fromStdString(f->Path("copy.~txt"))));
     QCOMPARE(form.Document.Sides[sdLeft].FileName, target);
   }
 

@@ -1,0 +1,127 @@
+// Links inside the compared trees are names: a copy replaces a link at the target instead of
+// writing through it, and nothing is written into a folder reached through a link.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FileOpsTestSupport.h"
+#include "fileops/CopyFiles.h"
+#include "fileops/DeleteFiles.h"
+#include "fileops/FileOpDialogs.h"
+#include "fileops/RenameEntry.h"
+
+namespace duovex::test {
+namespace {
+
+using V = std::vector<std::string>;
+
+const std::time_t Older = LocalTime(2020, 1, 1, 10, 0, 0);
+// Newer than a link made while the test runs, so that no replace-older question comes.
+const std::time_t Newer = LocalTime(2035, 6, 1, 10, 0, 0);
+
+void ChooseSides(TScriptedMessages& script, const std::string& sides) {
+  script.AnswerWithText(mrYes, sides);
+}
+
+bool IsLink(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+TEST_F(FileOpsTest, ALinkAtACopysTargetIsReplacedNeverWrittenThrough) {
+  // Copy, synchronise and copy with backups over a link to a file outside, a dangling link and a
+  // link to itself: the link gives way to the copied file (or, with backups, becomes the backup).
+  struct Case {
+    const char* what;
+    const char* link;  // what R/a.txt points to; "outside" is the outside file
+    bool sync;
+    bool backups;
+  } cases[] = {
+      {"file link, copy", "outside", false, false},
+      {"file link, synchronise", "outside", true, false},
+      {"file link, backups", "outside", false, true},
+      {"dangling link", "nowhere", false, false},
+      {"link loop", "a.txt", false, false},
+  };
+  for (const Case& c : cases) {
+    TempTree left({{"a.txt", "new", Newer}}), right, outside({{"victim.txt", "old", Older}});
+    std::string to = std::string(c.link) == "outside" ? outside.Path("victim.txt") : c.link;
+    ASSERT_EQ(symlink(to.c_str(), right.Path("a.txt").c_str()), 0);
+    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+    List.Clear();
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    Options.MakeBackups = c.backups;
+    Script.Asked.clear();
+    if (c.sync) {
+      Script.Answer(mrOk);
+      EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options)) << c.what;
+    } else {
+      Select({"a.txt"});
+      EXPECT_TRUE(CopySelection(List, sdLeft, Options)) << c.what;
+    }
+    EXPECT_FALSE(IsLink(right.Path("a.txt"))) << c.what;
+    EXPECT_EQ(right.Read("a.txt"), "new") << c.what;
+    EXPECT_EQ(outside.Read("victim.txt"), "old") << c.what;
+    EXPECT_FALSE(right.Exists("nowhere")) << c.what;
+    EXPECT_EQ(IsLink(right.Path("a.~txt")), c.backups) << c.what;
+    EXPECT_EQ(Script.Asked.size(), c.sync ? 1u : 0u) << c.what;
+  }
+}
+
+TEST_F(FileOpsTest, NothingIsWrittenIntoAFolderReachedThroughALink) {
+  // A linked target folder (as the row copied, or below a folder copied) is refused with a
+  // message and the batch goes on; a linked base folder is an ordinary base.
+  TempTree outside({{"dir/keep", "x"}, {"dir/more", "y"}});
+  Left.Add({"sub/f", "f"});
+  Left.Add({"tree/inner/g", "g"});
+  Left.Add({"tree/h", "h"});
+  Left.Add({"z", "z"});
+  Right.Add({"tree/", ""});
+  ASSERT_EQ(symlink(outside.Path("dir").c_str(), Right.Path("sub").c_str()), 0);
+  ASSERT_EQ(symlink(outside.Path("dir").c_str(), Right.Path("tree/inner").c_str()), 0);
+  Start();
+  Select({"sub", "tree", "z"});
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  ASSERT_EQ(Texts().size(), 2u);
+  EXPECT_EQ(Texts()[0].rfind("Can't copy to " + Right.Path("sub") + "\r" + Right.Path("sub"), 0),
+            0u);
+  EXPECT_EQ(Texts()[1].rfind("Can't copy to " + Right.Path("tree/inner"), 0), 0u);
+  EXPECT_EQ(Right.Read("tree/h"), "h");
+  EXPECT_EQ(Right.Read("z"), "z");
+  EXPECT_FALSE(outside.Exists("dir/f"));
+  EXPECT_FALSE(outside.Exists("dir/g"));
+
+  TempTree holder;
+  ASSERT_EQ(symlink(Right.Root().c_str(), holder.Path("base").c_str()), 0);
+  ComparisonTree.SetBaseFolders(Left.Root(), holder.Path("base"));
+  List.Clear();
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  Script.Asked.clear();
+  Select({"z"});
+  Left.Write("z", "through the base");
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  EXPECT_TRUE(Script.Asked.empty());
+  EXPECT_EQ(Right.Read("z"), "through the base");
+}
+
+TEST_F(FileOpsTest, DeleteAndRenameRefuseEntriesInALinkedFolder) {
+  TempTree outside({{"dir/f", "x"}, {"dir/g", "y"}});
+  ASSERT_EQ(symlink(outside.Path("dir").c_str(), Left.Path("lnk").c_str()), 0);
+  Start();
+  Expand("lnk");
+  ASSERT_TRUE(RowNamed("f"));
+  Script.AnswerWithText(mrOk, "g");
+  EXPECT_FALSE(RenameRowEntry(*RowNamed("f"), sdLeft));
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].rfind("Can't rename " + Left.Path("lnk/f") + "\r" + Left.Path("lnk"), 0),
+            0u);
+
+  Script.Asked.clear();
+  Select({"f"});
+  ChooseSides(Script, "1");
+  EXPECT_TRUE(DeleteSelection(List));
+  EXPECT_EQ(Texts().back().rfind("Can't delete " + Left.Path("lnk/f"), 0), 0u);
+  EXPECT_EQ(outside.Read("dir/f"), "x");
+}
+
+}  // namespace
+}  // namespace duovex::test
