@@ -130,9 +130,9 @@ class ViewerSaveTest : public QObject {
     Mark(1, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
     form.Save(false);
-    QCOMPARE(f->Read(f->Path("link.~tx")), Numbered(5));
+    QCOMPARE(f->Read(f->Path("link.~txt")), Numbered(5));
     struct stat st {};
-    QCOMPARE(lstat(f->Path("link.~tx").c_str(), &st), 0);
+    QCOMPARE(lstat(f->Path("link.~txt").c_str(), &st), 0);
     QVERIFY(S_ISREG(st.st_mode));
     QCOMPARE(lstat(link.c_str(), &st), 0);
     QVERIFY(S_ISLNK(st.st_mode));
