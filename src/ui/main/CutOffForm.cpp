@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/ui/HelpContext.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
@@ -17,6 +18,7 @@ TCutOffForm::TCutOffForm(int32_t cutoff, bool disabled, QWidget* parent)
     : QDialog(parent), Cutoff(cutoff), Disabled(disabled) {
   setObjectName("CutOffForm");
   setWindowTitle("Set Cutoff Date, Time");
+  SetHelpContext(this, 40201);
   setFixedSize(318, 146);
   auto* text = new QLabel(
       "Files older than this will appear in \"older than cutoff\" color, and may be excluded in "
