@@ -15,14 +15,6 @@ bool NeedsQuotes(const std::string& word) {
   return word.empty() || std::any_of(word.begin(), word.end(), IsBlank);
 }
 
-// Takes the next word of text from position pos on; words are runs of characters above 32.
-std::string NextWord(const std::string& text, size_t& pos) {
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  size_t start = pos;
-  while (pos < text.size() && !IsBlank(text[pos])) ++pos;
-  return text.substr(start, pos - start);
-}
-
 constexpr std::array<const char*, 8> ShowModes = {"any",        "mismatched",      "matching",
                                                   "both",       "mismatched-both", "single",
                                                   "left-older", "left-newer"};
@@ -34,9 +26,12 @@ TProgramArguments Bad(std::string problem) {
   return result;
 }
 
-// Which options each mode takes besides --rules.
+// Which options each mode takes besides --rules; an empty mode is a window start, which takes
+// only its own.
 bool OptionFitsMode(const std::string& option, const std::string& mode) {
-  if (option == "--filter" || option == "--show") return mode == "--report";
+  if (option == "--view" || option == "--output") return mode.empty();
+  if (mode.empty()) return false;
+  if (option == "--filter" || option == "--show" || option == "--hidden") return mode == "--report";
   if (option == "--side-by-side" || option == "--no-line-numbers") return mode == "--diff";
   return true;
 }
@@ -59,32 +54,16 @@ std::string JoinCommandLine(const std::vector<std::string>& words) {
   return text;
 }
 
-void AnalyseCommandLine(const std::string& text, std::string& first, std::string& second) {
-  first = text;
-  second.clear();
-  if (!first.empty() && first[0] == '"') {
-    first.erase(0, 1);
-    size_t quote = first.find('"');
-    if (quote == std::string::npos) return;
-    second = first.substr(quote + 1);
-    first.erase(quote);
-    size_t start = second.find_first_not_of(" \t");
-    second.erase(0, start == std::string::npos ? second.size() : start);
-    if (!second.empty() && second[0] == '"') {
-      second.erase(0, 1);
-      size_t close = second.find('"');
-      if (close != std::string::npos) second.erase(close);
-    }
-    return;
-  }
-  size_t pos = 0;
-  first = NextWord(text, pos);
-  second = NextWord(text, pos);
+void AnalyseCommandLine(const std::vector<std::string>& words, std::string& first,
+                        std::string& second) {
+  first = words.empty() ? std::string() : words[0];
+  second = words.size() > 1 ? words[1] : std::string();
 }
 
 TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
   TProgramArguments result;
   std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.size() == 1 && words[0] == "-h") words[0] = "--help";
   if (words.empty() || words[0].rfind("--", 0) != 0) {
     result.Words = std::move(words);
     return result;
@@ -106,7 +85,7 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
     if (w == "--compare" || w == "--diff" || w == "--report") {
       if (!o.Mode.empty()) return Bad("only one of --compare, --diff and --report may be given");
       o.Mode = w;
-    } else if (w == "--rules" || w == "--filter" || w == "--show") {
+    } else if (w == "--rules" || w == "--filter" || w == "--show" || w == "--output") {
       if (i + 1 >= words.size()) return Bad(w + " needs a value");
       const std::string& value = words[++i];
       if (w == "--rules") {
@@ -114,6 +93,8 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
         o.RulesGiven = true;
       } else if (w == "--filter") {
         o.Filters.push_back(value);
+      } else if (w == "--output") {
+        result.Output = value;
       } else {
         if (std::find(ShowModes.begin(), ShowModes.end(), value) == ShowModes.end())
           return Bad("unknown display mode: " + value);
@@ -123,12 +104,17 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
       o.SideBySide = true;
     } else if (w == "--no-line-numbers") {
       o.NoLineNumbers = true;
+    } else if (w == "--hidden") {
+      o.ShowHidden = true;
+    } else if (w == "--view") {
+      result.View = true;
     } else {
       return Bad("unknown option: " + w);
     }
     given.push_back(w);
   }
-  if (o.Mode.empty()) {
+  const bool windowStart = result.View || !result.Output.empty();
+  if (o.Mode.empty() && !windowStart) {
     // "--" alone lets a window start take names that begin with "--".
     if (given.empty() && i > 0 && words[i - 1] == "--") {
       result.Words.assign(words.begin() + static_cast<long>(i), words.end());
@@ -136,10 +122,16 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
     }
     return Bad("no mode given: --compare, --diff or --report");
   }
+  const std::string mode = !o.Mode.empty() ? o.Mode : result.View ? "--view" : "--output";
   for (const std::string& option : given)
-    if (!OptionFitsMode(option, o.Mode)) return Bad(option + " does not go with " + o.Mode);
+    if (!OptionFitsMode(option, o.Mode)) return Bad(option + " does not go with " + mode);
   o.Operands.assign(words.begin() + static_cast<long>(i), words.end());
-  if (o.Operands.size() != 2) return Bad(o.Mode + " needs two operands");
+  if (o.Operands.size() != 2) return Bad(mode + " needs two operands");
+  if (windowStart) {
+    result.Words = std::move(o.Operands);
+    result.Options = THeadlessOptions();
+    return result;
+  }
   result.Action = paHeadless;
   return result;
 }

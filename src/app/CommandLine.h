@@ -1,6 +1,6 @@
 #pragma once
-// The command line: the POSIX words joined back into one text, its analysis into the first and
-// second argument, and the options of the headless modes that come before the operands.
+// The command line: the words as the system hands them over, their analysis into the first and
+// second argument, and the options (headless modes, window starts) that come before the operands.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,26 +9,31 @@
 
 namespace duovex {
 
-// The words joined by blanks; a word that is empty or holds a blank or other control character
-// is put in double quotes, and so is the first when the second is.
+// The words joined by blanks for showing (a saved session, a message); a word that is empty or
+// holds a blank or other control character is put in double quotes, and so is the first when the
+// second is. Nothing parses this text again.
 std::string JoinCommandLine(const std::vector<std::string>& words);
 
-// Splits the raw argument text into the first and the second argument: a leading double quote
-// groups the first name and lets the rest (a quoted name, or the whole rest) be the second;
-// otherwise the first two words separated by blanks, quotes not interpreted.
-void AnalyseCommandLine(const std::string& text, std::string& first, std::string& second);
+// The first and the second argument: the first two words exactly as they arrived (blanks, quotes
+// and every other character are part of the name); a missing word is empty, later ones are
+// ignored.
+void AnalyseCommandLine(const std::vector<std::string>& words, std::string& first,
+                        std::string& second);
 
 enum TProgramAction : uint8_t { paWindows, paHeadless, paHelp, paVersion, paBadArguments };
 
 struct TProgramArguments {
   TProgramAction Action = paWindows;
   THeadlessOptions Options;        // Headless: mode, options and operands
-  std::vector<std::string> Words;  // Windows: the words after the program name
+  std::vector<std::string> Words;  // Windows: the words after the program name (the operands)
+  bool View = false;               // Windows, --view: two files straight into the viewer
+  std::string Output;              // Windows, --output FILE: the viewer's merge output
   std::string Problem;             // BadArguments: what was wrong, for the usage message
 };
 
-// Reads argv[1..]: options start with "--" and come before the operands ("--" alone ends them).
-// No option at all means a window start with the words as they are.
+// Reads argv[1..]: options start with "--" and come before the operands ("--" alone ends them);
+// "-h" alone is "--help". No option at all means a window start with the words as they are;
+// --view and --output FILE start the windows on two files.
 TProgramArguments ParseProgramArguments(int argc, const char* const* argv);
 
 }  // namespace duovex

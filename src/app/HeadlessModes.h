@@ -14,6 +14,7 @@ struct THeadlessOptions {
   std::string Show;                  // --show MODE
   bool SideBySide = false;           // --side-by-side
   bool NoLineNumbers = false;        // --no-line-numbers
+  bool ShowHidden = false;           // --hidden: hidden files listed whatever the settings say
   std::vector<std::string> Operands;
 };
 

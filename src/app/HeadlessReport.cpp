@@ -1,5 +1,6 @@
-// duovex [--rules NAME] [--filter MASK]... [--show MODE] --report LEFT RIGHT: compares the two
-// folders with every folder expanded and writes the folder report's text form to standard output.
+// duovex [--rules NAME] [--filter MASK]... [--show MODE] [--hidden] --report LEFT RIGHT: compares
+// the two folders with every folder expanded and writes the folder report's text form to standard
+// output.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -106,8 +107,9 @@ int RunReportMode(const THeadlessOptions& options) {
 
   TSettingsFile settings;
   TTreeCompare& tree = ComparisonTree;
-  tree.ShowHidden = settings.ReadBool(settings::DirectoryWindow, settings::ShowHiddenKey,
-                                      settings::ShowHiddenDefault);
+  tree.ShowHidden =
+      options.ShowHidden || settings.ReadBool(settings::DirectoryWindow, settings::ShowHiddenKey,
+                                              settings::ShowHiddenDefault);
   tree.ShowFolders = settings.ReadBool(settings::DirectoryWindow, settings::SubdirectoriesKey,
                                        settings::SubdirectoriesDefault);
   tree.SetShowFilter(ModeOf(options.Show));

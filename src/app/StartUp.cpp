@@ -105,12 +105,12 @@ void ChooseStartMode() {
 
 }  // namespace
 
-void StartProgram(const std::string& commandLine) {
+void StartProgram(const std::vector<std::string>& words) {
   BuildCrcTable();
-  StartUp(commandLine);
+  StartUp(words);
 }
 
-void StartUp(const std::string& commandLine) {
+void StartUp(const std::vector<std::string>& words) {
   StartMode = StartNone;
   TSettingsFile ini(settings::FileName);
   LoadList(ini, settings::SessionsSection, SessionList, settings::DefaultSessionLine);
@@ -123,7 +123,7 @@ void StartUp(const std::string& commandLine) {
   FlatButtons = ini.ReadBool(settings::DirectoryWindow, settings::FlatButtonsKey,
                              settings::FlatButtonsDefault);
   PrepareCurrentSession(ini);
-  AnalyseCommandLine(commandLine, FirstArgument, SecondArgument);
+  AnalyseCommandLine(words, FirstArgument, SecondArgument);
   ChooseStartMode();
 }
 

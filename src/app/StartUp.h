@@ -2,6 +2,7 @@
 // The program's start: what it does before any window exists, the values it leaves for the
 // windows, and the start mode read from the command line.
 #include <string>
+#include <vector>
 
 namespace duovex {
 
@@ -23,14 +24,14 @@ extern bool FlatButtons;
 constexpr const char* ApplicationTitle = "Duovex";
 constexpr const char* HelpFileName = "DUOVEX16.HLP";
 
-// Everything before the first window: the CRC table, then StartUp(commandLine).
-void StartProgram(const std::string& commandLine);
+// Everything before the first window: the CRC table, then StartUp(words).
+void StartProgram(const std::vector<std::string>& words);
 
 // Loads the four lists from the settings file with their first-start defaults (writing the
 // built-in rules sets when "Rules" is empty), reads ConfirmFileView and FlatButtons, prepares the
-// current session with the "<default>" rules, and reads the command-line text into the arguments
+// current session with the "<default>" rules, and reads the command-line words into the arguments
 // and the start mode. A settings write the system refuses is reported and start-up goes on.
-void StartUp(const std::string& commandLine);
+void StartUp(const std::vector<std::string>& words);
 
 // Gives the current session the rules set named name (ignoring case) from the rules list; false,
 // with the session unchanged, when there is none.

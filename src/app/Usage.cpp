@@ -8,16 +8,21 @@ const char* UsageText() {
          "  duovex SESSION                the folder window on a saved session\n"
          "  duovex LEFT RIGHT             two folders: the folder window;\n"
          "                                two files: the two-file window\n"
+         "  duovex --view FILE1 FILE2     the two files straight in the viewer\n"
+         "  duovex --output FILE FILE1 FILE2\n"
+         "      the two files in the viewer, Save writing the modified text to FILE;\n"
+         "      exit 0 when FILE was written, 1 when not\n"
          "  duovex [--rules NAME] --compare FILE1 FILE2\n"
          "      compare the contents; exit 0 identical, 1 different, 2 failed\n"
          "  duovex [--rules NAME] [--side-by-side] [--no-line-numbers] --diff FILE1 FILE2\n"
          "      write the differences report; exit 0 match, 1 differ, 2 failed\n"
-         "  duovex [--rules NAME] [--filter MASK]... [--show MODE] --report LEFT RIGHT\n"
-         "      write the folder comparison report; exit 0 match, 1 differ, 2 failed\n"
+         "  duovex [--rules NAME] [--filter MASK]... [--show MODE] [--hidden] --report LEFT RIGHT\n"
+         "      write the folder comparison report (--hidden: hidden files too);\n"
+         "      exit 0 match, 1 differ, 2 failed\n"
          "      MODE: any, mismatched, matching, both, mismatched-both, single,\n"
          "            left-older, left-newer\n"
-         "  duovex --help | --version\n"
-         "Options come before the operands; \"--\" ends them.\n";
+         "  duovex --help | -h | --version\n"
+         "Options come before the operands; \"--\" ends them. /dev/null reads as an empty file.\n";
 }
 
 std::string VersionText() {

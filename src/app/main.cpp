@@ -24,7 +24,7 @@ bool HaveDisplay() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
-int RunWindows(int argc, char** argv, const std::string& commandLine) {
+int RunWindows(int argc, char** argv, const duovex::TProgramArguments& arguments) {
   if (!HaveDisplay()) {
     std::fputs("duovex: no display to show a window on (DISPLAY is not set)\n", stderr);
     return 2;
@@ -41,11 +41,11 @@ int RunWindows(int argc, char** argv, const std::string& commandLine) {
     std::fprintf(stderr, "duovex: the window library has no entry point\n");
     return 2;
   }
-  return run(argc, argv, commandLine.c_str());
+  return run(argc, argv, &arguments);
 }
 
 int RunHeadless(const duovex::THeadlessOptions& options) {
-  duovex::StartProgram("");
+  duovex::StartProgram({});
   if (options.Mode == "--compare") return duovex::RunCompareMode(options);
   if (options.Mode == "--diff") return duovex::RunDiffMode(options);
   return duovex::RunReportMode(options);
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
       case duovex::paHeadless:
         return RunHeadless(arguments.Options);
       case duovex::paWindows:
-        return RunWindows(argc, argv, duovex::JoinCommandLine(arguments.Words));
+        return RunWindows(argc, argv, arguments);
     }
   } catch (const duovex::EDuovexError& e) {
     std::fprintf(stderr, "Error: %s\n", e.what());

@@ -4,6 +4,7 @@
 
 #include "content/ContentFile.h"
 #include "core/Globals.h"
+#include "platform/NullDevice.h"
 #include "platform/Platform.h"
 
 namespace duovex {
@@ -45,6 +46,10 @@ struct TReader {
 };
 
 bool OpenSide(TReader& r) {
+  if (IsNullDevice(r.Name)) {  // an empty file: nothing is read from it
+    r.Remaining = 0;
+    return true;
+  }
   if (r.File.Open(r.Name)) {
     r.Remaining = r.File.Size();
     return true;

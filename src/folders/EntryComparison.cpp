@@ -6,6 +6,7 @@
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "platform/DosTime.h"
 #include "platform/FolderListing.h"
 
 namespace duovex {
@@ -20,12 +21,31 @@ bool BitDiffers(const TEntry& a, const TEntry& b, uint32_t bit) {
   return ((a.Attributes ^ b.Attributes) & bit) != 0;
 }
 
+// Seconds since 1 March of year 0 of the local fields of a valid packed time; only differences
+// are used, so the time zone does not matter.
+int64_t LinearSeconds(uint32_t packed) {
+  const TDateTimeFields f = UnpackDosTime(packed);
+  const int64_t year = f.Month <= 2 ? f.Year - 1 : f.Year;
+  const int64_t dayOfYear = (153 * ((f.Month + 9) % 12) + 2) / 5 + f.Day - 1;
+  const int64_t days = year * 365 + year / 4 - year / 100 + year / 400 + dayOfYear;
+  return ((days * 24 + f.Hour) * 60 + f.Minute) * 60 + f.Second;
+}
+
 }  // namespace
+
+int ComparePairTimes(int32_t left, int32_t right) {
+  const int order = CompareFileTimes(left, right);
+  if (order == 0 || !Rule(fcTimeTolerance)) return order;
+  const auto l = static_cast<uint32_t>(left), r = static_cast<uint32_t>(right);
+  if (!ValidDosTime(l) || !ValidDosTime(r)) return order;
+  const int64_t apart = LinearSeconds(l) - LinearSeconds(r);
+  return apart >= -2 && apart <= 2 ? 0 : order;
+}
 
 bool EntriesDiffer(const TEntry& left, const TEntry& right) {
   if (left.IsFolder()) return false;
   if (Rule(fcSize) && left.Size != right.Size) return true;
-  if (Rule(fcTimestamp) && CompareFileTimes(left.Time, right.Time) != 0) return true;
+  if (Rule(fcTimestamp) && ComparePairTimes(left.Time, right.Time) != 0) return true;
   if (Rule(fcArchive) && BitDiffers(left, right, atArchive)) return true;
   if (Rule(fcSystem) && BitDiffers(left, right, atSystem)) return true;
   if (Rule(fcHidden) && BitDiffers(left, right, atHidden)) return true;
@@ -45,7 +65,7 @@ uint8_t ClassifyPair(const TEntry* left, const TEntry* right) {
 
 TTimeOrder TimeRelation(const TEntryCompare& row) {
   if (!Rule(fcTimestamp) || !row.Left || !row.Right) return toEqual;
-  int c = CompareFileTimes(row.Left->Time, row.Right->Time);
+  int c = ComparePairTimes(row.Left->Time, row.Right->Time);
   return c > 0 ? toLeftNewer : (c < 0 ? toLeftOlder : toEqual);
 }
 

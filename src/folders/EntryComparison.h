@@ -14,6 +14,10 @@ enum TPairStatus : uint8_t { psMatch = 0, psMismatch = 2, psLeftOnly = 3, psRigh
 
 enum TTimeOrder : uint8_t { toEqual, toLeftNewer, toLeftOlder };
 
+// The order of two packed file times as a pair's timestamp test sees it: CompareFileTimes, except
+// that with fcTimeTolerance set two valid times at most 2 seconds apart are equal (copies through
+// file systems that keep times in 2-second steps).
+int ComparePairTimes(int32_t left, int32_t right);
 // Both entries present: whether a selected criterion finds a difference. Folder pairs never
 // differ. The contents test runs last and may show the content comparison's message.
 bool EntriesDiffer(const TEntry& left, const TEntry& right);

@@ -3,6 +3,7 @@
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
 #include "folders/Entry.h"
+#include "folders/EntryComparison.h"
 #include "folders/FileTimes.h"
 #include "platform/TextCase.h"
 
@@ -24,7 +25,7 @@ void SelectNewer(TDisplayList& list, bool older) {
     const TEntryCompare* row = list.Row(i);
     bool select = false;
     if (!row->IsFolderRow() && row->Left && row->Right) {
-      int order = CompareFileTimes(row->Left->Time, row->Right->Time);
+      int order = ComparePairTimes(row->Left->Time, row->Right->Time);
       select = older ? order < 0 : order > 0;
     }
     list.SetSelected(i, select);

@@ -375,10 +375,10 @@ bool TTreeCompare::RowPassesFilter(const TEntryCompare& row) const {
     if (row.Status == psMatch) {
       if (!ShowMatches) return false;
     } else if (OnlyLeftOlder) {
-      if (!row.Left || !row.Right || CompareFileTimes(row.Left->Time, row.Right->Time) >= 0)
+      if (!row.Left || !row.Right || ComparePairTimes(row.Left->Time, row.Right->Time) >= 0)
         return false;
     } else if (OnlyLeftNewer) {
-      if (!row.Left || !row.Right || CompareFileTimes(row.Left->Time, row.Right->Time) <= 0)
+      if (!row.Left || !row.Right || ComparePairTimes(row.Left->Time, row.Right->Time) <= 0)
         return false;
     } else if (!ShowMismatches) {
       return false;

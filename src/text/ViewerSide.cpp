@@ -10,6 +10,7 @@
 #include "platform/Error.h"
 #include "platform/FileAttributes.h"
 #include "platform/FormConverter.h"
+#include "platform/NullDevice.h"
 #include "platform/Platform.h"
 #include "platform/StringList.h"
 
@@ -88,6 +89,12 @@ void LoadSide(TViewerSide& side, bool noEdit) {
     side.Editable = false;
   }
   side.Stream = std::make_unique<TMemoryStream>();
+  if (IsNullDevice(side.FileName)) {  // an empty side that is never written
+    side.ReadOnly = true;
+    side.Editable = false;
+    side.FileTime = 0;
+    return;
+  }
   SetBusyCursor(true);
   try {
     struct stat st {};

@@ -8,6 +8,7 @@
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/SettingsFile.h"
 
 namespace duovex {
 
@@ -97,7 +98,9 @@ int InvokePlugin(const std::string& name, const std::string& left, const std::st
   if (IsInternalViewer(name)) return ShowInternalViewer(left, right);
   const std::string leftText = LengthPrefixed(left, name);
   const std::string rightText = LengthPrefixed(right, name);
-  const std::string iniText = LengthPrefixed(settings::FileName, name);
+  // The full path of the settings file in use, so that a plugin never writes one of its own in
+  // whatever its current folder is.
+  const std::string iniText = LengthPrefixed(TSettingsFile(settings::FileName).Path(), name);
   int result = -1;
   std::string failure;
   {

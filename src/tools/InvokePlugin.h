@@ -3,7 +3,7 @@
 // own folder (never found through a library search path; a name holding "/" is not found). Its
 // entry points have C linkage and take length-prefixed texts (a length byte, the characters, and
 // a terminating zero that the contract does not promise):
-//   void SetIniFilename(const unsigned char* iniName);               optional
+//   void SetIniFilename(const unsigned char* iniPath);  optional; the settings file's full path
 //   void InvokeViewer(const unsigned char* left, const unsigned char* right);
 //   void Info(unsigned char* buffer);  256 bytes: the library's file name in, a description out
 // The library is loaded for one call and unloaded before control returns, also when it fails.

@@ -1,37 +1,61 @@
+#include "ui/WindowLibrary.h"
+
 #include "app/WindowLibrary.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/FileStamp.h"
 #include "app/StartUp.h"
 #include "content/Crc32.h"
 #include "content/ui/CompareFilesOnly.h"
 #include "platform/Error.h"
+#include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
+#include "tools/InvokePlugin.h"
 #include "ui/WindowBindings.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/help/Help.h"
 #include "ui/main/MainForm.h"
 
-namespace {
+namespace duovex {
 
-int RunMainWindow() {
-  using namespace duovex;
+int RunStartWindow(const TProgramArguments& arguments) {
+  const bool straight = arguments.View || !arguments.Output.empty();
+  std::string output;
+  if (straight) {
+    if (StartMode != StartTwoFiles || SecondArgument.empty()) {
+      MessageDlg(std::string(arguments.View ? "--view" : "--output") +
+                     " needs two files: " + JoinCommandLine(arguments.Words),
+                 mkError, mbOK);
+      return 2;
+    }
+    ConfirmFileView = false;
+    if (!arguments.Output.empty()) {
+      output = MakeAbsolute(arguments.Output, CurrentFolder());
+      ViewerStartOptions.Add("mergeoutput=" + output);
+    }
+  }
+  const TFileStamp before = FileStampOf(output);
+  int status = 0;
   if (StartMode == StartTwoFiles) {
     TCompareFilesOnly window(FirstArgument, SecondArgument);
     window.show();
-    return QApplication::exec();
+    status = QApplication::exec();
+  } else {
+    TMainForm window;
+    window.show();
+    status = QApplication::exec();
   }
-  TMainForm window;
-  window.show();
-  return QApplication::exec();
+  if (output.empty()) return status;
+  return FileStampOf(output) == before ? 1 : 0;
 }
 
-}  // namespace
+}  // namespace duovex
 
-extern "C" int DuovexRunWindows(int argc, char** argv, const char* commandLine) {
+extern "C" int DuovexRunWindows(int argc, char** argv, const duovex::TProgramArguments* arguments) {
   QApplication app(argc, argv);
   // The class of every window (WM_CLASS under X11, the app id under Wayland) is "duovex", the
   // name of the desktop entry, which is how the desktop finds its icon and groups the windows.
@@ -43,8 +67,8 @@ extern "C" int DuovexRunWindows(int argc, char** argv, const char* commandLine) 
   duovex::InstallHelp();
   int status = 2;
   try {
-    duovex::StartProgram(commandLine ? commandLine : "");
-    status = RunMainWindow();
+    duovex::StartProgram(arguments->Words);
+    status = duovex::RunStartWindow(*arguments);
   } catch (const duovex::EDuovexError& e) {
     duovex::MessageDlg(e.what(), duovex::mkError, duovex::mbOK);
   }

@@ -5,63 +5,20 @@
 namespace duovex {
 namespace {
 
-struct AnalysisCase {
-  const char* Text;
-  const char* First;
-  const char* Second;
-};
-
-const AnalysisCase AnalysisCases[] = {
-    {"", "", ""},
-    {"one", "one", ""},
-    {"a b", "a", "b"},
-    {"  a \t b  ", "a", "b"},
-    {"a b c", "a", "b"},                      // a third word is ignored
-    {"a\"x y\" b", "a\"x", "y\""},            // unquoted: quotes are not interpreted
-    {"my file.txt other", "my", "file.txt"},  // unquoted: a blank cuts the name
-    {"\"a b\" \"c d\"", "a b", "c d"},        // quoted names keep their blanks
-    {"\"a b\"   \"c d\" tail", "a b", "c d"},
-    {"\"a b\" c d  ", "a b", "c d  "},  // an unquoted rest is kept whole
-    {"\"a b\"\t\"c", "a b", "c"},       // an unclosed second quote keeps the rest
-    {"\"unclosed name", "unclosed name", ""},
-    {"\"a\"", "a", ""},
-    {"\"\" b", "", "b"},
-};
-
-TEST(CommandLine, Analysis) {
-  for (const AnalysisCase& c : AnalysisCases) {
-    std::string first = "junk", second = "junk";
-    AnalyseCommandLine(c.Text, first, second);
-    EXPECT_EQ(first, c.First) << c.Text;
-    EXPECT_EQ(second, c.Second) << c.Text;
-  }
-}
-
-TEST(CommandLine, JoinedWordsAnalyseBackToTheFirstTwo) {
+// The joined text is for showing only; the words themselves reach the analysis.
+TEST(CommandLine, JoinedForShowing) {
   struct {
     std::vector<std::string> Words;
     const char* Joined;
-    const char* First;
-    const char* Second;
   } cases[] = {
-      {{"a", "b"}, "a b", "a", "b"},
-      {{"/my docs/x.txt", "/other dir/y.txt"},
-       "\"/my docs/x.txt\" \"/other dir/y.txt\"",
-       "/my docs/x.txt",
-       "/other dir/y.txt"},
-      {{"", "b"}, "\"\" b", "", "b"},
-      {{"tab\there", "x"}, "\"tab\there\" x", "tab\there", "x"},
-      {{"a", "b c"}, "\"a\" \"b c\"", "a", "b c"},
-      {{"a", "b", "c d"}, "a b \"c d\"", "a", "b"},
+      {{"a", "b"}, "a b"},
+      {{"/my docs/x.txt", "/other dir/y.txt"}, "\"/my docs/x.txt\" \"/other dir/y.txt\""},
+      {{"", "b"}, "\"\" b"},
+      {{"tab\there", "x"}, "\"tab\there\" x"},
+      {{"a", "b c"}, "\"a\" \"b c\""},
+      {{"a", "b", "c d"}, "a b \"c d\""},
   };
-  for (const auto& c : cases) {
-    std::string text = JoinCommandLine(c.Words);
-    EXPECT_EQ(text, c.Joined);
-    std::string first, second;
-    AnalyseCommandLine(text, first, second);
-    EXPECT_EQ(first, c.First) << text;
-    EXPECT_EQ(second, c.Second) << text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(JoinCommandLine(c.Words), c.Joined);
 }
 
 TProgramArguments Parse(std::vector<const char*> words) {
@@ -88,7 +45,13 @@ TEST(CommandLine, THeadlessOptions) {
   EXPECT_TRUE(a.Options.SideBySide && a.Options.NoLineNumbers);
   EXPECT_EQ(a.Options.Operands, (std::vector<std::string>{"--l", "r"}));
 
+  a = Parse({"--hidden", "--report", "l", "r"});
+  ASSERT_EQ(a.Action, paHeadless);
+  EXPECT_TRUE(a.Options.ShowHidden);
+  EXPECT_FALSE(Parse({"--report", "l", "r"}).Options.ShowHidden);
+
   EXPECT_EQ(Parse({"--help"}).Action, paHelp);
+  EXPECT_EQ(Parse({"-h"}).Action, paHelp);
   EXPECT_EQ(Parse({"--version"}).Action, paVersion);
 }
 
@@ -100,6 +63,23 @@ TEST(CommandLine, WindowStarts) {
   a = Parse({"--", "--odd name", "b"});
   EXPECT_EQ(a.Action, paWindows);
   EXPECT_EQ(a.Words, (std::vector<std::string>{"--odd name", "b"}));
+  EXPECT_FALSE(a.View);
+
+  a = Parse({"--view", "/dev/null", "b.txt"});
+  EXPECT_EQ(a.Action, paWindows);
+  EXPECT_TRUE(a.View);
+  EXPECT_TRUE(a.Output.empty());
+  EXPECT_EQ(a.Words, (std::vector<std::string>{"/dev/null", "b.txt"}));
+
+  a = Parse({"--output", "merged.txt", "--", "--local", "remote"});
+  EXPECT_EQ(a.Action, paWindows);
+  EXPECT_FALSE(a.View);
+  EXPECT_EQ(a.Output, "merged.txt");
+  EXPECT_EQ(a.Words, (std::vector<std::string>{"--local", "remote"}));
+
+  a = Parse({"--view", "--output", "m", "l", "r"});
+  EXPECT_TRUE(a.View);
+  EXPECT_EQ(a.Output, "m");
 }
 
 TEST(CommandLine, BadArguments) {
@@ -114,6 +94,14 @@ TEST(CommandLine, BadArguments) {
       {"--filter", "*.c", "--compare", "x", "y"},  // option of another mode
       {"--show", "sideways", "--report", "l", "r"},
       {"--help", "x"},
+      {"--view", "a"},  // a window start on two files takes two
+      {"--output"},     // value missing
+      {"--output", "m", "a", "b", "c"},
+      {"--view", "--compare", "a", "b"},  // window options with a headless mode
+      {"--output", "m", "--report", "a", "b"},
+      {"--rules", "Quick", "--view", "a", "b"},  // a window start takes no headless options
+      {"--hidden", "--view", "a", "b"},
+      {"--hidden", "--diff", "a", "b"},  // --hidden lists folders: --report only
   };
   for (const auto& words : bad) {
     TProgramArguments a = Parse(words);

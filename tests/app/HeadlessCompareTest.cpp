@@ -93,10 +93,82 @@ TEST_F(HeadlessTest, FifoAndFolderFailWithoutWaiting) {
   EXPECT_EQ(r.Err, "Warning: Can't open " + P("folder") + " (Is a directory). File skipped.\n");
 }
 
+// The null device reads as an empty file (git hands it over for an added or deleted file);
+// other devices stay refused.
+TEST_F(HeadlessTest, NullDeviceIsAnEmptyFile) {
+  home.Tree.Write("empty", "");
+  home.Tree.Write("a", "line\n");
+  home.WriteIni("[Rules]\nText=f8030\n");
+  EXPECT_EQ(Program({"--compare", "/dev/null", P("empty")}).Status, 0);
+  EXPECT_EQ(Program({"--rules", "Text", "--compare", P("empty"), "/dev/null"}).Status, 0);
+  ProgramRun r = Program({"--compare", "/dev/null", P("a")});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Err, "");
+  r = Program({"--compare", "/dev/zero", P("a")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "Warning: Can't open /dev/zero (Not a regular file). File skipped.\n");
+
+  EXPECT_EQ(Program({"--diff", "/dev/null", "/dev/null"}).Status, 0);
+  r = Program({"--diff", "/dev/null", P("a")});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Err, "");
+  EXPECT_NE(r.Out.find("line"), std::string::npos) << r.Out;
+  r = Program({"--diff", "/dev/zero", P("a")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Err.find("Error loading /dev/zero"), std::string::npos) << r.Err;
+}
+
+TEST_F(HeadlessTest, HiddenFilesInTheReportOnlyWhenAsked) {
+  home.Tree.Add({"l/.secret", "one"});
+  home.Tree.Add({"r/.secret", "two, longer"});
+  ProgramRun r = Program({"--report", P("l"), P("r")});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Out.find(".secret"), std::string::npos) << r.Out;
+  r = Program({"--hidden", "--report", P("l"), P("r")});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_NE(r.Out.find(".secret"), std::string::npos) << r.Out;
+}
+
+// git as it calls a difftool: a folder of each side with --dir-diff, and /dev/null for the
+// missing side of an added file.
+TEST_F(HeadlessTest, UsedAsGitDifftool) {
+  const std::string repo = P("repo");
+  home.Tree.Add({"repo/kept.txt", "old\n"});
+  home.Tree.Write("difftool.sh",
+                  "set -e\n"
+                  "export GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null\n"
+                  "cd '" +
+                      repo +
+                      "'\n"
+                      "git init -q .\n"
+                      "git -c user.name=t -c user.email=t@t add kept.txt\n"
+                      "git -c user.name=t -c user.email=t@t commit -qm one\n"
+                      "echo new > kept.txt\n"
+                      "echo added > added.txt\n"
+                      "git add added.txt\n"
+                      "git -c difftool.duovex.cmd='\"" DUOVEX_EXE
+                      "\" --report \"$LOCAL\" \"$REMOTE\""
+                      " > ../dir.out' difftool --dir-diff --no-prompt -t duovex HEAD\n"
+                      "git -c difftool.duovex.cmd='\"" DUOVEX_EXE
+                      "\" --diff \"$LOCAL\" \"$REMOTE\""
+                      " >> ../file.out 2>&1 || test $? = 1' difftool --no-prompt -t duovex HEAD --"
+                      " added.txt\n");
+  const std::string run = "sh '" + P("difftool.sh") + "' >'" + P("err") + "' 2>&1";
+  ASSERT_EQ(std::system(run.c_str()), 0) << home.Tree.Read("err");
+  const std::string dir = home.Tree.Read("dir.out");
+  EXPECT_NE(dir.find("kept.txt"), std::string::npos) << dir;
+  EXPECT_NE(dir.find("added.txt"), std::string::npos) << dir;
+  const std::string file = home.Tree.Read("file.out");
+  EXPECT_EQ(file.find("Error"), std::string::npos) << file;
+  EXPECT_NE(file.find("added"), std::string::npos) << file;
+  EXPECT_NE(file.find("/dev/null"), std::string::npos) << file;
+}
+
 TEST_F(HeadlessTest, HelpVersionAndBadArguments) {
   ProgramRun r = Program({"--help"});
   EXPECT_EQ(r.Status, 0);
   EXPECT_NE(r.Out.find("--compare FILE1 FILE2"), std::string::npos);
+  EXPECT_EQ(Program({"-h"}).Out, r.Out);
   r = Program({"--version"});
   EXPECT_EQ(r.Status, 0);
   EXPECT_EQ(r.Out.rfind("duovex ", 0), 0u);

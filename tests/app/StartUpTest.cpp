@@ -30,7 +30,7 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, FirstStartWritesOnlyTheBuiltInRules) {
-  StartUp("");
+  StartUp({});
   EXPECT_EQ(home.Ini(), BuiltInIni);
   EXPECT_EQ(SessionList.Lines, (std::vector<std::string>{"<untitled>=././*.*"}));
   EXPECT_EQ(PluginList.Lines, (std::vector<std::string>{"<default>=*"}));
@@ -50,7 +50,7 @@ TEST_F(StartUpTest, FirstStartWritesOnlyTheBuiltInRules) {
   EXPECT_EQ(CurrentSession.FolderRules.Flags, 0x30u);
 
   auto stamp = FileStamp(home.IniPath());
-  StartUp("");
+  StartUp({});
   EXPECT_EQ(home.Ini(), BuiltInIni);
   EXPECT_EQ(FileStamp(home.IniPath()), stamp);
   EXPECT_TRUE(script.Asked.empty());
@@ -60,7 +60,7 @@ TEST_F(StartUpTest, ListsComeFromTheFileAndAnEmptyRulesSectionIsRefilled) {
   home.WriteIni(
       "[Sessions]\nWork=/a/b/*.c\nEmpty=\n[Send To]\nEdit=vi %f\n[Rules]\n"
       "[Directory Window]\nConfirmFileView=0\nFlatButtons=0\n");
-  StartUp("");
+  StartUp({});
   EXPECT_EQ(SessionList.Lines, (std::vector<std::string>{"Work=/a/b/*.c"}));
   EXPECT_EQ(SendToList.Lines, (std::vector<std::string>{"Edit=vi %f"}));
   EXPECT_EQ(RulesList.Count(), 4);
@@ -72,7 +72,7 @@ TEST_F(StartUpTest, ListsComeFromTheFileAndAnEmptyRulesSectionIsRefilled) {
 
 TEST_F(StartUpTest, SessionRulesComeFromTheDefaultSetOfTheFile) {
   home.WriteIni("[Rules]\n<DEFAULT>=f8030;t3;o1\nQuick=f30;t8;s640501;mE\n");
-  StartUp("");
+  StartUp({});
   EXPECT_EQ(RulesList.Count(), 2);
   EXPECT_EQ(CurrentSession.TextRules.TabStop, 3);
   EXPECT_TRUE(CurrentSession.FolderRules.Get(fcTextContents));
@@ -90,7 +90,7 @@ TEST_F(StartUpTest, GarbageSettingsFileKeepsItsLines) {
                         "work=/c/d/*.*\n" + std::string("bin\0ary=\xff\xfe\n", 11) +
                         "long=" + std::string(100000, 'x') + "\n[Rules\n";
   home.WriteIni(garbage);
-  StartUp("");
+  StartUp({});
   EXPECT_EQ(RulesList.Count(), 4);
   EXPECT_GE(SessionList.Count(), 1);
   std::string after = home.Ini();
@@ -106,7 +106,7 @@ TEST_F(StartUpTest, GarbageSettingsFileKeepsItsLines) {
 TEST_F(StartUpTest, UnwritableSettingsFolderIsReportedAndStartUpGoesOn) {
   home.Tree.Write("blocker", "a file where the folder should be");
   ::setenv("DUOVEX_HOME", home.Tree.Path("blocker/home").c_str(), 1);
-  StartUp("");
+  StartUp({});
   ASSERT_EQ(script.Asked.size(), 1u);
   EXPECT_EQ(script.Asked[0].Kind, mkError);
   EXPECT_EQ(script.Asked[0].Text.rfind("Unable to write to ", 0), 0u) << script.Asked[0].Text;
@@ -133,31 +133,43 @@ class StartModeTest : public StartUpTest {
   std::string Saved;
 };
 
-TEST_F(StartModeTest, ModesOfTheFirstArgument) {
+// The words arrive split by the shell: each is a name whole, whatever quotes, blanks or "%" it
+// holds, and the checks run on them in order (session, folder, file part).
+TEST_F(StartModeTest, ModesOfTheWords) {
   const std::string root = home.Tree.Root();
+  const std::string here = root.substr(root.rfind('/') + 1);
+  home.Tree.Add({"my dir/", ""});
   struct Case {
-    std::string Line;
+    std::vector<std::string> Words;
     int Mode;
     std::string First, Second;
   } cases[] = {
-      {"", StartNone, "", ""},
-      {"other", 1, "other", ""},  // a session name in other letter case
-      {"left right", StartTwoFolders, root + "/left", root + "/right"},
-      {"./left/ ../" + root.substr(root.rfind('/') + 1) + "/right", StartTwoFolders, root + "/left",
-       root + "/right"},
-      {"left", StartTwoFolders, root + "/left", root + "/left"},
-      {"a.txt", StartTwoFiles, root + "/a.txt", ""},
-      {"a.txt /abs/b.txt", StartTwoFiles, root + "/a.txt", "/abs/b.txt"},
+      {{}, StartNone, "", ""},
+      {{"other"}, 1, "other", ""},  // a session name in other letter case
+      {{"left", "right"}, StartTwoFolders, root + "/left", root + "/right"},
+      {{"./left/", "../" + here + "/right"}, StartTwoFolders, root + "/left", root + "/right"},
+      {{"left"}, StartTwoFolders, root + "/left", root + "/left"},
+      {{"my dir", "left"}, StartTwoFolders, root + "/my dir", root + "/left"},
+      {{"a.txt"}, StartTwoFiles, root + "/a.txt", ""},
+      {{"a.txt", "/abs/b.txt", "third"}, StartTwoFiles, root + "/a.txt", "/abs/b.txt"},
+      {{"x \"q\" y.txt", "f2.txt"}, StartTwoFiles, root + "/x \"q\" y.txt", root + "/f2.txt"},
+      {{"p\"q.txt", "f one.txt"}, StartTwoFiles, root + "/p\"q.txt", root + "/f one.txt"},
+      {{"\"lead.txt", "f2.txt"}, StartTwoFiles, root + "/\"lead.txt", root + "/f2.txt"},
+      {{"100%.txt", "%1 %PATH%"}, StartTwoFiles, root + "/100%.txt", root + "/%1 %PATH%"},
+      {{"\"other\""}, StartTwoFiles, root + "/\"other\"", ""},  // quotes are no session's
+      {{"/dev/null", "a.txt"}, StartTwoFiles, "/dev/null", root + "/a.txt"},
       // A name that is no session and no folder but has a file part starts two files, though
       // no such file exists: the start-up steps make no further test.
-      {"ghost b", StartTwoFiles, root + "/ghost", root + "/b"},
-      {"nosuch/ b", StartNone, "nosuch/", "b"},  // no file part
+      {{"ghost", "b"}, StartTwoFiles, root + "/ghost", root + "/b"},
+      {{"nosuch/", "b"}, StartNone, "nosuch/", "b"},  // no file part
+      {{"", "b"}, StartNone, "", "b"},
   };
   for (const Case& c : cases) {
-    StartUp(c.Line);
-    EXPECT_EQ(StartMode, c.Mode) << c.Line;
-    EXPECT_EQ(FirstArgument, c.First) << c.Line;
-    EXPECT_EQ(SecondArgument, c.Second) << c.Line;
+    StartUp(c.Words);
+    const std::string shown = ::testing::PrintToString(c.Words);
+    EXPECT_EQ(StartMode, c.Mode) << shown;
+    EXPECT_EQ(FirstArgument, c.First) << shown;
+    EXPECT_EQ(SecondArgument, c.Second) << shown;
   }
   char buffer[4096];
   EXPECT_EQ(std::string(getcwd(buffer, sizeof buffer)), root);  // the current folder stays

@@ -1,9 +1,11 @@
 // Pairing of children, paths, and the classification of pairs.
 #include <sys/stat.h>
 
+#include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/FolderTestSupport.h"
+#include "platform/DosTime.h"
 #include "platform/ScriptedMessages.h"
 
 namespace duovex::test {
@@ -90,6 +92,55 @@ TEST_F(ClassifyTest, CriteriaInOrder) {
   EXPECT_TRUE(EntriesDiffer(*RowNamed("same")->Left, *RowNamed("same")->Right));
   EXPECT_EQ(ClassifyPair(nullptr, RowNamed("ro")->Right), psRightOnly);
   EXPECT_EQ(ClassifyPair(RowNamed("ro")->Left, nullptr), psLeftOnly);
+}
+
+// "At least 2 seconds apart": with the flag, packed times up to 2 seconds apart are equal, also
+// across a minute, a day and a year; without it every step of 2 seconds counts.
+TEST(PairTimes, TwoSecondTolerance) {
+  auto packed = [](int y, int mo, int d, int h, int mi, int s) {
+    return static_cast<int32_t>(PackDosTime({y, mo, d, h, mi, s}));
+  };
+  struct {
+    int32_t Left, Right;
+    int Strict, Tolerant;
+  } cases[] = {
+      {packed(2021, 5, 5, 8, 0, 0), packed(2021, 5, 5, 8, 0, 1), 0, 0},  // one packed step
+      {packed(2021, 5, 5, 8, 0, 0), packed(2021, 5, 5, 8, 0, 2), -1, 0},
+      {packed(2021, 5, 5, 8, 0, 4), packed(2021, 5, 5, 8, 0, 2), 1, 0},
+      {packed(2021, 5, 5, 8, 0, 0), packed(2021, 5, 5, 8, 0, 4), -1, -1},
+      {packed(2021, 5, 5, 7, 59, 58), packed(2021, 5, 5, 8, 0, 0), -1, 0},
+      {packed(2020, 2, 28, 23, 59, 58), packed(2020, 2, 29, 0, 0, 0), -1, 0},
+      {packed(2020, 12, 31, 23, 59, 58), packed(2021, 1, 1, 0, 0, 0), -1, 0},
+      {packed(2021, 5, 5, 8, 0, 0), packed(2021, 5, 6, 8, 0, 0), -1, -1},  // the same clock time
+      {-1, packed(1980, 1, 1, 0, 0, 0), -1, -1},  // a time never found stays earliest
+  };
+  for (uint32_t flags : {uint32_t{fcTimestamp}, uint32_t{fcTimestamp | fcTimeTolerance}}) {
+    CurrentSession.FolderRules.Flags = flags;
+    for (const auto& c : cases) {
+      const int expected = flags & fcTimeTolerance ? c.Tolerant : c.Strict;
+      EXPECT_EQ(ComparePairTimes(c.Left, c.Right), expected)
+          << std::hex << c.Left << " " << c.Right;
+      EXPECT_EQ(ComparePairTimes(c.Right, c.Left), -expected) << std::hex << c.Left;
+    }
+  }
+}
+
+// The tolerance reaches the pair's status and its newer/older relation.
+TEST_F(FolderTest, TimeToleranceMakesCopiesThroughTwoSecondTimesMatch) {
+  Left.Add({"copy", "same", LocalTime(2021, 5, 5, 8, 0, 0)});
+  Right.Add({"copy", "same", LocalTime(2021, 5, 5, 8, 0, 2)});
+  Left.Add({"edited", "same", LocalTime(2021, 5, 5, 8, 0, 0)});
+  Right.Add({"edited", "same", LocalTime(2021, 5, 5, 8, 0, 4)});
+  SetRules(fcSize | fcTimestamp);
+  Start();
+  EXPECT_EQ(RowNamed("copy")->Status, psMismatch);
+  EXPECT_EQ(TimeRelation(*RowNamed("copy")), toLeftOlder);
+  SetRules(fcSize | fcTimestamp | fcTimeTolerance);
+  Start();
+  EXPECT_EQ(RowNamed("copy")->Status, psMatch);
+  EXPECT_EQ(TimeRelation(*RowNamed("copy")), toEqual);
+  EXPECT_EQ(RowNamed("edited")->Status, psMismatch);
+  EXPECT_EQ(TimeRelation(*RowNamed("edited")), toLeftOlder);
 }
 
 TEST_F(FolderTest, ContentsFailureIsOneMessageAndSamePathOpensNothing) {

@@ -76,9 +76,19 @@ class PluginTest : public ToolsTest {
 };
 
 TEST_F(PluginTest, CallsSetIniFilenameThenInvokeViewerWithLengthPrefixedTextsAndUnloads) {
+  // The settings file by its full path: a plugin's own current folder is no place for it.
+  const char* savedHome = std::getenv("DUOVEX_HOME");
+  const std::string saved = savedHome ? savedHome : "";
+  setenv("DUOVEX_HOME", Tree.Path("settings").c_str(), 1);
   EXPECT_EQ(InvokePlugin("TestPlugin", "/l/a.txt", ""), 0);
-  EXPECT_EQ(LogLines(), (std::vector<std::string>{"SetIniFilename 12:DUOVEX16.INI",
-                                                  "InvokeViewer 8:/l/a.txt 0:", "unloaded"}));
+  if (savedHome)
+    setenv("DUOVEX_HOME", saved.c_str(), 1);
+  else
+    unsetenv("DUOVEX_HOME");
+  const std::string ini = Tree.Path("settings") + "/DUOVEX16.INI";
+  EXPECT_EQ(LogLines(),
+            (std::vector<std::string>{"SetIniFilename " + std::to_string(ini.size()) + ":" + ini,
+                                      "InvokeViewer 8:/l/a.txt 0:", "unloaded"}));
   EXPECT_FALSE(Loaded("TestPlugin"));
   EXPECT_TRUE(Viewed.empty());
 }

@@ -1,6 +1,8 @@
+#include <QGuiApplication>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
+#include <QScreen>
 #include <QStringListModel>
 #include <QtTest>
 
@@ -19,14 +21,20 @@ class CommonWidgetsTest : public QObject {
   void windowPositionTexts() {
     QWidget w;
     w.resize(300, 200);
-    ApplyWindowPos(&w, "281 122 640 451");
-    QCOMPARE(w.pos(), QPoint(281, 122));
+    ApplyWindowPos(&w, "81 22 640 451");
+    QCOMPARE(w.pos(), QPoint(81, 22));
     QCOMPARE(w.size(), QSize(640, 451));
-    QCOMPARE(WindowPosText(&w), std::string("281 122 640 451"));
+    QCOMPARE(WindowPosText(&w), std::string("81 22 640 451"));
     ApplyWindowPos(&w, "");  // nothing changes
     QCOMPARE(w.size(), QSize(640, 451));
     ApplyWindowPos(&w, "10,20,30,40");  // a comma ends the reading: the rest are 0
     QCOMPARE(w.pos(), QPoint(10, 0));
+    // Positions saved on a larger screen come back inside the available area.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ApplyWindowPos(&w, "5000 4000 300 200");
+    QCOMPARE(w.geometry(), QRect(area.right() + 1 - 300, area.bottom() + 1 - 200, 300, 200));
+    ApplyWindowPos(&w, "-900 -50 3000 200");
+    QCOMPARE(w.geometry(), QRect(area.left(), area.top(), area.width(), 200));
     ApplyWindowPos(&w, "maximize");
     QVERIFY(w.windowState() & Qt::WindowMaximized);
     w.show();

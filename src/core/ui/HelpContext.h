@@ -3,12 +3,17 @@
 // nearest parent that carries one; the window that shows help topics installs the handler.
 #include "core/Globals.h"
 
+class QTabWidget;
 class QWidget;
 
 namespace duovex {
 
 void SetHelpContext(QWidget* widget, int context);
-// The context of widget or of its nearest parent carrying one; 0 when none does.
+// Gives page i of the notebook the context firstContext + 100 * i.
+void SetPageHelpContexts(QTabWidget* pages, int firstContext);
+// The context of widget or of its nearest parent carrying one; 0 when none does. A notebook's tab
+// bar, and a window without a context of its own (its OK, Cancel, Apply), give the context of
+// the notebook's current page, so F1 there opens that page's topic, not the parent window's.
 int HelpContextOf(const QWidget* widget);
 
 // HelpHandler (core/Globals.h) is called with the context number on F1.

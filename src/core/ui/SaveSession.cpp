@@ -25,7 +25,7 @@ TSaveSession::TSaveSession(const QStringList& names, const QString& text, QWidge
   SessionName->setInsertPolicy(QComboBox::NoInsert);
   SessionName->addItems(names);
   SessionName->setEditText(text);
-  SetHelpContext(SessionName, 41001);
+  SetHelpContext(this, 41001);
   label->setBuddy(SessionName);
 
   QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn);

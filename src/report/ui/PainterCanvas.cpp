@@ -1,5 +1,7 @@
 #include "report/ui/PainterCanvas.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -20,9 +22,28 @@ QColor FromBgr(int color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+// Hides the named controls each time the dialog is shown (the dialog sets its controls' visibility
+// again as it shows).
+class THideOnShow : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      for (const char* name : {"collate", "reverse"})
+        if (auto* box = watched->findChild<QCheckBox*>(name)) {
+          box->setChecked(false);
+          box->hide();
+        }
+    return false;
+  }
+};
+
 bool RunPrintDialog(QPrinter& printer, QWidget* parent, int minPage, int maxPage, int& from,
                     int& to, int& copies) {
   QPrintDialog dialog(&printer, parent);
+  HideUnhonouredPrintOptions(dialog);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   dialog.setMinMax(minPage, maxPage);
@@ -40,6 +61,11 @@ bool RunPrintDialog(QPrinter& printer, QWidget* parent, int minPage, int maxPage
 }
 
 }  // namespace
+
+void HideUnhonouredPrintOptions(QPrintDialog& dialog) {
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+  dialog.installEventFilter(new THideOnShow(&dialog));
+}
 
 void TPainterCanvas::SetPenWidth(int pixels) {
   PenWidth = pixels;

@@ -7,6 +7,7 @@
 
 #include "report/ReportComponentCanvas.h"
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -28,6 +29,10 @@ class TPainterCanvas : public TReportCanvas {
   int PenWidth = 1;
   QColor TextColor = Qt::black;
 };
+
+// Hides what the reports do not honour: Collate and Reverse (the reports print each page's copies
+// together, first page first).
+void HideUnhonouredPrintOptions(QPrintDialog& dialog);
 
 // The print dialog: range preset to from..to and limited to minPage..maxPage; on OK the chosen
 // range and copies. QPrintDialog unless a test puts its own here (empty: QPrintDialog).

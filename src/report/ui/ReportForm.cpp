@@ -19,6 +19,7 @@
 #include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
+#include "report/ui/PainterCanvas.h"
 #include "ui/common/ShortenPath.h"
 
 namespace duovex {
@@ -252,6 +253,7 @@ void TReportForm::CopyBtnClick() {
 void TReportForm::PrintBtnClick() {
   QPrinter printer;
   QPrintDialog dialog(&printer, this);
+  HideUnhonouredPrintOptions(dialog);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintText(printer);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "core/CommonServices.h"
@@ -20,6 +21,18 @@ std::string WindowPosText(const QWidget* window) {
   return duovex::WindowPosText(p);
 }
 
+QRect ClampToScreen(const QRect& bounds, QScreen* fallback) {
+  QScreen* screen = QGuiApplication::screenAt(bounds.center());
+  if (!screen) screen = fallback ? fallback : QGuiApplication::primaryScreen();
+  if (!screen) return bounds;
+  const QRect area = screen->availableGeometry();
+  const int width = std::min(bounds.width(), area.width());
+  const int height = std::min(bounds.height(), area.height());
+  const int left = std::clamp(bounds.left(), area.left(), area.left() + area.width() - width);
+  const int top = std::clamp(bounds.top(), area.top(), area.top() + area.height() - height);
+  return QRect(left, top, width, height);
+}
+
 void ApplyWindowPos(QWidget* window, const std::string& text) {
   TWindowPlacement p;
   switch (ParseWindowPos(text, p)) {
@@ -28,10 +41,13 @@ void ApplyWindowPos(QWidget* window, const std::string& text) {
     case wpMaximize:
       window->setWindowState(window->windowState() | Qt::WindowMaximized);
       return;
-    case wpBounds:
-      window->move(p.Left, p.Top);
-      window->resize(std::max(p.Width, 0), std::max(p.Height, 0));
+    case wpBounds: {
+      const QRect bounds = ClampToScreen(
+          QRect(p.Left, p.Top, std::max(p.Width, 0), std::max(p.Height, 0)), window->screen());
+      window->move(bounds.topLeft());
+      window->resize(bounds.size());
       return;
+    }
   }
 }
 

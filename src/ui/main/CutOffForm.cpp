@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/ui/HelpContext.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
@@ -20,6 +21,7 @@ TCutOffForm::TCutOffForm(int32_t cutoff, bool disabled, QWidget* parent)
   setObjectName("CutOffForm");
   setWindowTitle("Set Cutoff Date, Time");
   // Laid out from the fonts: the dialog takes the size its texts need at any font or scale.
+  SetHelpContext(this, 40201);
   auto* text = new QLabel(
       "Files older than this will appear in \"older than cutoff\" color, and may be excluded in "
       "the display.",

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
 
 namespace duovex {
@@ -12,6 +13,7 @@ TFindFilename::TFindFilename(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName("FindFilename");
   setWindowTitle("Find Filename");
+  SetHelpContext(this, 40301);
   setModal(false);
   setFixedSize(300, 70);
   auto* label = new QLabel("Filename:", this);

@@ -38,6 +38,7 @@ TMainProperties::TMainProperties(TMainOptions& running, const QColor& background
   pages->addTab(ReportPage(), "Report");
   pages->addTab(PluginsPage(), "Plugins");
   pages->addTab(OpenWithPage(), "Open With");
+  SetPageHelpContexts(pages, 20100);
 
   AskNewRules = [this](QString& name, QString& copyFrom) {
     QStringList names;

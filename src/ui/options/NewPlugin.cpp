@@ -16,7 +16,7 @@ TNewPlugin::TNewPlugin(QWidget* parent) : THelpDialog(parent) {
   auto* label = new QLabel("Name of &library:", this);
   PluginName = new QLineEdit(this);
   PluginName->setObjectName("PluginName");
-  SetHelpContext(PluginName, 40501);
+  SetHelpContext(this, 40501);
   label->setBuddy(PluginName);
   auto* note = new QLabel(
       "Note:  The plugin's library file  should be placed in the Duovex program folder.", this);

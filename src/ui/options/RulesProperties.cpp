@@ -63,6 +63,7 @@ TRulesProperties::TRulesProperties(const std::string& iniFileName, TFolderCompar
   pages->addTab(DefineMinorPage(), "Define Minor");
   pages->addTab(WeightsPage(), "Line Weights");
   pages->addTab(MiscPage(), "Miscellaneous");
+  SetPageHelpContexts(pages, 30100);
 
   for (QCheckBox* box : {CheckTimestamp, CheckContents, TokenComments})
     connect(box, &QCheckBox::clicked, this, &TRulesProperties::UpdateEnabling);

@@ -90,6 +90,7 @@ TViewerProperties::TViewerProperties(TViewerOptions& running, TViewerListLook& l
   pages->setObjectName("Notebook");
   pages->addTab(DisplayPage(), "Display");
   pages->addTab(ReportPage(), "Report");
+  SetPageHelpContexts(pages, 50100);
 
   LayOutPages(pages, true, [this] { Apply(); });
   resize(500, 440);

@@ -131,7 +131,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
  private slots:
   void init() {
     SetUpHome();
-    StartUp("");
+    StartUp({});
     SetUpTrees(LeftEntries(), RightEntries());
   }
   void cleanup() {
@@ -234,7 +234,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
       ini.WriteString("Send To", "Copy", "cp %f " + copied);
       ini.WriteString("Send To", "Nothing", "true");
     }
-    StartUp("");
+    StartUp({});
     OpenTwoFolders();
     Click("dir");
     QVERIFY(!Form->OpenWithItem->isVisible());
@@ -265,7 +265,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
   // A plugin that cannot be loaded is reported in a box, from the menu and from a double-click.
   void missingPluginIsReported() {
     TSettingsFile().WriteString("Plugins", "absent", "txt");
-    StartUp("");
+    StartUp({});
     OpenTwoFolders();
     Click("same.txt");
     QCOMPARE(Form->OpenWithItem->text(), QString("Open &With absent"));

@@ -277,9 +277,12 @@ class tst_MainProperties : public QObject {
   void HelpContextsInTheirRange() {
     auto d = Dialog();
     const std::set<int> contexts = test::HelpContexts(d.get());
-    QCOMPARE(*contexts.begin(), 20101);
+    QCOMPARE(*contexts.begin(), 20100);  // the first page's own
     QCOMPARE(*contexts.rbegin(), 20601);
-    for (int page = 1; page <= 6; ++page) QVERIFY(contexts.count(20001 + page * 100));
+    for (int page = 1; page <= 6; ++page) {
+      QVERIFY(contexts.count(20000 + page * 100));
+      QVERIFY(contexts.count(20001 + page * 100));
+    }
   }
 
   void Screenshots() {

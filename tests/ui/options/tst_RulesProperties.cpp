@@ -176,9 +176,12 @@ class tst_RulesProperties : public QObject {
     TRulesProperties dialog("DUOVEX16.INI", Folder, Text);
     const std::set<int> contexts = test::HelpContexts(&dialog);
     QVERIFY(contexts.size() >= 30);
-    QCOMPARE(*contexts.begin(), 30101);
+    QCOMPARE(*contexts.begin(), 30100);  // the first page's own
     QCOMPARE(*contexts.rbegin(), 30512);
-    for (int page = 1; page <= 5; ++page) QVERIFY(contexts.count(30001 + page * 100));
+    for (int page = 1; page <= 5; ++page) {
+      QVERIFY(contexts.count(30000 + page * 100));
+      QVERIFY(contexts.count(30001 + page * 100));
+    }
   }
 
   void Screenshots() {

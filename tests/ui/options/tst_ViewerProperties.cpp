@@ -139,9 +139,11 @@ class tst_ViewerProperties : public QObject {
   void HelpContextsInTheirRange() {
     auto d = Dialog();
     const std::set<int> contexts = test::HelpContexts(d.get());
-    QCOMPARE(*contexts.begin(), 50101);
+    // The two pages carry 50100 and 50200, their controls the numbers after them.
+    QCOMPARE(*contexts.begin(), 50100);
     QCOMPARE(*contexts.rbegin(), 50204);
-    QCOMPARE(int(contexts.size()), 13);
+    QCOMPARE(int(contexts.size()), 15);
+    QVERIFY(contexts.count(50200));
   }
 
   void Screenshots() {
