@@ -12,6 +12,8 @@
 namespace duovex {
 namespace {
 
+using namespace std::string_literals;
+
 // Exit status of the program with the words; its standard output into *out.
 int RunProgram(const test::SettingsHome& home, const std::vector<std::string>& words,
                std::string* out) {
@@ -32,7 +34,15 @@ TEST(HeadlessAgreement, DiffFindsNothingWhereCompareSaysIdentical) {
     const char* Name;
     std::string Left, Right;
     int Compare;  // the exit status --compare gives: 0 identical, 1 different
+    const char* Extension = "txt";
   };
+  // Binary form files are shown as their text: a byte 10 against a byte 13 is Left = 10 against
+  // Left = 13 there, not two line ends.
+  const std::string form =
+      "TPF0\x06TForm1\x05"
+      "Form1\x04Left\x03\x0A\x00\x00\x00"s;
+  std::string form13 = form;
+  form13[form.find('\x0A')] = '\x0D';
   const std::vector<Case> cases = {
       {"CR LF, CR and LF", "a\r\nb\rc\n", "a\nb\nc\r\n", 0},
       {"LF CR against two CRs", "a\n\rb\n\r", "a\r\rb\r\r", 0},
@@ -54,11 +64,14 @@ TEST(HeadlessAgreement, DiffFindsNothingWhereCompareSaysIdentical) {
        "c\n",
        1},
       {"a line break more", "a\nb\n", "a\n\nb\n", 1},
+      {"binary forms with 10 and 13 in a value", form, form13, 1, "dfm"},
+      {"one binary form", form, form, 0, "dfm"},
   };
   for (const Case& c : cases) {
-    home.Tree.Write("left.txt", c.Left);
-    home.Tree.Write("right.txt", c.Right);
-    const std::string left = home.Tree.Path("left.txt"), right = home.Tree.Path("right.txt");
+    home.Tree.Write(std::string("left.") + c.Extension, c.Left);
+    home.Tree.Write(std::string("right.") + c.Extension, c.Right);
+    const std::string left = home.Tree.Path(std::string("left.") + c.Extension),
+                      right = home.Tree.Path(std::string("right.") + c.Extension);
     std::string out;
     EXPECT_EQ(RunProgram(home, {"--rules", "Flexible", "--compare", left, right}, &out), c.Compare)
         << c.Name << "\n"
