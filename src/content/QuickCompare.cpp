@@ -1,11 +1,14 @@
 #include "content/QuickCompare.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "content/ContentFile.h"
 #include "core/Globals.h"
+#include "platform/FormConverter.h"
 #include "platform/NullDevice.h"
 #include "platform/Platform.h"
+#include "text/ViewerSide.h"
 
 namespace duovex {
 
@@ -147,10 +150,23 @@ int CompareText(TReader& a, TReader& b, bool flexible) {
   }
 }
 
+// A binary form file is shown and aligned as its text form, where a byte 13 or 10 inside a value
+// is a number, not a line end; only its bytes can stand for that text.
+bool IsBinaryFormFile(const std::string& path) {
+  if (!IsFormFileName(path)) return false;
+  TContentFile file;
+  char head[4];
+  if (!file.Open(path)) return false;
+  const int64_t got = file.Read(head, sizeof head);
+  const std::string_view start(head, got > 0 ? size_t(got) : 0);
+  return HasFormResourceHeader(start) || start == "TPF0";
+}
+
 }  // namespace
 
 int QuickCompareFiles(const std::string& path1, const std::string& path2, bool textBased,
                       bool flexibleTermination) {
+  if (textBased && (IsBinaryFormFile(path1) || IsBinaryFormFile(path2))) textBased = false;
   TReader side[2];
   side[0].Name = path1;
   side[1].Name = path2;
