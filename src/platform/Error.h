@@ -1,7 +1,7 @@
 #pragma once
 // The error the engine raises for a failure it reports by text: a settings write that the system
 // refused, an inconsistency of the line store, a stream that could not be opened. ClassName names
-// the kind of failure where a message shows it ("Error loading " shows it).
+// the kind of failure for the code that catches it; messages show the text, never the class name.
 #include <stdexcept>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/DosTime.h"
 #include "platform/Error.h"
@@ -29,15 +30,26 @@ class TFileHandle {
   int Fd;
 };
 
+// A load failure; the message is the system's reason, shown after the file's name.
+EDuovexError LoadError(const char* reason) {
+  return EDuovexError(reason, "EFOpenError");
+}
+
 // Opens for reading without ever blocking: only a regular file is read (a FIFO or device fails as
-// a file that cannot be opened).
+// a file that cannot be opened, "Not a regular file").
 int OpenForReading(const std::string& path, struct stat& st) {
-  if (FileGetAttr(path) & atSystem) throw EDuovexError("Cannot open file " + path, "EFOpenError");
+  int attributes = FileGetAttr(path);  // -1 for a missing file, which open() then names
+  if (attributes != -1 && (attributes & atSystem)) throw LoadError("Not a regular file");
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw EDuovexError("Cannot open file " + path, "EFOpenError");
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fd < 0) throw LoadError(std::strerror(errno));
+  if (fstat(fd, &st) != 0) {
+    int error = errno;
     close(fd);
-    throw EDuovexError("Cannot open file " + path, "EFOpenError");
+    throw LoadError(std::strerror(error));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    close(fd);
+    throw LoadError(S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file");
   }
   return fd;
 }
@@ -58,7 +70,7 @@ std::string ReadAll(int fd, off_t sizeHint) {
   for (;;) {
     ssize_t n = used < data.size() ? ReadSome(fd, data.data() + used, data.size() - used)
                                    : ReadSome(fd, probe, sizeof probe);
-    if (n < 0) throw EDuovexError("Read error", "EReadError");
+    if (n < 0) throw EDuovexError(std::strerror(errno), "EReadError");
     if (n == 0) break;
     if (used == data.size()) data.append(probe, static_cast<size_t>(n));
     used += static_cast<size_t>(n);
@@ -113,11 +125,11 @@ void LoadSide(TViewerSide& side, bool noEdit) {
   } catch (const EDuovexError& e) {
     side.Stream.reset();
     SetBusyCursor(false);
-    MessageDlg("Error loading " + side.FileName + "\r\r" + e.ClassName, mkError, mbOK);
+    MessageDlg("Error loading " + side.FileName + ": " + e.what(), mkError, mbOK);
   } catch (const std::bad_alloc&) {
     side.Stream.reset();
     SetBusyCursor(false);
-    MessageDlg("Error loading " + side.FileName + "\r\rEOutOfMemory", mkError, mbOK);
+    MessageDlg("Error loading " + side.FileName + ": " + std::strerror(ENOMEM), mkError, mbOK);
   }
   SetBusyCursor(false);
 }

@@ -115,7 +115,12 @@ TEST_F(HeadlessTest, NullDeviceIsAnEmptyFile) {
   EXPECT_NE(r.Out.find("line"), std::string::npos) << r.Out;
   r = Program({"--diff", "/dev/zero", P("a")});
   EXPECT_EQ(r.Status, 2);
-  EXPECT_NE(r.Err.find("Error loading /dev/zero"), std::string::npos) << r.Err;
+  EXPECT_NE(r.Err.find("Error loading /dev/zero: Not a regular file"), std::string::npos) << r.Err;
+  r = Program({"--diff", P("a"), P("missing.txt")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Err.find("Error loading " + P("missing.txt") + ": No such file or directory"),
+            std::string::npos)
+      << r.Err;
 }
 
 TEST_F(HeadlessTest, HiddenFilesInTheReportOnlyWhenAsked) {

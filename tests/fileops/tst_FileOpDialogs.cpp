@@ -230,6 +230,24 @@ class tst_FileOpDialogs : public QObject {
     QCOMPARE(answer, int(mrCancel));
     QCOMPARE(cancelled.Input, std::string("OLD.TXT"));
   }
+
+  // A name that is not valid UTF-8 shows its bytes as Latin-1; confirmed unchanged, it keeps them.
+  void latin1NamesShowDecodedAndKeepTheirBytes() {
+    const QString cafe = QString::fromUtf8("café.txt");
+    TMessage copy = CopyWarningMessage("/r/caf\xE9.txt", "d1", "/l/caf\xE9.txt", "d2");
+    Run(copy, [&](QDialog* d) {
+      QCOMPARE(LabelText(d, "TargetLabel"), "/r/" + cafe);
+      QCOMPARE(LabelText(d, "SourceLabel"), "/l/" + cafe);
+    });
+    TMessage rename = RenameMessage("caf\xE9.txt");
+    int answer = Run(rename, [&](QDialog* d) {
+      QCOMPARE(d->findChild<QLineEdit*>("OldName")->text(), cafe);
+      QCOMPARE(d->findChild<QLineEdit*>("NewName")->text(), cafe);
+      Click(d, "OK");
+    });
+    QCOMPARE(answer, int(mrOk));
+    QCOMPARE(rename.Input, std::string("caf\xE9.txt"));
+  }
 };
 
 DUOVEX_QTEST_MAIN(tst_FileOpDialogs)

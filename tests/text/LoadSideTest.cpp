@@ -51,11 +51,18 @@ TEST_F(LoadSideTest, FailuresShowErrorLoading) {
   Tree.Add({"dir/", ""});
   std::string fifo = Tree.Path("pipe");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-  for (const char* name : {"missing.txt", "dir", "pipe"}) {
-    TViewerSide side = Load(name);
-    EXPECT_FALSE(side.Stream) << name;
+  // The message names the system's reason after the file, never an internal class name.
+  struct {
+    const char* Name;
+    const char* Reason;
+  } cases[] = {{"missing.txt", "No such file or directory"},
+               {"dir", "Is a directory"},
+               {"pipe", "Not a regular file"}};
+  for (const auto& c : cases) {
+    TViewerSide side = Load(c.Name);
+    EXPECT_FALSE(side.Stream) << c.Name;
     ASSERT_FALSE(Script.Asked.empty());
-    EXPECT_EQ(Script.LastText(), "Error loading " + Tree.Path(name) + "\r\rEFOpenError");
+    EXPECT_EQ(Script.LastText(), "Error loading " + Tree.Path(c.Name) + ": " + c.Reason);
     EXPECT_EQ(Script.Asked.back().Kind, mkError);
   }
   EXPECT_EQ(Script.Asked.size(), 3u);

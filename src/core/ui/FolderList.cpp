@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <QFile>
 #include <QHeaderView>
 #include <algorithm>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
+#include "platform/qt/QtText.h"
 
 namespace duovex {
 
@@ -20,7 +20,7 @@ constexpr int PathRole = Qt::UserRole;
 constexpr int FilledRole = Qt::UserRole + 1;
 
 QString ToDisplay(const std::string& name) {
-  return QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
+  return FileNameToQString(name);
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

@@ -65,9 +65,12 @@ void TPathWarning::showEvent(QShowEvent* event) {
 void RegisterPathWarning() {
   RegisterDialog("TPathWarning", [](TMessage& message, QWidget* parent) {
     const std::string& missing = message.Fields.empty() ? message.Text : message.Fields[0];
-    TPathWarning dialog(FileNameToQString(missing), FileNameToQString(message.Input), parent);
+    const QString proposed = FileNameToQString(message.Input);
+    TPathWarning dialog(FileNameToQString(missing), proposed, parent);
     if (dialog.exec() != QDialog::Accepted) return int(mrCancel);
-    message.Input = QFile::encodeName(dialog.NewPath->text()).toStdString();
+    // An unchanged path keeps its bytes (a name that is not valid UTF-8 is shown decoded).
+    if (dialog.NewPath->text() != proposed)
+      message.Input = QFile::encodeName(dialog.NewPath->text()).toStdString();
     return int(mrOk);
   });
 }

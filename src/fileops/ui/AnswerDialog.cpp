@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "platform/MessageService.h"
+#include "platform/qt/QtText.h"
 
 namespace duovex {
 
@@ -65,7 +66,7 @@ void TPathLabel::Shorten() {
 }
 
 QString DisplayText(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace('\r', '\n');
+  return FileNameToQString(text).replace('\r', '\n');
 }
 
 }  // namespace duovex

@@ -48,7 +48,9 @@ void RegisterRenameDlg() {
     TRenameDlg dialog(parent);
     dialog.Load(message);
     int answer = dialog.exec();
-    if (answer == mrOk) message.Input = dialog.NewName->text().toStdString();
+    // An unchanged name keeps its bytes (a name that is not valid UTF-8 is shown decoded).
+    if (answer == mrOk && dialog.NewName->text() != dialog.OldName->text())
+      message.Input = dialog.NewName->text().toStdString();
     return answer;
   });
 }

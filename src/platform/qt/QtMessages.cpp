@@ -70,9 +70,9 @@ const char* MessageCaption(TMsgKind kind) {
 void PrepareMessageBox(QMessageBox& box, const TMessage& message) {
   box.setIcon(IconOf(message.Kind));
   box.setWindowTitle(message.Caption.empty() ? QString(MessageCaption(message.Kind))
-                                             : ToQString(message.Caption));
+                                             : FileNameToQString(message.Caption));
   box.setTextFormat(Qt::PlainText);
-  QString text = ToQString(message.Text);
+  QString text = FileNameToQString(message.Text);  // messages name files
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   box.setText(text);

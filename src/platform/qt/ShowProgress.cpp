@@ -32,7 +32,7 @@ void TShowProgress::SetCaption(const std::string& caption) {
 }
 
 void TShowProgress::SetItem(const std::string& text) {
-  QString full = ToQString(text);
+  QString full = FileNameToQString(text);  // the file being worked on
   DisplayLabel->setToolTip(full);
   DisplayLabel->setText(
       DisplayLabel->fontMetrics().elidedText(full, Qt::ElideMiddle, DisplayLabel->width() - 2));

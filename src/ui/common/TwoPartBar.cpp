@@ -45,8 +45,8 @@ void PaintTwoPartBar(QPainter& painter, const QWidget* paintBox, const QWidget* 
   int top = 2, bottom = paintBox->height() - 3;
   QRect left(QPoint(listLeft, top), QPoint(divider - 2, bottom));
   QRect right(QPoint(divider + 2, top), QPoint(paintBox->width() - 1, bottom));
-  PaintPart(painter, paintBox, left, ToQString(leftText), highlight && activeSide == 1);
-  PaintPart(painter, paintBox, right, ToQString(rightText), highlight && activeSide == 2);
+  PaintPart(painter, paintBox, left, FileNameToQString(leftText), highlight && activeSide == 1);
+  PaintPart(painter, paintBox, right, FileNameToQString(rightText), highlight && activeSide == 2);
 }
 
 }  // namespace duovex

@@ -1,5 +1,8 @@
 // The Session Settings dialog and its two small dialogs, driven offscreen with scripted answers
 // over real temporary folders and an isolated settings file.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -462,6 +465,15 @@ class tst_PickDirs : public QObject {
     m.Input = "/no";
     QCOMPARE(RunDialog(m, [](QDialog* w) { w->close(); }), int(mrCancel));
     QCOMPARE(m.Input, std::string("/no"));
+
+    // A proposal named in Latin-1 shows decoded; taken unchanged, it keeps its bytes.
+    m.Input = "/caf\xE9";
+    answer = RunDialog(m, [](QDialog* w) {
+      QCOMPARE(w->findChild<QLineEdit*>("NewPath")->text(), QString::fromUtf8("/café"));
+      QTest::keyClick(w, Qt::Key_Return);
+    });
+    QCOMPARE(answer, int(mrOk));
+    QCOMPARE(m.Input, std::string("/caf\xE9"));
   }
 
   void saveSessionOffersTheNamesAndReturnsTheText() {
@@ -530,6 +542,22 @@ class tst_PickDirs : public QObject {
     list.setCurrentItem(parent->child(1));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(list.Folder(), a);
+  }
+
+  // A folder named in Latin-1 shows as such in the folder list and the path label, and keeps its
+  // bytes as the folder chosen.
+  void latin1FolderNamesShowDecoded() {
+    const std::string latin1 = folders->path().toStdString() + "/caf\xE9";
+    QVERIFY(mkdir(latin1.c_str(), 0755) == 0);
+    SetSessions({"Work=" + E(latin1) + "/" + E(b) + "/*.*", "<untitled>=././*.*"});
+    {
+      TPickDirs d;
+      Open(d);
+      QCOMPARE(d.DirectoryListBox1->Folder(), latin1);
+      QCOMPARE(d.DirectoryListBox1->currentItem()->text(0), QString::fromUtf8("café"));
+      QVERIFY2(d.Path1->Path().endsWith(QString::fromUtf8("/café")), qPrintable(d.Path1->Path()));
+    }
+    rmdir(latin1.c_str());  // QDir cannot name it
   }
 };
 
