@@ -309,7 +309,7 @@ TEST_F(SettingsFileTest, FullDiskRaisesAndKeepsTheFile) {
 // Writers in several processes each load, change and replace the whole file; the lock around that
 // keeps every key each of them wrote.
 TEST_F(SettingsFileTest, ConcurrentWritersLoseNoKey) {
-  constexpr int writers = 4, keys = 100;
+  constexpr int writers = 10, keys = 100;
   std::vector<pid_t> children;
   for (int w = 0; w < writers; ++w) {
     pid_t pid = fork();
