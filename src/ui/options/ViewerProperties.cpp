@@ -92,7 +92,10 @@ TViewerProperties::TViewerProperties(TViewerOptions& running, TViewerListLook& l
   pages->addTab(ReportPage(), "Report");
   SetPageHelpContexts(pages, 50100);
 
-  LayOutPages(pages, true, [this] { Apply(); });
+  LayOutPages(pages, true, [this] {
+    Apply();
+    return true;
+  });
   resize(500, 440);
   FormShow();
 }
