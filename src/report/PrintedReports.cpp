@@ -49,7 +49,10 @@ int DateColumnWidth(const TQxReport& report) {
   int widestUnits = 0;
   for (char digit = '0'; digit <= '9'; ++digit) {
     const int units = report.TextUnits(1, std::string(8, digit));
-    if (units > widestUnits) widestUnits = units, widest = digit;
+    if (units > widestUnits) {
+      widestUnits = units;
+      widest = digit;
+    }
   }
   const std::string d(2, widest);
   int text = 0;
