@@ -195,9 +195,9 @@ int TQxReport::TextUnits(int fontNumber, const std::string& text) const {
   const int h = font.UnitHeight();
   if (!Measure) return (static_cast<int>(text.size()) * std::abs(h) + 1) / 2;
   // Measured at 600 pixels per inch, so that hinting at small sizes does not narrow the text.
-  constexpr int MeasurePpi = 600;
-  Measure->SetFont(font, h * MeasurePpi / 100);
-  return (Measure->TextWidth(text) * 100 + MeasurePpi - 1) / MeasurePpi;
+  constexpr int measurePpi = 600;
+  Measure->SetFont(font, h * measurePpi / 100);
+  return (Measure->TextWidth(text) * 100 + measurePpi - 1) / measurePpi;
 }
 
 const TReportFormat& TQxReport::Format(int n) const {
