@@ -182,7 +182,7 @@ void TSettingsFile::Modify(const std::function<bool(TIniText& ini)>& change) {
 }
 
 void TSettingsFile::FailWrite() const {
-  throw EDuovexError("Unable to write to " + Name);
+  throw EDuovexError("Unable to write to " + FullPath);
 }
 
 std::string TSettingsFile::ReadString(const std::string& section, const std::string& key,

@@ -1,5 +1,7 @@
 #include "report/PrintedReports.h"
 
+#include <algorithm>
+
 #include "core/CommonServices.h"
 #include "folders/CompareRow.h"
 #include "folders/DisplayList.h"
@@ -40,6 +42,35 @@ std::string PrintedEntry(const TEntry* entry, int depth) {
   return out + std::to_string(entry->Size) + "\t" + FileTimeText(entry->Time) + "\t";
 }
 
+// The width of a date column in font 1: the widest date text ("00/00/00 00:00:00 pm" in the
+// font's widest digit) and the column's inner gap, never below the 135 the default Arial 10 needs.
+int DateColumnWidth(const TQxReport& report) {
+  char widest = '0';
+  int widestUnits = 0;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    const int units = report.TextUnits(1, std::string(8, digit));
+    if (units > widestUnits) {
+      widestUnits = units;
+      widest = digit;
+    }
+  }
+  const std::string d(2, widest);
+  int text = 0;
+  for (const char* half : {" am", " pm"})
+    text = std::max(
+        text, report.TextUnits(1, d + "/" + d + "/" + d + " " + d + ":" + d + ":" + d + half));
+  return std::max(135, text + 12);
+}
+
+// The heading's format: date, title in the middle (centre wide unless the dates need the room),
+// page number.
+std::string HeadingFormat(const TQxReport& report, int centre, int dateWidth) {
+  const int width = report.PageWidth - report.LeftMargin - report.RightMargin;
+  const int side = std::max((width - centre) / 2, dateWidth);
+  return "F1L" + std::to_string(side) + "C" + std::to_string(std::max(0, width - 2 * side)) + "R" +
+         std::to_string(side);
+}
+
 std::string FilterLine(const TStringList& filters) {
   std::string line = "Filters:";
   for (const std::string& filter : filters.Lines) line += "  " + filter;
@@ -64,12 +95,12 @@ void BuildFolderReport(TQxReport& report, const TFolderReportSource& source) {
   AddSmallFont(report);
   report.BeginReport();
   report.DefineFormat(1, "F1L*S30L*");
-  // The date columns are 135 wide rather than 120: "12/21/26 11:40:00 pm" in the default Arial 10
-  // needs 126 units, and a narrower column would cut off its "am" or "pm".
-  report.DefineFormat(2, "F1|L*R70L135|C30|L*R70L135|");
+  const int dateWidth = DateColumnWidth(report);
+  const std::string date = std::to_string(dateWidth);
+  report.DefineFormat(2, "F1|L*R70L" + date + "|C30|L*R70L" + date + "|");
   report.DefineFormat(3, "F2R*");
-  report.DefineFormat(4, "F1L*C400R*");
-  report.DefineFormat(5, "F1|L*L90L135|C30|L*L90L135|");
+  report.DefineFormat(4, HeadingFormat(report, 400, dateWidth));
+  report.DefineFormat(5, "F1|L*L90L" + date + "|C30|L*L90L" + date + "|");
   for (const TDisplayItem& item : source.List->Items) {
     const TEntryCompare& row = *item.Row;
     const int depth = RowDepth(row);
@@ -173,7 +204,7 @@ void BuildDifferencesReport(TQxReport& report, const TDifferencesReportSource& s
   report.DefineFormat(1, "F1L*S30R*");
   report.DefineFormat(2, "W8F1|L50|F3L*|");
   report.DefineFormat(3, "F2R*");
-  report.DefineFormat(4, "F1L*C250R*");
+  report.DefineFormat(4, HeadingFormat(report, 250, DateColumnWidth(report)));
   report.DefineFormat(5, "W4F3S50L*");
   report.DefineFormat(6, source.Options.LineNumbers ? "F3|R50|L*|C30|R50|L*|" : "F3|L*|C30|L*|");
   TDifferencesWriter writer(report, source);

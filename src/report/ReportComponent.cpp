@@ -190,6 +190,16 @@ void TQxReport::DefineFormat(int n, const std::string& text) {
   Formats[static_cast<size_t>(n - 1)] = ParseReportFormat(text, Fonts);
 }
 
+int TQxReport::TextUnits(int fontNumber, const std::string& text) const {
+  const TReportFont& font = FontOf(fontNumber);
+  const int h = font.UnitHeight();
+  if (!Measure) return (static_cast<int>(text.size()) * std::abs(h) + 1) / 2;
+  // Measured at 600 pixels per inch, so that hinting at small sizes does not narrow the text.
+  constexpr int measurePpi = 600;
+  Measure->SetFont(font, h * measurePpi / 100);
+  return (Measure->TextWidth(text) * 100 + measurePpi - 1) / measurePpi;
+}
+
 const TReportFormat& TQxReport::Format(int n) const {
   if (n < 1 || n > ReportFormatCount) throw EDuovexError("Report format out of range");
   return Formats[static_cast<size_t>(n - 1)];

@@ -74,6 +74,8 @@ class TQxReport {
   bool TildeForTab = true;
   std::function<void(TQxReport&)> OnHeading;
   std::function<void(TQxReport&)> OnFooter;
+  // Measures texts for column widths (TextUnits); without it widths are estimated from the font.
+  TReportCanvas* Measure = nullptr;
 
   // Discards any previous report, defines format i as "F<i>L*" for each font and creates the page
   // file. Raises EDuovexError (EInOutError) when the file can't be created.
@@ -83,6 +85,8 @@ class TQxReport {
   void DefineFormat(int n, const std::string& text);
   void AddFont(const std::string& name, int size, bool inPoints, bool bold, bool italic, int color,
                int pitch);
+  // The width of text in font fontNumber (1-based), in hundredths of an inch, rounded up.
+  int TextUnits(int fontNumber, const std::string& text) const;
 
   int RoomLeft() const { return BodyHeight - Position; }
   // Opens a new page unless count lines of format fit, or a heading or footer is being written.

@@ -52,6 +52,8 @@ class TReportCanvas {
   virtual void SetFont(const TReportFont& font, int pixelHeight) = 0;
   // One line in the rectangle, aligned as given and to the bottom, clipped to it; "&" is plain.
   virtual void Text(const TReportRect& rect, const std::string& text, TColumnAlignment align) = 0;
+  // The width in pixels of text in the font last set.
+  virtual int TextWidth(const std::string& text) = 0;
   virtual void StretchDraw(const TReportRect& rect, const TReportBitmap& bitmap) = 0;
 };
 

@@ -280,7 +280,8 @@ void ExpectWriteRefused(TSettingsFile& ini, const std::function<void()>& write) 
     write();
     ADD_FAILURE() << "write to " << ini.Path() << " was not refused";
   } catch (const EDuovexError& e) {
-    EXPECT_STREQ(e.what(), "Unable to write to DUOVEX16.INI");
+    // The whole path: the user must know which file (and folder) to look at.
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + ini.Path());
   }
   EXPECT_EQ(ReadFile(ini.Path()), before);
 }

@@ -41,14 +41,42 @@ class PrintedFolderReport : public FolderTest {
     Filters.Add("-*.bak");
     Start();
   }
-  void Build() {
-    TFolderReportSource source{
-        &List, "/left", "/right", &Filters, "03/06/21 10:00:00 am", "Courier New;12;B"};
+  void Build(const std::string& font = "Courier New;12;B") {
+    TFolderReportSource source{&List, "/left", "/right", &Filters, "03/06/21 10:00:00 am", font};
     BuildFolderReport(Report, source);
   }
   TStringList Filters;
   TQxReport Report;
 };
+
+// The date columns hold the widest date in the report font as measured (here half the font's
+// pixel height a character), never narrower than the designed 135; the heading's date column
+// widens with them, its centre giving up the room.
+TEST_F(PrintedFolderReport, DateColumnsWidenWithTheFont) {
+  struct {
+    const char* Font;
+    int Date, HeadingSide;
+  } cases[] = {{"Arial;6", 135, 150},
+               {"Arial;10", 12 + 20 * 13 / 2, 150},
+               {"Arial;14", 12 + 20 * 19 / 2, 202},
+               {"Arial;16", 12 + 20 * 21 / 2, 222}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Font);
+    RecordingCanvas measure;
+    Report.Measure = &measure;
+    Build(c.Font);
+    for (int format : {2, 5}) {
+      const std::vector<TReportColumn>& columns = Report.Format(format).Columns;
+      EXPECT_EQ(columns[2].Width, c.Date);
+      EXPECT_EQ(columns[6].Width, c.Date);
+    }
+    const std::vector<TReportColumn>& heading = Report.Format(4).Columns;
+    ASSERT_EQ(heading.size(), 3u);
+    EXPECT_EQ(heading[0].Width, c.HeadingSide);
+    EXPECT_EQ(heading[2].Width, c.HeadingSide);
+    EXPECT_EQ(heading[0].Width + heading[1].Width + heading[2].Width, 700);
+  }
+}
 
 TEST_F(PrintedFolderReport, HeadingRowsAndClosingLine) {
   Build();

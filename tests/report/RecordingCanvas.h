@@ -1,5 +1,6 @@
 #pragma once
 // A canvas and a printer that record what the report component does with them.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,14 @@ class RecordingCanvas : public TReportCanvas {
   void FillBlack(const TReportRect& rect) override { Fills.push_back(rect); }
   void SetFont(const TReportFont& font, int pixelHeight) override {
     CurrentFont = font.Name + " " + std::to_string(pixelHeight);
+    FontPixels = pixelHeight;
   }
   void Text(const TReportRect& rect, const std::string& text, TColumnAlignment align) override {
     Texts.push_back({rect, text, align, CurrentFont});
+  }
+  // Half the font's height for each character.
+  int TextWidth(const std::string& text) override {
+    return static_cast<int>(text.size()) * std::abs(FontPixels) / 2;
   }
   void StretchDraw(const TReportRect& rect, const TReportBitmap&) override {
     Pictures.push_back(rect);
@@ -48,7 +54,7 @@ class RecordingCanvas : public TReportCanvas {
   }
   void Clear() { *this = RecordingCanvas(); }
 
-  int Pen = 0;
+  int Pen = 0, FontPixels = 0;
   std::string CurrentFont;
   std::vector<DrawnLine> Lines;
   std::vector<TReportRect> Rects, Fills, Pictures;

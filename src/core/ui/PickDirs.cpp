@@ -23,6 +23,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
+#include "ui/common/WindowSettings.h"
 
 namespace duovex {
 
@@ -207,6 +208,13 @@ void TPickDirs::showEvent(QShowEvent* event) {
   } catch (const EDuovexError& e) {
     Loading = false;
     MessageDlg(e.what(), mkError, mbOK);
+  }
+  // Centred over the owner once filled (filling changes the size), also at the first start,
+  // when the owner has only just been placed.
+  if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
+    QRect bounds(QPoint(), size());
+    bounds.moveCenter(owner->frameGeometry().center());
+    move(ClampToScreen(bounds, owner->screen()).topLeft());
   }
 }
 

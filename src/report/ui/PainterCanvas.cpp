@@ -109,6 +109,10 @@ void TPainterCanvas::Text(const TReportRect& rect, const std::string& text,
   Painter.restore();
 }
 
+int TPainterCanvas::TextWidth(const std::string& text) {
+  return Painter.fontMetrics().horizontalAdvance(ToQString(text));
+}
+
 void TPainterCanvas::StretchDraw(const TReportRect& rect, const TReportBitmap& bitmap) {
   if (bitmap.Width <= 0 || bitmap.Height <= 0 ||
       bitmap.Pixels.size() < static_cast<size_t>(bitmap.Width) * bitmap.Height)

@@ -22,6 +22,7 @@ class TPainterCanvas : public TReportCanvas {
   void FillBlack(const TReportRect& rect) override;
   void SetFont(const TReportFont& font, int pixelHeight) override;
   void Text(const TReportRect& rect, const std::string& text, TColumnAlignment align) override;
+  int TextWidth(const std::string& text) override;
   void StretchDraw(const TReportRect& rect, const TReportBitmap& bitmap) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QPageSize>
 #include <QPrinter>
 #include <algorithm>
@@ -37,6 +38,13 @@ void ShowError(const std::exception& e) {
   MessageDlg(e.what(), mkError, mbOK);
 }
 
+// A canvas that only measures: the printed reports size their date columns with it.
+struct TMeasuringCanvas {
+  QImage Image{1, 1, QImage::Format_RGB32};
+  QPainter Painter{&Image};
+  TPainterCanvas Canvas{Painter};
+};
+
 std::string Now() {
   return DateTimeText(std::time(nullptr));
 }
@@ -55,6 +63,8 @@ bool DifferencesReport(TViewerForm& v, int choice) {
   TBusyCursor busy;
   if (choice == rdPrinter) {
     TQxReport report;
+    TMeasuringCanvas measure;
+    report.Measure = &measure.Canvas;
     BuildDifferencesReport(report, {&v.Document.Comparison, left, right, options, v.MaxLineWidth,
                                     Now(), v.Options.ReportFont1, v.Options.ReportFont2});
     busy.Restore();
@@ -105,6 +115,8 @@ void FolderReportCommand(const TFolderReportRequest& r) {
                                            settings::ReportFontDefault)
               : r.ReportFont;
       TQxReport report;
+      TMeasuringCanvas measure;
+      report.Measure = &measure.Canvas;
       {
         TBusyCursor busy;
         BuildFolderReport(report, {r.List, r.LeftBase, r.RightBase, r.Filters, Now(), font});

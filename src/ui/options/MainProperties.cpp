@@ -10,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/Globals.h"
@@ -59,7 +62,7 @@ TMainProperties::TMainProperties(TMainOptions& running, const QColor& background
     return true;
   };
 
-  LayOutPages(pages, true, [this] { Apply(); });
+  LayOutPages(pages, true, [this] { return Apply(); });
   resize(540, 400);
   FormShow();
 }
@@ -305,7 +308,31 @@ void TMainProperties::FormShow() {
   UpdateRulesButtons();
 }
 
-void TMainProperties::Apply() {
+bool TMainProperties::OpenWithEntriesComplete() {
+  const QStringList lines = ExternalAppsEdit->toPlainText().split('\n');
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    if (line.trimmed().isEmpty()) continue;
+    const qsizetype equals = line.indexOf('=');
+    if (equals > 0 && !line.left(equals).trimmed().isEmpty() &&
+        !line.mid(equals + 1).trimmed().isEmpty())
+      continue;
+    // The settings file keeps no entry without a command: it would be gone at the next start.
+    Pages->setCurrentWidget(ExternalAppsEdit->parentWidget());
+    QTextCursor cursor(ExternalAppsEdit->document()->findBlockByNumber(int(i)));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    ExternalAppsEdit->setTextCursor(cursor);
+    ExternalAppsEdit->setFocus();
+    MessageDlg("The Open With entry \"" + FromQString(line.trimmed()) +
+                   "\" has no command. Write each entry as name=command line.",
+               mkError, mbOK);
+    return false;
+  }
+  return true;
+}
+
+bool TMainProperties::Apply() {
+  if (!OpenWithEntriesComplete()) return false;
   const TMainOptions before = Running;
   TMainOptions& r = Running;
   for (const TOptionBox& b : OptionBoxes()) r.*b.Field = b.Box->isChecked();
@@ -323,6 +350,11 @@ void TMainProperties::Apply() {
   for (const QString& line : ExternalAppsEdit->toPlainText().split('\n'))
     apps.push_back(FromQString(line));
   SendToList = SendToFromLines(apps);
+  // The memo shows what is stored: blank lines dropped.
+  QStringList stored;
+  for (const std::string& line : SendToList.Lines) stored << ToQString(line);
+  if (stored.join('\n') != ExternalAppsEdit->toPlainText())
+    ExternalAppsEdit->setPlainText(stored.join('\n'));
   ReloadSessionRules();
 
   try {
@@ -334,6 +366,7 @@ void TMainProperties::Apply() {
     MessageDlg(e.what(), mkError, mbOK);
   }
   if (Applied) Applied(RestartNeeded(before, r));
+  return true;
 }
 
 void TMainProperties::FontClick() {

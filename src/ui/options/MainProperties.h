@@ -33,7 +33,8 @@ class TMainProperties : public TOptionsDialog {
 
   void FormShow();
   // The OK and Apply work; a failed settings write is shown (the running values have changed).
-  void Apply();
+  // False, with nothing applied, when an Open With entry has no command (shown in a message).
+  bool Apply();
   std::function<void(bool restart)> Applied;
 
   // The nested dialogs; real dialogs unless a test puts its own here.
@@ -87,6 +88,7 @@ class TMainProperties : public TOptionsDialog {
   QWidget* ReportPage();
   QWidget* PluginsPage();
   QWidget* OpenWithPage();
+  bool OpenWithEntriesComplete();
   void ShowPluginInfo();
   QColor MatchingColor() const;
 

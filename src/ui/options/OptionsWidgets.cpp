@@ -118,15 +118,14 @@ void TColorCombo::paintEvent(QPaintEvent*) {
 TOptionsDialog::TOptionsDialog(QWidget* parent) : THelpDialog(parent) {}
 
 void TOptionsDialog::LayOutPages(QTabWidget* pages, bool withApply,
-                                 const std::function<void()>& store) {
+                                 const std::function<bool()>& store) {
   QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn, [this, store] {
-    store();
-    accept();
+    if (store()) accept();
   });
   if (withApply) {
     ApplyBtn = new QPushButton("&Apply", this);
     ApplyBtn->setObjectName("ApplyBtn");
-    connect(ApplyBtn, &QPushButton::clicked, this, store);
+    connect(ApplyBtn, &QPushButton::clicked, this, [store] { store(); });
     buttons->addWidget(ApplyBtn);
   }
   auto* layout = new QVBoxLayout(this);

@@ -50,9 +50,9 @@ class TOptionsDialog : public THelpDialog {
  public:
   explicit TOptionsDialog(QWidget* parent = nullptr);
   // Lays the dialog out as pages above OK and Cancel, and "&Apply" when withApply is set. OK
-  // runs store and closes the dialog; Apply runs store alone. Call once every control exists:
-  // the page keys are watched on each of them.
-  void LayOutPages(QTabWidget* pages, bool withApply, const std::function<void()>& store);
+  // runs store and closes the dialog unless store refused (returned false); Apply runs store
+  // alone. Call once every control exists: the page keys are watched on each of them.
+  void LayOutPages(QTabWidget* pages, bool withApply, const std::function<bool()>& store);
   void CyclePage(int step);
   QTabWidget* Pages = nullptr;
   QPushButton *OkBtn = nullptr, *CancelBtn = nullptr, *ApplyBtn = nullptr;

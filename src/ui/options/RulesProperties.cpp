@@ -73,6 +73,7 @@ TRulesProperties::TRulesProperties(const std::string& iniFileName, TFolderCompar
     } catch (const std::exception& e) {
       MessageDlg(e.what(), mkError, mbOK);
     }
+    return true;
   });
   resize(500, 360);
   FormShow();

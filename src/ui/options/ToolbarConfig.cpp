@@ -10,10 +10,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionToolButton>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
@@ -36,7 +38,8 @@ class TItemDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const TToolbarLayout& layout = Dialog->Layout();
     const bool spacer = index.data(ItemRole).toInt() == SpacerItem;
-    const int height = (spacer ? layout.SpacerSize : layout.MaxButtonHeight) + 2;
+    const int face = spacer ? layout.SpacerSize : layout.MaxButtonHeight;
+    const int height = std::max(face, option.fontMetrics.height()) + 2;
     const int width = layout.MaxButtonWidth + 6 +
                       option.fontMetrics.horizontalAdvance(index.data().toString()) + 4;
     return QSize(width, height);
@@ -207,6 +210,22 @@ void TToolbarConfig::FormShow() {
   Layout().FillLists(OnItems, AvailItems);
   FillList(0);
   FillList(1);
+  FitLists();
+}
+
+// Both lists as wide as their widest entry (every button can be in either), so that nothing is
+// cut and they never scroll sideways.
+void TToolbarConfig::FitLists() {
+  const QFontMetrics metrics(OnToolbarList->font());
+  int widest = metrics.horizontalAdvance("spacer");
+  for (const auto& button : Layout().Buttons)
+    widest = std::max(widest, metrics.horizontalAdvance(ToQString(button.Hint)));
+  for (TToolbarList* list : {OnToolbarList, AvailableList}) {
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int entry = Layout().MaxButtonWidth + 6 + widest + 4;
+    const int chrome = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(std::max(230, entry + chrome));
+  }
 }
 
 // Each button's face as the button shows it, raised and not pressed.

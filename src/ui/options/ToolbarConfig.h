@@ -75,6 +75,7 @@ class TToolbarConfig : public QDialog {
   void FormShow();
   void FillList(int listId);
   void PaintFaces();
+  void FitLists();
 
   TToolbarControl* Bar;
   TToolbarItems OnItems, AvailItems;

@@ -92,7 +92,10 @@ TViewerProperties::TViewerProperties(TViewerOptions& running, TViewerListLook& l
   pages->addTab(ReportPage(), "Report");
   SetPageHelpContexts(pages, 50100);
 
-  LayOutPages(pages, true, [this] { Apply(); });
+  LayOutPages(pages, true, [this] {
+    Apply();
+    return true;
+  });
   resize(500, 440);
   FormShow();
 }
@@ -203,8 +206,7 @@ void TViewerProperties::FormShow() {
   QRadioButton* styles[] = {MissingBlank, MissingCrosshatch, MissingColor};
   styles[r.MissingStyle >= 0 && r.MissingStyle <= 2 ? r.MissingStyle : 2]->setChecked(true);
   MissingCrosshatch->setEnabled(false);
-  SampleFont = Look.Font;
-  SampleItemHeight = QFontMetrics(SampleFont).height() + 4;
+  SetSampleFont(Look.Font, QFontMetrics(Look.Font).height() + 4);
   HorizLines->setChecked(r.HorizLines);
   ReportFont1 = r.ReportFont1;
   ReportFont2 = r.ReportFont2;
@@ -249,8 +251,14 @@ void TViewerProperties::SelectColorClick() {
 void TViewerProperties::FontClick() {
   QFont font = SampleFont;
   if (!FontChooser()(font, false, this)) return;
+  SetSampleFont(font, QFontMetrics(font).height() + 5);
+}
+
+void TViewerProperties::SetSampleFont(const QFont& font, int itemHeight) {
   SampleFont = font;
-  SampleItemHeight = QFontMetrics(SampleFont).height() + 5;
+  SampleItemHeight = itemHeight;
+  // All four rows, whatever the font: the dialog grows rather than cut the last one.
+  Sample->setMinimumHeight(4 * SampleItemHeight + 1);
   Sample->update();
 }
 

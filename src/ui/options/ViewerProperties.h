@@ -44,6 +44,8 @@ class TViewerProperties : public TOptionsDialog {
   void FontClick();
   void ReportFontClick(int which);
   void UpdateMissing();
+  // The sample's font and row height; the sample is kept tall enough for its four rows.
+  void SetSampleFont(const QFont& font, int itemHeight);
 
   TViewerOptions& Running;
   TViewerListLook& Look;

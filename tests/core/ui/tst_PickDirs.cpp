@@ -102,6 +102,17 @@ class tst_PickDirs : public QObject {
     SetSessions({"Work=" + E(a) + "/" + E(b) + "/*.pas/*.dfm//Pascal",
                  "Other=" + E(b) + "/" + E(c) + "/*.txt", "<untitled>=././*.*"});
   }
+  // Centred over its owner, wherever the owner was placed (as at the first start).
+  void centredOverTheOwner() {
+    QWidget owner;
+    owner.setGeometry(120, 90, 700, 500);
+    owner.show();
+    TPickDirs d(&owner);
+    Open(d);
+    const QPoint offset = d.frameGeometry().center() - owner.frameGeometry().center();
+    QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
+             qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
+  }
   void cleanup() {
     QCOMPARE(script->Unexpected, 0);
     ResetWindowTestState();

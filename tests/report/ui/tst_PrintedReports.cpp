@@ -67,6 +67,16 @@ double Ink(const QImage& image, double from, double to) {
   return all ? double(dark) / all : 0;
 }
 
+// The text of the PDF through pdftotext (one line per printed line), or empty when it isn't
+// installed.
+QString PdfText(const QString& pdf) {
+  const QString tool = QStandardPaths::findExecutable("pdftotext");
+  if (tool.isEmpty()) return {};
+  QProcess::execute(tool, {"-layout", pdf, pdf + ".txt"});
+  QFile f(pdf + ".txt");
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 // Accepts the file dialog that shows next with the path.
 void AcceptFileDialog(const QString& path) {
   auto* timer = new QTimer;
@@ -240,6 +250,39 @@ class TestPrintedReports : public QObject {
       QVERIFY(dialog.Shown);
     }
     QVERIFY(!QFile::exists(pdf));
+  }
+
+  // The date columns and the heading's date widen with the report font: every date prints whole
+  // from 6 to 16 points.
+  void folderReportDatesWholeInEveryFontSize() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    std::time_t t = test::LocalTime(2024, 12, 30, 22, 58, 58);
+    test::TempTree left({{"a.txt", "abc", t}, {"b.txt", "left", t}});
+    test::TempTree right({{"a.txt", "abc", t}, {"b.txt", "right side", t}});
+    TDisplayList list;
+    ComparisonTree.FileMasks.Lines = {"*.*"};
+    const test::TAttachedList attached(ComparisonTree, list);
+    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    TStringList filters;
+    filters.Add("*.*");
+    const QRegularExpression date("\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d [ap]m");
+    for (const char* font :
+         {"Arial;6", "Arial;10", "Arial;14", "Arial;16;B", "Times New Roman;12;I"}) {
+      TFolderReportRequest request{nullptr, &list, left.Root(), right.Root(), &filters, font, {}};
+      QTemporaryDir out;
+      const QString pdf = out.filePath("dates.pdf");
+      PdfDialog dialog(pdf);
+      ClickInReportDlg("PrinterBtn");
+      FolderReportCommand(request);
+      const QString text = PdfText(pdf);
+      // Four rows of two dates, and the heading's.
+      QVERIFY2(text.count("12/30/24 10:58:58 pm") == 4, qPrintable(font + ("\n" + text)));
+      const QString heading = text.section('\n', 0, 0);
+      QVERIFY2(heading.contains(date), qPrintable(font + (": " + text)));
+      QVERIFY2(heading.contains("DIRECTORY COMPARISON"), qPrintable(font + (": " + heading)));
+      QVERIFY2(heading.contains("Page 1"), qPrintable(font + (": " + heading)));
+    }
   }
 
   void snapshotThroughTheSaveDialog() {

@@ -108,7 +108,7 @@ class tst_MainProperties : public QObject {
     d->ShowArchive->setChecked(true);
     d->ComboBox2->setCurrentIndex(2);
     d->ComboBox1->setCurrentIndex(4);  // navy
-    d->ExternalAppsEdit->setPlainText("Edit=ed %f\n\n   \nView=less %f\nBare\n");
+    d->ExternalAppsEdit->setPlainText("Edit=ed %f\n\n   \nView=less %f\n");
     d->OkBtn->click();
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QVERIFY(Running.ShowArchive);
@@ -116,7 +116,7 @@ class tst_MainProperties : public QObject {
     QCOMPARE(Running.OlderThanColor, 0x123456);  // no selection: unchanged
     QCOMPARE(Running.FontText, std::string("Arial;9;;$800000"));
     QCOMPARE(Restarts, std::vector<bool>{false});
-    QCOMPARE(SendToList.Lines, (std::vector<std::string>{"Edit=ed %f", "View=less %f", "Bare"}));
+    QCOMPARE(SendToList.Lines, (std::vector<std::string>{"Edit=ed %f", "View=less %f"}));
     const char* w = settings::DirectoryWindow;
     QCOMPARE(Key(w, "ShowArchive"), std::string("1"));
     QCOMPARE(Key(w, "NewerColor"), std::string("32768"));
@@ -125,6 +125,30 @@ class tst_MainProperties : public QObject {
     QCOMPARE(Key(w, "ReportFont"), std::string("Arial;10"));
     QCOMPARE(Key(settings::SendToSection, "View"), std::string("less %f"));
     QCOMPARE(Key(settings::PluginsSection, "Viewer"), std::string("txt"));
+    QCOMPARE(Script.Unexpected, 0);
+  }
+
+  // An entry without a command would not survive the settings file: OK and Apply refuse it with
+  // a message and change nothing; after Apply the memo shows the stored lines, blanks dropped.
+  void OpenWithEntriesNeedACommand() {
+    auto d = Dialog();
+    const char* refused[] = {"Bare", "Edit=", "Edit=   ", "=ed %f"};
+    for (const char* entry : refused) {
+      Script.Answer(mrOk);
+      d->ExternalAppsEdit->setPlainText(QString("Edit=ed %f\n\n") + entry + "\n");
+      d->OkBtn->click();
+      QCOMPARE(d->result(), int(QDialog::Rejected));
+      QVERIFY2(Script.LastText().find("has no command") != std::string::npos, entry);
+      QCOMPARE(d->Pages->currentWidget(), d->ExternalAppsEdit->parentWidget());
+      QCOMPARE(d->ExternalAppsEdit->textCursor().blockNumber(), 2);
+      QCOMPARE(SendToList.Lines, std::vector<std::string>{"Edit=ed %f"});
+      QVERIFY(Restarts.empty());
+    }
+    QVERIFY(!QFile::exists(Home->Ini()));
+    d->ExternalAppsEdit->setPlainText("\nEdit=ed %f\n\n  \nView=less %f\n\n");
+    d->ApplyBtn->click();
+    QCOMPARE(d->ExternalAppsEdit->toPlainText(), QString("Edit=ed %f\nView=less %f"));
+    QCOMPARE(SendToList.Lines, (std::vector<std::string>{"Edit=ed %f", "View=less %f"}));
     QCOMPARE(Script.Unexpected, 0);
   }
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/StartUp.h"
@@ -144,9 +145,10 @@ class ToolbarConfigTest : public QObject {
     QCOMPARE(Texts(dialog.OnToolbarList), (QStringList{"Hint A", "spacer", "Hint B", "Hint C"}));
     QCOMPARE(Texts(dialog.AvailableList), (QStringList{"spacer", "Hint D"}));
     // Items vary in height: a button item is the tallest button plus 2, a spacer the spacer
-    // size plus 2.
+    // size plus 2, but never lower than its text (a 13-pixel row cut "spacer" in half).
     QCOMPARE(dialog.OnToolbarList->visualItemRect(dialog.OnToolbarList->item(0)).height(), 24);
-    QCOMPARE(dialog.OnToolbarList->visualItemRect(dialog.OnToolbarList->item(1)).height(), 13);
+    QCOMPARE(dialog.OnToolbarList->visualItemRect(dialog.OnToolbarList->item(1)).height(),
+             std::max(13, dialog.OnToolbarList->fontMetrics().height() + 2));
     dialog.OnToolbarList->setCurrentRow(2);
     test::Shot(&dialog, "ToolbarConfig");
     bar.window.show();
