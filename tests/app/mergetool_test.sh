@@ -18,7 +18,7 @@ if [ -z "${MERGETOOL_TEST_WORK:-}" ]; then
   export MERGETOOL_TEST_WORK
   trap 'rm -rf "$MERGETOOL_TEST_WORK"' EXIT
   # Another X server may take the display number between xvfb-run's choice and its start: then
-  # the script never ran, and a second choice is made.
+  # the script finds no server of its own, and another number is tried.
   for attempt in 1 2 3; do
     status=0
     xvfb-run -a -n $((100 + RANDOM % 800)) -f "$MERGETOOL_TEST_WORK/Xauthority" \
@@ -31,6 +31,7 @@ fi
 
 # From here on under the X server.
 work=$MERGETOOL_TEST_WORK
+xdotool getdisplaygeometry >/dev/null 2>&1 || exit 1
 touch "$work/started"
 export QT_QPA_PLATFORM=xcb DUOVEX_HOME=$work/home XDG_RUNTIME_DIR=$work/run
 export GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null
@@ -57,7 +58,9 @@ fi
 
 git_pid=""
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL: $* (after ${SECONDS}s)" >&2
+  echo "--- windows: $( (xdotool search --onlyvisible --class '^duovex$' getwindowname %@ ||
+    true) 2>/dev/null | tr '\n' '|')" >&2
   [ -z "$git_pid" ] || { echo "--- git:" >&2; cat "$work/git.out" >&2; }
   exit 1
 }
