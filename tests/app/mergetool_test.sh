@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # git mergetool -t duovex, set up with the README's settings, on a conflict in one file, with the
 # real viewer driven by keys under a virtual X server: Save writes the merge, which git then takes
-# as resolved; closing without saving fails the merge and leaves the conflict.
+# as resolved; closing without saving fails the merge and leaves the conflict. Then git difftool
+# --dir-diff -t duovex with the README's settings: the folder window on the two trees.
 # Usage: mergetool_test.sh DUOVEX README
 set -euo pipefail
 program=$(realpath "$1")
@@ -42,6 +43,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export DUOVEX_PROGRAM=$program STATUS_LOG=$work/statuses
 cat >"$work/bin/duovex" <<'EOF'
 #!/bin/sh
+for arg in "$@"; do [ -d "$arg" ] && echo "folder $arg" >>"$STATUS_LOG.args"; done
 "$DUOVEX_PROGRAM" "$@"
 status=$?
 echo $status >>"$STATUS_LOG"
@@ -51,6 +53,8 @@ chmod +x "$work/bin/duovex"
 export PATH=$work/bin:$PATH
 
 settings=$(grep -E '^ +git config mergetool\.duovex\.' "$readme" || true)
+diff_settings=$(grep -E '^ +git config difftool\.duovex\.' "$readme" || true)
+[ -n "$diff_settings" ] || { echo "FAIL: the README shows no difftool settings" >&2; exit 1; }
 if ! grep -q 'trustExitCode true' <<<"$settings"; then
   echo "FAIL: the README shows no mergetool settings with trustExitCode true" >&2
   exit 1
@@ -174,4 +178,20 @@ grep -q "failed" "$work/git.out" || fail "git did not report the failed merge: $
 [ "$(git diff --name-only --diff-filter=U)" = f.txt ] || fail "f.txt is no longer unmerged"
 grep -q '^<<<<<<<' f.txt || fail "f.txt lost its conflict: $(cat f.txt)"
 
-echo "git mergetool: saved and unsaved merges in ${SECONDS}s"
+# git difftool --dir-diff: the folder window opens on a folder of each side, git waits for it.
+cd "$work/saved"
+eval "$diff_settings"
+printf 'one\ntwo\n' >f.txt
+: >"$STATUS_LOG"
+: >"$STATUS_LOG.args"
+setsid -w git difftool --dir-diff --no-prompt -t duovex HEAD~1 >"$work/git.out" 2>&1 &
+git_pid=$!
+folders=$(window 'Duovex - "<untitled>"')
+git_ended && fail "git did not wait for the folder window"
+[ "$(grep -c '^folder ' "$STATUS_LOG.args")" -eq 2 ] || fail "duovex got no two folders: $(cat "$STATUS_LOG.args")"
+keys "$folders" ctrl+q
+await_git
+[ "$git_status" -eq 0 ] || fail "git difftool ended with $git_status: $(cat "$work/git.out")"
+[ "$(cat "$STATUS_LOG")" = 0 ] || fail "the folder window ended with $(cat "$STATUS_LOG"), not 0"
+
+echo "git mergetool and difftool: saved and unsaved merges, a folder diff in ${SECONDS}s"
