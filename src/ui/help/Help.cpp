@@ -56,26 +56,38 @@ THelpWindow* Prepare() {
   return Window;
 }
 
-bool OtherModalWindowShown(const QWidget* window) {
-  for (const QWidget* widget : QApplication::topLevelWidgets())
-    if (widget != window && widget->isVisible() && widget->windowModality() != Qt::NonModal)
-      return true;
-  return false;
+constexpr const char* ModelessHelpProperty = "duovexModelessHelp";
+
+// The modal window shown besides the help itself: a dialog when one is shown, else a window
+// marked to keep the help modeless; null when none.
+QWidget* ModalOwner(const QWidget* window) {
+  QWidget* marked = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget == window || !widget->isVisible() || widget->windowModality() == Qt::NonModal)
+      continue;
+    if (!widget->property(ModelessHelpProperty).toBool()) return widget;
+    marked = widget;
+  }
+  return marked;
 }
 
 void Present(THelpWindow* window) {
-  // Shown over a modal dialog, the help must be modal itself to take input.
-  const Qt::WindowModality modality =
-      OtherModalWindowShown(window) ? Qt::ApplicationModal : Qt::NonModal;
-  if (window->windowModality() != modality) {
+  // Over a modal dialog the help must be modal itself to take input. Over a window marked to keep
+  // the help modeless, the help becomes that window's own top-level child: a modal window does
+  // not block its children, and a modeless help does not block the window.
+  QWidget* owner = ModalOwner(window);
+  const bool modeless = !owner || owner->property(ModelessHelpProperty).toBool();
+  const Qt::WindowModality modality = modeless ? Qt::NonModal : Qt::ApplicationModal;
+  QWidget* parent = modeless ? owner : window->parentWidget();
+  if (window->windowModality() != modality || window->parentWidget() != parent) {
     window->hide();
+    if (window->parentWidget() != parent) window->setParent(parent, Qt::Window);
     window->setWindowModality(modality);
   }
   window->show();
   window->raise();
   window->activateWindow();
 }
-
 }  // namespace
 
 QString HelpFilePath() {
@@ -115,6 +127,10 @@ bool ShowHelpTopic(int context) {
   window->ShowTopic(context);
   Present(window);
   return true;
+}
+
+void KeepHelpModeless(QWidget* window) {
+  window->setProperty(ModelessHelpProperty, true);
 }
 
 THelpWindow* HelpWindow() {

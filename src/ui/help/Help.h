@@ -4,6 +4,8 @@
 // that carries a help context.
 #include <QString>
 
+class QWidget;
+
 namespace duovex {
 
 class THelpWindow;
@@ -27,6 +29,10 @@ void UninstallHelp();
 // is reported in an error box; false then.
 bool ShowHelpContents();
 bool ShowHelpTopic(int context);
+// Marks a window shown modally (the viewer) that the help beside it must not block: help opened
+// while it is the modal window stays modeless, so both take input. Over any other modal dialog
+// the help is modal itself.
+void KeepHelpModeless(QWidget* window);
 // The help window once it was opened, else null.
 THelpWindow* HelpWindow();
 

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -150,6 +151,18 @@ void TToolbarList::dropEvent(QDropEvent* event) {
   Dialog->Drop(sourceList, sourceIndex, ListId, target);
 }
 
+void TToolbarList::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  const int key = event->key();
+  if (mods == Qt::NoModifier && key == (ListId == 1 ? Qt::Key_Insert : Qt::Key_Delete))
+    Dialog->MoveAcross(ListId);
+  else if (mods == Qt::ControlModifier && (key == Qt::Key_Up || key == Qt::Key_Down))
+    Dialog->MoveWithin(ListId, key == Qt::Key_Up ? -1 : 1);
+  else
+    return QListWidget::keyPressEvent(event);
+  event->accept();
+}
+
 TToolbarConfig::TToolbarConfig(TToolbarControl* bar, QWidget* parent) : QDialog(parent), Bar(bar) {
   setWindowTitle("Toolbar Properties");
   SetHelpContext(this, ToolbarConfigHelp);
@@ -160,6 +173,12 @@ TToolbarConfig::TToolbarConfig(TToolbarControl* bar, QWidget* parent) : QDialog(
   auto* availLabel = new QLabel("Not Visible, Available:", this);
   onLabel->setBuddy(OnToolbarList);
   availLabel->setBuddy(AvailableList);
+  OnToolbarList->setToolTip(
+      "Drag a button away or press Delete to take it off the toolbar; Ctrl+Up and Ctrl+Down "
+      "move it");
+  AvailableList->setToolTip(
+      "Drag a button onto the toolbar, or press Insert to add it after the toolbar's "
+      "current entry");
   for (TToolbarList* list : {OnToolbarList, AvailableList}) {
     list->setItemDelegate(new TItemDelegate(this));
     list->setMinimumSize(230, 280);
@@ -276,6 +295,22 @@ bool TToolbarConfig::Drop(int sourceList, int sourceIndex, int targetList, int t
   if (targetList != sourceList) FillList(targetList);
   if (dropped >= 0) List(targetList)->setCurrentRow(dropped);
   return true;
+}
+
+bool TToolbarConfig::MoveAcross(int from) {
+  const int to = 1 - from;
+  TToolbarList* source = List(from);
+  const int index = source->currentRow();
+  const int current = List(to)->currentRow();
+  const int target = to == 0 && current >= 0 ? current + 1 : static_cast<int>(Items(to).size());
+  if (!Drop(from, index, to, target)) return false;
+  if (source->count() > 0) source->setCurrentRow(std::min(index, source->count() - 1));
+  return true;
+}
+
+bool TToolbarConfig::MoveWithin(int listId, int by) {
+  const int index = List(listId)->currentRow();
+  return index >= 0 && Drop(listId, index, listId, index + by);
 }
 
 int TToolbarConfig::ChosenAlign() const {

@@ -1,7 +1,9 @@
 #pragma once
 // TToolbarConfig, "Toolbar Properties": the bar's buttons in two owner-drawn lists ("Currently On
 // Toolbar:" and "Not Visible, Available:"), dragged within and between them, and the edge the bar
-// sits on. Works on copies of the lists; the bar changes only on "&Apply" and OK.
+// sits on. Works on copies of the lists; the bar changes only on "&Apply" and OK. From the
+// keyboard, Insert adds the current available entry to the toolbar after its current entry, Delete
+// takes the current toolbar entry off, and Ctrl+Up/Ctrl+Down move an entry within its list.
 #include <QDialog>
 #include <QListWidget>
 #include <array>
@@ -31,6 +33,7 @@ class TToolbarList : public QListWidget {
   void dropEvent(QDropEvent* event) override;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void startDrag(Qt::DropActions supportedActions) override;
 
  private:
@@ -68,6 +71,13 @@ class TToolbarConfig : public QDialog {
   bool CanDrop(int sourceList, int sourceIndex, int targetList, int targetIndex) const;
   // Moves an item as a drop does; false when the drop is refused.
   bool Drop(int sourceList, int sourceIndex, int targetList, int targetIndex);
+  // Moves the current entry of list from to the other list: onto the toolbar after its current
+  // entry (at its end when none), off the toolbar to the end of the available list. The entry
+  // that takes its place becomes current. False when nothing moved.
+  bool MoveAcross(int from);
+  // Moves the current entry of the list one place up (by -1) or down (by 1); false when it
+  // cannot move.
+  bool MoveWithin(int listId, int by);
   int ChosenAlign() const;
   void ApplyClick();
 

@@ -59,6 +59,7 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
   CreateMenus();
   CreateToolbar();
   SetHelpContext(this, ViewerWindowHelp);
+  KeepHelpModeless(this);  // shown modally, yet help opened over it must not block it
   SyncProgress = new TSyncProgress(this);
   UpdateCommands();
   Document.Comparison.OnProgress = [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl,

@@ -19,6 +19,8 @@
 #include "ui/help/HelpFile.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/options/OptionsTestSupport.h"
+#include "ui/viewer/ViewerControls.h"
+#include "ui/viewer/ViewerTestSupport.h"
 
 using namespace duovex;
 
@@ -150,6 +152,43 @@ class HelpTest : public QObject {
     QCOMPARE(HelpWindow()->Shown(), 41001);
     UninstallHelp();
     QVERIFY(!HelpHandler);
+  }
+
+  // The viewer runs as a modal dialog; help opened over it must leave it taking input. Keys are
+  // sent through the window system, where a modal window blocks the others.
+  void helpOverTheViewerIsModeless() {
+    SetHelpFilePath(InstalledHelp());
+    InstallHelp();
+    test::ViewerFixture f;
+    TViewerForm& viewer = f.OpenTexts(test::Numbered(10), test::Numbered(10));
+    viewer.hide();
+    viewer.setWindowModality(Qt::ApplicationModal);  // as exec() shows it
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    viewer.GoToItem(2, true);
+    viewer.ListBox->setFocus();
+    QTest::keyClick(viewer.windowHandle(), Qt::Key_F1);
+    QVERIFY(HelpWindow() && HelpWindow()->isVisible());
+    QCOMPARE(HelpWindow()->Shown(), ViewerWindowHelp);
+    QTest::keyClick(viewer.windowHandle(), Qt::Key_Right);
+    QCOMPARE(viewer.CurrentSide, sdRight);
+    QCOMPARE(HelpWindow()->windowModality(), Qt::NonModal);
+    // The help takes input as well.
+    HelpWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(HelpWindow()));
+    HelpWindow()->Search->setFocus();
+    for (char c : {'z', 'q'}) QTest::keyClick(HelpWindow()->windowHandle(), c);
+    QCOMPARE(HelpWindow()->Search->text(), QString("zq"));
+    // A dialog over the viewer still gets a modal help.
+    QDialog dialog(&viewer);
+    SetHelpContext(&dialog, 41001);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_F1);
+    QCOMPARE(HelpWindow()->Shown(), 41001);
+    QCOMPARE(HelpWindow()->windowModality(), Qt::ApplicationModal);
+    UninstallHelp();
   }
 
   void missingFileIsReported() {

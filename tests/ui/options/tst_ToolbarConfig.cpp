@@ -189,6 +189,55 @@ class ToolbarConfigTest : public QObject {
     QCOMPARE(bar.Along(), (QList<int>{0, 33, 55, -1}));
   }
 
+  // Insert adds after the toolbar's current entry, Delete takes the current one off, Ctrl+Up and
+  // Ctrl+Down move within a list; the neighbour of what left becomes current.
+  void keysAddRemoveAndMove() {
+    Bar bar;
+    TToolbarConfig dialog(bar.Toolbar);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    TToolbarList* on = dialog.OnToolbarList;
+    TToolbarList* available = dialog.AvailableList;
+    on->setFocus();
+    on->setCurrentRow(2);
+    QTest::keyClick(on, Qt::Key_Delete);  // Hint B off
+    QCOMPARE(Texts(on), (QStringList{"Hint A", "spacer", "Hint C"}));
+    QCOMPARE(Texts(available), (QStringList{"spacer", "Hint D", "Hint B"}));
+    QCOMPARE(on->currentRow(), 2);
+    QTest::keyClick(on, Qt::Key_Up);
+    QTest::keyClick(on, Qt::Key_Delete);  // a spacer just leaves
+    QCOMPARE(Texts(on), (QStringList{"Hint A", "Hint C"}));
+    QCOMPARE(Texts(available), (QStringList{"spacer", "Hint D", "Hint B"}));
+    QTest::keyClick(on, Qt::Key_Insert);  // not from the toolbar list
+    QCOMPARE(on->count(), 2);
+    on->setCurrentRow(0);
+    available->setFocus();
+    available->setCurrentRow(1);
+    QTest::keyClick(available, Qt::Key_Delete);  // not from the available list
+    QCOMPARE(available->count(), 3);
+    QTest::keyClick(available, Qt::Key_Insert);  // D after A, then B after D
+    QTest::keyClick(available, Qt::Key_Insert);
+    QCOMPARE(Texts(on), (QStringList{"Hint A", "Hint D", "Hint B", "Hint C"}));
+    QCOMPARE(Texts(available), (QStringList{"spacer"}));
+    QTest::keyClick(available, Qt::Key_Insert);  // the spacer supply stays
+    QCOMPARE(Texts(on), (QStringList{"Hint A", "Hint D", "Hint B", "spacer", "Hint C"}));
+    QCOMPARE(Texts(available), (QStringList{"spacer"}));
+    on->setFocus();
+    QCOMPARE(on->currentRow(), 3);
+    QTest::keyClick(on, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(on, Qt::Key_Down, Qt::ControlModifier);  // already last
+    QCOMPARE(Texts(on), (QStringList{"Hint A", "Hint D", "Hint B", "Hint C", "spacer"}));
+    on->setCurrentRow(1);
+    QTest::keyClick(on, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(on, Qt::Key_Up, Qt::ControlModifier);  // already first
+    QCOMPARE(Texts(on), (QStringList{"Hint D", "Hint A", "Hint B", "Hint C", "spacer"}));
+    QCOMPARE(on->currentRow(), 0);
+    QCOMPARE(bar.Along(), (QList<int>{0, 33, 55, -1}));  // nothing reached the bar yet
+    QTest::keyClick(on, Qt::Key_Return);                 // OK
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(bar.Along(), (QList<int>{22, 44, 66, 0}));
+  }
+
   void applyOkAndCancel() {
     Bar bar;
     {
