@@ -18,7 +18,10 @@
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/MessageService.h"
 #include "platform/Paths.h"
+#include "platform/Platform.h"
+#include "platform/ScopeGuard.h"
 #include "platform/SettingsFile.h"
 #include "report/FolderReport.h"
 #include "report/Snapshot.h"
@@ -26,6 +29,23 @@
 namespace duovex {
 
 namespace {
+
+// Passes every message on and counts the warnings and errors: in the report mode each one is a
+// file that could not be read (a contents compare that could not open a side), so its result is
+// not known.
+class TTroubleCounter : public TMessageService {
+ public:
+  explicit TTroubleCounter(TMessageService* next) : NextService(next) {}
+  int Ask(TMessage& message) override {
+    if (message.Kind == mkWarning || message.Kind == mkError) ++Count;
+    return NextService->Ask(message);
+  }
+  TMessageService* Next() const { return NextService; }
+  int Count = 0;
+
+ private:
+  TMessageService* NextService;
+};
 
 // Whether the folder can be listed; errno tells why not.
 bool Readable(const std::string& folder) {
@@ -114,6 +134,9 @@ int RunReportMode(const THeadlessOptions& options) {
                                        settings::SubdirectoriesDefault);
   tree.SetShowFilter(ModeOf(options.Show));
   tree.FileMasks = session.Filters;
+  TTroubleCounter trouble(Platform().Messages);
+  Platform().Messages = &trouble;
+  TScopeExit restore([&] { Platform().Messages = trouble.Next(); });
   TDisplayList list;
   tree.AttachList(&list);
   tree.SetBaseFolders(left, right);
@@ -131,7 +154,7 @@ int RunReportMode(const THeadlessOptions& options) {
   int unreadable = ReportUnreadable(tree.LeftBase()) + ReportUnreadable(tree.RightBase());
   tree.SetBaseFolders("", "");
   tree.AttachList(nullptr);
-  if (!written || unreadable > 0) return 2;
+  if (!written || unreadable > 0 || trouble.Count > 0) return 2;
   return allMatch ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,6 +80,20 @@ TEST_F(HeadlessTest, RulesSetChoosesTheMode) {
   EXPECT_EQ(r.Status, 2);
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err, "Unknown rules set: Nothing\n");
+}
+
+// A file whose contents could not be read was not compared: under a rules set that compares
+// contents the report exits 2, as diff -r does; sizes and times alone need no reading.
+TEST_F(HeadlessTest, ReportOfAFileThatCannotBeReadExitsWithTrouble) {
+  home.WriteIni("[Rules]\nContents=f430;t8;s1F40A00;mE\n");
+  for (const char* side : {"L", "R"}) {
+    home.Tree.Add({std::string(side) + "/"});
+    ASSERT_EQ(::symlink("nowhere", P(std::string(side) + "/x.txt").c_str()), 0);
+  }
+  ProgramRun r = Program({"--rules", "Contents", "--report", P("L"), P("R")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Err.find("Can't open " + P("L/x.txt")), std::string::npos) << r.Err;
+  EXPECT_EQ(Program({"--report", P("L"), P("R")}).Status, 0);
 }
 
 TEST_F(HeadlessTest, FifoAndFolderFailWithoutWaiting) {
