@@ -110,7 +110,6 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   auto* filtersLabel = new QLabel("Filters:", this);
   filtersLabel->setBuddy(Filters);
   AllFilesBtn = NewButton(this, "*.*", "AllFilesBtn", 10110);
-  AllFilesBtn->setFixedWidth(40);
 
   RulesPick = new QComboBox(this);
   RulesPick->setObjectName("RulesPick");

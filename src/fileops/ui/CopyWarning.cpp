@@ -1,6 +1,7 @@
 #include "fileops/ui/CopyWarning.h"
 
 #include <QGridLayout>
+#include <algorithm>
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
@@ -29,7 +30,8 @@ TCopyWarning::TCopyWarning(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
   grid->setColumnStretch(0, 1);
 
   NoButton = LayOutWarning(grid, true);
-  setMinimumWidth(440);
+  // Room for the paths, and never less than the five buttons need.
+  setMinimumWidth(std::max(440, minimumSizeHint().width()));
 }
 
 void TCopyWarning::Load(const TMessage& message) {
