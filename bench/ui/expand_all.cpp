@@ -15,6 +15,8 @@
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
 
+#include "FolderWindowStart.h"
+
 using namespace duovex;
 
 namespace {
@@ -44,16 +46,7 @@ qint64 WaitForCount(TMainForm& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s LEFT RIGHT\n", argv[0]);
-    return 2;
-  }
-  QApplication app(argc, argv);
-  InstallQtPlatform();
-  StartProgram("");
-  StartMode = StartTwoFolders;
-  FirstArgument = argv[1];
-  SecondArgument = argv[2];
+  bench::TFolderWindowStart start(argc, argv);
 
   QElapsedTimer clock;
   clock.start();

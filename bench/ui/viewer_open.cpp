@@ -54,7 +54,7 @@ class TFirstPaint : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   InstallQtPlatform();
-  StartProgram("");
+  StartProgram({});
   QTemporaryDir temp;
   const QString folder = argc > 1 ? QString(argv[1]) : temp.path();
   const std::string left = QDir(folder).filePath("left.txt").toStdString();
