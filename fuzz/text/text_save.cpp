@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../tests/support/SaveSplice.h"
 #include "text/TextComparison.h"
 
 namespace {
@@ -75,12 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int row = paired[size_t(pick) % paired.size()];
   const auto to = small.Comparison.LineBytes(1, small.Comparison.LeftLineNumber(row) - 1);
   const auto from = small.Comparison.LineBytes(2, small.Comparison.RightLineNumber(row) - 1);
-  const bool piece = from.ContentEnd == from.End && !from.Last;
-  const std::string expected =
-      left.substr(0, size_t(to.Start)) +
-      right.substr(size_t(from.Start), size_t(from.ContentEnd - from.Start)) +
-      (piece ? "" : left.substr(size_t(to.ContentEnd), size_t(to.End - to.ContentEnd))) +
-      left.substr(size_t(to.End));
+  const std::string expected = duovex::test::ExpectedSplice(left, right, to, from);
   small.Comparison.SetRowMark(row, duovex::rmCopyLeft);
   if (small.Save(1) != expected) std::abort();
   return 0;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/SaveSplice.h"
 #include "text/TextComparison.h"
 
 namespace duovex {
@@ -85,12 +86,7 @@ TEST(TextSave, RandomTextsRoundTripAndSplice) {
         small.Comparison.LineBytes(1, small.Comparison.LeftLineNumber(row) - 1);
     const TTextComparison::TLineBytes from =
         small.Comparison.LineBytes(2, small.Comparison.RightLineNumber(row) - 1);
-    const bool piece = from.ContentEnd == from.End && !from.Last;
-    const std::string expected =
-        left.substr(0, size_t(to.Start)) +
-        right.substr(size_t(from.Start), size_t(from.ContentEnd - from.Start)) +
-        (piece ? "" : left.substr(size_t(to.ContentEnd), size_t(to.End - to.ContentEnd))) +
-        left.substr(size_t(to.End));
+    const std::string expected = test::ExpectedSplice(left, right, to, from);
     small.Comparison.SetRowMark(row, rmCopyLeft);
     ASSERT_EQ(small.Save(1), expected) << name;
   }
