@@ -150,7 +150,7 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
     answer = AskWithAll("Target file is ReadOnly\r" + targetPath + "\r\rCopy anyway?", mkWarning,
                         Batch.ReadOnlyYesToAll);
   if (answer == mrYes && target && !Batch.OlderYesToAll &&
-      CompareFileTimes(source.Time, target->Time) < 0) {
+      ComparePairTimes(source.Time, target->Time) < 0) {
     answer = Batch.OlderNoToAll
                  ? mrNo
                  : AskReplaceOlder(targetPath, target->Time, sourcePath, source.Time);
@@ -330,7 +330,7 @@ bool ConfirmReplaceOlder(TEntry& source) {
   // A hidden file's refreshed time is -1; a newer hidden target is asked about all the same.
   TListedItem item;
   if (existing.Time == -1 && ReadItem(targetPath, item)) existing.Time = item.Time;
-  if (CompareFileTimes(source.Time, existing.Time) >= 0) return true;
+  if (ComparePairTimes(source.Time, existing.Time) >= 0) return true;
   if (Batch.OlderNoToAll) return false;
   int answer = AskReplaceOlder(targetPath, existing.Time, FullPath(source), source.Time);
   if (answer == mrCancel) Batch.Aborted = true;
@@ -397,7 +397,7 @@ bool SynchronizeSides(TDisplayList& list, TSide from, const TCopyOptions& option
     TEntry* source = row->EntryOn(from);
     TEntry* other = row->EntryOn(OtherSide(from));
     if (!row->IsFolderRow() && source &&
-        (!other || CompareFileTimes(source->Time, other->Time) > 0)) {
+        (!other || ComparePairTimes(source->Time, other->Time) > 0)) {
       list.SetSelected(i, true);
       ++count;
     }

@@ -223,8 +223,9 @@ void TParser::String() {
           std::strtoul(std::string(T.substr(start, P - start)).c_str(), nullptr, 10));
       if (code > 0xFFFF) throw TFail{"character code out of range"};
       codes.push_back(code);
-      // Narrow strings carry their bytes from 128 up as they are; a code from 128 up is wide.
-      wide = wide || code > 127;
+      // A narrow string shows every byte from 32 up as it is, a wide one only 32 to 126; so a
+      // code from 127 up (which only a wide string writes as a code) keeps the string wide.
+      wide = wide || code > 126;
     } else {
       // Parts that touch form one string; "+" joins parts across blanks and lines.
       size_t save = P;

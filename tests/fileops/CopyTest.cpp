@@ -222,6 +222,45 @@ TEST_F(FileOpsTest, OlderSourcesAskAndToAllAnswersHoldForOneBatch) {
   for (const char* name : {"a", "b", "c"}) EXPECT_EQ(Right.Read(name), "older source") << name;
 }
 
+TEST_F(FileOpsTest, AtLeastTwoSecondsApartHoldsForTheOlderQuestionAndSynchronize) {
+  // Times at most 2 s apart are equal under the rule: the copy does not call such a source
+  // older, and synchronize does not call it newer; 3 s apart still count.
+  const std::time_t base = LocalTime(2020, 1, 1, 10, 0, 0);
+  Left.Add({"near-older", "source", base});
+  Right.Add({"near-older", "target", base + 2});
+  Left.Add({"far-older", "source", base});
+  Right.Add({"far-older", "target", base + 4});
+  Left.Add({"near-newer", "source", base + 2});
+  Right.Add({"near-newer", "target", base});
+  Left.Add({"far-newer", "source", base + 4});
+  Right.Add({"far-newer", "target", base});
+  for (uint32_t flags : {uint32_t{fcTimestamp}, uint32_t{fcTimestamp | fcTimeTolerance}}) {
+    const bool tolerant = flags & fcTimeTolerance;
+    SetRules(flags);
+    Start();
+    Select({"near-older", "far-older"});
+    Script.Asked.clear();
+    for (int i = tolerant ? 1 : 2; i > 0; --i) Script.Answer(mrNo);
+    EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+    V asked;
+    for (const TMessage& m : Script.Asked) asked.push_back(m.Fields.at(0));
+    EXPECT_EQ(asked, tolerant ? V{Right.Path("far-older")}
+                              : (V{Right.Path("far-older"), Right.Path("near-older")}));
+
+    Right.Add({"near-older", "target", base + 2});
+    Start();
+    Script.Asked.clear();
+    Script.Answer(mrOk);
+    EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options));
+    EXPECT_EQ(Script.Asked[0].Text.rfind(tolerant ? "Copy 1 items(s)" : "Copy 2 items(s)", 0), 0u)
+        << Script.Asked[0].Text;
+    EXPECT_EQ(Right.Read("far-newer"), "source");
+    EXPECT_EQ(Right.Read("near-newer"), tolerant ? "target" : "source");
+    Right.Add({"near-newer", "target", base});
+    Right.Add({"far-newer", "target", base});
+  }
+}
+
 TEST_F(FileOpsTest, CancelOfAQuestionEndsTheBatch) {
   struct Case {
     const char* what;

@@ -146,11 +146,14 @@ TEST(FormConverter, TextFormsAccepted) {
     ASSERT_TRUE(FormTextToBinary(text, back, false)) << text;
     EXPECT_EQ(back, image) << text;
   }
-  // A code from 128 up keeps the string wide, so the text reads back the same.
-  ASSERT_TRUE(FormTextToBinary("object X: TX\n  W = 'A'#186\nend\n", bytes, false));
-  EXPECT_EQ(bytes[11], '\x12');
-  ASSERT_TRUE(FormBinaryToText(bytes, text));
-  EXPECT_EQ(text, "object X: TX\n  W = 'A'#186\nend\n");
+  // A code from 127 up keeps the string wide, so the text reads back the same.
+  for (const char* wideText :
+       {"object X: TX\n  W = 'A'#186\nend\n", "object X: TX\n  W = 'A'#127\nend\n"}) {
+    ASSERT_TRUE(FormTextToBinary(wideText, bytes, false));
+    EXPECT_EQ(bytes[11], '\x12');
+    ASSERT_TRUE(FormBinaryToText(bytes, text));
+    EXPECT_EQ(text, wideText);
+  }
   std::string longText = "object X: TX\n  S = '" + std::string(300, 'z') + "'\nend\n";
   ASSERT_TRUE(FormTextToBinary(longText, bytes, false));
   EXPECT_EQ(bytes[11], '\x0C');  // a string longer than 255 characters is a long string
