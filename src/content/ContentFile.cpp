@@ -75,6 +75,36 @@ bool TContentFile::Open(const std::string& path) {
   return true;
 }
 
+// Open relative to a folder, with the same checks; the folder walks of the comparison tree open
+// their files so, each name resolved in one step.
+bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegular) {
+  Close();
+  struct stat st = {};
+  if (!listedRegular) {
+    if (::fstatat(folderFd, name.c_str(), &st, 0) != 0) {
+      Error = std::strerror(errno);
+      return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+      Error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+      return false;
+    }
+  }
+  int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    Error = std::strerror(errno);
+    return false;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    Error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+    ::close(fd);
+    return false;
+  }
+  Fd = fd;
+  FileSize = st.st_size;
+  return true;
+}
+
 int64_t TContentFile::Read(void* buffer, size_t length) {
   auto* out = static_cast<char*>(buffer);
   size_t done = 0;
