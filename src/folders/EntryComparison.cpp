@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <unordered_map>
 
 #include "content/QuickCompare.h"
 #include "core/Globals.h"
@@ -136,25 +137,86 @@ void ClassifyRow(TEntryCompare& row) {
   row.Status = EntriesDiffer(*row.Left, *row.Right, &row.ContentsFailed) ? psMismatch : psMatch;
 }
 
-// What the pool's threads work on for one batch: the two folders open, the sides of each pair
-// and their outcomes. It outlives the batch's rows should they be freed while it runs.
-struct TRowClassifier::TContentsWork {
-  ~TContentsWork() {
-    if (LeftFd >= 0) close(LeftFd);
-    if (RightFd >= 0) close(RightFd);
+// What the pool's threads work on: the folders open, the sides of each pair and their outcomes.
+// It outlives the run should that be dropped while tests still run.
+struct TContentsRun::TWork {
+  ~TWork() {
+    for (const auto& [folder, fd] : Folders)
+      if (fd >= 0) close(fd);
   }
-  int LeftFd = -1;
-  int RightFd = -1;
   bool TextBased = false;
   bool Flexible = false;
   std::atomic<bool> Stop{false};
-  std::vector<TContentsSide> First, Second;
+  std::unordered_map<const TEntry*, int> Folders;  // descriptor by folder, -1: not opened
+  std::vector<TContentsSide> First, Second;        // FolderFd -1: compared by path instead
   std::vector<TContentsOutcome> Outcomes;
 };
 
+TContentsRun::TContentsRun(std::vector<TPair> pairs)
+    : Pairs(std::move(pairs)), Work(std::make_shared<TWork>()) {
+  Work->TextBased = TextBasedContents();
+  Work->Flexible = CurrentSession.TextRules.GetFlexibleTermination();
+  auto folderFd = [this](const TEntry& entry) {
+    auto [it, added] = Work->Folders.try_emplace(entry.Parent, -1);
+    if (added && entry.Parent) it->second = OpenFolder(FullPath(*entry.Parent));
+    return it->second;
+  };
+  for (const auto& [left, right] : Pairs) {
+    int leftFd = folderFd(*left), rightFd = folderFd(*right);
+    if (leftFd < 0 || rightFd < 0) leftFd = rightFd = -1;
+    Work->First.push_back(SideOf(leftFd, *left));
+    Work->Second.push_back(SideOf(rightFd, *right));
+  }
+  // A test that never ran (cancelled) has no result.
+  TContentsOutcome notRun;
+  notRun.Stopped = true;
+  Work->Outcomes.assign(Pairs.size(), notRun);
+  Batch = WorkPool.Start(Pairs.size(), [work = Work](size_t i) {
+    if (work->First[i].FolderFd < 0) return;
+    work->Outcomes[i] = CompareContentsAt(work->First[i], work->Second[i], work->TextBased,
+                                          work->Flexible, &work->Stop);
+  });
+}
+
+TContentsRun::~TContentsRun() {
+  Cancel();
+}
+
+bool TContentsRun::Finished() const {
+  return Batch->Finished();
+}
+
+bool TContentsRun::WaitFor(std::chrono::milliseconds timeout) {
+  return Batch->WaitFor(timeout);
+}
+
+bool TContentsRun::Take(size_t i, int& result, bool cancellable) {
+  using namespace std::chrono_literals;
+  while (!Batch->WaitForItem(i, 50ms)) {
+    if (!cancellable) continue;
+    ProcessMessages();
+    if (CancelRequested) return false;
+  }
+  const auto& [left, right] = Pairs[i];
+  if (Work->First[i].FolderFd < 0) {
+    result = QuickCompareFiles(FullPath(*left), FullPath(*right), Work->TextBased, Work->Flexible);
+    return true;
+  }
+  const TContentsOutcome& outcome = Work->Outcomes[i];
+  if (outcome.Stopped) return false;
+  ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? *left : *right));
+  result = outcome.Result;
+  return true;
+}
+
+void TContentsRun::Cancel() {
+  Batch->Cancel();
+  Work->Stop = true;
+}
+
 namespace {
-// How far the classification may lag behind the walk: folders open at a time (two descriptors
-// each) and contents tests waiting.
+// How far the classification may lag behind the walk: batches waiting (folders open) and
+// contents tests waiting.
 constexpr size_t MaxPendingBatches = 64;
 constexpr size_t MaxPendingTests = 8192;
 }  // namespace
@@ -166,9 +228,10 @@ TRowClassifier::~TRowClassifier() {
 }
 
 void TRowClassifier::Add(TFolderCompare& folder, const std::vector<TEntryCompare*>& rows) {
-  TPending pending{&folder, {}, nullptr, nullptr};
+  TPending pending{&folder, {}, nullptr};
   std::string leftPrefix, rightPrefix;
   bool prefixesKnown = false;
+  std::vector<TContentsRun::TPair> pairs;
   for (TEntryCompare* row : rows) {
     row->ContentsFailed = false;
     if (!NeedsContentsTest(row->Left, row->Right, row->Status)) continue;
@@ -179,28 +242,10 @@ void TRowClassifier::Add(TFolderCompare& folder, const std::vector<TEntryCompare
     }
     if (leftPrefix == rightPrefix && row->Left->Name == row->Right->Name) continue;  // one file
     pending.Rows.push_back(row);
+    pairs.emplace_back(row->Left, row->Right);
   }
-  if (!pending.Rows.empty()) {
-    auto work = std::make_shared<TContentsWork>();
-    work->LeftFd = OpenFolder(leftPrefix);
-    work->RightFd = work->LeftFd < 0 ? -1 : OpenFolder(rightPrefix);
-    // Without both folders open the rows are compared by path when written back.
-    if (work->RightFd >= 0) {
-      work->TextBased = TextBasedContents();
-      work->Flexible = CurrentSession.TextRules.GetFlexibleTermination();
-      for (const TEntryCompare* row : pending.Rows) {
-        work->First.push_back(SideOf(work->LeftFd, *row->Left));
-        work->Second.push_back(SideOf(work->RightFd, *row->Right));
-      }
-      work->Outcomes.resize(pending.Rows.size());
-      pending.Batch = WorkPool.Start(pending.Rows.size(), [work](size_t i) {
-        work->Outcomes[i] = CompareContentsAt(work->First[i], work->Second[i], work->TextBased,
-                                              work->Flexible, &work->Stop);
-      });
-      pending.Work = std::move(work);
-    }
-    PendingTests += pending.Rows.size();
-  }
+  if (!pairs.empty()) pending.Run = std::make_unique<TContentsRun>(std::move(pairs));
+  PendingTests += pending.Rows.size();
   Pending.push_back(std::move(pending));
 }
 
@@ -210,14 +255,8 @@ void TRowClassifier::WriteBackOldest() {
   PendingTests -= pending.Rows.size();
   for (size_t i = 0; i < pending.Rows.size(); ++i) {
     TEntryCompare& row = *pending.Rows[i];
-    int result;
-    if (pending.Work) {
-      const TContentsOutcome& outcome = pending.Work->Outcomes[i];
-      ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? *row.Left : *row.Right));
-      result = outcome.Result;
-    } else {
-      result = QuickCompareFiles(FullPath(*row.Left), FullPath(*row.Right));
-    }
+    int result = qcFailed;
+    pending.Run->Take(i, result, false);
     row.Status = result == qcIdentical ? psMatch : psMismatch;
     row.ContentsFailed = result == qcFailed;
   }
@@ -228,10 +267,10 @@ bool TRowClassifier::WriteBack(bool all, bool cancellable) {
   using namespace std::chrono_literals;
   while (!Pending.empty()) {
     const TPending& oldest = Pending.front();
-    if (oldest.Batch && !oldest.Batch->Finished()) {
+    if (oldest.Run && !oldest.Run->Finished()) {
       if (!all && Pending.size() <= MaxPendingBatches && PendingTests <= MaxPendingTests)
         return true;
-      if (!oldest.Batch->WaitFor(50ms)) {
+      if (!oldest.Run->WaitFor(50ms)) {
         if (cancellable) {
           ProcessMessages();
           if (CancelRequested) return false;
@@ -245,7 +284,7 @@ bool TRowClassifier::WriteBack(bool all, bool cancellable) {
 }
 
 std::vector<TFolderCompare*> TRowClassifier::Abandon() {
-  while (!Pending.empty() && (!Pending.front().Batch || Pending.front().Batch->Finished()))
+  while (!Pending.empty() && (!Pending.front().Run || Pending.front().Run->Finished()))
     WriteBackOldest();
   std::vector<TFolderCompare*> folders;
   for (const TPending& pending : Pending) folders.push_back(pending.Folder);
@@ -254,11 +293,7 @@ std::vector<TFolderCompare*> TRowClassifier::Abandon() {
 }
 
 void TRowClassifier::CancelPending() {
-  for (const TPending& pending : Pending) {
-    if (pending.Batch) pending.Batch->Cancel();
-    if (pending.Work) pending.Work->Stop = true;
-  }
-  Pending.clear();
+  Pending.clear();  // each run cancels its tests
   PendingTests = 0;
 }
 

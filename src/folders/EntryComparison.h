@@ -1,11 +1,13 @@
 #pragma once
 // What a pair of entries is under the folder criteria of the current session's rules.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace duovex {
@@ -32,6 +34,36 @@ bool EntriesDiffer(const TEntry& left, const TEntry& right, bool* contentsFailed
 uint8_t ClassifyPair(const TEntry* left, const TEntry* right);
 // Sets the row's Status and ContentsFailed from its entries.
 void ClassifyRow(TEntryCompare& row);
+
+// The contents tests of a list of file pairs, started on the work pool at once, each file opened
+// relative to its folder (each folder opened once). The results are taken on the starting thread,
+// which shows the warnings of the pairs that could not be compared.
+class TContentsRun {
+ public:
+  using TPair = std::pair<const TEntry*, const TEntry*>;
+  explicit TContentsRun(std::vector<TPair> pairs);
+  ~TContentsRun();
+  TContentsRun(const TContentsRun&) = delete;
+  TContentsRun& operator=(const TContentsRun&) = delete;
+
+  size_t Size() const { return Pairs.size(); }
+  // Whether every test has run.
+  bool Finished() const;
+  // Waits up to timeout for them all; answers Finished().
+  bool WaitFor(std::chrono::milliseconds timeout);
+  // Waits for the test of pair i and answers its TQuickCompareResult, its warning shown.
+  // Cancellable, it lets window messages run every 50 ms while it waits and answers false
+  // when that sets CancelRequested.
+  bool Take(size_t i, int& result, bool cancellable);
+  // Tests not yet started are left out; those running stop at their next block.
+  void Cancel();
+
+ private:
+  struct TWork;
+  std::vector<TPair> Pairs;
+  std::shared_ptr<TWork> Work;
+  std::shared_ptr<TWorkBatch> Batch;
+};
 
 // Classifies many rows, one batch per folder row, the contents tests on the work pool: a folder
 // walk lists the next folders while the files of those before are compared. What the other
@@ -60,12 +92,10 @@ class TRowClassifier {
   std::vector<TFolderCompare*> Abandon();
 
  private:
-  struct TContentsWork;
   struct TPending {
     TFolderCompare* Folder;
-    std::vector<TEntryCompare*> Rows;  // those waiting for their contents test
-    std::shared_ptr<TContentsWork> Work;
-    std::shared_ptr<TWorkBatch> Batch;
+    std::vector<TEntryCompare*> Rows;   // those waiting for their contents test
+    std::unique_ptr<TContentsRun> Run;  // their tests, null when there are none
   };
   void WriteBackOldest();
   void CancelPending();

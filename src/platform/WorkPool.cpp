@@ -16,16 +16,24 @@ bool TWorkBatch::RunNext() {
     }
   }
   if (!ran) Skipped.fetch_add(1, std::memory_order_relaxed);
-  if (Settled.fetch_add(1, std::memory_order_acq_rel) + 1 == Count) {
+  {
+    // Under the lock, so that a waiter between its test and its sleep does not miss it.
     const std::lock_guard<std::mutex> hold(Lock);
-    Done.notify_all();
+    ItemDone[index].store(true, std::memory_order_release);
+    Settled.fetch_add(1, std::memory_order_acq_rel);
   }
+  Done.notify_all();
   return true;
 }
 
 bool TWorkBatch::WaitFor(std::chrono::milliseconds timeout) {
   std::unique_lock<std::mutex> hold(Lock);
   return Done.wait_for(hold, timeout, [this] { return Finished(); });
+}
+
+bool TWorkBatch::WaitForItem(size_t index, std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> hold(Lock);
+  return Done.wait_for(hold, timeout, [this, index] { return ItemFinished(index); });
 }
 
 TWorkPool::~TWorkPool() {

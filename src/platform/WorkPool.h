@@ -19,13 +19,20 @@ namespace duovex {
 class TWorkBatch {
  public:
   using TItem = std::function<void(size_t index)>;
-  TWorkBatch(size_t count, TItem item) : Count(count), Item(std::move(item)) {}
+  TWorkBatch(size_t count, TItem item)
+      : Count(count), Item(std::move(item)), ItemDone(new std::atomic<bool>[count]) {
+    for (size_t i = 0; i < count; ++i) ItemDone[i].store(false, std::memory_order_relaxed);
+  }
 
   size_t Size() const { return Count; }
   // Whether every item has run or been skipped.
   bool Finished() const { return Settled.load(std::memory_order_acquire) == Count; }
   // Waits until the batch is finished or the timeout has passed; answers Finished().
   bool WaitFor(std::chrono::milliseconds timeout);
+  // Whether item index has run or been skipped.
+  bool ItemFinished(size_t index) const { return ItemDone[index].load(std::memory_order_acquire); }
+  // Waits until item index is finished or the timeout has passed; answers ItemFinished(index).
+  bool WaitForItem(size_t index, std::chrono::milliseconds timeout);
   // Items not yet started are skipped; those running finish.
   void Cancel() { Cancelled.store(true, std::memory_order_relaxed); }
   // Whether Cancel was called: the item functions may look at it between steps of a long item.
@@ -44,6 +51,7 @@ class TWorkBatch {
   std::atomic<size_t> Settled{0};
   std::atomic<size_t> Skipped{0};
   std::atomic<bool> Cancelled{false};
+  std::unique_ptr<std::atomic<bool>[]> ItemDone;
   std::mutex Lock;
   std::condition_variable Done;
 };
