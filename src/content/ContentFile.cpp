@@ -76,7 +76,9 @@ bool TContentFile::Open(const std::string& path) {
 }
 
 // Open relative to a folder, with the same checks; the folder walks of the comparison tree open
-// their files so, each name resolved in one step.
+// their files so, each name resolved in one step. A file listed as regular is opened without a
+// check: the listing saw its type and size, and one call less per file counts on trees of many
+// small files; should a FIFO have taken its place, Read answers EAGAIN without waiting.
 bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegular) {
   Close();
   struct stat st = {};
@@ -95,13 +97,14 @@ bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegu
     Error = std::strerror(errno);
     return false;
   }
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  FileSize = -1;
+  if (!listedRegular && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
     Error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
     ::close(fd);
     return false;
   }
   Fd = fd;
-  FileSize = st.st_size;
+  if (!listedRegular) FileSize = st.st_size;
   return true;
 }
 
@@ -123,6 +126,9 @@ int64_t TContentFile::Read(void* buffer, size_t length) {
 }
 
 bool TContentFile::ClearNonBlocking() {
+  // A FIFO put in the place of a file OpenAt did not check answers so too: it is not waited on.
+  struct stat st;
+  if (::fstat(Fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
   int flags = ::fcntl(Fd, F_GETFL);
   return flags >= 0 && (flags & O_NONBLOCK) && ::fcntl(Fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }

@@ -54,8 +54,7 @@ class TContentFile {
   bool Open(const std::string& path);
   // Opens the entry name of the folder open as folderFd, as Open opens a path; the folder's
   // path may be longer than the system takes. With listedRegular (the folder's listing saw a
-  // regular file) the check before opening is left out: the check after it still refuses a
-  // FIFO or device put in its place.
+  // regular file) it is opened unchecked and Size() is -1: the caller has the listed size.
   bool OpenAt(int folderFd, const std::string& name, bool listedRegular);
   bool IsOpen() const { return Fd >= 0; }
   int64_t Size() const { return FileSize; }

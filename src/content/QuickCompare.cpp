@@ -178,7 +178,7 @@ bool IsNullDeviceAt(const TContentsSide& side) {
 }
 
 // OpenSide for a side of a listed folder: a file the listing saw with data is not checked
-// before it is opened, and neither is it taken for the null device.
+// before it is opened, nor taken for the null device, and its listed size is read.
 bool OpenSideAt(TReader& r, const TContentsSide& side) {
   const bool listedRegular = side.ListedSize > 0;
   if (!listedRegular && IsNullDeviceAt(side)) {
@@ -186,7 +186,7 @@ bool OpenSideAt(TReader& r, const TContentsSide& side) {
     return true;
   }
   if (!r.File.OpenAt(side.FolderFd, side.Name, listedRegular)) return false;
-  r.Remaining = r.File.Size();
+  r.Remaining = listedRegular ? side.ListedSize : r.File.Size();
   return true;
 }
 
