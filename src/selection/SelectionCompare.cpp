@@ -119,8 +119,9 @@ void TSelectionCompare::CompareRow(TEntryCompare& row, TContentsRun& run, size_t
     return;
   }
   int result = CompareFiles(*row.Left, run, pair);
-  if (result == qcIdentical) row.Status = psMatch;
-  if (result == qcDifferent) row.Status = psMismatch;
+  if (result == qcFailed) return;
+  row.Status = result == qcIdentical ? psMatch : psMismatch;
+  row.ContentsFailed = false;
 }
 
 bool TSelectionCompare::CompareFolders(TFolder& left, TFolder& right) {
