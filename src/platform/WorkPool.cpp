@@ -27,11 +27,13 @@ bool TWorkBatch::RunNext() {
 }
 
 bool TWorkBatch::WaitFor(std::chrono::milliseconds timeout) {
+  if (Finished()) return true;
   std::unique_lock<std::mutex> hold(Lock);
   return Done.wait_for(hold, timeout, [this] { return Finished(); });
 }
 
 bool TWorkBatch::WaitForItem(size_t index, std::chrono::milliseconds timeout) {
+  if (ItemFinished(index)) return true;
   std::unique_lock<std::mutex> hold(Lock);
   return Done.wait_for(hold, timeout, [this, index] { return ItemFinished(index); });
 }
