@@ -49,7 +49,8 @@ fi
 # The built-in rules sets, written on the first run, and two sets of our own, alone in their homes.
 rm -rf "$work/home" "$work/home-contents" "$work/home-text"
 mkdir -p "$work/home" "$work/home-contents" "$work/home-text"
-printf '[Rules]\nContents=f430;t8;s1F40A00;mE\n' >"$work/home-contents/DUOVEX16.INI"
+printf '[Rules]\nContents=f430;t8;s1F40A00;mE\nTextContents=f8430;t8;s1F40A00;mE\n' \
+  >"$work/home-contents/DUOVEX16.INI"
 printf '[Rules]\nText=f4E0;t8;s1F40A00;mE\n' >"$work/home-text/DUOVEX16.INI"
 
 mkdir -p "$out"
@@ -81,6 +82,9 @@ run compare-missing --compare "$p/identical.left" "$work/no-such-file"
 for show in any mismatched matching both mismatched-both single left-older left-newer; do
   run "report-$show" --show "$show" --report "$work/left" "$work/right"
   home=$work/home-contents run "report-contents-$show" --rules Contents --show "$show" --report "$work/left" "$work/right"
+done
+for show in any mismatched; do
+  home=$work/home-contents run "report-text-contents-$show" --rules TextContents --show "$show" --report "$work/left" "$work/right"
 done
 run report-filter --filter '*1?.txt' --filter 'file00*' --report "$work/left" "$work/right"
 run report-missing --report "$work/left" "$work/no-such-folder"

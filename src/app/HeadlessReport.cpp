@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -18,10 +19,7 @@
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
-#include "platform/MessageService.h"
 #include "platform/Paths.h"
-#include "platform/Platform.h"
-#include "platform/ScopeGuard.h"
 #include "platform/SettingsFile.h"
 #include "report/FolderReport.h"
 #include "report/Snapshot.h"
@@ -29,23 +27,6 @@
 namespace duovex {
 
 namespace {
-
-// Passes every message on and counts the warnings and errors: in the report mode each one is a
-// file that could not be read (a contents compare that could not open a side), so its result is
-// not known.
-class TTroubleCounter : public TMessageService {
- public:
-  explicit TTroubleCounter(TMessageService* next) : NextService(next) {}
-  int Ask(TMessage& message) override {
-    if (message.Kind == mkWarning || message.Kind == mkError) ++Count;
-    return NextService->Ask(message);
-  }
-  TMessageService* Next() const { return NextService; }
-  int Count = 0;
-
- private:
-  TMessageService* NextService;
-};
 
 // Whether the folder can be listed; errno tells why not.
 bool Readable(const std::string& folder) {
@@ -85,17 +66,32 @@ bool WriteLines(const TStringList& lines) {
   return std::fflush(stdout) == 0 && ok;
 }
 
-// Writes a line on standard error for each folder below folder that could not be read; answers
-// how many there were.
+// Writes a line on standard error for each folder below folder that could not be read, and for
+// each whose path is too long to hand to another program or open by name (it was listed and
+// compared all the same); answers how many there were.
 int ReportUnreadable(const TFolder& folder) {
   int count = 0;
+  const std::string path = FullPath(folder);
   if (folder.ListError != 0) {
-    std::fprintf(stderr, "Cannot read folder: %s: %s\n", FullPath(folder).c_str(),
+    std::fprintf(stderr, "Cannot read folder: %s: %s\n", path.c_str(),
                  std::strerror(folder.ListError));
+    ++count;
+  } else if (path.size() >= PATH_MAX) {
+    std::fprintf(stderr, "Cannot name folder: %s: %s\n", path.c_str(), std::strerror(ENAMETOOLONG));
     ++count;
   }
   for (const auto& child : folder.Children)
     if (child->IsFolder()) count += ReportUnreadable(static_cast<const TFolder&>(*child));
+  return count;
+}
+
+// The rows below row whose contents could not be compared, shown or not.
+int FailedRows(const TFolderCompare& row) {
+  int count = 0;
+  for (const auto& child : row.Children) {
+    if (child->ContentsFailed) ++count;
+    if (child->IsFolderRow()) count += FailedRows(static_cast<const TFolderCompare&>(*child));
+  }
   return count;
 }
 
@@ -134,9 +130,6 @@ int RunReportMode(const THeadlessOptions& options) {
                                        settings::SubdirectoriesDefault);
   tree.SetShowFilter(ModeOf(options.Show));
   tree.FileMasks = session.Filters;
-  TTroubleCounter trouble(Platform().Messages);
-  Platform().Messages = &trouble;
-  TScopeExit restore([&] { Platform().Messages = trouble.Next(); });
   TDisplayList list;
   tree.AttachList(&list);
   tree.SetBaseFolders(left, right);
@@ -150,11 +143,13 @@ int RunReportMode(const THeadlessOptions& options) {
   bool allMatch = true;
   for (const TDisplayItem& item : list.Items)
     if (!item.Row->IsFolderRow() && item.Row->Status != psMatch) allMatch = false;
-  // What could not be read was not compared: trouble, as for diff -r.
+  // What could not be read or named was not compared, or cannot be looked at by name: trouble,
+  // as for diff -r.
   int unreadable = ReportUnreadable(tree.LeftBase()) + ReportUnreadable(tree.RightBase());
+  int failed = FailedRows(*tree.Root);
   tree.SetBaseFolders("", "");
   tree.AttachList(nullptr);
-  if (!written || unreadable > 0 || trouble.Count > 0) return 2;
+  if (!written || unreadable > 0 || failed > 0) return 2;
   return allMatch ? 0 : 1;
 }
 

@@ -9,11 +9,13 @@
 #include "folders/TreeCompare.h"
 #include "platform/CancelRequested.h"
 #include "platform/Platform.h"
+#include "platform/WorkPool.h"
 #include "tools/InvokePlugin.h"
 
 namespace duovex {
 
 bool CancelRequested = false;
+TWorkPool WorkPool;
 
 TStringList SessionList;
 TStringList SessionListOnDisk;
@@ -39,6 +41,8 @@ bool FlatButtons = settings::FlatButtonsDefault;
 
 void ResetProcessState() {
   CancelRequested = false;
+  // No batch is left running; the threads stay, idle.
+  WorkPool.CancelAll();
 
   SessionList = TStringList();
   SessionListOnDisk = TStringList();

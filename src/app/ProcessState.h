@@ -3,6 +3,7 @@
 // header of the subsystem that owns its type, so lower layers reach it without this header:
 //
 //   CancelRequested     platform/CancelRequested.h  the cancel flag of long folder operations
+//   WorkPool            platform/WorkPool.h  the threads that compare file contents
 //   SessionList         core/Globals.h   saved sessions, "name=settings" lines of [Sessions]
 //   PluginList          core/Globals.h   viewer plugins of [Plugins]
 //   SendToList          core/Globals.h   Open With applications of [SendTo]

@@ -75,6 +75,39 @@ bool TContentFile::Open(const std::string& path) {
   return true;
 }
 
+// Open relative to a folder, with the same checks; the folder walks of the comparison tree open
+// their files so, each name resolved in one step. A file listed as regular is opened without a
+// check: the listing saw its type and size, and one call less per file counts on trees of many
+// small files; should a FIFO have taken its place, Read answers EAGAIN without waiting.
+bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegular) {
+  Close();
+  struct stat st = {};
+  if (!listedRegular) {
+    if (::fstatat(folderFd, name.c_str(), &st, 0) != 0) {
+      Error = std::strerror(errno);
+      return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+      Error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+      return false;
+    }
+  }
+  int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    Error = std::strerror(errno);
+    return false;
+  }
+  FileSize = -1;
+  if (!listedRegular && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    Error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+    ::close(fd);
+    return false;
+  }
+  Fd = fd;
+  if (!listedRegular) FileSize = st.st_size;
+  return true;
+}
+
 int64_t TContentFile::Read(void* buffer, size_t length) {
   auto* out = static_cast<char*>(buffer);
   size_t done = 0;
@@ -93,6 +126,9 @@ int64_t TContentFile::Read(void* buffer, size_t length) {
 }
 
 bool TContentFile::ClearNonBlocking() {
+  // A FIFO put in the place of a file OpenAt did not check answers so too: it is not waited on.
+  struct stat st;
+  if (::fstat(Fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
   int flags = ::fcntl(Fd, F_GETFL);
   return flags >= 0 && (flags & O_NONBLOCK) && ::fcntl(Fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }

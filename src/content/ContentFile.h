@@ -52,6 +52,10 @@ class TContentFile {
 
   // Opens path; false when it cannot be opened or is not a regular file.
   bool Open(const std::string& path);
+  // Opens the entry name of the folder open as folderFd, as Open opens a path; the folder's
+  // path may be longer than the system takes. With listedRegular (the folder's listing saw a
+  // regular file) it is opened unchecked and Size() is -1: the caller has the listed size.
+  bool OpenAt(int folderFd, const std::string& name, bool listedRegular);
   bool IsOpen() const { return Fd >= 0; }
   int64_t Size() const { return FileSize; }
   // Reads up to length bytes, looping over short reads; the count read (less only at the end of

@@ -1,5 +1,7 @@
 #include "content/QuickCompare.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string_view>
 
@@ -24,6 +26,9 @@ struct TReadFailure {
   int Side;
 };
 
+// Leaves a comparison whose stop flag was set.
+struct TStopped {};
+
 struct TReader {
   TContentFile File;
   std::string Name;
@@ -35,9 +40,12 @@ struct TReader {
   char LineEnd1 = CR;
   char LineEnd2 = LF;
   int Side = 0;
+  const std::atomic<bool>* Stop = nullptr;
 
-  // Reads the next block; a failure leaves the comparison through TReadFailure.
+  // Reads the next block; a failure leaves the comparison through TReadFailure, a stop through
+  // TStopped.
   void ReadBlock() {
+    if (Stop && Stop->load(std::memory_order_relaxed)) throw TStopped{};
     size_t want = Remaining < int64_t(BlockSize) ? size_t(Remaining) : BlockSize;
     int64_t got = File.Read(Buffer.Data(), want);
     if (got < 0) throw TReadFailure{Side};
@@ -162,7 +170,79 @@ bool IsBinaryFormFile(const std::string& path) {
   return HasFormResourceHeader(start) || start == "TPF0";
 }
 
+bool IsNullDeviceAt(const TContentsSide& side) {
+  struct stat st;
+  struct stat null;
+  return ::fstatat(side.FolderFd, side.Name.c_str(), &st, 0) == 0 && S_ISCHR(st.st_mode) &&
+         ::stat("/dev/null", &null) == 0 && st.st_rdev == null.st_rdev;
+}
+
+// OpenSide for a side of a listed folder: a file the listing saw with data is not checked
+// before it is opened, nor taken for the null device, and its listed size is read.
+bool OpenSideAt(TReader& r, const TContentsSide& side) {
+  const bool listedRegular = side.ListedSize > 0;
+  if (!listedRegular && IsNullDeviceAt(side)) {
+    r.Remaining = 0;
+    return true;
+  }
+  if (!r.File.OpenAt(side.FolderFd, side.Name, listedRegular)) return false;
+  r.Remaining = listedRegular ? side.ListedSize : r.File.Size();
+  return true;
+}
+
+bool IsBinaryFormFileAt(const TContentsSide& side) {
+  if (!IsFormFileName(side.Name)) return false;
+  TContentFile file;
+  char head[4];
+  if (!file.OpenAt(side.FolderFd, side.Name, false)) return false;
+  const int64_t got = file.Read(head, sizeof head);
+  const std::string_view start(head, got > 0 ? size_t(got) : 0);
+  return HasFormResourceHeader(start) || start == "TPF0";
+}
+
 }  // namespace
+
+TContentsOutcome CompareContentsAt(const TContentsSide& first, const TContentsSide& second,
+                                   bool textBased, bool flexibleTermination,
+                                   const std::atomic<bool>* stop) {
+  if (textBased && (IsBinaryFormFileAt(first) || IsBinaryFormFileAt(second))) textBased = false;
+  TContentsOutcome outcome;
+  TReader side[2];
+  const TContentsSide* given[2] = {&first, &second};
+  for (int i = 0; i < 2; ++i) {
+    side[i].Side = i;
+    side[i].Stop = stop;
+    if (!OpenSideAt(side[i], *given[i])) {
+      outcome.Result = qcFailed;
+      outcome.FailedSide = i;
+      outcome.OpenFailed = true;
+      outcome.Error = side[i].File.ErrorText();
+      return outcome;
+    }
+  }
+  try {
+    outcome.Result = textBased ? CompareText(side[0], side[1], flexibleTermination)
+                               : CompareBinary(side[0], side[1]);
+  } catch (const TReadFailure& failure) {
+    outcome.Result = qcFailed;
+    outcome.FailedSide = failure.Side;
+    outcome.Error = side[failure.Side].File.ErrorText();
+  } catch (const TStopped&) {
+    outcome.Result = qcFailed;
+    outcome.Stopped = true;
+  }
+  return outcome;
+}
+
+void ShowContentsFailure(const TContentsOutcome& outcome, const std::string& path) {
+  if (outcome.Result != qcFailed || outcome.Stopped) return;
+  if (outcome.OpenFailed)
+    MessageDlg("Can't open " + path + " (" + outcome.Error + ").\r\rFile skipped.", mkWarning,
+               mbOK);
+  else
+    MessageDlg("Error processing " + path + "\r" + outcome.Error + "\r\rComparison skipped.",
+               mkWarning, mbOK);
+}
 
 int QuickCompareFiles(const std::string& path1, const std::string& path2, bool textBased,
                       bool flexibleTermination) {

@@ -185,7 +185,7 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
     targetMechanism.WriteAttributes(*target);
   }
   target->RefreshEntry();
-  row.Status = EntriesDiffer(*row.Left, *row.Right) ? psMismatch : psMatch;
+  ClassifyRow(row);
   return ShowOrHide(list, row);
 }
 

@@ -98,6 +98,7 @@ bool DeleteRowSide(TEntryCompare& row, TSide side) {
   row.SetEntryOn(side, nullptr);
   entry->Parent->RemoveChild(entry);
   row.Status = side == sdLeft ? psRightOnly : psLeftOnly;
+  row.ContentsFailed = false;
   return true;
 }
 

@@ -29,9 +29,10 @@ class TEntryCompare {
   TFolderCompare* Parent;
   TEntry* Left;
   TEntry* Right;
-  uint8_t Status = 0;         // TPairStatus
-  int32_t DisplayIndex = -1;  // position in the display list, -1 when not shown
-  std::string LeftLines;      // tree-line glyphs, one per nesting level (32)
+  uint8_t Status = 0;           // TPairStatus
+  bool ContentsFailed = false;  // the contents test could not read a side: Status is psMismatch
+  int32_t DisplayIndex = -1;    // position in the display list, -1 when not shown
+  std::string LeftLines;        // tree-line glyphs, one per nesting level (32)
   std::string RightLines;
 };
 

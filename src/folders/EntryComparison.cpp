@@ -1,13 +1,22 @@
 #include "folders/EntryComparison.h"
 
+#include <unistd.h>
+
+#include <chrono>
+#include <unordered_map>
+
 #include "content/QuickCompare.h"
 #include "core/Globals.h"
 #include "folders/CompareRow.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "platform/CancelRequested.h"
 #include "platform/DosTime.h"
 #include "platform/FolderListing.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
+#include "platform/WorkPool.h"
 
 namespace duovex {
 
@@ -42,25 +51,250 @@ int ComparePairTimes(int32_t left, int32_t right) {
   return apart >= -2 && apart <= 2 ? 0 : order;
 }
 
-bool EntriesDiffer(const TEntry& left, const TEntry& right) {
-  if (left.IsFolder()) return false;
-  if (Rule(fcSize) && left.Size != right.Size) return true;
-  if (Rule(fcTimestamp) && ComparePairTimes(left.Time, right.Time) != 0) return true;
-  if (Rule(fcArchive) && BitDiffers(left, right, atArchive)) return true;
-  if (Rule(fcSystem) && BitDiffers(left, right, atSystem)) return true;
-  if (Rule(fcHidden) && BitDiffers(left, right, atHidden)) return true;
-  if (Rule(fcReadonly) && BitDiffers(left, right, atReadOnly)) return true;
-  if (!Rule(fcContents)) return false;
-  std::string leftPath = FullPath(left);
-  std::string rightPath = FullPath(right);
-  if (leftPath == rightPath) return false;
-  return QuickCompareFiles(leftPath, rightPath) != qcIdentical;
+namespace {
+
+// Whether the contents test decides the pair: both are files, fcContents is set and no other
+// criterion finds a difference; else status is set.
+bool NeedsContentsTest(const TEntry* left, const TEntry* right, uint8_t& status) {
+  status = psMatch;
+  if (!left || !right) {
+    status = left ? psLeftOnly : psRightOnly;
+    return false;
+  }
+  if (left->IsFolder()) return false;
+  if ((Rule(fcSize) && left->Size != right->Size) ||
+      (Rule(fcTimestamp) && ComparePairTimes(left->Time, right->Time) != 0) ||
+      (Rule(fcArchive) && BitDiffers(*left, *right, atArchive)) ||
+      (Rule(fcSystem) && BitDiffers(*left, *right, atSystem)) ||
+      (Rule(fcHidden) && BitDiffers(*left, *right, atHidden)) ||
+      (Rule(fcReadonly) && BitDiffers(*left, *right, atReadOnly))) {
+    status = psMismatch;
+    return false;
+  }
+  return Rule(fcContents);
+}
+
+// The path of a folder as the paths of its entries start.
+std::string FolderPrefix(const TEntry* folder) {
+  return folder ? AddBackslash(FullPath(*folder)) : std::string();
+}
+
+int OpenParent(const TEntry& entry) {
+  return entry.Parent ? OpenFolder(FullPath(*entry.Parent)) : -1;
+}
+
+TContentsSide SideOf(int folderFd, const TEntry& entry) {
+  return TContentsSide{folderFd, entry.Name, entry.Size};
+}
+
+bool TextBasedContents() {
+  return Rule(fcTextContents);
+}
+
+// The contents test of a pair on this thread: each file opened relative to its folder, or by
+// its path when a folder can't be opened. Answers the TQuickCompareResult.
+int CompareEntryContents(const TEntry& left, const TEntry& right) {
+  const bool text = TextBasedContents();
+  const bool flexible = CurrentSession.TextRules.GetFlexibleTermination();
+  const int leftFd = OpenParent(left);
+  const int rightFd = leftFd < 0 ? -1 : OpenParent(right);
+  if (rightFd < 0) {
+    if (leftFd >= 0) close(leftFd);
+    return QuickCompareFiles(FullPath(left), FullPath(right), text, flexible);
+  }
+  const TContentsOutcome outcome =
+      CompareContentsAt(SideOf(leftFd, left), SideOf(rightFd, right), text, flexible);
+  close(leftFd);
+  close(rightFd);
+  ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? left : right));
+  return outcome.Result;
+}
+
+}  // namespace
+
+bool EntriesDiffer(const TEntry& left, const TEntry& right, bool* contentsFailed) {
+  if (contentsFailed) *contentsFailed = false;
+  uint8_t status = psMatch;
+  if (!NeedsContentsTest(&left, &right, status)) return status != psMatch;
+  if (FullPath(left) == FullPath(right)) return false;
+  const int result = CompareEntryContents(left, right);
+  if (contentsFailed) *contentsFailed = result == qcFailed;
+  return result != qcIdentical;
 }
 
 uint8_t ClassifyPair(const TEntry* left, const TEntry* right) {
   if (!left) return psRightOnly;
   if (!right) return psLeftOnly;
   return EntriesDiffer(*left, *right) ? psMismatch : psMatch;
+}
+
+void ClassifyRow(TEntryCompare& row) {
+  row.ContentsFailed = false;
+  if (!row.Left || !row.Right) {
+    row.Status = ClassifyPair(row.Left, row.Right);
+    return;
+  }
+  row.Status = EntriesDiffer(*row.Left, *row.Right, &row.ContentsFailed) ? psMismatch : psMatch;
+}
+
+// What the pool's threads work on: the folders open, the sides of each pair and their outcomes.
+// It outlives the run should that be dropped while tests still run.
+struct TContentsRun::TWork {
+  ~TWork() {
+    for (const auto& [folder, fd] : Folders)
+      if (fd >= 0) close(fd);
+  }
+  bool TextBased = false;
+  bool Flexible = false;
+  std::atomic<bool> Stop{false};
+  std::unordered_map<const TEntry*, int> Folders;  // descriptor by folder, -1: not opened
+  std::vector<TContentsSide> First, Second;        // FolderFd -1: compared by path instead
+  std::vector<TContentsOutcome> Outcomes;
+};
+
+TContentsRun::TContentsRun(std::vector<TPair> pairs)
+    : Pairs(std::move(pairs)), Work(std::make_shared<TWork>()) {
+  Work->TextBased = TextBasedContents();
+  Work->Flexible = CurrentSession.TextRules.GetFlexibleTermination();
+  auto folderFd = [this](const TEntry& entry) {
+    auto [it, added] = Work->Folders.try_emplace(entry.Parent, -1);
+    if (added && entry.Parent) it->second = OpenFolder(FullPath(*entry.Parent));
+    return it->second;
+  };
+  for (const auto& [left, right] : Pairs) {
+    int leftFd = folderFd(*left), rightFd = folderFd(*right);
+    if (leftFd < 0 || rightFd < 0) leftFd = rightFd = -1;
+    Work->First.push_back(SideOf(leftFd, *left));
+    Work->Second.push_back(SideOf(rightFd, *right));
+  }
+  // A test that never ran (cancelled) has no result.
+  TContentsOutcome notRun;
+  notRun.Stopped = true;
+  Work->Outcomes.assign(Pairs.size(), notRun);
+  Batch = WorkPool.Start(Pairs.size(), [work = Work](size_t i) {
+    if (work->First[i].FolderFd < 0) return;
+    work->Outcomes[i] = CompareContentsAt(work->First[i], work->Second[i], work->TextBased,
+                                          work->Flexible, &work->Stop);
+  });
+}
+
+TContentsRun::~TContentsRun() {
+  Cancel();
+}
+
+bool TContentsRun::Finished() const {
+  return Batch->Finished();
+}
+
+bool TContentsRun::WaitFor(std::chrono::milliseconds timeout) {
+  return Batch->WaitFor(timeout);
+}
+
+bool TContentsRun::Take(size_t i, int& result, bool cancellable) {
+  using namespace std::chrono_literals;
+  while (!Batch->WaitForItem(i, 50ms)) {
+    if (!cancellable) continue;
+    ProcessMessages();
+    if (CancelRequested) return false;
+  }
+  const auto& [left, right] = Pairs[i];
+  if (Work->First[i].FolderFd < 0) {
+    result = QuickCompareFiles(FullPath(*left), FullPath(*right), Work->TextBased, Work->Flexible);
+    return true;
+  }
+  const TContentsOutcome& outcome = Work->Outcomes[i];
+  if (outcome.Stopped) return false;
+  ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? *left : *right));
+  result = outcome.Result;
+  return true;
+}
+
+void TContentsRun::Cancel() {
+  Batch->Cancel();
+  Work->Stop = true;
+}
+
+namespace {
+// How far the classification may lag behind the walk: batches waiting (folders open) and
+// contents tests waiting.
+constexpr size_t MaxPendingBatches = 64;
+constexpr size_t MaxPendingTests = 8192;
+}  // namespace
+
+TRowClassifier::TRowClassifier(TClassified classified) : Classified(std::move(classified)) {}
+
+TRowClassifier::~TRowClassifier() {
+  CancelPending();
+}
+
+void TRowClassifier::Add(TFolderCompare& folder, const std::vector<TEntryCompare*>& rows) {
+  TPending pending{&folder, {}, nullptr};
+  std::string leftPrefix, rightPrefix;
+  bool prefixesKnown = false;
+  std::vector<TContentsRun::TPair> pairs;
+  for (TEntryCompare* row : rows) {
+    row->ContentsFailed = false;
+    if (!NeedsContentsTest(row->Left, row->Right, row->Status)) continue;
+    if (!prefixesKnown) {
+      leftPrefix = FolderPrefix(row->Left->Parent);
+      rightPrefix = FolderPrefix(row->Right->Parent);
+      prefixesKnown = true;
+    }
+    if (leftPrefix == rightPrefix && row->Left->Name == row->Right->Name) continue;  // one file
+    pending.Rows.push_back(row);
+    pairs.emplace_back(row->Left, row->Right);
+  }
+  if (!pairs.empty()) pending.Run = std::make_unique<TContentsRun>(std::move(pairs));
+  PendingTests += pending.Rows.size();
+  Pending.push_back(std::move(pending));
+}
+
+void TRowClassifier::WriteBackOldest() {
+  TPending pending = std::move(Pending.front());
+  Pending.pop_front();
+  PendingTests -= pending.Rows.size();
+  for (size_t i = 0; i < pending.Rows.size(); ++i) {
+    TEntryCompare& row = *pending.Rows[i];
+    int result = qcFailed;
+    pending.Run->Take(i, result, false);
+    row.Status = result == qcIdentical ? psMatch : psMismatch;
+    row.ContentsFailed = result == qcFailed;
+  }
+  if (Classified) Classified(*pending.Folder);
+}
+
+bool TRowClassifier::WriteBack(bool all, bool cancellable) {
+  using namespace std::chrono_literals;
+  while (!Pending.empty()) {
+    const TPending& oldest = Pending.front();
+    if (oldest.Run && !oldest.Run->Finished()) {
+      if (!all && Pending.size() <= MaxPendingBatches && PendingTests <= MaxPendingTests)
+        return true;
+      if (!oldest.Run->WaitFor(50ms)) {
+        if (cancellable) {
+          ProcessMessages();
+          if (CancelRequested) return false;
+        }
+        continue;
+      }
+    }
+    WriteBackOldest();
+  }
+  return true;
+}
+
+std::vector<TFolderCompare*> TRowClassifier::Abandon() {
+  while (!Pending.empty() && (!Pending.front().Run || Pending.front().Run->Finished()))
+    WriteBackOldest();
+  std::vector<TFolderCompare*> folders;
+  for (const TPending& pending : Pending) folders.push_back(pending.Folder);
+  CancelPending();
+  return folders;
+}
+
+void TRowClassifier::CancelPending() {
+  Pending.clear();  // each run cancels its tests
+  PendingTests = 0;
 }
 
 TTimeOrder TimeRelation(const TEntryCompare& row) {
@@ -79,7 +313,8 @@ std::string ExtensionOf(const std::string& name) {
   return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
-void PairByBaseName(std::vector<std::unique_ptr<TEntryCompare>>& rows) {
+void PairByBaseName(std::vector<std::unique_ptr<TEntryCompare>>& rows,
+                    std::vector<TEntryCompare*>* joined) {
   if (!Rule(fcIgnoreExtension)) return;
   for (size_t r = 0; r + 1 < rows.size(); ++r) {
     TEntryCompare& row = *rows[r];
@@ -94,7 +329,10 @@ void PairByBaseName(std::vector<std::unique_ptr<TEntryCompare>>& rows) {
       if (CompareTextIgnoringCase(BaseName(candidate->Name), base) != 0) break;
       if (other.EntryOn(side) || other.IsFolderRow()) continue;
       row.SetEntryOn(missing, candidate);
-      row.Status = ClassifyPair(row.Left, row.Right);
+      if (joined)
+        joined->push_back(&row);
+      else
+        ClassifyRow(row);
       rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
       break;
     }

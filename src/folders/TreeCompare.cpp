@@ -127,7 +127,7 @@ void TTreeCompare::RemoveShownDescendants(TFolderCompare& row) {
   List->DeleteRange(row.DisplayIndex + 1, SubtreeEnd(row));
 }
 
-void TTreeCompare::BuildChildRows(TFolderCompare& row) {
+void TTreeCompare::BuildChildRows(TFolderCompare& row, TRowClassifier& classifier) {
   TBusyCursor busy;
   RemoveShownDescendants(row);
   FreeChildRows(row, false);
@@ -141,13 +141,26 @@ void TTreeCompare::BuildChildRows(TFolderCompare& row) {
       child = std::make_unique<TFolderCompare>(&row, l, r, row.Depth + 1);
     else
       child = std::make_unique<TEntryCompare>(&row, l, r);
-    child->Status = ClassifyPair(l, r);
     row.Children.push_back(std::move(child));
     return false;
   });
-  PairByBaseName(row.Children);
+  ClassifyChildRows(row, 0, classifier);
   SortChildRows(row);
   row.Expanded = true;
+}
+
+void TTreeCompare::ClassifyChildRows(TFolderCompare& row, size_t first,
+                                     TRowClassifier& classifier) {
+  std::vector<TEntryCompare*> joined;
+  PairByBaseName(row.Children, &joined);
+  // The new rows in pairing order, those joined by their base names last.
+  std::vector<TEntryCompare*> rows;
+  rows.reserve(row.Children.size() - first);
+  for (size_t i = first; i < row.Children.size(); ++i)
+    if (std::find(joined.begin(), joined.end(), row.Children[i].get()) == joined.end())
+      rows.push_back(row.Children[i].get());
+  rows.insert(rows.end(), joined.begin(), joined.end());
+  classifier.Add(row, rows);
 }
 
 void TTreeCompare::SortChildRows(TFolderCompare& row) {
@@ -171,7 +184,9 @@ void TTreeCompare::ShowNewChildren(TFolderCompare& row) {
 }
 
 void TTreeCompare::ExpandRow(TFolderCompare& row) {
-  BuildChildRows(row);
+  TRowClassifier classifier;
+  BuildChildRows(row, classifier);
+  classifier.WriteBack(true, false);
   ShowNewChildren(row);
 }
 
@@ -234,7 +249,7 @@ void TTreeCompare::RelistSubtree(TFolderCompare& top) {
   RebuildTreeLines();
 }
 
-bool TTreeCompare::WalkExpand(TFolderCompare& row) {
+bool TTreeCompare::WalkExpand(TFolderCompare& row, TRowClassifier& classifier) {
   ProcessMessages();
   if (CancelRequested) return false;
   ShowProgressItem(row);
@@ -243,11 +258,10 @@ bool TTreeCompare::WalkExpand(TFolderCompare& row) {
     if (!child.IsFolderRow() || IsLinkRow(child)) continue;
     auto& folder = static_cast<TFolderCompare&>(child);
     if (!folder.Expanded) {
-      BuildChildRows(folder);
-      for (const auto& grandchild : folder.Children)
-        grandchild->DisplayIndex = RowPassesFilter(*grandchild) ? PendingShow : -1;
+      BuildChildRows(folder, classifier);
+      if (!classifier.WriteBack(false, true)) return false;
     }
-    if (!WalkExpand(folder)) return false;
+    if (!WalkExpand(folder, classifier)) return false;
   }
   return true;
 }
@@ -267,7 +281,20 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
   if (!top.Expanded) ExpandRow(top);
   if (List && (&top == Root.get() || top.DisplayIndex >= 0))
     KeepSelection(top.DisplayIndex + 1, SubtreeEnd(top));
-  return WalkExpand(top);
+  // The folders the walk builds are shown once their rows all have a status.
+  TRowClassifier classifier([this](TFolderCompare& folder) {
+    for (const auto& child : folder.Children)
+      child->DisplayIndex = RowPassesFilter(*child) ? PendingShow : -1;
+  });
+  if (WalkExpand(top, classifier) && classifier.WriteBack(true, true)) return true;
+  // Cancelled: the folders whose rows are still waiting for a status are closed again, the
+  // deepest first (a folder's batch comes after those of the folders above it).
+  std::vector<TFolderCompare*> unfinished = classifier.Abandon();
+  for (auto it = unfinished.rbegin(); it != unfinished.rend(); ++it) {
+    FreeChildRows(**it, false);
+    (*it)->Expanded = false;
+  }
+  return false;
 }
 
 void TTreeCompare::CollapseAll() {
@@ -309,14 +336,15 @@ bool TTreeCompare::RefreshRow(TFolderCompare& row) {
   if (reloaded) {
     ShowProgressItem(row);
     FreeChildRows(row, true);
+    const size_t first = row.Children.size();
     PairChildren(AsFolder(row.Left), AsFolder(row.Right), [&row](TEntry* l, TEntry* r) {
       if ((l && l->IsFolder()) || (r && r->IsFolder())) return false;
-      auto child = std::make_unique<TEntryCompare>(&row, l, r);
-      child->Status = ClassifyPair(l, r);
-      row.Children.push_back(std::move(child));
+      row.Children.push_back(std::make_unique<TEntryCompare>(&row, l, r));
       return false;
     });
-    PairByBaseName(row.Children);
+    TRowClassifier classifier;
+    ClassifyChildRows(row, first, classifier);
+    classifier.WriteBack(true, false);
     SortChildRows(row);
   }
   for (const auto& child : row.Children)
@@ -346,7 +374,7 @@ void TTreeCompare::ReevaluateRow(TEntryCompare& row) {
 }
 
 void TTreeCompare::ReclassifyRow(TEntryCompare& row) {
-  row.Status = ClassifyPair(row.Left, row.Right);
+  ClassifyRow(row);
   if (!List) return;
   if (row.DisplayIndex >= 0 && !RowPassesFilter(row)) List->Delete(row.DisplayIndex);
   List->RepaintRow(row.DisplayIndex);

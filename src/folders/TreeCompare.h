@@ -14,6 +14,8 @@
 
 namespace duovex {
 
+class TRowClassifier;
+
 // Which rows the folder window shows: its eight display filters, in menu order.
 enum TShowFilter : uint8_t {
   sfAnyFiles,
@@ -90,9 +92,11 @@ class TTreeCompare {
   TDisplayList* List = nullptr;
 
  private:
-  void BuildChildRows(TFolderCompare& row);
+  void BuildChildRows(TFolderCompare& row, TRowClassifier& classifier);
+  // Classifies the child rows from first on (the others stay as they are).
+  void ClassifyChildRows(TFolderCompare& row, size_t first, TRowClassifier& classifier);
   void ShowNewChildren(TFolderCompare& row);
-  bool WalkExpand(TFolderCompare& row);
+  bool WalkExpand(TFolderCompare& row, TRowClassifier& classifier);
   bool RefreshRow(TFolderCompare& row);
   void SortChildRows(TFolderCompare& row);
   void FreeChildRows(TFolderCompare& row, bool filesOnly);

@@ -83,6 +83,8 @@ bool MatchFrom(const char* mask, const char* name) {
   return *mask == '\0';
 }
 
+}  // namespace
+
 // Opens the folder at path; one too long for the system is walked from its start with openat,
 // each folder relative to the one above. Answers the descriptor, or -1 with errno set.
 int OpenFolder(const std::string& path) {
@@ -105,8 +107,6 @@ int OpenFolder(const std::string& path) {
   }
   return fd;
 }
-
-}  // namespace
 
 bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
   int fd = OpenFolder(path);

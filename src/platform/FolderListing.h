@@ -25,6 +25,9 @@ struct TListedItem {
 // can't be opened. A path too long for the system is opened one folder at a time, each relative
 // to the one above, so depth is not limited by PATH_MAX.
 bool ListFolder(const std::string& path, std::vector<TListedItem>& items);
+// Opens the folder at path for reading, as ListFolder does (a path too long for the system
+// too); answers the descriptor, or -1 with errno set.
+int OpenFolder(const std::string& path);
 // Describes the entry at path as ListFolder would; false when it does not exist.
 bool ReadItem(const std::string& path, TListedItem& item);
 

@@ -1,7 +1,9 @@
 #include "selection/SelectionCompare.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <memory>
 
 #include "content/QuickCompare.h"
 #include "core/Globals.h"
@@ -55,17 +57,54 @@ bool TSelectionCompare::Due() {
   return true;
 }
 
+namespace {
+
+// A file pair of the walk: both entries files.
+bool IsFilePair(const TEntry* left, const TEntry* right) {
+  return left && right && !left->IsFolder() && !right->IsFolder();
+}
+
+// The selected rows' file pairs go to the pool a run of this many at a time, the next started
+// when the loop reaches the one before: only a few folders are open at once.
+constexpr size_t SelectionRunLength = 128;
+
+}  // namespace
+
 bool TSelectionCompare::CompareSelection(const TDisplayList& list) {
+  std::vector<TContentsRun::TPair> pairs;
+  for (int i = 0; i < list.Count(); ++i) {
+    const TEntryCompare& row = *list.Row(i);
+    if (list.Selected(i) && !row.IsFolderRow() && row.Left && row.Right)
+      pairs.emplace_back(row.Left, row.Right);
+  }
+  auto runFrom = [&pairs](size_t first) {
+    const size_t end = std::min(pairs.size(), first + SelectionRunLength);
+    return std::make_unique<TContentsRun>(
+        std::vector<TContentsRun::TPair>(pairs.begin() + static_cast<std::ptrdiff_t>(first),
+                                         pairs.begin() + static_cast<std::ptrdiff_t>(end)));
+  };
+  std::unique_ptr<TContentsRun> run = runFrom(0), next;
+  size_t first = 0;  // the index of run's first pair
+  size_t pair = 0;   // the index of the next row's pair
   for (int i = 0; i < list.Count(); ++i) {
     if (!list.Selected(i)) continue;
     if (Due()) ProcessMessages();
     if (Cancelled()) return false;
-    CompareRow(*list.Row(i));
+    TEntryCompare& row = *list.Row(i);
+    const bool filePair = !row.IsFolderRow() && row.Left && row.Right;
+    if (filePair && pair == first + run->Size()) {
+      first = pair;
+      run = next ? std::move(next) : runFrom(first);
+    }
+    if (filePair && pair == first && first + run->Size() < pairs.size())
+      next = runFrom(first + run->Size());
+    CompareRow(row, *run, pair - first);
+    if (filePair) ++pair;
   }
   return !Cancelled();
 }
 
-void TSelectionCompare::CompareRow(TEntryCompare& row) {
+void TSelectionCompare::CompareRow(TEntryCompare& row, TContentsRun& run, size_t pair) {
   if (!row.Left || !row.Right) {
     AddMissing(row.Left, row.Right);
     return;
@@ -79,14 +118,23 @@ void TSelectionCompare::CompareRow(TEntryCompare& row) {
       Skipped.push_back("  " + RelativePath(*row.Left));  // a folder paired with a file
     return;
   }
-  int result = CompareFiles(*row.Left, *row.Right);
-  if (result == qcIdentical) row.Status = psMatch;
-  if (result == qcDifferent) row.Status = psMismatch;
+  int result = CompareFiles(*row.Left, run, pair);
+  if (result == qcFailed) return;
+  row.Status = result == qcIdentical ? psMatch : psMismatch;
+  row.ContentsFailed = false;
 }
 
 bool TSelectionCompare::CompareFolders(TFolder& left, TFolder& right) {
   LoadChildren(left, false);
   LoadChildren(right, false);
+  // The folder's file pairs are compared on the pool while the walk goes through its folders.
+  std::vector<TContentsRun::TPair> pairs;
+  PairChildren(&left, &right, [&pairs](TEntry* l, TEntry* r) {
+    if (IsFilePair(l, r)) pairs.emplace_back(l, r);
+    return false;
+  });
+  TContentsRun run(std::move(pairs));
+  size_t pair = 0;
   bool stopped = false;
   PairChildren(&left, &right, [&](TEntry* l, TEntry* r) {
     if (Due()) ProcessMessages();
@@ -101,14 +149,14 @@ bool TSelectionCompare::CompareFolders(TFolder& left, TFolder& right) {
     } else if (l->IsFolder() || r->IsFolder()) {
       Skipped.push_back("  " + RelativePath(*l));
     } else {
-      CompareFiles(*l, *r);
+      CompareFiles(*l, run, pair++);
     }
     return false;
   });
   return !stopped;
 }
 
-int TSelectionCompare::CompareFiles(TEntry& left, TEntry& right) {
+int TSelectionCompare::CompareFiles(const TEntry& left, TContentsRun& run, size_t index) {
   const std::string relative = RelativePath(left);
   // The status names the file being compared at most every UpdateInterval: a repaint per pair
   // costs more than comparing most pairs.
@@ -116,8 +164,9 @@ int TSelectionCompare::CompareFiles(TEntry& left, TEntry& right) {
     Report.SetStatus(relative);
     ProcessMessages();
   }
+  int result = qcFailed;
+  if (!run.Take(index, result, true)) return qcFailed;
   ++Compared;
-  int result = QuickCompareFiles(FullPath(left), FullPath(right));
   if (result == qcIdentical)
     ++Identical;
   else if (result == qcDifferent)

@@ -11,6 +11,7 @@ namespace duovex {
 
 class TReportWindow;
 class TDisplayList;
+class TContentsRun;
 class TEntry;
 class TEntryCompare;
 class TFolder;
@@ -37,10 +38,12 @@ class TSelectionCompare {
   std::vector<std::string> Missing;     // "   " + the path where the entry is missing
 
  private:
-  void CompareRow(TEntryCompare& row);
+  // The file pairs of the selected rows (pair, the index of the row's pair, when it is one).
+  void CompareRow(TEntryCompare& row, TContentsRun& run, size_t pair);
   bool CompareFolders(TFolder& left, TFolder& right);
-  // 1, 0 or -1 as the content comparison answers.
-  int CompareFiles(TEntry& left, TEntry& right);
+  // 1, 0 or -1 as the contents comparison of pair index of run answers (left its left entry;
+  // started on the work pool with the others of run); -1 uncounted when cancelled meanwhile.
+  int CompareFiles(const TEntry& left, TContentsRun& run, size_t index);
   void AddMissing(const TEntry* left, const TEntry* right);
   bool Cancelled() const;
   // Whether UpdateInterval has passed since the last true answer: time to repaint the status and

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "support/DeepTree.h"
 #include "support/SettingsHome.h"
 
 namespace duovex {
@@ -94,6 +95,35 @@ TEST_F(HeadlessTest, ReportOfAFileThatCannotBeReadExitsWithTrouble) {
   EXPECT_EQ(r.Status, 2);
   EXPECT_NE(r.Err.find("Can't open " + P("L/x.txt")), std::string::npos) << r.Err;
   EXPECT_EQ(Program({"--report", P("L"), P("R")}).Status, 0);
+}
+
+// Folders deeper than PATH_MAX are listed and their files compared, but such a path can't be
+// handed to another program: each of those folders gets a line on standard error and the exit
+// status is 2, as diff -r's (which stops at them).
+TEST_F(HeadlessTest, ReportComparesBelowPathMaxAndNamesTheFoldersThatAreTooLong) {
+  home.WriteIni("[Rules]\nContents=f430;t8;s1F40A00;mE\n");
+  home.Tree.Add({"L/"});
+  home.Tree.Add({"R/"});
+  test::DeepTree left(P("L"), "left"), right(P("R"), "rght");
+  ProgramRun r = Program({"--rules", "Contents", "--report", P("L"), P("R")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Out.find(test::DeepTree::Leaf), std::string::npos) << r.Out;
+  EXPECT_EQ(r.Err.find("Can't open"), std::string::npos) << r.Err;
+  // Left side first, each side from the top down.
+  std::string expected;
+  for (const test::DeepTree* deep : {&left, &right}) {
+    std::string lines;
+    for (size_t end = deep->Path.size(); end >= 4096; end -= test::DeepTree::PartLength + 1)
+      lines.insert(0,
+                   "Cannot name folder: " + deep->Path.substr(0, end) + ": File name too long\n");
+    expected += lines;
+  }
+  EXPECT_EQ(r.Err, expected);
+  if (std::system("diff --version >/dev/null 2>&1") == 0) {
+    std::string command = "diff -rq '" + P("L") + "' '" + P("R") + "' >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), r.Status);
+  }
 }
 
 TEST_F(HeadlessTest, FifoAndFolderFailWithoutWaiting) {

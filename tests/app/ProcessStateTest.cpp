@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/StartUp.h"
 #include "core/Globals.h"
@@ -13,6 +15,7 @@
 #include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
+#include "platform/WorkPool.h"
 #include "support/TempTree.h"
 #include "tools/InvokePlugin.h"
 
@@ -50,8 +53,15 @@ TEST(ProcessState, ResetPutsEveryPieceBackAsAtProgramStart) {
     std::function<void()> Dirty;
     std::function<bool()> AsAtStart;
   };
+  std::shared_ptr<TWorkBatch> work;
   const Piece pieces[] = {
       {"CancelRequested", [] { CancelRequested = true; }, [] { return !CancelRequested; }},
+      {"WorkPool",
+       [&] {
+         work = WorkPool.Start(
+             100000, [](size_t) { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+       },
+       [&] { return !work || work->Finished(); }},
       {"SessionList", [] { SessionList.Add("one=a/b"); }, [] { return SessionList.Empty(); }},
       {"PluginList", [] { PluginList.Add("View=*"); }, [] { return PluginList.Empty(); }},
       {"SendToList", [] { SendToList.Add("Edit=ed %f"); }, [] { return SendToList.Empty(); }},

@@ -23,8 +23,23 @@ using test::TempTree;
 class QuickCompareTest : public ::testing::Test {
  protected:
   void SetUp() override { Platform().Messages = &script; }
+  void TearDown() override { close(RootFd); }
+  // An entry of the tree's root as a listing describes it.
+  TContentsSide Side(const std::string& name) {
+    if (RootFd < 0) RootFd = open(tree.Root().c_str(), O_RDONLY | O_DIRECTORY);
+    struct stat st = {};
+    const bool regular = stat(tree.Path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return TContentsSide{RootFd, name, regular ? st.st_size : 0};
+  }
+  // CompareContentsAt on two entries of the root, its failure shown.
+  int CompareAt(const std::string& first, const std::string& second, bool text, bool flexible) {
+    TContentsOutcome outcome = CompareContentsAt(Side(first), Side(second), text, flexible);
+    ShowContentsFailure(outcome, tree.Path(outcome.FailedSide == 0 ? first : second));
+    return outcome.Result;
+  }
   TScriptedMessages script;
   TempTree tree;
+  int RootFd = -1;
 };
 
 struct ContentCase {
@@ -65,7 +80,44 @@ TEST_F(QuickCompareTest, ContentsInEveryMode) {
     EXPECT_EQ(QuickCompareFiles(l, r, false, false), c.Binary) << c.Name << " binary";
     EXPECT_EQ(QuickCompareFiles(l, r, true, false), c.Consistent) << c.Name << " consistent";
     EXPECT_EQ(QuickCompareFiles(l, r, true, true), c.Flexible) << c.Name << " flexible";
+    // Opened by folder, the same.
+    EXPECT_EQ(CompareAt("l", "r", false, false), c.Binary) << c.Name << " binary";
+    EXPECT_EQ(CompareAt("l", "r", true, false), c.Consistent) << c.Name << " consistent";
+    EXPECT_EQ(CompareAt("l", "r", true, true), c.Flexible) << c.Name << " flexible";
   }
+  EXPECT_TRUE(script.Asked.empty());
+}
+
+// Opened by folder, a failure is the same as by path and shows the same warning once shown;
+// a comparison told to stop answers no result.
+TEST_F(QuickCompareTest, ByFolderFailuresAsByPathAndAStopLeavesNoResult) {
+  tree.Write("present", "x");
+  tree.Write("empty", "");
+  tree.Add({"folder/", ""});
+  ASSERT_EQ(mkfifo(tree.Path("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/null", tree.Path("null").c_str()), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"present", "absent"}, {"absent", "present"}, {"present", "fifo"},
+      {"folder", "present"}, {"null", "empty"},     {"null", "present"},
+  };
+  for (const auto& [first, second] : cases) {
+    for (bool text : {false, true}) {
+      script.Asked.clear();
+      const int byPath = QuickCompareFiles(tree.Path(first), tree.Path(second), text, false);
+      const std::vector<TMessage> asked = script.Asked;
+      script.Asked.clear();
+      EXPECT_EQ(CompareAt(first, second, text, false), byPath) << first << " " << second;
+      ASSERT_EQ(script.Asked.size(), asked.size()) << first << " " << second;
+      for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(script.Asked[i].Text, asked[i].Text);
+    }
+  }
+  tree.Write("big", std::string(1 << 20, 'b'));
+  const std::atomic<bool> stop{true};
+  TContentsOutcome outcome = CompareContentsAt(Side("big"), Side("big"), false, false, &stop);
+  EXPECT_TRUE(outcome.Stopped);
+  EXPECT_EQ(outcome.Result, qcFailed);
+  script.Asked.clear();
+  ShowContentsFailure(outcome, "big");
   EXPECT_TRUE(script.Asked.empty());
 }
 

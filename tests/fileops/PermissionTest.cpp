@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "AsNobody.h"
 #include "core/Globals.h"
@@ -185,6 +186,13 @@ const NobodyStepRegistration ReportStep("Report", [](const std::vector<std::stri
   return std::to_string(WEXITSTATUS(pclose(p))) + "\n" + err;
 });
 
+// diff -rq as the other user: its exit status ("none" without diff).
+const NobodyStepRegistration DiffStep("Diff", [](const std::vector<std::string>& a) {
+  if (std::system("diff --version >/dev/null 2>&1") != 0) return std::string("none");
+  std::string command = "diff -rq '" + a.at(0) + "' '" + a.at(1) + "' >/dev/null 2>&1";
+  return std::to_string(WEXITSTATUS(std::system(command.c_str())));
+});
+
 // A folder the user can't list is no empty folder: its row says so, a copy of it says so, and
 // the report says so on standard error and exits 2, as diff -r does.
 TEST(Permissions, AnUnreadableFolderIsToldNotTakenForEmpty) {
@@ -209,6 +217,10 @@ TEST(Permissions, AnUnreadableFolderIsToldNotTakenForEmpty) {
   EXPECT_EQ(tree.Read("copy/ok/g"), "g");  // the batch went on
   out = RunAsNobody("Report", {tree.Path("left"), tree.Path("right"), tree.Path("home")});
   EXPECT_EQ(out.value_or("step failed"), "2\nCannot read folder: " + dir + ": Permission denied\n");
+  out = RunAsNobody("Diff", {tree.Path("left"), tree.Path("right")});
+  if (out != "none") {
+    EXPECT_EQ(out.value_or("step failed"), "2");
+  }
   out = RunAsNobody("Report", {dir, tree.Path("right/dir"), tree.Path("home")});  // as a base
   EXPECT_EQ(out.value_or("step failed"), "2\nCannot read folder: " + dir + ": Permission denied\n");
   chmod(dir.c_str(), 0755);

@@ -8,6 +8,7 @@
 #include "platform/ScriptedMessages.h"
 #include "report/ReportWindow.h"
 #include "selection/SelectionCompare.h"
+#include "support/DeepTree.h"
 
 namespace duovex::test {
 namespace {
@@ -157,6 +158,24 @@ TEST_F(SelectionCompareTest, CollapsedFoldersAreWalkedOnDisk) {
   // Folders first, in pairing order.
   EXPECT_EQ(Report.Statuses,
             V({"", "sub/deep/b.txt", "sub/a.txt", "sub/late.txt", "File mismatch(es)"}));
+}
+
+// A collapsed folder is walked however deep it goes: files below PATH_MAX are compared too.
+TEST_F(SelectionCompareTest, FilesBelowPathMaxAreCompared) {
+  CurrentSession.Filters.Lines = {"*.*"};
+  Left.Add({"deep/"});
+  Right.Add({"deep/"});
+  DeepTree left(Left.Path("deep"), "left"), right(Right.Path("deep"), "rght");
+  Start();
+  Select({"deep"});
+
+  QuickCompareSelection(List, Report);
+
+  EXPECT_TRUE(Script.Asked.empty());
+  V body = Body();
+  ASSERT_GE(body.size(), 8u);
+  EXPECT_EQ(body[4], "Total of 1 files compared");
+  EXPECT_EQ(body.back(), "   " + left.Path.substr(Left.Root().size() + 1) + "/" + DeepTree::Leaf);
 }
 
 TEST_F(SelectionCompareTest, OnlyExpandedFolderRowsCompareNothing) {

@@ -1,0 +1,84 @@
+// The work pool: every item of a batch runs once, batches in order, and a cancel stops the
+// items not yet started.
+#include "platform/WorkPool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace duovex {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(WorkPool, EveryItemRunsOnceOffTheCallingThread) {
+  TWorkPool pool;
+  EXPECT_GE(pool.ThreadCount(), 1u);
+  EXPECT_LE(pool.ThreadCount(), TWorkPool::MaxThreads);
+  const size_t count = 5000;
+  std::vector<std::atomic<int>> runs(count);
+  std::atomic<int> onCaller{0};
+  const std::thread::id caller = std::this_thread::get_id();
+  auto first = pool.Start(count, [&](size_t i) {
+    runs[i].fetch_add(1);
+    if (std::this_thread::get_id() == caller) onCaller.fetch_add(1);
+  });
+  auto empty = pool.Start(0, [](size_t) { FAIL(); });
+  EXPECT_TRUE(empty->Finished());
+  while (!first->WaitForItem(count - 1, 1s)) {
+  }
+  while (!first->WaitFor(1s)) {
+  }
+  EXPECT_TRUE(first->Complete());
+  for (size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i].load(), 1) << i;
+  EXPECT_EQ(onCaller.load(), 0);
+}
+
+// Items that wait for a gate: the cancel comes while the first ones hold the threads, and the
+// others never start. Nothing here depends on how long anything takes.
+TEST(WorkPool, CancelSkipsTheItemsNotStartedAndTheBatchFinishes) {
+  TWorkPool pool;
+  std::atomic<bool> gate{false};
+  std::atomic<size_t> started{0};
+  const size_t count = 1000;
+  auto batch = pool.Start(count, [&](size_t) {
+    started.fetch_add(1);
+    while (!gate.load()) std::this_thread::yield();
+  });
+  auto later = pool.Start(count, [&](size_t) { started.fetch_add(1); });
+  while (started.load() < pool.ThreadCount()) std::this_thread::yield();
+  batch->Cancel();
+  later->Cancel();
+  gate = true;
+  while (!batch->WaitFor(1s) || !later->WaitFor(1s)) {
+  }
+  EXPECT_FALSE(batch->Complete());
+  EXPECT_FALSE(later->Complete());
+  EXPECT_EQ(started.load(), pool.ThreadCount());  // only those running when it came
+  EXPECT_TRUE(batch->ItemFinished(count - 1));
+}
+
+TEST(WorkPool, CancelAllWaitsUntilNothingRuns) {
+  TWorkPool pool;
+  std::atomic<bool> gate{false};
+  std::atomic<size_t> started{0}, finished{0};
+  auto batch = pool.Start(100, [&](size_t) {
+    started.fetch_add(1);
+    while (!gate.load()) std::this_thread::yield();
+    finished.fetch_add(1);
+  });
+  while (started.load() == 0) std::this_thread::yield();
+  std::thread opener([&] {
+    std::this_thread::sleep_for(10ms);
+    gate = true;
+  });
+  pool.CancelAll();
+  EXPECT_TRUE(batch->Finished());
+  EXPECT_EQ(finished.load(), started.load());
+  opener.join();
+}
+
+}  // namespace
+}  // namespace duovex
