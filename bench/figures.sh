@@ -61,13 +61,23 @@ DUOVEX_HOME=$home_default "$exe" --compare "$content/small1" "$content/small2" >
 
 rows=$work/rows.tsv
 : >"$rows"
+: >"$work/hyperfine.log"
 # measure LABEL PEER_NAME AIM WARMUP RUNS HOME PEER_COMMAND OUR_COMMAND: both commands timed by
-# hyperfine in one run on the two cores; the medians go to the rows file.
+# hyperfine in one run on the two cores; the medians go to the rows file. Exit statuses 0 and 1
+# (same, different) are the commands' results; a failure (2 or more) stops the run.
 measure() {
-  local label=$1 peer=$2 aim=$3 warmup=$4 runs=$5 home=$6 json=$work/last.json
+  local label=$1 peer=$2 aim=$3 warmup=$4 runs=$5 home=$6 json=$work/last.json command status
   echo "timing: $label" >&2
-  DUOVEX_HOME=$home taskset -c "$cores" hyperfine -N -i --style none --warmup "$warmup" \
-    --runs "$runs" --export-json "$json" "$7" "$8" >/dev/null
+  for command in "$7" "$8"; do
+    status=0
+    DUOVEX_HOME=$home eval "$command" >/dev/null || status=$?
+    [ "$status" -lt 2 ] || { echo "failed with exit status $status: $command" >&2; exit 1; }
+  done
+  if ! DUOVEX_HOME=$home taskset -c "$cores" hyperfine -N -i --style basic --warmup "$warmup" \
+    --runs "$runs" --export-json "$json" "$7" "$8" >>"$work/hyperfine.log" 2>&1; then
+    tail -n 20 "$work/hyperfine.log" >&2
+    exit 1
+  fi
   python3 - "$json" "$label" "$peer" "$aim" >>"$rows" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))["results"]
@@ -79,28 +89,30 @@ PY
 p=$work/pairs
 t=$work/trees
 c=$content
-measure "--diff, 30,000 lines, identical" diff 1.0 3 30 "$home_default" \
+measure "--diff, 30,000 lines, identical" diff 1.0 5 100 "$home_default" \
   "diff $p/identical.left $p/identical.right" "$exe --diff $p/identical.left $p/identical.right"
-measure "--diff, 30,000 lines, 1% changed" diff 0.8 3 30 "$home_default" \
+measure "--diff, 30,000 lines, 1% changed" diff 0.8 5 100 "$home_default" \
   "diff $p/changed.left $p/changed.right" "$exe --diff $p/changed.left $p/changed.right"
-measure "--diff, 30,000 lines, 500-line block moved" diff 1.0 3 30 "$home_default" \
+measure "--diff, 30,000 lines, 500-line block moved" diff 1.0 5 100 "$home_default" \
   "diff $p/moved.left $p/moved.right" "$exe --diff $p/moved.left $p/moved.right"
-measure "--rules Contents --report, 100,000 files" "diff -rq" 0.7 1 5 "$home_contents" \
+measure "--rules Contents --report, 100,000 files" "diff -rq" 0.7 2 8 "$home_contents" \
   "diff -rq $t/left $t/right" "$exe --rules Contents --report $t/left $t/right"
-measure "--compare, two 4 KB files" cmp 1.0 20 300 "$home_default" \
+measure "--compare, two 4 KB files" cmp 1.0 50 1000 "$home_default" \
   "cmp $c/small1 $c/small2" "$exe --compare $c/small1 $c/small2"
 cat "$c/big1" "$c/big2" >/dev/null # into the page cache
-measure "--compare, identical 1 GiB pair, cached" cmp 0.35 2 10 "$home_default" \
+measure "--compare, identical 1 GiB pair, cached" cmp 0.35 2 15 "$home_default" \
   "cmp $c/big1 $c/big2" "$exe --compare $c/big1 $c/big2"
-measure "--report, 100,000 files, default rules" "find -printf" 0.8 1 5 "$home_default" \
+measure "--report, 100,000 files, default rules" "find -printf" 0.8 2 8 "$home_default" \
   "find $t/left $t/right -printf '%p %s %T@\n'" "$exe --report $t/left $t/right"
 
-# bench/text/heavy.sh prints its own table; its rows are read by the names of its header's
-# columns: the one holding "ratio", ours ("duovex" or "ours") and the peer's ("diff" or "peer");
-# the leading columns that are not numbers name the row. Times in columns ending in _s are seconds.
+# bench/text/heavy.sh DUOVEX prints its own table (CORES and WORK passed on); its rows are read
+# by the names of its header's columns: the one holding "ratio", the peer's ("diff" or "peer"),
+# ours ("duovex" or "ours", else the first other number); the leading columns that are not
+# numbers name the row. Times in columns named "seconds" or ending in _s are seconds, others ms.
 if [ -f bench/text/heavy.sh ]; then
   echo "timing: bench/text/heavy.sh" >&2
-  if taskset -c "$cores" bash bench/text/heavy.sh "$build" >"$work/heavy.out" 2>"$work/heavy.err"; then
+  if CORES=$cores WORK=$work/heavy taskset -c "$cores" bash bench/text/heavy.sh "$exe" \
+    >"$work/heavy.out" 2>"$work/heavy.err"; then
     python3 - "$work/heavy.out" >>"$rows" <<'PY'
 import re, sys
 lines = [l.split() for l in open(sys.argv[1]) if l.strip()]
@@ -119,9 +131,11 @@ for tokens in lines:
     if not header or len(tokens) != len(header):
         continue
     ratio = next(i for i, n in enumerate(header) if "ratio" in n)
-    ours = next((i for i, n in enumerate(header) if "duovex" in n or "ours" in n), None)
     peer = next((i for i, n in enumerate(header)
-                 if i != ours and ("diff" in n or "peer" in n or "theirs" in n)), None)
+                 if "duovex" not in n and ("diff" in n or "peer" in n or "theirs" in n)), None)
+    ours = next((i for i, n in enumerate(header) if "duovex" in n or "ours" in n),
+                next((i for i, t in enumerate(tokens)
+                      if i not in (peer, ratio) and number(t) is not None), None))
     if number(tokens[ratio]) is None or ours is None or peer is None:
         continue
     scale = lambda i: 1000.0 if re.search(r"(_s|seconds)$", header[i]) else 1.0
