@@ -12,7 +12,8 @@
 # WM_CLASS, then reads the screen back until the picture has stopped changing and the program is
 # idle; the result was painted when the last picture (or pictures, for a blinking cursor) was
 # first seen. The resolution is the time of one screen read (about 20 ms). A program that has not
-# settled after TIMEOUT seconds (default 90) is shown as such, and not run again on that input.
+# settled after TIMEOUT seconds (default 90) is shown as such, and not run again on that input;
+# one that took over 10 seconds is timed once more only.
 # Usage: bench/ui/peers.sh [BUILD]   (default build-bench, built here; RUNS timed runs, default 3)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -100,11 +101,15 @@ for input in "${inputs[@]}"; do
     mkdir -p "$home"
     echo "timing: $name on $label" >&2
     times=()
+    last=$runs
     for run in $(seq 0 "$runs"); do
+      [ "$run" -le "$last" ] || break
       out=$(HOME=$home DUOVEX_HOME=$home/duovex python3 bench/ui/first_paint.py "$cores" "$pattern" \
         "$timeout" "$settle" -- "${command[@]}")
       case $out in timeout | exited) times=("$out") && break ;; esac
       [ "$run" -eq 0 ] || times+=("$out")
+      # Past 10 seconds one timed run says enough.
+      [ "$run" -gt 0 ] || [ "${out#* }" -le 10000 ] || last=1
     done
     printf '%s\t%s\t%s\n' "$label" "$name" "${times[*]}" >>"$results"
   done
@@ -112,7 +117,7 @@ done
 
 echo
 echo "Duovex $(git rev-parse --short HEAD 2>/dev/null || echo '?'): start to first painted result," \
-  "on cores $cores, median of $runs runs after a first one"
+  "on cores $cores, median of $runs runs after a first one (1 run past 10 s)"
 python3 - "$results" "$timeout" <<'PY'
 import statistics, sys
 rows = [l.rstrip("\n").split("\t") for l in open(sys.argv[1]) if l.strip()]
