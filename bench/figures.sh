@@ -158,13 +158,13 @@ python3 - "$rows" <<'PY'
 import sys
 rows = [l.rstrip("\n").split("\t") for l in open(sys.argv[1]) if l.strip()]
 width = max(len(r[0]) for r in rows)
-print(f"{'figure':<{width}}  {'peer':<12} {'peer ms':>9} {'ours ms':>9} {'ratio':>6} {'aim':>7}  verdict")
+print(f"{'figure':<{width}}  {'peer':<12} {'peer ms':>9} {'ours ms':>9} {'ratio':>7} {'aim':>7}  verdict")
 for label, peer, theirs, ours, aim in rows:
     if not theirs or not ours:
-        print(f"{label:<{width}}  {peer:<12} {'':>9} {'':>9} {'':>6} {'<=' + aim:>7}  not measured")
+        print(f"{label:<{width}}  {peer:<12} {'':>9} {'':>9} {'':>7} {'<=' + aim:>7}  not measured")
         continue
     ratio = float(ours) / float(theirs)
     verdict = "met" if ratio <= float(aim) else "not met"
-    print(f"{label:<{width}}  {peer:<12} {float(theirs):9.2f} {float(ours):9.2f} {ratio:6.2f} "
+    print(f"{label:<{width}}  {peer:<12} {float(theirs):9.2f} {float(ours):9.2f} {ratio:7.2f} "
           f"{'<=' + aim:>7}  {verdict}")
 PY
