@@ -4,7 +4,11 @@
 #   bench/outputs.sh build-old/duovex /tmp/old && bench/outputs.sh build/duovex /tmp/new
 #   diff -r /tmp/old /tmp/new
 # The inputs are made once under WORK (default $TMPDIR/duovex-outputs): the text pairs of the
-# --diff benchmark and a 2,000-file version of the folder benchmark's trees.
+# --diff benchmark and a 2,000-file version of the folder benchmark's trees; and, each made when
+# missing, two more pairs (blank-line-heavy; minor differences of case, spaces, comments, tabs and
+# line ends) and two small trees of awkward names, hidden files, types and contents.
+# Every pair is compared under each built-in rules set, the trees under the default and a contents
+# rules set. New runs only add files to OUT.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=$(realpath "${1:?usage: bench/outputs.sh DUOVEX OUT_FOLDER}")
@@ -46,8 +50,96 @@ for d in range(20):
             out.write(b"new\n")
 PY
 fi
+if [ ! -f "$work/extra-pairs/minor.right" ]; then
+  mkdir -p "$work/extra-pairs"
+  python3 - "$work/extra-pairs" <<'PY'
+import random, sys
+out = sys.argv[1]
+random.seed(11)
+# Blank-line-heavy: runs of 1 to 20 blank (or only white) lines between short blocks; on the right
+# 1% of the text lines changed, some runs longer or shorter, and a block moved.
+left = []
+for i in range(6000):
+    left += [f"  statement{i} := value{i % 13};"] * random.randint(0, 2)
+    left += [random.choice(["", "", "   ", "\t"])] * random.randint(1, 20)
+right = list(left)
+for at in random.sample(range(len(right)), len(right) // 100):
+    if right[at].strip():
+        right[at] = f"  changed{at} := 0;"
+for at in sorted(random.sample(range(len(right)), 200), reverse=True):
+    if random.random() < 0.5:
+        right[at:at] = [""] * random.randint(1, 5)
+    else:
+        del right[at:at + random.randint(1, 3)]
+block = right[3000:3400]
+del right[3000:3400]
+right[len(right) // 2:len(right) // 2] = block
+open(f"{out}/blank.left", "w").write("\n".join(left) + "\n")
+open(f"{out}/blank.right", "w").write("\n".join(right) + "\n")
+# Minor differences: each rules set ignores some of them and not others.
+base = []
+for i in range(1500):
+    base += [f"procedure Step{i}(var x: Integer);", "begin", f"  x := x + {i}; {{ brace {i} }}",
+             f"  y := 'text {i}'; (* paren {i} *)", f"  call(\"literal {i}\"); /* slash {i} */",
+             f"  z = {i}; // token {i}", "end;", f"function f{i}() {{ return {i}; }}", ""]
+variants = [
+    lambda l: l.upper(),
+    lambda l: "    " + l.lstrip(),
+    lambda l: l + "   ",
+    lambda l: l.replace(" ", "  "),
+    lambda l: l.replace("  ", "\t"),
+    lambda l: l.replace("brace", "BRACE").replace("paren", "other"),
+    lambda l: l.replace("slash", "changed").replace("token", "note"),
+    lambda l: l.replace("text", "TEXT").replace("literal", "other"),
+    lambda l: l.replace(":=", "="),
+]
+minor = [random.choice(variants)(l) if random.random() < 0.3 else l for l in base]
+open(f"{out}/minor.left", "w", newline="").write("\n".join(base) + "\n")
+# The right side with CR LF line ends and no line end after its last line.
+open(f"{out}/minor.right", "w", newline="").write("\r\n".join(minor))
+PY
+fi
+if [ ! -d "$work/odd-right" ]; then
+  python3 - "$work/odd-left" "$work/odd-right" <<'PY'
+import os, random, sys
+left, right = sys.argv[1], sys.argv[2]
+random.seed(13)
+def write(path, body, when):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(body)
+    os.utime(path, (when, when))
+names = ["a", "B", "b", "file2", "file10", "File1", "with space", "dot.", ".hidden", "~tilde",
+         "\u00e9t\u00e9", "\u65e5\u672c", "z" * 120, "x.tar.gz", "UPPER.TXT", "upper.txt", "-dash"]
+for n, name in enumerate(names):
+    for sub in ("", "deep/er/still/", ".hidden-folder/", "only-left/" if n % 2 else "only-right/"):
+        side_sets = ([left] if sub == "only-left/" else [right] if sub == "only-right/" else [left, right])
+        for side in side_sets:
+            body = (name * (1 + n)).encode()
+            if side == right and n % 3 == 1:
+                body = body[:-1] + b"#"  # same size, other contents
+            write(f"{side}/{sub}{name}", body, 1700000000 + n * 100)
+# Larger files differing only far in, after the first blocks; empty files; a file on one side
+# that is a folder on the other; a file differing only in time; links.
+big = bytes(random.getrandbits(8) for _ in range(3 << 20))
+write(f"{left}/big/same.bin", big, 1700000000)
+write(f"{right}/big/same.bin", big, 1700000000)
+write(f"{left}/big/late.bin", big, 1700000000)
+write(f"{right}/big/late.bin", big[:-10] + b"0123456789", 1700000000)
+write(f"{left}/big/size.bin", big, 1700000000)
+write(f"{right}/big/size.bin", big + b"!", 1700000000)
+for side in (left, right):
+    write(f"{side}/empty", b"", 1700000000)
+    write(f"{side}/touched", b"same body\n", 1700000000 if side == left else 1700003600)
+write(f"{left}/kind", b"a file here\n", 1700000000)
+write(f"{right}/kind/inside", b"a folder here\n", 1700000000)
+for side in (left, right):
+    os.symlink("a", f"{side}/link-to-a")
+    os.symlink("no-such-target", f"{side}/dangling")
+PY
+fi
 # The built-in rules sets, written on the first run, and two sets of our own, alone in their homes.
-rm -rf "$work/home" "$work/home-contents" "$work/home-text"
+rm -rf "${work:?}/home" "$work/home-contents" "$work/home-text"
 mkdir -p "$work/home" "$work/home-contents" "$work/home-text"
 printf '[Rules]\nContents=f430;t8;s1F40A00;mE\nTextContents=f8430;t8;s1F40A00;mE\n' \
   >"$work/home-contents/DUOVEX16.INI"
@@ -67,15 +159,17 @@ run() {
 }
 
 p=$work/pairs
-for pair in identical changed moved empty; do
+for pair in identical changed moved empty "$work"/extra-pairs/blank "$work"/extra-pairs/minor; do
+  case $pair in /*) name=${pair##*/} ;; *) name=$pair && pair=$p/$pair ;; esac
   for rules in "<default>" Pascal C-C++ Quick; do
     tag=${rules//[<>]/}
-    run "diff-$pair-$tag" --rules "$rules" --diff "$p/$pair.left" "$p/$pair.right"
-    run "diff-sbs-$pair-$tag" --rules "$rules" --side-by-side --diff "$p/$pair.left" "$p/$pair.right"
-    run "diff-nonum-$pair-$tag" --rules "$rules" --no-line-numbers --diff "$p/$pair.left" "$p/$pair.right"
-    run "compare-$pair-$tag" --rules "$rules" --compare "$p/$pair.left" "$p/$pair.right"
+    run "diff-$name-$tag" --rules "$rules" --diff "$pair.left" "$pair.right"
+    run "diff-sbs-$name-$tag" --rules "$rules" --side-by-side --diff "$pair.left" "$pair.right"
+    run "diff-nonum-$name-$tag" --rules "$rules" --no-line-numbers --diff "$pair.left" "$pair.right"
+    run "compare-$name-$tag" --rules "$rules" --compare "$pair.left" "$pair.right"
   done
-  home=$work/home-text run "compare-text-$pair" --rules Text --compare "$p/$pair.left" "$p/$pair.right"
+  home=$work/home-text run "compare-text-$name" --rules Text --compare "$pair.left" "$pair.right"
+  home=$work/home-contents run "compare-contents-$name" --rules Contents --compare "$pair.left" "$pair.right"
 done
 run diff-missing --diff "$p/identical.left" "$work/no-such-file"
 run compare-missing --compare "$p/identical.left" "$work/no-such-file"
@@ -86,6 +180,15 @@ done
 for show in any mismatched; do
   home=$work/home-contents run "report-text-contents-$show" --rules TextContents --show "$show" --report "$work/left" "$work/right"
 done
+for show in any mismatched single; do
+  for hidden in "" --hidden; do
+    run "report-odd-$show$hidden" $hidden --show "$show" --report "$work/odd-left" "$work/odd-right"
+    home=$work/home-contents run "report-odd-contents-$show$hidden" --rules Contents $hidden \
+      --show "$show" --report "$work/odd-left" "$work/odd-right"
+  done
+done
+home=$work/home-contents run report-contents-filter --rules Contents --filter '*1?.txt' \
+  --filter 'file00*' --report "$work/left" "$work/right"
 run report-filter --filter '*1?.txt' --filter 'file00*' --report "$work/left" "$work/right"
 run report-missing --report "$work/left" "$work/no-such-folder"
 run usage --no-such-option

@@ -22,6 +22,26 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 "$format" --dry-run -Werror
 step "layers: scripts/check_layers.sh"
 scripts/check_layers.sh
 
+# The benchmarks are built, not run, so that a change breaking one fails here. They go into a tree
+# that is already built with the window library (the tests' build-check, else build), switched to
+# -DDUOVEX_BENCH=ON for this build and back afterwards: only the bench_* programs are compiled.
+bench_tree=""
+for tree in build-check build; do
+  if grep -qs '^DUOVEX_WINDOWS:BOOL=ON' "$tree/CMakeCache.txt"; then bench_tree=$tree && break; fi
+done
+if [ -z "$bench_tree" ]; then
+  bench_tree=build-check
+  cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUOVEX_SANITIZE=ON -DDUOVEX_WERROR=ON \
+    >/dev/null
+fi
+bench_was=$(sed -n 's/^DUOVEX_BENCH:BOOL=//p' "$bench_tree/CMakeCache.txt")
+step "benchmarks: every bench target in $bench_tree, built only"
+cmake -S . -B "$bench_tree" -DDUOVEX_BENCH=ON >/dev/null
+bench_built=0
+cmake --build "$bench_tree" --target duovex_bench || bench_built=$?
+[ "${bench_was:-OFF}" = ON ] || cmake -S . -B "$bench_tree" -DDUOVEX_BENCH=OFF >/dev/null
+[ "$bench_built" -eq 0 ] || { echo "a benchmark does not build" >&2; exit 1; }
+
 # The fuzz tree: the engine and the targets only, built with clang. Its compilation database
 # also serves clang-tidy, which understands clang's flags.
 step "fuzz targets: build-fuzz ($cxx)"

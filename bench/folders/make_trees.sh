@@ -1,17 +1,18 @@
 #!/bin/sh
 # Makes the benchmark trees LEFT and RIGHT once: 100,000 files in 1,000 folders on the left; on
 # the right 1% of them removed, 3% changed with the same size and time, and about 1,000 added.
+# FOLDERS (default 1000) sets the number of folders, of 100 files each.
 # Usage: bench/folders/make_trees.sh LEFT RIGHT   (does nothing when RIGHT exists)
 set -e
 left=$1
 right=$2
 [ -d "$right" ] && exit 0
 mkdir -p "$(dirname "$left")" "$(dirname "$right")"
-python3 - "$left" "$right" <<'PY'
+python3 - "$left" "$right" "${FOLDERS:-1000}" <<'PY'
 import os, random, sys
-left, right = sys.argv[1], sys.argv[2]
+left, right, folders = sys.argv[1], sys.argv[2], int(sys.argv[3])
 random.seed(7)
-for d in range(1000):
+for d in range(folders):
     for side in (left, right):
         os.makedirs(f"{side}/d{d // 100:02d}/f{d:04d}", exist_ok=True)
     for f in range(100):
