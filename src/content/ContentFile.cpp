@@ -92,7 +92,25 @@ int64_t TContentFile::Read(void* buffer, size_t length) {
   return static_cast<int64_t>(done);
 }
 
-bool TContentFile::ClearNonBlocking() {
+int64_t TContentFile::ReadAt(void* buffer, size_t length, int64_t offset,
+                             std::string& error) const {
+  auto* out = static_cast<char*>(buffer);
+  size_t done = 0;
+  while (done < length) {
+    ssize_t n = ::pread(Fd, out + done, length - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN && ClearNonBlocking()) continue;
+      error = std::strerror(errno);
+      return -1;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<int64_t>(done);
+}
+
+bool TContentFile::ClearNonBlocking() const {
   int flags = ::fcntl(Fd, F_GETFL);
   return flags >= 0 && (flags & O_NONBLOCK) && ::fcntl(Fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
