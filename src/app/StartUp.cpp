@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
-#include "content/Crc32.h"
 #include "core/Globals.h"
 #include "core/SessionList.h"
 #include "core/SettingsKeys.h"
@@ -105,14 +104,16 @@ void ChooseStartMode() {
 
 }  // namespace
 
+// The CRC tables are built on their first use, so that a run that computes no CRC never pays
+// for them.
 void StartProgram(const std::vector<std::string>& words) {
-  BuildCrcTable();
   StartUp(words);
 }
 
 void StartUp(const std::vector<std::string>& words) {
   StartMode = StartNone;
   TSettingsFile ini(settings::FileName);
+  ini.HoldText();
   LoadList(ini, settings::SessionsSection, SessionList, settings::DefaultSessionLine);
   NoteSessionListLoaded();
   LoadList(ini, settings::PluginsSection, PluginList, settings::DefaultPluginLine);

@@ -24,7 +24,7 @@ extern bool FlatButtons;
 constexpr const char* ApplicationTitle = "Duovex";
 constexpr const char* HelpFileName = "DUOVEX16.HLP";
 
-// Everything before the first window: the CRC table, then StartUp(words).
+// Everything before the first window: StartUp(words).
 void StartProgram(const std::vector<std::string>& words);
 
 // Loads the four lists from the settings file with their first-start defaults (writing the

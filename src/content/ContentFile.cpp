@@ -125,7 +125,25 @@ int64_t TContentFile::Read(void* buffer, size_t length) {
   return static_cast<int64_t>(done);
 }
 
-bool TContentFile::ClearNonBlocking() {
+int64_t TContentFile::ReadAt(void* buffer, size_t length, int64_t offset,
+                             std::string& error) const {
+  auto* out = static_cast<char*>(buffer);
+  size_t done = 0;
+  while (done < length) {
+    ssize_t n = ::pread(Fd, out + done, length - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN && ClearNonBlocking()) continue;
+      error = std::strerror(errno);
+      return -1;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<int64_t>(done);
+}
+
+bool TContentFile::ClearNonBlocking() const {
   // A FIFO put in the place of a file OpenAt did not check answers so too: it is not waited on.
   struct stat st;
   if (::fstat(Fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;

@@ -61,13 +61,16 @@ class TContentFile {
   // Reads up to length bytes, looping over short reads; the count read (less only at the end of
   // the file), or -1 with ErrorText set.
   int64_t Read(void* buffer, size_t length);
+  // Reads up to length bytes at offset, leaving the file position alone, so that two threads can
+  // read one file at once; as Read, but a failure's text goes to error.
+  int64_t ReadAt(void* buffer, size_t length, int64_t offset, std::string& error) const;
   // The system's text for the last failure.
   const std::string& ErrorText() const { return Error; }
   void Close();
 
  private:
   // Makes reads blocking; false when they already were or it failed.
-  bool ClearNonBlocking();
+  bool ClearNonBlocking() const;
 
   int Fd = -1;
   int64_t FileSize = 0;

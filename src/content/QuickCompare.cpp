@@ -2,8 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "content/ContentFile.h"
 #include "core/Globals.h"
@@ -22,8 +26,14 @@ constexpr size_t BlockSize = ContentBlockSize;
 constexpr size_t ScanWindow = 16384;
 constexpr char CR = 13, LF = 10;
 
+// Files at least this large are compared as two halves at once, the second on a thread of its
+// own: copying the data out of the page cache is most of the time, and two cores copy faster.
+constexpr int64_t HalvesSize = int64_t{64} << 20;
+constexpr size_t HalvesBlock = ContentBlockSize;
+
 struct TReadFailure {
   int Side;
+  std::string Error;  // the system's text; empty when the side's file holds it
 };
 
 // Leaves a comparison whose stop flag was set.
@@ -48,7 +58,7 @@ struct TReader {
     if (Stop && Stop->load(std::memory_order_relaxed)) throw TStopped{};
     size_t want = Remaining < int64_t(BlockSize) ? size_t(Remaining) : BlockSize;
     int64_t got = File.Read(Buffer.Data(), want);
-    if (got < 0) throw TReadFailure{Side};
+    if (got < 0) throw TReadFailure{Side, {}};
     Count = size_t(got);
     Position = 0;
     // A file that shrank under us ends where its data ends.
@@ -70,8 +80,71 @@ bool OpenSide(TReader& r) {
   return false;
 }
 
+struct TRangeResult {
+  int Result = qcIdentical;
+  int FailedSide = 0;  // with qcFailed: the side whose read failed
+  std::string Error;
+};
+
+// Compares bytes from..to of the two files; stops early, as identical so far, once stop is set.
+TRangeResult CompareRange(const TContentFile* const files[2], int64_t from, int64_t to,
+                          TReadBuffer* const buffers[2], const std::atomic<bool>& stop) {
+  TRangeResult range;
+  for (int64_t at = from; at < to && !stop.load(std::memory_order_relaxed);) {
+    const size_t want = size_t(std::min(int64_t(HalvesBlock), to - at));
+    int64_t got[2];
+    for (int i = 0; i < 2; ++i) {
+      got[i] = files[i]->ReadAt(buffers[i]->Data(), want, at, range.Error);
+      if (got[i] < 0) {
+        range.Result = qcFailed;
+        range.FailedSide = i;
+        return range;
+      }
+    }
+    if (got[0] != got[1] ||
+        std::memcmp(buffers[0]->Data(), buffers[1]->Data(), size_t(got[0])) != 0) {
+      range.Result = qcDifferent;
+      return range;
+    }
+    if (size_t(got[0]) < want) break;  // both files shrank meanwhile: they end here
+    at += int64_t(want);
+  }
+  return range;
+}
+
+// The two halves at once. The answer is the one reading from the start would give: the first
+// half's, unless it matched; so only the first half's end stops the second early.
+int CompareHalves(TReader& a, TReader& b) {
+  const TContentFile* const files[2] = {&a.File, &b.File};
+  const int64_t size = a.Remaining;
+  const int64_t half = size / 2 / int64_t(HalvesBlock) * int64_t(HalvesBlock);
+  TReadBuffer firstBuffers[2] = {TReadBuffer(HalvesBlock), TReadBuffer(HalvesBlock)};
+  TReadBuffer secondBuffers[2] = {TReadBuffer(HalvesBlock), TReadBuffer(HalvesBlock)};
+  TReadBuffer* const first[2] = {&firstBuffers[0], &firstBuffers[1]};
+  TReadBuffer* const second[2] = {&secondBuffers[0], &secondBuffers[1]};
+  const std::atomic<bool> never{false};
+  std::atomic<bool> stop{false};
+  TRangeResult secondHalf;
+  std::thread worker;
+  try {
+    worker = std::thread([&] { secondHalf = CompareRange(files, half, size, second, stop); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the second half follows the first.
+  }
+  TRangeResult firstHalf = CompareRange(files, 0, half, first, never);
+  if (firstHalf.Result != qcIdentical) stop = true;
+  if (worker.joinable())
+    worker.join();
+  else if (firstHalf.Result == qcIdentical)
+    secondHalf = CompareRange(files, half, size, second, stop);
+  TRangeResult& answer = firstHalf.Result != qcIdentical ? firstHalf : secondHalf;
+  if (answer.Result == qcFailed) throw TReadFailure{answer.FailedSide, std::move(answer.Error)};
+  return answer.Result;
+}
+
 int CompareBinary(TReader& a, TReader& b) {
   if (a.Remaining != b.Remaining) return qcDifferent;
+  if (a.Remaining >= HalvesSize) return CompareHalves(a, b);
   while (a.Remaining > 0) {
     a.ReadBlock();
     b.ReadBlock();
@@ -258,8 +331,9 @@ int QuickCompareFiles(const std::string& path1, const std::string& path2, bool t
                      : CompareBinary(side[0], side[1]);
   } catch (const TReadFailure& failure) {
     const TReader& r = side[failure.Side];
-    MessageDlg("Error processing " + r.Name + "\r" + r.File.ErrorText() + "\r\rComparison skipped.",
-               mkWarning, mbOK);
+    const std::string& error = failure.Error.empty() ? r.File.ErrorText() : failure.Error;
+    MessageDlg("Error processing " + r.Name + "\r" + error + "\r\rComparison skipped.", mkWarning,
+               mbOK);
     return qcFailed;
   }
 }

@@ -19,8 +19,9 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::string_view UpToLineBreak(std::string_view s) {
-  size_t end = s.find_first_of(std::string_view("\0\r\n", 3));
-  return end == std::string_view::npos ? s : s.substr(0, end);
+  size_t end = 0;
+  while (end < s.size() && s[end] != '\0' && s[end] != '\r' && s[end] != '\n') ++end;
+  return s.substr(0, end);
 }
 
 // The section name of a header line; false for any other line. A line holding "=" is a key, so

@@ -34,22 +34,34 @@ std::string HomeFolder() {
   return pw != nullptr && pw->pw_dir != nullptr ? pw->pw_dir : "/";
 }
 
-// Reads the whole file. Returns 0, or the errno that stopped it.
+// Reads the whole file. Returns 0, or the errno that stopped it. A regular file is read with one
+// read of its size and a byte more: a count equal to the size is the whole file; any other count
+// (it shrank or grew meanwhile, a short read) goes on reading to the end.
 int ReadWholeFile(const std::string& path, std::string& text) {
   text.clear();
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
-  char buffer[65536];
+  struct stat st;
+  size_t expected = SIZE_MAX;
+  size_t chunk = 65536;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    expected = static_cast<size_t>(st.st_size);
+    chunk = expected + 1;
+  }
   for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
+    size_t used = text.size();
+    text.resize(used + chunk);
+    ssize_t n = read(fd, text.data() + used, chunk);
+    text.resize(used + (n > 0 ? static_cast<size_t>(n) : 0));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int error = errno;
       close(fd);
+      text.clear();
       return error;
     }
-    if (n == 0) break;
-    text.append(buffer, static_cast<size_t>(n));
+    if (n == 0 || text.size() == expected) break;
+    chunk = 65536;
   }
   close(fd);
   return 0;
@@ -147,6 +159,20 @@ TSettingsFile::TSettingsFile(std::string fileName) : Name(std::move(fileName)) {
   FullPath = Name.find('/') != std::string::npos ? Name : SettingsFolder() + "/" + Name;
 }
 
+TSettingsFile::~TSettingsFile() = default;
+TSettingsFile::TSettingsFile(TSettingsFile&&) noexcept = default;
+TSettingsFile& TSettingsFile::operator=(TSettingsFile&&) noexcept = default;
+
+void TSettingsFile::HoldText() {
+  Held = std::make_unique<TIniText>(Load());
+}
+
+const TIniText& TSettingsFile::Current(TIniText& fresh) const {
+  if (Held) return *Held;
+  fresh = TIniText(Load());
+  return fresh;
+}
+
 std::string TSettingsFile::Load() const {
   std::string text;
   if (ReadWholeFile(FullPath, text) != 0) text.clear();
@@ -179,6 +205,7 @@ void TSettingsFile::Modify(const std::function<bool(TIniText& ini)>& change) {
   // Loaded under the lock: what another process wrote before it is kept.
   TIniText ini(LoadForWrite());
   if (change(ini)) Store(ini.Text());
+  if (Held) *Held = std::move(ini);
 }
 
 void TSettingsFile::FailWrite() const {
@@ -188,7 +215,8 @@ void TSettingsFile::FailWrite() const {
 std::string TSettingsFile::ReadString(const std::string& section, const std::string& key,
                                       const std::string& defaultValue) const {
   std::string value;
-  if (!TIniText(Load()).Find(section, key, value)) return defaultValue;
+  TIniText fresh;
+  if (!Current(fresh).Find(section, key, value)) return defaultValue;
   return value;
 }
 
@@ -220,11 +248,13 @@ void TSettingsFile::WriteBool(const std::string& section, const std::string& key
 }
 
 void TSettingsFile::ReadSection(const std::string& section, TStringList& names) const {
-  for (const std::string& name : FittingKeyNames(TIniText(Load()), section)) names.Add(name);
+  TIniText fresh;
+  for (const std::string& name : FittingKeyNames(Current(fresh), section)) names.Add(name);
 }
 
 void TSettingsFile::ReadSectionValues(const std::string& section, TStringList& lines) const {
-  TIniText ini(Load());
+  TIniText fresh;
+  const TIniText& ini = Current(fresh);
   for (const std::string& name : FittingKeyNames(ini, section)) {
     std::string value;
     if (!ini.Find(section, name, value) || value.empty()) continue;

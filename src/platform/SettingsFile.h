@@ -5,8 +5,10 @@
 // a temporary file beside it. Every write holds an exclusive flock on a lock file beside it
 // (.DUOVEX16.INI.lock) from that load to the rename, so writers in other processes never lose
 // each other's lines. A write the system refuses (a read-only file or folder, a full disk) raises
-// EDuovexError "Unable to write to " + the file name.
+// EDuovexError "Unable to write to " + the file name. An object told to HoldText reads from
+// one load instead.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,17 @@ class TSettingsFile {
   // A name without "/" lives in SettingsFolder(); a name holding "/" is taken as a path.
   explicit TSettingsFile(std::string fileName = "DUOVEX16.INI");
 
+  ~TSettingsFile();
+  TSettingsFile(TSettingsFile&&) noexcept;
+  TSettingsFile& operator=(TSettingsFile&&) noexcept;
+
   const std::string& FileName() const { return Name; }
   const std::string& Path() const { return FullPath; }
+
+  // Loads the file now, and reads from that text from here on, for a run of reads at one moment
+  // (the program's start reads a dozen values). The object's own writes still load the file under
+  // the lock and hold what they stored; another process's writes show only after such a write.
+  void HoldText();
 
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
@@ -51,12 +62,15 @@ class TSettingsFile {
   // Loads the file under the lock, lets change edit it and stores it when change answers true.
   void Modify(const std::function<bool(TIniText& ini)>& change);
   std::string Load() const;
+  // The file's lines: the held ones, else the file loaded into fresh.
+  const TIniText& Current(TIniText& fresh) const;
   std::string LoadForWrite() const;
   void Store(const std::string& text);
   [[noreturn]] void FailWrite() const;
 
   std::string Name;
   std::string FullPath;
+  std::unique_ptr<TIniText> Held;
 };
 
 // An integer text: an optional sign, then decimal digits or "$" and hexadecimal digits, nothing

@@ -134,6 +134,29 @@ TEST_F(QuickCompareTest, LargeFilesDifferingInTheLastByte) {
   }
 }
 
+// From 64 MiB up the two halves are compared at once: a byte changed on either side of the
+// split, or at either end, is found, and the file is identical again once it is restored.
+TEST_F(QuickCompareTest, LargeFilesComparedInTwoHalves) {
+  const size_t size = (size_t{64} << 20) + 4097, half = size_t{32} << 20;
+  std::string big(size, 'h');
+  for (size_t i = 0; i < size; i += 4093) big[i] = char(i);
+  tree.Write("a", big);
+  tree.Write("b", big);
+  const int fd = open(tree.Path("b").c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(QuickCompareFiles(tree.Path("a"), tree.Path("b"), false, false), 1);
+  for (size_t at : {size_t{0}, half - 1, half, size - 1}) {
+    const char changed = char(big[at] ^ 1);
+    ASSERT_EQ(pwrite(fd, &changed, 1, off_t(at)), 1);
+    EXPECT_EQ(QuickCompareFiles(tree.Path("a"), tree.Path("b"), false, false), 0) << at;
+    EXPECT_EQ(QuickCompareFiles(tree.Path("b"), tree.Path("a"), false, false), 0) << at;
+    ASSERT_EQ(pwrite(fd, &big[at], 1, off_t(at)), 1);
+  }
+  close(fd);
+  EXPECT_EQ(QuickCompareFiles(tree.Path("a"), tree.Path("b"), false, false), 1);
+  EXPECT_TRUE(script.Asked.empty());
+}
+
 TEST_F(QuickCompareTest, ModeComesFromTheCurrentSessionRules) {
   tree.Write("crlf", "a\r\nb\nc");
   tree.Write("lf", "a\nb\nc");

@@ -307,6 +307,33 @@ TEST_F(SettingsFileTest, FullDiskRaisesAndKeepsTheFile) {
   EXPECT_EQ(ini.ReadString("S", "k", ""), "old");
 }
 
+// A held object reads one load of the file: another writer's later lines are not seen, its own
+// writes are, and they still merge with what the file holds by then.
+TEST_F(SettingsFileTest, HeldTextReadsOneLoadAndItsOwnWrites) {
+  SetIni("[S]\na=1\n");
+  TSettingsFile held;
+  held.HoldText();
+  TSettingsFile().WriteString("S", "b", "2");
+  EXPECT_EQ(held.ReadString("S", "b", "none"), "none");
+  held.WriteString("S", "c", "3");
+  TStringList lines;
+  held.ReadSectionValues("S", lines);
+  EXPECT_EQ(lines.Lines, (std::vector<std::string>{"a=1", "b=2", "c=3"}));
+  EXPECT_EQ(Ini(), "[S]\na=1\nb=2\nc=3\n");
+  held.EraseSection("S");
+  EXPECT_EQ(held.ReadString("S", "a", "gone"), "gone");
+}
+
+// The whole file is read whatever its size, and a path that is not a regular file reads too.
+TEST_F(SettingsFileTest, ReadsFilesOfEverySize) {
+  for (size_t size : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{300000}}) {
+    std::string value(size, 'v');
+    SetIni("[S]\nk=" + value + "\n");
+    EXPECT_EQ(TSettingsFile().ReadString("S", "k", "none"), value) << size;
+  }
+  EXPECT_EQ(TSettingsFile("/dev/null").ReadString("S", "k", "none"), "none");
+}
+
 // Writers in several processes each load, change and replace the whole file; the lock around that
 // keeps every key each of them wrote.
 TEST_F(SettingsFileTest, ConcurrentWritersLoseNoKey) {
