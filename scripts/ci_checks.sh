@@ -22,6 +22,14 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 "$format" --dry-run -Werror
 step "layers: scripts/check_layers.sh"
 scripts/check_layers.sh
 
+# The tests once more on the program as users build it (scripts/run.sh's build type, no
+# sanitizers): only there does the program carry its own C++ runtime and export just the engine,
+# which the tests that start the real program (install, difftool, mergetool, window symbols) check.
+step "tests: build-user (RelWithDebInfo, as scripts/run.sh builds it)"
+cmake -S . -B build-user -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-user
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-user --output-on-failure -j "$(nproc)"
+
 # The benchmarks are built, not run, so that a change breaking one fails here. They go into a tree
 # that is already built with the window library (the tests' build-check, else build), switched to
 # -DDUOVEX_BENCH=ON for this build and back afterwards: only the bench_* programs are compiled.
