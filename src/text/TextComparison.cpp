@@ -118,15 +118,88 @@ const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool le
 
 int TTextComparison::Synchronize() {
   ClearRows();
-  LeftCount = LeftLines.LineCount();
-  RightCount = RightLines.LineCount();
   ProgressCounter = 0;
   Cancel = false;
   Complete = false;
   PrepareKeys();
-  SyncRange(0, LeftCount - 1, 0, RightCount - 1, InitialRequirement(), false);
+  const int m = InitialRequirement();
+  int head = ReadLinesAlongHead(m);
+  LeftCount = LeftLines.LineCount();
+  RightCount = RightLines.LineCount();
+  LeftKeys.reserve(static_cast<size_t>(LeftCount));
+  RightKeys.reserve(static_cast<size_t>(RightCount));
+  if (head > 0) head = FinishCommonHead(m, head);
+  SyncRange(head, LeftCount - 1, head, RightCount - 1, m, false);
   Complete = !Cancel && !LeftLines.Truncated() && !RightLines.Truncated();
   return Complete ? 0 : -1;
+}
+
+// The search tries the pair (0, 0) first. When its run reaches the requirement it is the first sync
+// point, and the rows go down the diagonal for as long as lines keep matching; from the first pair
+// that does not, the search goes on as from the start of a range. Lines equal byte for byte match
+// under every rules set, so while both sides begin alike their rows are made as the lines are
+// read, while their chunks are still in memory, and the search starts after them.
+int TTextComparison::ReadLinesAlongHead(int m) {
+  constexpr int batch = 64;  // lines read on each side before they are compared
+  HeadSynced = false;
+  if (!OwnCompare || m == 0) return 0;
+  int head = 0;
+  for (int upTo = batch;; upTo += batch) {
+    LeftLines.Handle(upTo);
+    RightLines.Handle(upTo);
+    const int known = std::min(LeftLines.Count, RightLines.Count);
+    for (; head < known; ++head) {
+      const TLineText l = LeftAt(head), r = RightAt(head);
+      if (l.Length != r.Length || std::memcmp(l.Text, r.Text, static_cast<size_t>(l.Length)) != 0)
+        break;
+      Rows.Add({head, head, skMatch, rmNone});
+      MaxLineLength = std::max(MaxLineLength, l.Length);
+    }
+    if (head > 0 && upTo == batch) {
+      // A run that reaches the requirement within the lines read so far does so whatever follows.
+      const int saved = CurrentMatch;
+      CurrentMatch = m;
+      int length;
+      HeadSynced = TryMatch(0, 0, LeftLines.Count - 1, RightLines.Count - 1, length);
+      CurrentMatch = saved;
+    }
+    if (head < known || known <= upTo) break;
+  }
+  return head;
+}
+
+// Confirms the rows of the head and adds those of the lines after it that still match; returns
+// where the search goes on (0 when the first sync point is not at the start after all).
+int TTextComparison::FinishCommonHead(int m, int head) {
+  if (!HeadSynced) {
+    const int saved = CurrentMatch;
+    CurrentMatch = m;
+    int length;
+    HeadSynced = TryMatch(0, 0, LeftCount - 1, RightCount - 1, length);
+    CurrentMatch = saved;
+    if (!HeadSynced) {
+      ClearRows();
+      return 0;
+    }
+  }
+  // Progress over the rows made while reading, as if they were made now; a cancel keeps the rows
+  // up to the one it came at.
+  for (int r = 0; r < head; ++r) {
+    LastLeft = LastRight = r;
+    ProgressStep();
+    if (Cancel) {
+      Rows.Truncate(r);
+      return r + 1;
+    }
+  }
+  int a = head;
+  for (; a < LeftCount && a < RightCount && !Cancel; ++a) {
+    int leftLength, rightLength;
+    const TSyncKind kind = CompareAt(a, a, leftLength, rightLength);
+    if (kind != skMatch && kind != skMinor) break;
+    AddRow(a, a, kind, leftLength, rightLength);
+  }
+  return a;
 }
 
 void TTextComparison::ReportProgress() {

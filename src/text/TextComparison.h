@@ -132,6 +132,10 @@ class TTextComparison {
   TSyncKind CompareTexts(const TLineText& left, const TLineText& right, int& weight);
   void UpdateNoCompare();
   int InitialRequirement() const;
+  // Reads both sides' lines and makes the rows of the lines they begin with alike; returns how
+  // many. The rows stand when FinishCommonHead confirms them.
+  int ReadLinesAlongHead(int m);
+  int FinishCommonHead(int m, int head);
   void SyncRange(int lf, int ll, int rf, int rl, int m, bool linked);
   void PairOff(int lf, int ll, int rf, int rl);
   bool FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found);
@@ -164,6 +168,8 @@ class TTextComparison {
   // the run, so no requirement or weight from the settings file can overrun it.
   std::vector<uint8_t> MatchKinds;
   std::vector<uint8_t> TrialKinds;
+  // The search's first sync point is at the start (see ReadLinesAlongHead).
+  bool HeadSynced = false;
 };
 
 }  // namespace duovex
