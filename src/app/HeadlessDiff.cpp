@@ -32,10 +32,14 @@ namespace {
 int DifferentSections(const TTextComparison& c) {
   int sections = 0;
   bool previousMatched = true;
-  for (int r = 0; r < c.RowCount(); ++r) {
-    bool matched = c.RowKind(r) == skMatch;
-    if (!matched && previousMatched) ++sections;
-    previousMatched = matched;
+  int count = 0;
+  for (int r = 0; r < c.RowCount(); r += count) {
+    const TSyncRow* rows = c.Rows.Run(r, count);
+    for (int k = 0; k < count; ++k) {
+      const bool matched = rows[k].Kind == skMatch;
+      if (!matched && previousMatched) ++sections;
+      previousMatched = matched;
+    }
   }
   return sections;
 }

@@ -62,13 +62,17 @@ void PartsBlock(TTextComparison& c, const TDiffBlock& b, std::vector<std::string
 std::vector<TDiffBlock> DiffBlocks(const TTextComparison& comparison, bool ignoreMinor) {
   std::vector<TDiffBlock> blocks;
   TSyncKind previous = skMatch;
-  for (int r = 0; r < comparison.RowCount(); ++r) {
-    TSyncKind kind = BlockKindOf(comparison.RowKind(r), previous, ignoreMinor);
-    if (blocks.empty() || kind != blocks.back().Kind)
-      blocks.push_back({r, r, kind});
-    else
-      blocks.back().Last = r;
-    previous = kind;
+  int count = 0;
+  for (int r = 0; r < comparison.RowCount(); r += count) {
+    const TSyncRow* rows = comparison.Rows.Run(r, count);
+    for (int k = 0; k < count; ++k) {
+      TSyncKind kind = BlockKindOf(static_cast<TSyncKind>(rows[k].Kind), previous, ignoreMinor);
+      if (blocks.empty() || kind != blocks.back().Kind)
+        blocks.push_back({r + k, r + k, kind});
+      else
+        blocks.back().Last = r + k;
+      previous = kind;
+    }
   }
   return blocks;
 }
