@@ -56,7 +56,8 @@ void TStreamCache::Attach(TStream* stream) {
   if (BufferCapacity != ChunkSize + 1) {
     // One byte more than a chunk: room for the NUL of an unended line.
     BufferCapacity = ChunkSize + 1;
-    Buffer = std::make_unique<char[]>(static_cast<size_t>(BufferCapacity));
+    // Not zeroed: every byte used is read from the stream first.
+    Buffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(BufferCapacity));
     SpareBuffer.reset();
   }
   if (stream) DetectTerminator();
@@ -77,8 +78,10 @@ void TStreamCache::DetectTerminator() {
       decide(d[at], at + 1 < d.size() ? static_cast<unsigned char>(d[at + 1]) : -1);
     return;
   }
-  std::vector<char> block(65536);
+  // A first line is mostly short: the blocks start small and grow to 64 KiB.
+  std::vector<char> block(4096);
   for (int64_t offset = 0;; offset += static_cast<int64_t>(block.size())) {
+    if (offset > 0 && block.size() < 65536) block.resize(block.size() * 2);
     Stream->Seek(offset);
     const int64_t got = Stream->Read(block.data(), static_cast<int64_t>(block.size()));
     if (got <= 0) return;
@@ -109,7 +112,8 @@ int64_t TStreamCache::FileOffset(int32_t position) const {
 
 void TStreamCache::LoadNextChunk() {
   if (CurrentIndex != -1) {
-    if (!SpareBuffer) SpareBuffer = std::make_unique<char[]>(static_cast<size_t>(BufferCapacity));
+    if (!SpareBuffer)
+      SpareBuffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(BufferCapacity));
     PreviousIndex = CurrentIndex;
     std::swap(Buffer, SpareBuffer);
   }
@@ -195,6 +199,22 @@ bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) 
                                _mm_cmpeq_epi8(x, nul));
     return static_cast<uint32_t>(_mm_movemask_epi8(hit));
   };
+  if (term2 == 0) {
+    // One-character terminators: every Term1 breaks and nothing is deferred.
+    for (; i + 64 <= count; i += 64) {
+      uint64_t mask = hits(i) | hits(i + 16) << 16 | hits(i + 32) << 32 | hits(i + 48) << 48;
+      for (; mask; mask &= mask - 1) {
+        const int32_t at = i + __builtin_ctzll(mask);
+        if (b[at] == 0) {
+          b[at] = term1;
+          continue;
+        }
+        b[at] = 0;
+        lastBreak = at;
+        if (starts) starts->push_back(at + 1);
+      }
+    }
+  }
   for (; i + 64 <= count; i += 64) {
     uint64_t mask = hits(i) | hits(i + 16) << 16 | hits(i + 32) << 32 | hits(i + 48) << 48;
     for (; mask; mask &= mask - 1) visit(i + __builtin_ctzll(mask));
