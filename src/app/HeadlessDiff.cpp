@@ -55,15 +55,6 @@ TDiffReportOptions ReportOptions(const THeadlessOptions& options, const TRulesOb
   return o;
 }
 
-bool WriteLines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) {
-    out += line;
-    out += '\n';
-  }
-  return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && std::fflush(stdout) == 0;
-}
-
 // A regular file read where it lies, as the line cache asks for its chunks, so that no copy of
 // the whole text is made. Reads stop at the size the file had when opened; Unchanged tells
 // whether the file still is as it was, so that the comparison stands for one state of it.
@@ -124,7 +115,7 @@ class TFileReadStream : public TStream {
 
 struct TDiffRun {
   TTextComparison Comparison;
-  std::vector<std::string> Lines;
+  std::string Report;
   int Result = 0;
 };
 
@@ -139,9 +130,9 @@ bool CompareStreams(TStream* left, TStream* right, const std::string& leftName,
   comparison.AttachRight(right);
   try {
     run.Result = comparison.Synchronize();
-    run.Lines = DifferencesReportText(comparison, leftName, rightName,
-                                      ReportOptions(options, comparison.Rules),
-                                      DateTimeText(LocalFields(std::time(nullptr))));
+    run.Report = DifferencesReportString(comparison, leftName, rightName,
+                                         ReportOptions(options, comparison.Rules),
+                                         DateTimeText(LocalFields(std::time(nullptr))));
   } catch (const EDuovexError& e) {
     if (reportErrors) MessageDlg(e.what(), mkError, mbOK);
     return false;
@@ -149,22 +140,9 @@ bool CompareStreams(TStream* left, TStream* right, const std::string& leftName,
   return true;
 }
 
-// Both files read in place, when both are regular files read as they are (no form conversion);
-// null when either is not, or when either changed while it was read.
-std::unique_ptr<TDiffRun> CompareInPlace(const TViewerSide& left, const TViewerSide& right,
-                                         const THeadlessOptions& options) {
-  for (const TViewerSide* side : {&left, &right})
-    if (IsFormFileName(side->FileName) || IsNullDevice(side->FileName)) return nullptr;
-  TFileReadStream leftFile, rightFile;
-  if (!leftFile.Open(left.FileName) || !rightFile.Open(right.FileName)) return nullptr;
-  auto run = std::make_unique<TDiffRun>();
-  if (!CompareStreams(&leftFile, &rightFile, left.FileName, right.FileName, options, *run, false) ||
-      !leftFile.Unchanged() || !rightFile.Unchanged())
-    return nullptr;
-  // The rows refer to the streams only through the lines already written into the report.
-  run->Comparison.AttachLeft(nullptr);
-  run->Comparison.AttachRight(nullptr);
-  return run;
+// A side is read in place when it is read as it is: no form conversion, not the null device.
+bool ReadInPlace(const TViewerSide& side) {
+  return !IsFormFileName(side.FileName) && !IsNullDevice(side.FileName);
 }
 
 }  // namespace
@@ -177,18 +155,38 @@ int RunDiffMode(const THeadlessOptions& options) {
   TViewerSide left, right;
   left.FileName = MakeAbsolute(options.Operands[0], CurrentFolder());
   right.FileName = MakeAbsolute(options.Operands[1], CurrentFolder());
-  std::unique_ptr<TDiffRun> run = CompareInPlace(left, right, options);
-  if (!run) {
-    // Each side loaded whole into memory, as the viewer loads it.
-    LoadSide(left, true);
-    LoadSide(right, true);
-    if (!left.Stream || !right.Stream) return 2;
-    run = std::make_unique<TDiffRun>();
-    if (!CompareStreams(left.Stream.get(), right.Stream.get(), left.FileName, right.FileName,
-                        options, *run, true))
-      return 2;
+  // Regular files are read where they lie, any other side is loaded whole as the viewer loads
+  // it; a file that changed while it was read is loaded whole and the comparison made again.
+  TFileReadStream files[2];
+  TViewerSide* sides[2] = {&left, &right};
+  TStream* streams[2];
+  bool inPlace[2];
+  for (int i = 0; i < 2; ++i) {
+    inPlace[i] = ReadInPlace(*sides[i]) && files[i].Open(sides[i]->FileName);
+    if (!inPlace[i]) LoadSide(*sides[i], true);
+    streams[i] = inPlace[i] ? static_cast<TStream*>(&files[i]) : sides[i]->Stream.get();
   }
-  if (!WriteLines(run->Lines)) return 2;
+  if (!streams[0] || !streams[1]) return 2;
+  const bool anyInPlace = inPlace[0] || inPlace[1];
+  auto run = std::make_unique<TDiffRun>();
+  bool done = CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run,
+                             !anyInPlace);
+  if (anyInPlace &&
+      (!done || (inPlace[0] && !files[0].Unchanged()) || (inPlace[1] && !files[1].Unchanged()))) {
+    for (int i = 0; i < 2; ++i)
+      if (inPlace[i]) {
+        LoadSide(*sides[i], true);
+        streams[i] = sides[i]->Stream.get();
+      }
+    if (!streams[0] || !streams[1]) return 2;
+    run = std::make_unique<TDiffRun>();
+    done =
+        CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run, true);
+  }
+  if (!done) return 2;
+  if (std::fwrite(run->Report.data(), 1, run->Report.size(), stdout) != run->Report.size() ||
+      std::fflush(stdout) != 0)
+    return 2;
   if (run->Result != 0) return 2;
   return DifferentSections(run->Comparison) > 0 ? 1 : 0;
 }
