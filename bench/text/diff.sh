@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times `duovex --diff` against GNU diff on the generated 30,000-line pairs with hyperfine, prints
 # the ratios, and measures the peak memory of each comparison with /usr/bin/time -v.
-# Usage: bench/text/diff.sh [BUILD_FOLDER]   (default build-bench, configured with -DDUOVEX_BENCH=ON)
+# Usage: [CORES=2,3] bench/text/diff.sh [BUILD_FOLDER]   (default build-bench, configured with
+# -DDUOVEX_BENCH=ON); CORES pins both commands to those cores, as on a two-core machine.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-bench}
@@ -18,7 +19,7 @@ printf '%-10s %-10s %12s %12s %8s %12s\n' pair rules duovex_ms diff_ms ratio pea
 for pair in identical changed moved empty; do
   for rules in "<default>" Pascal; do
     json=$(mktemp)
-    hyperfine -N --warmup 2 --min-runs 10 -i --export-json "$json" \
+    ${CORES:+taskset -c "$CORES"} hyperfine -N --warmup 2 --min-runs 10 -i --export-json "$json" \
       "$build/duovex --rules $rules --diff $pairs/$pair.left $pairs/$pair.right" \
       "diff $pairs/$pair.left $pairs/$pair.right" >/dev/null 2>&1
     read -r ours theirs < <(python3 -c '

@@ -1,8 +1,15 @@
 // duovex [--rules NAME] [--side-by-side] [--no-line-numbers] --diff FILE1 FILE2: both files loaded
 // and aligned as the viewer does, and the differences report written to standard output as the
 // viewer saves it to a file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "app/HeadlessModes.h"
 #include "app/StartUp.h"
@@ -10,6 +17,7 @@
 #include "core/SettingsKeys.h"
 #include "platform/DosTime.h"
 #include "platform/Error.h"
+#include "platform/NullDevice.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
@@ -24,10 +32,14 @@ namespace {
 int DifferentSections(const TTextComparison& c) {
   int sections = 0;
   bool previousMatched = true;
-  for (int r = 0; r < c.RowCount(); ++r) {
-    bool matched = c.RowKind(r) == skMatch;
-    if (!matched && previousMatched) ++sections;
-    previousMatched = matched;
+  int count = 0;
+  for (int r = 0; r < c.RowCount(); r += count) {
+    const TSyncRow* rows = c.Rows.Run(r, count);
+    for (int k = 0; k < count; ++k) {
+      const bool matched = rows[k].Kind == skMatch;
+      if (!matched && previousMatched) ++sections;
+      previousMatched = matched;
+    }
   }
   return sections;
 }
@@ -43,13 +55,94 @@ TDiffReportOptions ReportOptions(const THeadlessOptions& options, const TRulesOb
   return o;
 }
 
-bool WriteLines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) {
-    out += line;
-    out += '\n';
+// A regular file read where it lies, as the line cache asks for its chunks, so that no copy of
+// the whole text is made. Reads stop at the size the file had when opened; Unchanged tells
+// whether the file still is as it was, so that the comparison stands for one state of it.
+class TFileReadStream : public TStream {
+ public:
+  TFileReadStream() = default;
+  TFileReadStream(const TFileReadStream&) = delete;
+  TFileReadStream& operator=(const TFileReadStream&) = delete;
+  ~TFileReadStream() override {
+    if (Fd != -1) close(Fd);
   }
-  return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && std::fflush(stdout) == 0;
+  // False for a file that is not regular, or that reports no size (it may still hold bytes).
+  bool Open(const std::string& fileName) {
+    Fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd == -1 || fstat(Fd, &Opened) != 0) return false;
+    Length = Opened.st_size;
+    return S_ISREG(Opened.st_mode) && Length > 0;
+  }
+  bool Unchanged() const {
+    struct stat now {};
+    char more;
+    return !Failed && fstat(Fd, &now) == 0 && now.st_size == Opened.st_size &&
+           now.st_mtim.tv_sec == Opened.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == Opened.st_mtim.tv_nsec &&
+           now.st_ctim.tv_sec == Opened.st_ctim.tv_sec &&
+           now.st_ctim.tv_nsec == Opened.st_ctim.tv_nsec && pread(Fd, &more, 1, Length) == 0;
+  }
+  int64_t Read(void* buffer, int64_t count) override {
+    count = std::min(count, Length - Position);
+    int64_t done = 0;
+    while (done < count) {
+      const ssize_t n = pread(Fd, static_cast<char*>(buffer) + done,
+                              static_cast<size_t>(count - done), Position + done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        Failed = true;
+        break;
+      }
+      done += n;
+    }
+    Position += done;
+    return done;
+  }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t offset) override {
+    Position = std::clamp<int64_t>(offset, 0, Length);
+    return Position;
+  }
+  int64_t Size() const override { return Length; }
+
+ private:
+  int Fd = -1;
+  struct stat Opened {};
+  int64_t Length = 0;
+  int64_t Position = 0;
+  bool Failed = false;
+};
+
+struct TDiffRun {
+  TTextComparison Comparison;
+  std::string Report;
+  int Result = 0;
+};
+
+// Aligns the two streams and makes the report; false (with the message shown when reportErrors)
+// when the engine raised an error.
+bool CompareStreams(TStream* left, TStream* right, const std::string& leftName,
+                    const std::string& rightName, const THeadlessOptions& options, TDiffRun& run,
+                    bool reportErrors) {
+  TTextComparison& comparison = run.Comparison;
+  comparison.Rules.Assign(CurrentSession.TextRules);
+  comparison.AttachLeft(left);
+  comparison.AttachRight(right);
+  try {
+    run.Result = comparison.Synchronize();
+    run.Report = DifferencesReportString(comparison, leftName, rightName,
+                                         ReportOptions(options, comparison.Rules),
+                                         DateTimeText(LocalFields(std::time(nullptr))));
+  } catch (const EDuovexError& e) {
+    if (reportErrors) MessageDlg(e.what(), mkError, mbOK);
+    return false;
+  }
+  return true;
+}
+
+// A side is read in place when it is read as it is: no form conversion, not the null device.
+bool ReadInPlace(const TViewerSide& side) {
+  return !IsFormFileName(side.FileName) && !IsNullDevice(side.FileName);
 }
 
 }  // namespace
@@ -62,28 +155,40 @@ int RunDiffMode(const THeadlessOptions& options) {
   TViewerSide left, right;
   left.FileName = MakeAbsolute(options.Operands[0], CurrentFolder());
   right.FileName = MakeAbsolute(options.Operands[1], CurrentFolder());
-  LoadSide(left, true);
-  LoadSide(right, true);
-  if (!left.Stream || !right.Stream) return 2;
-
-  TTextComparison comparison;
-  comparison.Rules.Assign(CurrentSession.TextRules);
-  comparison.AttachLeft(left.Stream.get());
-  comparison.AttachRight(right.Stream.get());
-  int result;
-  std::vector<std::string> lines;
-  try {
-    result = comparison.Synchronize();
-    lines = DifferencesReportText(comparison, left.FileName, right.FileName,
-                                  ReportOptions(options, comparison.Rules),
-                                  DateTimeText(LocalFields(std::time(nullptr))));
-  } catch (const EDuovexError& e) {
-    MessageDlg(e.what(), mkError, mbOK);
-    return 2;
+  // Regular files are read where they lie, any other side is loaded whole as the viewer loads
+  // it; a file that changed while it was read is loaded whole and the comparison made again.
+  TFileReadStream files[2];
+  TViewerSide* sides[2] = {&left, &right};
+  TStream* streams[2];
+  bool inPlace[2];
+  for (int i = 0; i < 2; ++i) {
+    inPlace[i] = ReadInPlace(*sides[i]) && files[i].Open(sides[i]->FileName);
+    if (!inPlace[i]) LoadSide(*sides[i], true);
+    streams[i] = inPlace[i] ? static_cast<TStream*>(&files[i]) : sides[i]->Stream.get();
   }
-  if (!WriteLines(lines)) return 2;
-  if (result != 0) return 2;
-  return DifferentSections(comparison) > 0 ? 1 : 0;
+  if (!streams[0] || !streams[1]) return 2;
+  const bool anyInPlace = inPlace[0] || inPlace[1];
+  auto run = std::make_unique<TDiffRun>();
+  bool done = CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run,
+                             !anyInPlace);
+  if (anyInPlace &&
+      (!done || (inPlace[0] && !files[0].Unchanged()) || (inPlace[1] && !files[1].Unchanged()))) {
+    for (int i = 0; i < 2; ++i)
+      if (inPlace[i]) {
+        LoadSide(*sides[i], true);
+        streams[i] = sides[i]->Stream.get();
+      }
+    if (!streams[0] || !streams[1]) return 2;
+    run = std::make_unique<TDiffRun>();
+    done =
+        CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run, true);
+  }
+  if (!done) return 2;
+  if (std::fwrite(run->Report.data(), 1, run->Report.size(), stdout) != run->Report.size() ||
+      std::fflush(stdout) != 0)
+    return 2;
+  if (run->Result != 0) return 2;
+  return DifferentSections(run->Comparison) > 0 ? 1 : 0;
 }
 
 }  // namespace duovex

@@ -1,5 +1,7 @@
 #include "report/DifferencesReport.h"
 
+#include <cstdio>
+
 namespace duovex {
 
 namespace {
@@ -12,49 +14,96 @@ TSyncKind BlockKindOf(TSyncKind kind, TSyncKind previous, bool ignoreMinor) {
   return kind;
 }
 
-std::string Text(const char* text) {
-  return text ? text : "";
-}
+// The report's text, each line followed by a line feed, and where each line ends. A line may hold
+// a lone LF of its own (a line of a CR LF text), so the ends are kept rather than found again.
+struct TReportText {
+  std::string Text;
+  std::vector<size_t> Ends;
+  void EndLine() {
+    Ends.push_back(Text.size());
+    Text += '\n';
+  }
+  void Line(const std::string& line) {
+    Text += line;
+    EndLine();
+  }
+  void Append(const char* text) {
+    if (text) Text += text;
+  }
+  void AppendNumber(int n) {
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%d", n);
+    Text.append(digits, static_cast<size_t>(length));
+  }
+};
 
 void SideBySideBlock(TTextComparison& c, const TDiffBlock& b, const TDiffReportOptions& o,
-                     std::vector<std::string>& lines) {
+                     TReportText& out) {
   for (int r = b.First; r <= b.Last; ++r) {
-    std::string line;
     if (o.LineNumbers) {
-      int n = c.LeftLineNumber(r);
-      line += (n ? std::to_string(n) : "") + "\t";
+      if (const int n = c.LeftLineNumber(r)) out.AppendNumber(n);
+      out.Text += '\t';
     }
-    line += Text(c.LeftText(r)) + "\t";
-    if (r == b.First) line += BlockSymbol(c.RowKind(r), o.IgnoreMinor);
-    line += "\t";
+    out.Append(c.LeftText(r));
+    out.Text += '\t';
+    if (r == b.First) out.Append(BlockSymbol(c.RowKind(r), o.IgnoreMinor));
+    out.Text += '\t';
     if (o.LineNumbers) {
-      int n = c.RightLineNumber(r);
-      line += (n ? std::to_string(n) : "") + "\t";
+      if (const int n = c.RightLineNumber(r)) out.AppendNumber(n);
+      out.Text += '\t';
     }
-    line += Text(c.RightText(r));
-    lines.push_back(std::move(line));
+    out.Append(c.RightText(r));
+    out.EndLine();
   }
 }
 
-void PartsBlock(TTextComparison& c, const TDiffBlock& b, std::vector<std::string>& lines) {
+void PartsBlock(TTextComparison& c, const TDiffBlock& b, TReportText& out) {
   if (b.Kind != skRightOnly) {
     bool first = true;
     for (int r = b.First; r <= b.Last; ++r) {
       if (c.RowKind(r) == skRightOnly) continue;
-      lines.push_back((first ? "L" + std::to_string(c.LeftLineNumber(r)) : "") + "\t" +
-                      Text(c.LeftText(r)));
+      if (first) {
+        out.Text += 'L';
+        out.AppendNumber(c.LeftLineNumber(r));
+      }
+      out.Text += '\t';
+      out.Append(c.LeftText(r));
+      out.EndLine();
       first = false;
     }
     if (b.Kind == skLeftOnly) return;
-    lines.emplace_back();
+    out.EndLine();
   }
   bool first = true;
   for (int r = b.First; r <= b.Last; ++r) {
     if (c.RowKind(r) == skLeftOnly) continue;
-    lines.push_back((first ? "R" + std::to_string(c.RightLineNumber(r)) : "") + "\t" +
-                    Text(c.RightText(r)));
+    if (first) {
+      out.Text += 'R';
+      out.AppendNumber(c.RightLineNumber(r));
+    }
+    out.Text += '\t';
+    out.Append(c.RightText(r));
+    out.EndLine();
     first = false;
   }
+}
+
+TReportText ReportText(TTextComparison& comparison, const std::string& leftName,
+                       const std::string& rightName, const TDiffReportOptions& options,
+                       const std::string& dateTimeText) {
+  TReportText out;
+  out.Line("Comparison of " + leftName + " and " + rightName);
+  out.Line(dateTimeText);
+  out.EndLine();
+  for (const TDiffBlock& block : DiffBlocks(comparison, options.IgnoreMinor)) {
+    if (!BlockReported(block, options)) continue;
+    out.Line(Separator);
+    if (options.SideBySide)
+      SideBySideBlock(comparison, block, options, out);
+    else
+      PartsBlock(comparison, block, out);
+  }
+  return out;
 }
 
 }  // namespace
@@ -62,13 +111,17 @@ void PartsBlock(TTextComparison& c, const TDiffBlock& b, std::vector<std::string
 std::vector<TDiffBlock> DiffBlocks(const TTextComparison& comparison, bool ignoreMinor) {
   std::vector<TDiffBlock> blocks;
   TSyncKind previous = skMatch;
-  for (int r = 0; r < comparison.RowCount(); ++r) {
-    TSyncKind kind = BlockKindOf(comparison.RowKind(r), previous, ignoreMinor);
-    if (blocks.empty() || kind != blocks.back().Kind)
-      blocks.push_back({r, r, kind});
-    else
-      blocks.back().Last = r;
-    previous = kind;
+  int count = 0;
+  for (int r = 0; r < comparison.RowCount(); r += count) {
+    const TSyncRow* rows = comparison.Rows.Run(r, count);
+    for (int k = 0; k < count; ++k) {
+      TSyncKind kind = BlockKindOf(static_cast<TSyncKind>(rows[k].Kind), previous, ignoreMinor);
+      if (blocks.empty() || kind != blocks.back().Kind)
+        blocks.push_back({r + k, r + k, kind});
+      else
+        blocks.back().Last = r + k;
+      previous = kind;
+    }
   }
   return blocks;
 }
@@ -99,17 +152,21 @@ std::vector<std::string> DifferencesReportText(TTextComparison& comparison,
                                                const std::string& rightName,
                                                const TDiffReportOptions& options,
                                                const std::string& dateTimeText) {
-  std::vector<std::string> lines = {"Comparison of " + leftName + " and " + rightName, dateTimeText,
-                                    ""};
-  for (const TDiffBlock& block : DiffBlocks(comparison, options.IgnoreMinor)) {
-    if (!BlockReported(block, options)) continue;
-    lines.emplace_back(Separator);
-    if (options.SideBySide)
-      SideBySideBlock(comparison, block, options, lines);
-    else
-      PartsBlock(comparison, block, lines);
+  const TReportText text = ReportText(comparison, leftName, rightName, options, dateTimeText);
+  std::vector<std::string> lines;
+  lines.reserve(text.Ends.size());
+  size_t start = 0;
+  for (size_t end : text.Ends) {
+    lines.emplace_back(text.Text, start, end - start);
+    start = end + 1;
   }
   return lines;
+}
+
+std::string DifferencesReportString(TTextComparison& comparison, const std::string& leftName,
+                                    const std::string& rightName, const TDiffReportOptions& options,
+                                    const std::string& dateTimeText) {
+  return ReportText(comparison, leftName, rightName, options, dateTimeText).Text;
 }
 
 std::string ExpandTabs(const std::string& text, int tabStop) {

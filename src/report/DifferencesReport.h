@@ -41,6 +41,11 @@ std::vector<std::string> DifferencesReportText(TTextComparison& comparison,
                                                const TDiffReportOptions& options,
                                                const std::string& dateTimeText);
 
+// The same lines as one text, each followed by a line feed.
+std::string DifferencesReportString(TTextComparison& comparison, const std::string& leftName,
+                                    const std::string& rightName, const TDiffReportOptions& options,
+                                    const std::string& dateTimeText);
+
 // Tabs expanded to blanks up to the next multiple of tabStop (0 or less counts as 1).
 std::string ExpandTabs(const std::string& text, int tabStop);
 

@@ -48,7 +48,7 @@ TSyncRow& TLineControl::Slot(int index) {
   return Blocks[block][index % BlockSize];
 }
 
-int TLineControl::Add(const TSyncRow& row) {
+int TLineControl::AddInNewBlock(const TSyncRow& row) {
   Slot(Count) = row;
   return Count++;
 }

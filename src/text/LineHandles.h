@@ -1,6 +1,7 @@
 #pragma once
 // Line number to position for one side, read lazily through the side's cache in blocks of 8192
 // positions. Line numbers are 32-bit: a side holds as many lines as memory allows.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,6 +24,15 @@ class TLineHandles {
   int32_t Position(int n) { return Handle(n); }
   // Position(n) of a line already read, else -1; reads nothing.
   int32_t KnownPosition(int n) const { return n >= 0 && n < Count ? Stored(n) : -1; }
+  // The positions of the lines read from n on, as far as n's block holds them: a pointer to
+  // Position(n) and how many follow it there, n's included (0, and null, when n is not read).
+  const int32_t* KnownRun(int n, int& count) const {
+    count = 0;
+    if (n < 0 || n >= Count) return nullptr;
+    auto i = static_cast<unsigned>(n);
+    count = static_cast<int>(std::min<unsigned>(BlockSize - i % BlockSize, Count - i));
+    return &Blocks[i / BlockSize][i % BlockSize];
+  }
   // Reads every line of the side and returns Count.
   int LineCount();
   // True when the text goes on past the last position the cache can address.
@@ -56,13 +66,27 @@ class TLineControl {
 
   void Clear();
   // Appends row; returns its index.
-  int Add(const TSyncRow& row);
+  int Add(const TSyncRow& row) {
+    auto i = static_cast<unsigned>(Count);
+    if (i / BlockSize >= Blocks.size()) return AddInNewBlock(row);
+    Blocks[i / BlockSize][i % BlockSize] = row;
+    return Count++;
+  }
   TSyncRow Get(int index) const {
     if (index < 0 || index > Count - 1) OutOfBounds();
     auto i = static_cast<unsigned>(index);
     return Blocks[i / BlockSize][i % BlockSize];
   }
   void Put(int index, const TSyncRow& row);
+  // Rows from index on, as far as index's block holds them: a pointer to row index and how many
+  // there are from it (0, and null, for an index outside 0..Count-1).
+  const TSyncRow* Run(int index, int& count) const {
+    count = 0;
+    if (index < 0 || index >= Count) return nullptr;
+    auto i = static_cast<unsigned>(index);
+    count = static_cast<int>(std::min<unsigned>(BlockSize - i % BlockSize, Count - i));
+    return &Blocks[i / BlockSize][i % BlockSize];
+  }
   // Keeps rows 0..last; later rows stay allocated and are overwritten by later Adds.
   void Truncate(int last);
 
@@ -71,6 +95,7 @@ class TLineControl {
 
  private:
   [[noreturn]] static void OutOfBounds();
+  int AddInNewBlock(const TSyncRow& row);
   TSyncRow& Slot(int index);
 };
 

@@ -56,7 +56,8 @@ void TStreamCache::Attach(TStream* stream) {
   if (BufferCapacity != ChunkSize + 1) {
     // One byte more than a chunk: room for the NUL of an unended line.
     BufferCapacity = ChunkSize + 1;
-    Buffer = std::make_unique<char[]>(static_cast<size_t>(BufferCapacity));
+    // Not zeroed: every byte used is read from the stream first.
+    Buffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(BufferCapacity));
     SpareBuffer.reset();
   }
   if (stream) DetectTerminator();
@@ -77,8 +78,10 @@ void TStreamCache::DetectTerminator() {
       decide(d[at], at + 1 < d.size() ? static_cast<unsigned char>(d[at + 1]) : -1);
     return;
   }
-  std::vector<char> block(65536);
+  // A first line is mostly short: the blocks start small and grow to 64 KiB.
+  std::vector<char> block(4096);
   for (int64_t offset = 0;; offset += static_cast<int64_t>(block.size())) {
+    if (offset > 0 && block.size() < 65536) block.resize(block.size() * 2);
     Stream->Seek(offset);
     const int64_t got = Stream->Read(block.data(), static_cast<int64_t>(block.size()));
     if (got <= 0) return;
@@ -109,7 +112,8 @@ int64_t TStreamCache::FileOffset(int32_t position) const {
 
 void TStreamCache::LoadNextChunk() {
   if (CurrentIndex != -1) {
-    if (!SpareBuffer) SpareBuffer = std::make_unique<char[]>(static_cast<size_t>(BufferCapacity));
+    if (!SpareBuffer)
+      SpareBuffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(BufferCapacity));
     PreviousIndex = CurrentIndex;
     std::swap(Buffer, SpareBuffer);
   }
@@ -128,7 +132,8 @@ void TStreamCache::LoadNextChunk() {
     Term2 = DetectedTerm2;
   }
   const bool afterPiece = PieceOpen;
-  PieceOpen = SplitLines(frame);
+  NewestStarts.clear();
+  PieceOpen = SplitLines(frame, &NewestStarts);
   TotalRead += frame.ByteCount;
   if (!Frames.empty()) frame.FirstPos = Frames.back().FirstPos + Frames.back().PosCount;
   Frames.push_back(frame);
@@ -148,8 +153,9 @@ void TStreamCache::LoadNextChunk() {
 // chunks is still one terminator; at the end of the text it ends its line like any other. A chunk
 // that is not the last ends after its last break; one without a break is a piece of a longer line
 // and ends before a Term1 kept for the next chunk. The decision depends on the bytes alone, so a
-// re-read chunk splits exactly as it did the first time.
-bool TStreamCache::SplitLines(TChunkFrame& frame) {
+// re-read chunk splits exactly as it did the first time. starts, when given, receives the offset
+// after each break: where the next line starts when that is inside the chunk.
+bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) {
   char* b = Buffer.get();
   const char term1 = Term1, term2 = Term2;
   const bool breakOnTerm2 = term2 != 0 && Flexible();
@@ -172,9 +178,11 @@ bool TStreamCache::SplitLines(TChunkFrame& frame) {
         lastBreak = i + 1;
         next = i + 2;
       }
+      if (starts) starts->push_back(lastBreak + 1);
     } else if (breakOnTerm2 && c == term2) {
       b[i] = 0;
       lastBreak = i;
+      if (starts) starts->push_back(lastBreak + 1);
     } else if (c == 0) {
       b[i] = term1;
     }
@@ -191,6 +199,22 @@ bool TStreamCache::SplitLines(TChunkFrame& frame) {
                                _mm_cmpeq_epi8(x, nul));
     return static_cast<uint32_t>(_mm_movemask_epi8(hit));
   };
+  if (term2 == 0) {
+    // One-character terminators: every Term1 breaks and nothing is deferred.
+    for (; i + 64 <= count; i += 64) {
+      uint64_t mask = hits(i) | hits(i + 16) << 16 | hits(i + 32) << 32 | hits(i + 48) << 48;
+      for (; mask; mask &= mask - 1) {
+        const int32_t at = i + __builtin_ctzll(mask);
+        if (b[at] == 0) {
+          b[at] = term1;
+          continue;
+        }
+        b[at] = 0;
+        lastBreak = at;
+        if (starts) starts->push_back(at + 1);
+      }
+    }
+  }
   for (; i + 64 <= count; i += 64) {
     uint64_t mask = hits(i) | hits(i + 16) << 16 | hits(i + 32) << 32 | hits(i + 48) << 48;
     for (; mask; mask &= mask - 1) visit(i + __builtin_ctzll(mask));
@@ -235,7 +259,7 @@ void TStreamCache::SwitchToChunk(int index) {
     TChunkFrame again = frame;
     const bool atEnd = AtEnd;
     AtEnd = index == static_cast<int>(Frames.size()) - 1 && frame.ByteCount < ChunkSize;
-    SplitLines(again);
+    SplitLines(again, nullptr);
     AtEnd = atEnd;
     if (again.PosCount != frame.PosCount || again.ByteCount != frame.ByteCount)
       throw EDuovexError("Chunk error 2");
@@ -282,14 +306,20 @@ int32_t TStreamCache::ReadNextLine() {
 int TStreamCache::ReadLines(int32_t* out, int max) {
   int n = 0;
   while (n < max) {
-    // The lines of the newest chunk, when it is in Buffer, are found in one sweep.
+    // The lines of the newest chunk, when it is in Buffer, start where its split found breaks;
+    // the last one, which no break ends, is walked to its NUL.
     if (CurrentIndex >= 0 && CurrentIndex == static_cast<int32_t>(Frames.size()) - 1 &&
         ReadPos >= FirstPos && ReadPos <= LastPos) {
       const char* b = Buffer.get();
       const int32_t last = LastPos - FirstPos;
       int32_t at = ReadPos - FirstPos;
+      auto start = std::upper_bound(NewestStarts.begin(), NewestStarts.end(), at);
       while (n < max && at <= last) {
         out[n++] = at + FirstPos;
+        if (start != NewestStarts.end()) {
+          at = *start++;
+          continue;
+        }
         // Every line ends with a NUL inside its chunk; the bound only guards the buffer.
         at = std::min(FindNul(b, at, last), last) + 1;
         if (at <= last && Term2 != 0 && b[at] == Term2) ++at;

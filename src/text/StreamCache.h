@@ -63,6 +63,8 @@ class TStreamCache {
   int32_t PreviousIndex = -1;
   std::unique_ptr<char[]> Buffer;
   std::unique_ptr<char[]> SpareBuffer;
+  // Offsets in the newest chunk after each of its breaks, in order, from its split.
+  std::vector<int32_t> NewestStarts;
   int32_t ReadPos = 0;
   int32_t FirstPos = 0;
   int32_t LastPos = -1;
@@ -82,7 +84,7 @@ class TStreamCache {
   void LoadNextChunk();
   void DetectTerminator();
   // Splits Buffer as frame says; true when the chunk ends in a piece of a longer line.
-  bool SplitLines(TChunkFrame& frame);
+  bool SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts);
   void SwitchToChunk(int index);
 };
 

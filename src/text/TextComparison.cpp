@@ -118,15 +118,134 @@ const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool le
 
 int TTextComparison::Synchronize() {
   ClearRows();
-  LeftCount = LeftLines.LineCount();
-  RightCount = RightLines.LineCount();
   ProgressCounter = 0;
   Cancel = false;
   Complete = false;
   PrepareKeys();
-  SyncRange(0, LeftCount - 1, 0, RightCount - 1, InitialRequirement(), false);
+  const int m = InitialRequirement();
+  int head = ReadLinesAlongHead(m);
+  LeftCount = LeftLines.LineCount();
+  RightCount = RightLines.LineCount();
+  LeftKeys.reserve(static_cast<size_t>(LeftCount));
+  RightKeys.reserve(static_cast<size_t>(RightCount));
+  if (head > 0) head = FinishCommonHead(m, head);
+  SyncRange(head, LeftCount - 1, head, RightCount - 1, m, false);
   Complete = !Cancel && !LeftLines.Truncated() && !RightLines.Truncated();
   return Complete ? 0 : -1;
+}
+
+// The search tries the pair (0, 0) first. When its run reaches the requirement it is the first sync
+// point, and the rows go down the diagonal for as long as lines keep matching; from the first pair
+// that does not, the search goes on as from the start of a range. Lines equal byte for byte match
+// under every rules set, so while both sides begin alike their rows are made as the lines are
+// read, while their chunks are still in memory, and the search starts after them.
+int TTextComparison::ReadLinesAlongHead(int m) {
+  constexpr int batch = 64;  // lines read on each side before they are compared
+  HeadSynced = false;
+  if (!OwnCompare || m == 0) return 0;
+  int head = 0;
+  for (int upTo = batch;; upTo += batch) {
+    LeftLines.Handle(upTo);
+    RightLines.Handle(upTo);
+    const int known = std::min(LeftLines.Count, RightLines.Count);
+    while (head < known) {
+      if (const int equal = EqualStretch(head, known)) {
+        head += equal;
+        continue;
+      }
+      TLineText l, r;
+      if (!LineInChunk(LeftCache, LeftLines, head, l)) l = LeftAt(head);
+      if (!LineInChunk(RightCache, RightLines, head, r)) r = RightAt(head);
+      if (l.Length != r.Length || std::memcmp(l.Text, r.Text, static_cast<size_t>(l.Length)) != 0)
+        break;
+      Rows.Add({head, head, skMatch, rmNone});
+      MaxLineLength = std::max(MaxLineLength, l.Length);
+      ++head;
+    }
+    if (head > 0 && upTo == batch) {
+      // A run that reaches the requirement within the lines read so far does so whatever follows.
+      const int saved = CurrentMatch;
+      CurrentMatch = m;
+      int length;
+      HeadSynced = TryMatch(0, 0, LeftLines.Count - 1, RightLines.Count - 1, length);
+      CurrentMatch = saved;
+    }
+    if (head < known || known <= upTo) break;
+  }
+  return head;
+}
+
+// Lines from first on that lie alike on both sides (each as far from the first as its partner) in
+// the chunks in use, with their successors known, are equal when their bytes are, terminators
+// included: they are compared at once and their rows made. Returns how many; 0 when the bytes
+// differ or no line after first is laid out alike.
+int TTextComparison::EqualStretch(int first, int known) {
+  int leftRun, rightRun;
+  const int32_t* left = LeftLines.KnownRun(first, leftRun);
+  const int32_t* right = RightLines.KnownRun(first, rightRun);
+  if (!left || !right || left[0] < LeftCache.FirstPos || right[0] < RightCache.FirstPos ||
+      LeftCache.CurrentIndex == -1 || RightCache.CurrentIndex == -1)
+    return 0;
+  // Lines first + k for k < count, each with its successor in the run.
+  const int limit = std::min({known - first, leftRun - 1, rightRun - 1});
+  const int32_t left0 = left[0], right0 = right[0];
+  const int32_t leftRoom = LeftCache.LastPos - left0, rightRoom = RightCache.LastPos - right0;
+  int count = 0;
+  for (; count < limit; ++count) {
+    const int32_t next = left[count + 1] - left0;
+    if (next != right[count + 1] - right0 || next - 1 > leftRoom || next - 1 > rightRoom) break;
+  }
+  if (count == 0) return 0;
+  const char* text = LeftCache.LinePtr(left0);
+  if (std::memcmp(text, RightCache.LinePtr(right0), static_cast<size_t>(left[count] - left0)) != 0)
+    return 0;
+  for (int k = 0; k < count; ++k) {
+    const int gap = left[k + 1] - left[k] - 1;
+    MaxLineLength = std::max(MaxLineLength, text[left[k] - left0 + gap] == 0 ? gap : gap - 1);
+    Rows.Add({first + k, first + k, skMatch, rmNone});
+  }
+  return count;
+}
+
+// Confirms the rows of the head and adds those of the lines after it that still match; returns
+// where the search goes on (0 when the first sync point is not at the start after all).
+int TTextComparison::FinishCommonHead(int m, int head) {
+  if (!HeadSynced) {
+    const int saved = CurrentMatch;
+    CurrentMatch = m;
+    int length;
+    HeadSynced = TryMatch(0, 0, LeftCount - 1, RightCount - 1, length);
+    CurrentMatch = saved;
+    if (!HeadSynced) {
+      ClearRows();
+      return 0;
+    }
+  }
+  // Progress over the rows made while reading, as if they were made now; a cancel keeps the rows
+  // up to the one it came at.
+  for (int r = 0; r < head;) {
+    const int steps = std::max(1, ProgressInterval - ProgressCounter);  // to the next report
+    if (steps > head - r) {
+      ProgressCounter += head - r;
+      break;
+    }
+    r += steps;
+    LastLeft = LastRight = r - 1;
+    ReportProgress();
+    if (Cancel) {
+      Rows.Truncate(r - 1);
+      return r;
+    }
+  }
+  LastLeft = LastRight = head - 1;
+  int a = head;
+  for (; a < LeftCount && a < RightCount && !Cancel; ++a) {
+    int leftLength, rightLength;
+    const TSyncKind kind = CompareAt(a, a, leftLength, rightLength);
+    if (kind != skMatch && kind != skMinor) break;
+    AddRow(a, a, kind, leftLength, rightLength);
+  }
+  return a;
 }
 
 void TTextComparison::ReportProgress() {

@@ -127,11 +127,28 @@ class TTextComparison {
   const char* LeftLine(int n);
   const char* RightLine(int n);
   static TLineText LineAt(TStreamCache& cache, TLineHandles& lines, int n);
+  // LineAt for a line of the chunk in use whose successor is known, measured from the two
+  // positions; false for any other line.
+  static bool LineInChunk(TStreamCache& cache, const TLineHandles& lines, int n, TLineText& line) {
+    const int32_t position = lines.KnownPosition(n), next = lines.KnownPosition(n + 1);
+    if (position < cache.FirstPos || next <= position || next - 1 > cache.LastPos ||
+        cache.CurrentIndex == -1)
+      return false;
+    line.Text = cache.LinePtr(position);
+    const int gap = next - position - 1;
+    line.Length = line.Text[gap] == 0 ? gap : gap - 1;
+    return true;
+  }
   TLineText LeftAt(int n) { return LineAt(LeftCache, LeftLines, n); }
   TLineText RightAt(int n) { return LineAt(RightCache, RightLines, n); }
   TSyncKind CompareTexts(const TLineText& left, const TLineText& right, int& weight);
   void UpdateNoCompare();
   int InitialRequirement() const;
+  // Reads both sides' lines and makes the rows of the lines they begin with alike; returns how
+  // many. The rows stand when FinishCommonHead confirms them.
+  int ReadLinesAlongHead(int m);
+  int EqualStretch(int first, int known);
+  int FinishCommonHead(int m, int head);
   void SyncRange(int lf, int ll, int rf, int rl, int m, bool linked);
   void PairOff(int lf, int ll, int rf, int rl);
   bool FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found);
@@ -164,6 +181,8 @@ class TTextComparison {
   // the run, so no requirement or weight from the settings file can overrun it.
   std::vector<uint8_t> MatchKinds;
   std::vector<uint8_t> TrialKinds;
+  // The search's first sync point is at the start (see ReadLinesAlongHead).
+  bool HeadSynced = false;
 };
 
 }  // namespace duovex

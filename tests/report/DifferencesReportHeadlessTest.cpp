@@ -86,5 +86,24 @@ TEST(DifferencesReportHeadless, LongSideIsReportedWhole) {
   EXPECT_EQ(run.Lines.size(), 3u + 1u + 32501u);
 }
 
+// A regular file is read where it lies and a form file or the null device is loaded whole; the
+// report is the same whichever way each side was read.
+TEST(DifferencesReportHeadless, SidesReadInPlaceOrLoadedReportAlike) {
+  const std::string text = "object Form1\n  Caption = 'a'\nend\n";
+  test::TempTree tree({{"home/", ""}, {"a.txt", text}, {"b.dfm", text}, {"c.txt", "x\n"}});
+  const std::string a = tree.Path("a.txt"), b = tree.Path("b.dfm"), c = tree.Path("c.txt");
+  EXPECT_EQ(Diff(tree, "--diff " + a + " " + b).Status, 0);
+  EXPECT_EQ(Diff(tree, "--diff " + b + " " + a).Status, 0);
+  const DiffRun inPlace = Diff(tree, "--diff " + c + " " + a);
+  const DiffRun loaded = Diff(tree, "--diff " + c + " " + b);
+  EXPECT_EQ(inPlace.Status, 1);
+  ASSERT_EQ(inPlace.Lines.size(), loaded.Lines.size());
+  for (size_t i = 3; i < inPlace.Lines.size(); ++i) EXPECT_EQ(inPlace.Lines[i], loaded.Lines[i]);
+  const DiffRun null = Diff(tree, "--diff " + c + " /dev/null");
+  EXPECT_EQ(null.Status, 1);
+  EXPECT_EQ(std::vector<std::string>(null.Lines.begin() + 3, null.Lines.end()),
+            (std::vector<std::string>{std::string(53, '-'), "L1\tx"}));
+}
+
 }  // namespace
 }  // namespace duovex

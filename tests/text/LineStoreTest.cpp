@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,33 @@ TEST(LineStore, ChunkErrors) {
     side.Lines.LineCount();
     EXPECT_EQ(ErrorText([&] { side.Cache.LinePtr(static_cast<int32_t>(text.size())); }),
               "Chunk error 3");
+  }
+}
+
+// Lines read in batches start where the split found breaks; read one at a time they are walked
+// to their NULs. Both give the same positions, whatever the bytes, terminators and chunk size.
+TEST(LineStore, BatchesAndSingleLinesAgree) {
+  static const char bytes[] = {'a', 'b', ' ', '\0', '\r', '\n', '\r', '\n'};
+  std::mt19937 random(7);
+  for (int trial = 0; trial < 400; ++trial) {
+    std::string text;
+    const int length = static_cast<int>(random() % 300);
+    for (int i = 0; i < length; ++i)
+      text += random() % 10 == 0 ? std::string(random() % 40, 'x')
+                                 : std::string(1, bytes[random() % 8]);
+    const bool flexible = random() % 2 == 0;
+    const int32_t chunkSize = 16 + static_cast<int32_t>(random() % 3) * 23;
+    Side batches(text, flexible), single(text, flexible);
+    for (Side* side : {&batches, &single}) {
+      side->Cache.ChunkSize = chunkSize;
+      side->Cache.Attach(&side->Stream);
+    }
+    std::vector<int32_t> read, walked;
+    int32_t block[5];
+    for (int got; (got = batches.Cache.ReadLines(block, 1 + static_cast<int>(random() % 5))) > 0;)
+      read.insert(read.end(), block, block + got);
+    for (int32_t p; (p = single.Cache.ReadNextLine()) != -1;) walked.push_back(p);
+    ASSERT_EQ(read, walked) << "chunk size " << chunkSize << (flexible ? ", flexible" : "");
   }
 }
 
