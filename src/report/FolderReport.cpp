@@ -64,7 +64,12 @@ size_t Utf8SequenceLength(std::string_view text) {
 // Appends a name as valid UTF-8, a byte that is not part of a valid sequence taken as its
 // Latin-1 character; answers the number of characters appended.
 size_t AppendNameText(std::string& out, std::string_view name) {
-  size_t chars = 0;
+  // Most names are plain ASCII: that run is appended whole.
+  size_t ascii = 0;
+  while (ascii < name.size() && static_cast<unsigned char>(name[ascii]) < 0x80) ++ascii;
+  out.append(name.substr(0, ascii));
+  name.remove_prefix(ascii);
+  size_t chars = ascii;
   while (!name.empty()) {
     size_t length = Utf8SequenceLength(name);
     if (length > 0) {
