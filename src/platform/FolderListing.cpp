@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -147,7 +149,14 @@ class TStatHelper {
   }
 
  private:
-  TStatHelper() : Thread([this] { Loop(); }) {}
+  // The thread starts with every signal blocked: they stay the main thread's to take.
+  TStatHelper() {
+    sigset_t all, old;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &old);
+    Thread = std::thread([this] { Loop(); });
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  }
 
   TStatJob* Take() {
     if (!Offered.load(std::memory_order_relaxed)) return nullptr;

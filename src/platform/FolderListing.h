@@ -1,6 +1,6 @@
 #pragma once
-// Listing a folder in one pass (readdir and fstatat), the attributes and packed times of its
-// entries, file masks, and the order of names.
+// Listing a folder (its names, then fstatat of each, a large folder's calls shared with a helper
+// thread), the attributes and packed times of its entries, file masks, and the order of names.
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -20,10 +20,11 @@ struct TListedItem {
   bool Link = false;  // the name is a symbolic link (the other fields describe its target)
 };
 
-// Lists the folder at path ("." and ".." left out), in directory order. An entry is described by
-// what its link points to; a broken link is a file. False (errno telling why) when the folder
-// can't be opened. A path too long for the system is opened one folder at a time, each relative
-// to the one above, so depth is not limited by PATH_MAX.
+// Lists the folder at path ("." and ".." left out) after what items holds, in directory order.
+// An entry is described by what its link points to; a broken link is a file. False (errno
+// telling why) when the folder can't be opened. A path too long for the system is opened one
+// folder at a time, each relative to the one above, so depth is not limited by PATH_MAX. Safe to
+// call from several threads at once.
 bool ListFolder(const std::string& path, std::vector<TListedItem>& items);
 // Describes the entry at path as ListFolder would; false when it does not exist.
 bool ReadItem(const std::string& path, TListedItem& item);
