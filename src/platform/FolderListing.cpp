@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
@@ -111,7 +112,6 @@ inline void Pause() {
 // One thread that takes a share of the status calls of large folders, so that listing a tree
 // uses a second core: the calls cost the kernel far more than the rest of the listing. The lister
 // never waits for it to start; what it has not claimed when the lister is done, the lister did.
-// It spins a little after each job (the next folder comes soon in a walk), then sleeps.
 class TStatHelper {
  public:
   static TStatHelper& Instance() {
@@ -163,27 +163,38 @@ class TStatHelper {
     return Offered.exchange(nullptr, std::memory_order_acq_rel);
   }
 
-  void Loop() {
-    using TClock = std::chrono::steady_clock;
-    constexpr auto spinFor = std::chrono::microseconds(500);
+  using TClock = std::chrono::steady_clock;
+
+  // The next job offered, after spinning for up to spinFor and then sleeping; null to quit.
+  TStatJob* WaitForJob(TClock::duration spinFor) {
+    const auto until = TClock::now() + spinFor;
     for (;;) {
-      TStatJob* job = nullptr;
-      const auto until = TClock::now() + spinFor;
-      while (!job && TClock::now() < until) {
-        for (int i = 0; i < 64 && !job; ++i) {
-          Pause();
-          job = Take();
-        }
-        if (Quit.load()) return;
+      for (int i = 0; i < 64; ++i) {
+        if (TStatJob* job = Take()) return job;
+        Pause();
       }
-      if (!job) {
-        std::unique_lock<std::mutex> lock(Mutex);
-        Sleeping.store(true);
-        Wake.wait(lock, [this] { return Quit.load() || Offered.load() != nullptr; });
-        Sleeping.store(false);
-        if (Quit.load()) return;
-        continue;
-      }
+      if (Quit.load()) return nullptr;
+      if (TClock::now() < until) continue;
+      std::unique_lock<std::mutex> lock(Mutex);
+      Sleeping.store(true);
+      Wake.wait(lock, [this] { return Quit.load() || Offered.load() != nullptr; });
+      Sleeping.store(false);
+    }
+  }
+
+  void Loop() {
+    // It spins for about twice the last wait between jobs: a walk that lists folder after folder
+    // keeps it awake, while one that spends long between them (comparing contents, or a window
+    // listing on demand) does not have it spend a core on waiting.
+    constexpr TClock::duration maxSpin = std::chrono::microseconds(500);
+    TClock::duration spinFor = maxSpin;
+    for (;;) {
+      const auto idleFrom = TClock::now();
+      TStatJob* job = WaitForJob(spinFor);
+      if (!job) return;
+      const auto gap = TClock::now() - idleFrom;
+      spinFor = gap < maxSpin ? std::min(maxSpin, 2 * gap + std::chrono::microseconds(20))
+                              : TClock::duration::zero();
       // A descriptor of its own: calls relative to a shared one would make the two threads
       // count references on one open file, and the cache line would pass between the cores.
       int own = openat(job->DirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
