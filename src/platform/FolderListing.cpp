@@ -88,16 +88,15 @@ struct TStatJob {
   std::atomic<size_t> Next{0};
   std::atomic<bool> HelperDone{false};
 
-  // Runs batches until none is left, the calls relative to dirFd.
-  void Work() { Work(DirFd); }
-  void Work(int dirFd) {
+  // Runs batches until none is left.
+  void Work() {
     constexpr size_t batch = 8;
     for (;;) {
       size_t i = Next.fetch_add(batch, std::memory_order_relaxed);
       if (i >= Count) return;
       const size_t end = i + batch < Count ? i + batch : Count;
       for (; i < end; ++i)
-        Found[i] = fstatat(dirFd, Items[i].Name.c_str(), &Status[i], AT_SYMLINK_NOFOLLOW) == 0;
+        Found[i] = fstatat(DirFd, Items[i].Name.c_str(), &Status[i], AT_SYMLINK_NOFOLLOW) == 0;
     }
   }
 };
@@ -195,11 +194,7 @@ class TStatHelper {
       const auto gap = TClock::now() - idleFrom;
       spinFor = gap < maxSpin ? std::min(maxSpin, 2 * gap + std::chrono::microseconds(20))
                               : TClock::duration::zero();
-      // A descriptor of its own: calls relative to a shared one would make the two threads
-      // count references on one open file, and the cache line would pass between the cores.
-      int own = openat(job->DirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      job->Work(own >= 0 ? own : job->DirFd);
-      if (own >= 0) close(own);
+      job->Work();
       job->HelperDone.store(true, std::memory_order_release);
     }
   }
@@ -274,6 +269,7 @@ bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
   }
   // The names first, then their status: a large folder's status calls are shared out.
   const size_t first = items.size();
+  items.reserve(first + 128);  // most folders hold fewer: no growing while they are read
   while (struct dirent* d = readdir(dir)) {
     const char* name = d->d_name;
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
