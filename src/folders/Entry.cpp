@@ -153,6 +153,15 @@ void LoadChildren(TFolder& folder, bool keepFolders) {
   SortChildren(folder);
 }
 
+void LoadChildrenOfBoth(TFolder* left, TFolder* right) {
+  if (left && right) {
+    RunBeside([right] { LoadChildren(*right, false); }, [left] { LoadChildren(*left, false); });
+    return;
+  }
+  if (left) LoadChildren(*left, false);
+  if (right) LoadChildren(*right, false);
+}
+
 void ReceiveEntry(TFolder& folder, std::unique_ptr<TEntry> entry, bool exclude, bool&) {
   auto& children = folder.Children;
   auto twin = std::find_if(children.begin(), children.end(), [&entry](const auto& child) {

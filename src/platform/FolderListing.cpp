@@ -14,6 +14,8 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -77,19 +79,26 @@ bool StatAt(int dirFd, const char* path, const std::string& name, TListedItem& i
   return true;
 }
 
+// Work offered to the helper thread. Whoever takes it from the offer runs Work: the helper, or
+// the offerer when it takes it back untaken.
+struct THelperJob {
+  virtual ~THelperJob() = default;
+  virtual void Work() = 0;
+  std::atomic<bool> HelperDone{false};
+};
+
 // The status calls of one folder's entries, shared out in batches between the lister and the
-// helper thread; Found[i] tells whether Status[i] was read.
-struct TStatJob {
+// helper thread (both run Work); Found[i] tells whether Status[i] was read.
+struct TStatJob : THelperJob {
   int DirFd = -1;
   const TListedItem* Items = nullptr;
   struct stat* Status = nullptr;
   bool* Found = nullptr;
   size_t Count = 0;
   std::atomic<size_t> Next{0};
-  std::atomic<bool> HelperDone{false};
 
   // Runs batches until none is left.
-  void Work() {
+  void Work() override {
     constexpr size_t batch = 8;
     for (;;) {
       size_t i = Next.fetch_add(batch, std::memory_order_relaxed);
@@ -101,6 +110,20 @@ struct TStatJob {
   }
 };
 
+// A task run once, by whoever takes it; what it throws is kept for the offerer.
+struct TTaskJob : THelperJob {
+  explicit TTaskJob(const std::function<void()>& task) : Task(task) {}
+  void Work() override {
+    try {
+      Task();
+    } catch (...) {
+      Error = std::current_exception();
+    }
+  }
+  const std::function<void()>& Task;
+  std::exception_ptr Error;
+};
+
 // Tells the core that this is a wait loop.
 inline void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -108,16 +131,17 @@ inline void Pause() {
 #endif
 }
 
-// One thread that takes a share of the status calls of large folders, so that listing a tree
-// uses a second core: the calls cost the kernel far more than the rest of the listing. The lister
-// never waits for it to start; what it has not claimed when the lister is done, the lister did.
-class TStatHelper {
+// One thread that takes a share of the listing work: the status calls of large folders, and a
+// folder listed beside another, so that listing a tree uses a second core (the status calls cost
+// the kernel far more than the rest of the listing). An offerer never waits for it to start: what
+// it has not taken when the offerer is done with its own part, the offerer does.
+class TListingHelper {
  public:
-  static TStatHelper& Instance() {
-    static TStatHelper helper;
+  static TListingHelper& Instance() {
+    static TListingHelper helper;
     return helper;
   }
-  ~TStatHelper() {
+  ~TListingHelper() {
     {
       std::lock_guard<std::mutex> lock(Mutex);
       Quit = true;
@@ -127,29 +151,31 @@ class TStatHelper {
   }
 
   void Run(TStatJob& job) {
-    // While another lister's job waits for the helper, this one is done alone.
-    TStatJob* none = nullptr;
-    if (!Offered.compare_exchange_strong(none, &job)) {
-      job.Work();
+    const bool offered = Offer(job);
+    job.Work();
+    if (offered && !Withdraw(job)) AwaitHelper(job);  // it finishes the batch it is in
+  }
+
+  void RunBeside(const std::function<void()>& task, const std::function<void()>& own) {
+    TTaskJob job(task);
+    const bool offered = Offer(job);
+    try {
+      own();
+    } catch (...) {
+      if (offered && !Withdraw(job)) AwaitHelper(job);
+      throw;
+    }
+    if (!offered || Withdraw(job)) {
+      task();
       return;
     }
-    if (Sleeping.load()) {
-      std::lock_guard<std::mutex> lock(Mutex);
-      Wake.notify_one();
-    }
-    job.Work();
-    TStatJob* expected = &job;
-    if (Offered.compare_exchange_strong(expected, nullptr)) return;  // never taken
-    // Taken: the helper finishes the batch it is in.
-    for (int spins = 0; !job.HelperDone.load(std::memory_order_acquire); ++spins) {
-      Pause();
-      if (spins > 1000) std::this_thread::yield();
-    }
+    AwaitHelper(job);
+    if (job.Error) std::rethrow_exception(job.Error);
   }
 
  private:
   // The thread starts with every signal blocked: they stay the main thread's to take.
-  TStatHelper() {
+  TListingHelper() {
     sigset_t all, old;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &old);
@@ -157,7 +183,30 @@ class TStatHelper {
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
   }
 
-  TStatJob* Take() {
+  // Offers the job; false while another offer waits (the job is then the offerer's alone).
+  bool Offer(THelperJob& job) {
+    THelperJob* none = nullptr;
+    if (!Offered.compare_exchange_strong(none, &job)) return false;
+    if (Sleeping.load()) {
+      std::lock_guard<std::mutex> lock(Mutex);
+      Wake.notify_one();
+    }
+    return true;
+  }
+  // Takes the job back; false when the helper has taken it.
+  bool Withdraw(THelperJob& job) {
+    THelperJob* expected = &job;
+    return Offered.compare_exchange_strong(expected, nullptr);
+  }
+  static void AwaitHelper(THelperJob& job) {
+    for (int spins = 0; spins < 2000; ++spins) {
+      if (job.HelperDone.load(std::memory_order_acquire)) return;
+      Pause();
+    }
+    while (!job.HelperDone.load(std::memory_order_acquire)) job.HelperDone.wait(false);
+  }
+
+  THelperJob* Take() {
     if (!Offered.load(std::memory_order_relaxed)) return nullptr;
     return Offered.exchange(nullptr, std::memory_order_acq_rel);
   }
@@ -165,11 +214,11 @@ class TStatHelper {
   using TClock = std::chrono::steady_clock;
 
   // The next job offered, after spinning for up to spinFor and then sleeping; null to quit.
-  TStatJob* WaitForJob(TClock::duration spinFor) {
+  THelperJob* WaitForJob(TClock::duration spinFor) {
     const auto until = TClock::now() + spinFor;
     for (;;) {
       for (int i = 0; i < 64; ++i) {
-        if (TStatJob* job = Take()) return job;
+        if (THelperJob* job = Take()) return job;
         Pause();
       }
       if (Quit.load()) return nullptr;
@@ -189,17 +238,18 @@ class TStatHelper {
     TClock::duration spinFor = maxSpin;
     for (;;) {
       const auto idleFrom = TClock::now();
-      TStatJob* job = WaitForJob(spinFor);
+      THelperJob* job = WaitForJob(spinFor);
       if (!job) return;
       const auto gap = TClock::now() - idleFrom;
       spinFor = gap < maxSpin ? std::min(maxSpin, 2 * gap + std::chrono::microseconds(20))
                               : TClock::duration::zero();
       job->Work();
       job->HelperDone.store(true, std::memory_order_release);
+      job->HelperDone.notify_one();
     }
   }
 
-  std::atomic<TStatJob*> Offered{nullptr};
+  std::atomic<THelperJob*> Offered{nullptr};
   std::atomic<bool> Sleeping{false};
   std::atomic<bool> Quit{false};
   std::mutex Mutex;
@@ -286,7 +336,7 @@ bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
   job.Found = found.get();
   job.Count = count;
   if (count >= SharedStatMinimum)
-    TStatHelper::Instance().Run(job);
+    TListingHelper::Instance().Run(job);
   else
     job.Work();
   TTimeMemo times;
@@ -301,6 +351,10 @@ bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
   items.resize(first + kept);
   closedir(dir);
   return true;
+}
+
+void RunBeside(const std::function<void()>& task, const std::function<void()>& own) {
+  TListingHelper::Instance().RunBeside(task, own);
 }
 
 bool ReadItem(const std::string& path, TListedItem& item) {

@@ -3,6 +3,7 @@
 // thread), the attributes and packed times of its entries, file masks, and the order of names.
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct TListedItem {
 // folder at a time, each relative to the one above, so depth is not limited by PATH_MAX. Safe to
 // call from several threads at once.
 bool ListFolder(const std::string& path, std::vector<TListedItem>& items);
+// Runs task on the listing's helper thread while the caller runs own, and returns when both are
+// done; when the helper is busy, the caller runs task itself after own. What task throws is
+// thrown here; when own throws, task has finished or was never started. For listing two folders
+// at once: task must not touch what own does.
+void RunBeside(const std::function<void()>& task, const std::function<void()>& own);
 // Describes the entry at path as ListFolder would; false when it does not exist.
 bool ReadItem(const std::string& path, TListedItem& item);
 
