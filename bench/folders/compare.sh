@@ -37,7 +37,7 @@ import json, sys
 runs = {r["command"]: r["mean"] for r in json.load(open(sys.argv[1]))["results"]}
 entries, kb1, kb2 = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
 print(f"entries listed (both sides): {entries}")
-print(f"report / find            : {runs['report'] / runs['find']:.2f}x  (aim 1.5x or better)")
+print(f"report / find            : {runs['report'] / runs['find']:.2f}x  (aim 0.8x or better)")
 print(f"report-contents / diff -rq: {runs['report-contents'] / runs['diff']:.2f}x  (aim 0.7x or better)")
 print(f"peak memory per entry    : {kb1 * 1024 / entries:.0f} bytes (default rules), "
       f"{kb2 * 1024 / entries:.0f} bytes (contents)")

@@ -58,7 +58,7 @@ bool WriteLines(const TStringList& lines) {
   };
   for (const std::string& line : lines.Lines) {
     // A line holds a newline, tab or backslash only where a name or path does.
-    out += EscapedRecordText(line);
+    AppendEscapedRecordText(out, line);
     out += '\n';
     if (out.size() >= piece) flush();
   }

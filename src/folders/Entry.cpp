@@ -1,6 +1,7 @@
 #include "folders/Entry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 #include "folders/Directory.h"
@@ -74,11 +75,38 @@ bool SingleIncludingPass(const TStringList& masks) {
   return including <= 1;
 }
 
+// The first eight bytes of a name with A-Z folded, as a number that orders as they do (a shorter
+// name padded with zero bytes, which no name holds).
+uint64_t FoldedPrefix(const std::string& name) {
+  uint64_t key = 0;
+  const size_t n = name.size() < 8 ? name.size() : 8;
+  for (size_t i = 0; i < n; ++i)
+    key |= uint64_t{static_cast<unsigned char>(AsciiLowerChar(name[i]))} << (56 - 8 * i);
+  return key;
+}
+
+// Sorts by CompareEntries, which orders no two children alike: the kind and the folded prefix
+// decide most comparisons without reading the names.
 void SortChildren(TFolder& folder) {
-  std::sort(folder.Children.begin(), folder.Children.end(),
-            [](const std::unique_ptr<TEntry>& a, const std::unique_ptr<TEntry>& b) {
-              return CompareEntries(*a, *b) < 0;
-            });
+  struct TSortKey {
+    uint64_t Prefix;
+    TEntry* Entry;
+    bool Folder;
+  };
+  auto& children = folder.Children;
+  std::vector<TSortKey> keys;
+  keys.reserve(children.size());
+  for (auto& child : children) {
+    const bool isFolder = child->IsFolder();
+    const uint64_t prefix = FoldedPrefix(child->Name);
+    keys.push_back({prefix, child.release(), isFolder});
+  }
+  std::sort(keys.begin(), keys.end(), [](const TSortKey& a, const TSortKey& b) {
+    if (a.Folder != b.Folder) return a.Folder;
+    if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix;
+    return CompareNames(a.Entry->Name, b.Entry->Name) < 0;
+  });
+  for (size_t i = 0; i < keys.size(); ++i) children[i].reset(keys[i].Entry);
   folder.Loaded = true;
 }
 
@@ -123,6 +151,15 @@ void LoadChildren(TFolder& folder, bool keepFolders) {
   };
   folder.Mechanism->ReadFolder(keepFolders, &ComparisonTree.FileMasks, receiver);
   SortChildren(folder);
+}
+
+void LoadChildrenOfBoth(TFolder* left, TFolder* right) {
+  if (left && right) {
+    RunBeside([right] { LoadChildren(*right, false); }, [left] { LoadChildren(*left, false); });
+    return;
+  }
+  if (left) LoadChildren(*left, false);
+  if (right) LoadChildren(*right, false);
 }
 
 void ReceiveEntry(TFolder& folder, std::unique_ptr<TEntry> entry, bool exclude, bool&) {

@@ -64,6 +64,9 @@ class TFolder : public TEntry {
 // (Re)lists the folder under the comparison tree's file masks and sorts the children. With
 // keepFolders, subfolders (and all below them) stay as they are and only files are listed again.
 void LoadChildren(TFolder& folder, bool keepFolders);
+// LoadChildren(folder, false) of both folders (either may be null), the right one on the listing's
+// helper thread while this one lists the left: the two share nothing while they are listed.
+void LoadChildrenOfBoth(TFolder* left, TFolder* right);
 // The folder's own entry receiver: merges the entry into the children (exclude: removes its twin).
 void ReceiveEntry(TFolder& folder, std::unique_ptr<TEntry> entry, bool exclude, bool& stop);
 // Order of children: folders first, then names with A-Z folded, ties broken by the bytes.

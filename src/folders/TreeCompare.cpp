@@ -133,8 +133,7 @@ void TTreeCompare::BuildChildRows(TFolderCompare& row, TRowClassifier& classifie
   FreeChildRows(row, false);
   TFolder* left = AsFolder(row.Left);
   TFolder* right = AsFolder(row.Right);
-  if (left) LoadChildren(*left, false);
-  if (right) LoadChildren(*right, false);
+  LoadChildrenOfBoth(left, right);
   PairChildren(left, right, [&row](TEntry* l, TEntry* r) {
     std::unique_ptr<TEntryCompare> child;
     if ((l && l->IsFolder()) || (r && r->IsFolder()))

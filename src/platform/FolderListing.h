@@ -1,8 +1,9 @@
 #pragma once
-// Listing a folder in one pass (readdir and fstatat), the attributes and packed times of its
-// entries, file masks, and the order of names.
+// Listing a folder (its names, then fstatat of each, a large folder's calls shared with a helper
+// thread), the attributes and packed times of its entries, file masks, and the order of names.
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,20 @@ struct TListedItem {
   bool Link = false;  // the name is a symbolic link (the other fields describe its target)
 };
 
-// Lists the folder at path ("." and ".." left out), in directory order. An entry is described by
-// what its link points to; a broken link is a file. False (errno telling why) when the folder
-// can't be opened. A path too long for the system is opened one folder at a time, each relative
-// to the one above, so depth is not limited by PATH_MAX.
+// Lists the folder at path ("." and ".." left out) after what items holds, in directory order.
+// An entry is described by what its link points to; a broken link is a file. False (errno
+// telling why) when the folder can't be opened. A path too long for the system is opened one
+// folder at a time, each relative to the one above, so depth is not limited by PATH_MAX. Safe to
+// call from several threads at once.
 bool ListFolder(const std::string& path, std::vector<TListedItem>& items);
 // Opens the folder at path for reading, as ListFolder does (a path too long for the system
 // too); answers the descriptor, or -1 with errno set.
 int OpenFolder(const std::string& path);
+// Runs task on the listing's helper thread while the caller runs own, and returns when both are
+// done; when the helper is busy, the caller runs task itself after own. What task throws is
+// thrown here; when own throws, task has finished or was never started. For listing two folders
+// at once: task must not touch what own does.
+void RunBeside(const std::function<void()>& task, const std::function<void()>& own);
 // Describes the entry at path as ListFolder would; false when it does not exist.
 bool ReadItem(const std::string& path, TListedItem& item);
 

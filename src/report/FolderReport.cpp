@@ -64,7 +64,12 @@ size_t Utf8SequenceLength(std::string_view text) {
 // Appends a name as valid UTF-8, a byte that is not part of a valid sequence taken as its
 // Latin-1 character; answers the number of characters appended.
 size_t AppendNameText(std::string& out, std::string_view name) {
-  size_t chars = 0;
+  // Most names are plain ASCII: that run is appended whole.
+  size_t ascii = 0;
+  while (ascii < name.size() && static_cast<unsigned char>(name[ascii]) < 0x80) ++ascii;
+  out.append(name.substr(0, ascii));
+  name.remove_prefix(ascii);
+  size_t chars = ascii;
   while (!name.empty()) {
     size_t length = Utf8SequenceLength(name);
     if (length > 0) {
@@ -79,6 +84,28 @@ size_t AppendNameText(std::string& out, std::string_view name) {
     ++chars;
   }
   return chars;
+}
+
+// The characters AppendNameText appends for the name, without appending them.
+size_t NameTextChars(std::string_view name) {
+  size_t chars = 0;
+  while (!name.empty()) {
+    if (static_cast<unsigned char>(name[0]) < 0x80) {
+      name.remove_prefix(1);
+    } else {
+      const size_t length = Utf8SequenceLength(name);
+      name.remove_prefix(length > 0 ? length : 1);
+    }
+    ++chars;
+  }
+  return chars;
+}
+
+// The length of the attribute letters AppendEntryName writes after the name.
+size_t AttributeSuffixChars(const TEntry& entry) {
+  const size_t letters = ((entry.Attributes & atHidden) != 0) +
+                         ((entry.Attributes & atSystem) != 0) + (entry.Link ? 1 : 0);
+  return letters > 0 ? letters + 4 : 0;  // "  (", the letters, ")"
 }
 
 // Appends the indented name and its attribute letters; answers the characters appended.
@@ -172,14 +199,16 @@ std::string RelationSymbol(const TEntryCompare& row) {
 
 int ReportNameWidth(const TDisplayList& list) {
   size_t width = MinNameWidth;
-  std::string name;
   for (const TDisplayItem& item : list.Items) {
-    const int depth = RowDepth(*item.Row);
+    const size_t indent = static_cast<size_t>(2 * RowDepth(*item.Row));
     for (const TEntry* entry : {item.Row->Left, item.Row->Right}) {
       if (!entry) continue;
-      name.clear();
-      width = std::max(width, AppendEntryName(name, *entry, depth) + 1);
+      // The width is capped: a name longer than the cap need not be counted to its end.
+      if (indent + entry->Name.size() + AttributeSuffixChars(*entry) < width) continue;
+      width =
+          std::max(width, indent + NameTextChars(entry->Name) + AttributeSuffixChars(*entry) + 1);
     }
+    if (width >= MaxNameWidth) break;
   }
   return static_cast<int>(std::min(width, MaxNameWidth));
 }

@@ -1,5 +1,6 @@
 #include "report/Snapshot.h"
 
+#include <cstdint>
 #include <cstring>
 #include <exception>
 
@@ -30,19 +31,40 @@ void WriteFolder(TFolder& folder, bool enter, std::string& text) {
 
 }  // namespace
 
-std::string EscapedRecordText(const std::string& text) {
-  if (text.find_first_of("\n\t\\") == std::string::npos) return text;
-  std::string out;
-  for (char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\t')
-      out += "\\t";
-    else if (c == '\\')
-      out += "\\\\";
-    else
-      out += c;
+namespace {
+
+// Whether any of the eight bytes is a newline, tab or backslash.
+bool HasEscapedByte(uint64_t bytes) {
+  constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+  const auto hasZero = [](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+  return hasZero(bytes ^ (ones * '\n')) || hasZero(bytes ^ (ones * '\t')) ||
+         hasZero(bytes ^ (ones * '\\'));
+}
+
+}  // namespace
+
+void AppendEscapedRecordText(std::string& out, std::string_view text) {
+  // Whole words without such a byte are skipped at once.
+  size_t clean = 0;
+  for (uint64_t bytes; clean + 8 <= text.size(); clean += 8) {
+    std::memcpy(&bytes, text.data() + clean, 8);
+    if (HasEscapedByte(bytes)) break;
   }
+  size_t from = 0;
+  for (size_t i = clean; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\n' && c != '\t' && c != '\\') continue;
+    out.append(text.substr(from, i - from));
+    out += c == '\n' ? "\\n" : (c == '\t' ? "\\t" : "\\\\");
+    from = i + 1;
+  }
+  out.append(text.substr(from));
+}
+
+std::string EscapedRecordText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendEscapedRecordText(out, text);
   return out;
 }
 

@@ -3,6 +3,7 @@
 // each folder, "F", name, size, date-time text, attribute letters and content CRC for each file.
 // Paths and names are written through EscapedRecordText.
 #include <string>
+#include <string_view>
 
 namespace duovex {
 
@@ -20,6 +21,8 @@ void SaveSnapshot(TFolder& base, const std::string& path);
 // The text with a newline, tab and backslash written as "\n", "\t" and "\\", so that a name
 // holding one keeps its record on one line and its fields apart.
 std::string EscapedRecordText(const std::string& text);
+// The same, appended to out.
+void AppendEscapedRecordText(std::string& out, std::string_view text);
 // "a", "s", "h", "r" for the attributes set, in that order.
 std::string AttributeLetters(unsigned attributes);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "folders/Directory.h"
 #include "folders/EntryPaths.h"
@@ -40,6 +41,50 @@ TEST(CompareNames, FoldsAsciiAndBreaksTiesByBytes) {
   EXPECT_LT(CompareNames("A.TXT", "a.txt"), 0);
   EXPECT_LT(CompareNames("a_b", "aB"), 0);      // '_' (0x5F) sorts before 'b' once B is folded
   EXPECT_LT(CompareNames("z", "\xc3\xa9"), 0);  // UTF-8 sorts by code point
+}
+
+// Every pair of a set of names against the order written out plainly: A-Z folded bytes as
+// unsigned, the shorter first, then the plain bytes. The names straddle the eight-byte steps in
+// which the common prefix is skipped.
+TEST(CompareNames, AgreesWithTheFoldedThenPlainOrder) {
+  const std::vector<std::string> names = {
+      "",
+      "a",
+      "A",
+      "abcdefg",
+      "abcdefgh",
+      "ABCDEFGH",
+      "abcdefgH",
+      "abcdefgh0",
+      "abcdefgh_",
+      "abcdefghI",
+      "abcdefghi",
+      "abcdefgh\xe9",
+      "abcdefgi",
+      "abcdefghijklmnop",
+      "abcdefghijklmnoP",
+      "abcdefghijklmnopq",
+      "Z",
+      "\xc3\xa9",
+      "\xff",
+      "file001.txt",
+      "file001.TXT",
+      "FILE001.txt",
+      "file0010.txt",
+  };
+  const auto reference = [](const std::string& a, const std::string& b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      const auto x = static_cast<unsigned char>(AsciiLowerChar(a[i]));
+      const auto y = static_cast<unsigned char>(AsciiLowerChar(b[i]));
+      if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    const int plain = a.compare(b);
+    return plain < 0 ? -1 : (plain > 0 ? 1 : 0);
+  };
+  for (const std::string& a : names)
+    for (const std::string& b : names)
+      EXPECT_EQ(CompareNames(a, b), reference(a, b)) << "'" << a << "' '" << b << "'";
 }
 
 TEST(PackedTimeOf, Boundaries) {
@@ -93,6 +138,54 @@ TEST(ListFolder, OddEntries) {
   }
   close(sock);
   EXPECT_FALSE(ListFolder(t.Path("missing"), items));
+}
+
+// A folder large enough that its status calls are shared with the helper thread lists every
+// entry as reading each alone does, and appends to what the list held; listers on two threads at
+// once each get their own folder whole.
+TEST(ListFolder, LargeFoldersListWholeAndAlikeFromTwoThreads) {
+  TempTree a, b;
+  for (int i = 0; i < 300; ++i) {
+    a.Write("file" + std::to_string(i), std::string(static_cast<size_t>(i), 'x'));
+    b.Write("other" + std::to_string(i), std::string(static_cast<size_t>(i % 7), 'y'));
+  }
+  a.Write("dir/inside", "");
+  ASSERT_EQ(mkfifo(a.Path("fifo").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("file12", a.Path("link").c_str()), 0);
+  ASSERT_EQ(symlink("missing", a.Path("broken").c_str()), 0);
+
+  const auto check = [](const std::string& root, const std::vector<TListedItem>& items, size_t from,
+                        size_t count) {
+    ASSERT_EQ(items.size(), from + count) << root;
+    for (size_t i = from; i < items.size(); ++i) {
+      TListedItem alone;
+      ASSERT_TRUE(ReadItem(root + "/" + items[i].Name, alone)) << items[i].Name;
+      EXPECT_EQ(items[i].Name, alone.Name);
+      EXPECT_EQ(items[i].Attributes, alone.Attributes) << items[i].Name;
+      EXPECT_EQ(items[i].Size, alone.Size) << items[i].Name;
+      EXPECT_EQ(items[i].Time, alone.Time) << items[i].Name;
+      EXPECT_EQ(items[i].Link, alone.Link) << items[i].Name;
+    }
+  };
+  std::vector<TListedItem> items(1);
+  items[0].Name = "held before";
+  ASSERT_TRUE(ListFolder(a.Root(), items));
+  EXPECT_EQ(items[0].Name, "held before");
+  check(a.Root(), items, 1, 304);
+
+  // Counts only: gtest's checks are not made from the second thread.
+  const auto listMany = [](const std::string& root, size_t count, int& wrong) {
+    for (int round = 0; round < 40; ++round) {
+      std::vector<TListedItem> listed;
+      if (!ListFolder(root, listed) || listed.size() != count) ++wrong;
+    }
+  };
+  int wrongA = 0, wrongB = 0;
+  std::thread other([&] { listMany(b.Root(), 300, wrongB); });
+  listMany(a.Root(), 304, wrongA);
+  other.join();
+  EXPECT_EQ(wrongA, 0);
+  EXPECT_EQ(wrongB, 0);
 }
 
 class ReadFolderTest : public FolderTest {
@@ -182,6 +275,24 @@ TEST_F(ReadFolderTest, RefreshOfMissingFileRaisesAndStreamsRefuseSystemEntries) 
   fifo.RefreshEntry();  // size of a FIFO without waiting on it
   unlink(Left.Path("f").c_str());
   EXPECT_THROW(file.RefreshEntry(), EDuovexError);
+}
+
+// Names alike in their first eight bytes, case twins and prefixes of each other, with a folder
+// among them: the children come in CompareEntries order, folders first.
+TEST_F(ReadFolderTest, ChildrenSortedByKindThenName) {
+  const std::vector<std::string> files = {"abcdefgh",  "ABCDEFGH",     "abcdefg",     "abcdefghi",
+                                          "abcdefgH1", "abcdefgh\xe9", "ABCDEFGHZ",   "b",
+                                          "B",         "abcdefgh.txt", "abcdefgh.TXT"};
+  for (const std::string& name : files) Left.Write(name, "");
+  Left.Write("abcdefgh.d/x", "");
+  Left.Write("ABCDEFGH.D/x", "");
+  auto names = Listed({"*.*"});
+  const std::vector<std::string> expected = {
+      "ABCDEFGH.D", "abcdefgh.d",   "abcdefg",      "ABCDEFGH",
+      "abcdefgh",   "abcdefgh.TXT", "abcdefgh.txt", "abcdefgH1",
+      "abcdefghi",  "ABCDEFGHZ",    "abcdefgh\xe9", "B",
+      "b"};
+  EXPECT_EQ(names, expected);
 }
 
 TEST_F(ReadFolderTest, TenThousandFilesAndCaseTwins) {

@@ -142,6 +142,29 @@ TEST_F(ReportTest, ControlCharactersInNamesAreEscapedInSnapshotAndReport) {
   EXPECT_EQ(out.find("a\nb"), std::string::npos);
 }
 
+// A newline, tab or backslash at every place of texts around the eight-byte steps in which
+// clean text is skipped, also two of them, and appended after what the text held.
+TEST(RecordEscape, EveryPlaceAroundTheWordSteps) {
+  const std::pair<char, std::string> escapes[] = {{'\n', "\\n"}, {'\t', "\\t"}, {'\\', "\\\\"}};
+  for (size_t length = 1; length <= 20; ++length)
+    for (size_t at = 0; at < length; ++at)
+      for (const auto& [c, written] : escapes) {
+        std::string text(length, 'a'), expected(length, 'a');
+        text[at] = c;
+        expected.replace(at, 1, written);
+        if (at + 1 < length) {
+          text[length - 1] = '\t';
+          expected.replace(expected.size() - 1, 1, "\\t");
+        }
+        std::string out = "held";
+        AppendEscapedRecordText(out, text);
+        EXPECT_EQ(out, "held" + expected) << length << " " << at;
+        EXPECT_EQ(EscapedRecordText(text), expected);
+      }
+  EXPECT_EQ(EscapedRecordText("plain text longer than a word, \xe9 and all"),
+            "plain text longer than a word, \xe9 and all");
+}
+
 TEST_F(ReportTest, HeadlessReportThroughTheProgram) {
   std::string home = Left.Path("home");
   std::string cmd = "DUOVEX_HOME='" + home + "' '" DUOVEX_EXE "' --report '" + Left.Root() + "' '" +
