@@ -147,7 +147,8 @@ int RunReportMode(const THeadlessOptions& options) {
   // as for diff -r.
   int unreadable = ReportUnreadable(tree.LeftBase()) + ReportUnreadable(tree.RightBase());
   int failed = FailedRows(*tree.Root);
-  tree.SetBaseFolders("", "");
+  // The tree stays as it is: the program ends after the report, and freeing a large tree entry
+  // by entry takes longer than the report's writing.
   tree.AttachList(nullptr);
   if (!written || unreadable > 0 || failed > 0) return 2;
   return allMatch ? 0 : 1;

@@ -66,8 +66,14 @@ int main(int argc, char** argv) {
       case duovex::paBadArguments:
         std::fprintf(stderr, "duovex: %s\n%s", arguments.Problem.c_str(), duovex::UsageText());
         return 2;
-      case duovex::paHeadless:
-        return RunHeadless(arguments.Options);
+      case duovex::paHeadless: {
+        const int status = RunHeadless(arguments.Options);
+        // The run's output is complete: end without taking the process state apart object by
+        // object (the comparison tree of a large report takes longer to free than to write).
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+      }
       case duovex::paWindows:
         return RunWindows(argc, argv, arguments);
     }
