@@ -15,21 +15,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 build=${1:-build-bench}
 work=${WORK:-${TMPDIR:-/tmp}/duovex-figures}
-cores=${CORES:-$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')}
+. bench/common.sh
+cores=$(bench_cores)
 for tool in hyperfine taskset cmp diff find python3; do
   command -v "$tool" >/dev/null || { echo "figures.sh needs $tool" >&2; exit 2; }
 done
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUOVEX_BENCH=ON -DDUOVEX_TESTS=OFF \
-    "${launcher[@]}" >/dev/null
-else
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDUOVEX_BENCH=ON >/dev/null
-fi
 echo "building duovex in $build" >&2
-cmake --build "$build" --target duovex bench_make_pairs >/dev/null
+bench_build "$build" duovex bench_make_pairs
 exe=$(realpath "$build/duovex")
 
 # The inputs, each made once.

@@ -20,7 +20,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 build=${1:-build-bench}
 work=${WORK:-${TMPDIR:-/tmp}/duovex-peers}
-cores=${CORES:-$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')}
+. bench/common.sh
+cores=$(bench_cores)
 runs=${RUNS:-3}
 timeout=${TIMEOUT:-90}
 settle=${SETTLE:-2}
@@ -28,13 +29,7 @@ for tool in Xvfb xdotool xwd taskset python3; do
   command -v "$tool" >/dev/null || { echo "peers.sh needs $tool (Xvfb, xdotool, x11-apps)" >&2; exit 2; }
 done
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUOVEX_BENCH=ON -DDUOVEX_TESTS=OFF \
-    "${launcher[@]}" >/dev/null
-fi
-cmake --build "$build" --target duovex bench_make_pairs >/dev/null
+bench_build "$build" duovex bench_make_pairs
 exe=$(realpath "$build/duovex")
 
 mkdir -p "$work/pairs"

@@ -108,29 +108,14 @@ bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegu
   return true;
 }
 
-int64_t TContentFile::Read(void* buffer, size_t length) {
+int64_t TContentFile::Transfer(void* buffer, size_t length, int64_t offset,
+                               std::string& error) const {
   auto* out = static_cast<char*>(buffer);
   size_t done = 0;
   while (done < length) {
-    ssize_t n = ::read(Fd, out + done, length - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EAGAIN && ClearNonBlocking()) continue;
-      Error = std::strerror(errno);
-      return -1;
-    }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return static_cast<int64_t>(done);
-}
-
-int64_t TContentFile::ReadAt(void* buffer, size_t length, int64_t offset,
-                             std::string& error) const {
-  auto* out = static_cast<char*>(buffer);
-  size_t done = 0;
-  while (done < length) {
-    ssize_t n = ::pread(Fd, out + done, length - done, static_cast<off_t>(offset + done));
+    ssize_t n = offset < 0 ? ::read(Fd, out + done, length - done)
+                           : ::pread(Fd, out + done, length - done,
+                                     static_cast<off_t>(offset + static_cast<int64_t>(done)));
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN && ClearNonBlocking()) continue;

@@ -60,15 +60,19 @@ class TContentFile {
   int64_t Size() const { return FileSize; }
   // Reads up to length bytes, looping over short reads; the count read (less only at the end of
   // the file), or -1 with ErrorText set.
-  int64_t Read(void* buffer, size_t length);
+  int64_t Read(void* buffer, size_t length) { return Transfer(buffer, length, -1, Error); }
   // Reads up to length bytes at offset, leaving the file position alone, so that two threads can
   // read one file at once; as Read, but a failure's text goes to error.
-  int64_t ReadAt(void* buffer, size_t length, int64_t offset, std::string& error) const;
+  int64_t ReadAt(void* buffer, size_t length, int64_t offset, std::string& error) const {
+    return Transfer(buffer, length, offset, error);
+  }
   // The system's text for the last failure.
   const std::string& ErrorText() const { return Error; }
   void Close();
 
  private:
+  // Reads at offset, or at the file position when offset is negative; looping over short reads.
+  int64_t Transfer(void* buffer, size_t length, int64_t offset, std::string& error) const;
   // Makes reads blocking; false when they already were or it failed.
   bool ClearNonBlocking() const;
 
