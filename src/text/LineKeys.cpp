@@ -1,35 +1,93 @@
 #include "text/LineKeys.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/TextCase.h"
 
 namespace duovex {
 
-TKeyMode KeyModeOf(const TRulesObject& rules) {
-  constexpr uint32_t walkedApart = mdSingleQuoteLiterals | mdDoubleQuoteLiterals |
-                                   mdSlashStarComments | mdParenStarComments | mdBraceComments |
-                                   mdTokenComments | mdBangComments;
-  if (rules.GetEndColumn() >= std::max(1, rules.GetStartColumn())) return kmNone;
-  return (rules.MinorFlags & walkedApart) == 0 ? kmFull : kmHead;
+namespace {
+
+constexpr uint32_t WalkedApart = mdSingleQuoteLiterals | mdDoubleQuoteLiterals |
+                                 mdSlashStarComments | mdParenStarComments | mdBraceComments |
+                                 mdTokenComments | mdBangComments;
+
+// The comment style the comparison's walk would open at p, 0 for none.
+uint32_t CommentAt(const char* p, const TKeyStyle& style) {
+  const uint32_t f = style.Flags;
+  if (*p == '{' && (f & mdBraceComments)) return mdBraceComments;
+  if (*p == '/' && p[1] == '*' && (f & mdSlashStarComments)) return mdSlashStarComments;
+  if (*p == '(' && p[1] == '*' && (f & mdParenStarComments)) return mdParenStarComments;
+  if (*p == '!' && (f & mdBangComments)) return mdBangComments;
+  if ((f & mdTokenComments) && !style.Token.empty() &&
+      std::strncmp(p, style.Token.c_str(), style.Token.size()) == 0)
+    return mdTokenComments;
+  return 0;
 }
 
-TLineKey ComputeLineKey(const char* text, char tokenFirst) {
+// True where the walk would open a comment or a literal at p.
+bool Opens(const char* p, const TKeyStyle& style) {
+  if ((*p == '\'' && (style.Flags & mdSingleQuoteLiterals)) ||
+      (*p == '"' && (style.Flags & mdDoubleQuoteLiterals)))
+    return true;
+  return CommentAt(p, style) != 0;
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// True when the line is blank or opens with a comment (after blanks) that a blank or the line's
+// end follows: the walk then ends the line's first step on that blank or the end, where a line
+// with a head has its first character.
+bool IsBare(const char* text, const TKeyStyle& style) {
+  const char* p = text;
+  while (IsBlank(*p)) ++p;
+  if (!*p) return true;
+  const uint32_t comment = CommentAt(p, style);
+  if (comment == 0) return false;
+  // The walk tests for the comment's end at each character it takes, its first one too.
+  for (const char* q = p; *q; ++q) {
+    const bool ends = (comment == mdBraceComments && *q == '}') ||
+                      (comment == mdSlashStarComments && *q == '/' && q > text && q[-1] == '*') ||
+                      (comment == mdParenStarComments && *q == ')' && q > text && q[-1] == '*');
+    if (ends) return !q[1] || IsBlank(q[1]);
+  }
+  return true;  // open to the end of the line
+}
+
+}  // namespace
+
+TKeyMode KeyModeOf(const TRulesObject& rules) {
+  if (rules.GetEndColumn() >= std::max(1, rules.GetStartColumn())) return kmNone;
+  return (rules.MinorFlags & WalkedApart) == 0 ? kmFull : kmHead;
+}
+
+TKeyStyle KeyStyleOf(const TRulesObject& rules) {
+  TKeyStyle style;
+  style.Flags = rules.MinorFlags & WalkedApart;
+  if (style.Flags & mdTokenComments) style.Token = rules.CommentToken;
+  return style;
+}
+
+TLineKey ComputeLineKey(const char* text, const TKeyStyle& style) {
   TLineKey key;
   uint64_t h = 14695981039346656037ull;
   bool head = true;
   for (const char* p = text; *p; ++p) {
+    if (head && style.Flags != 0 && Opens(p, style)) head = false;
     char c = *p;
     if (c == ' ' || c == '\t') continue;
-    // Any character that might open a comment or a literal ends the head.
-    if (c == '{' || c == '/' || c == '(' || c == '!' || c == '\'' || c == '"' ||
-        (c == tokenFirst && c != 0))
-      head = false;
     c = AsciiUpperChar(c);
     h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    if (head && key.HeadLength < 8)
+    if (!head) continue;
+    if (key.HeadCount < UINT32_MAX) ++key.HeadCount;
+    if (key.HeadLength < 8)
       key.Head |= static_cast<uint64_t>(static_cast<unsigned char>(c)) << (8 * key.HeadLength++);
   }
+  key.Complete = head;
+  key.Bare = key.HeadCount == 0 && (head || IsBare(text, style));
   key.Full = h | 1;
   return key;
 }

@@ -26,7 +26,7 @@ void TTextComparison::AttachLeft(TStream* stream) {
   LeftCache.Rules = &Rules;
   LeftCache.Attach(stream);
   LeftLines.Clear();
-  LeftKeys.clear();
+  ClearKeys();
   UpdateNoCompare();
 }
 
@@ -34,7 +34,7 @@ void TTextComparison::AttachRight(TStream* stream) {
   RightCache.Rules = &Rules;
   RightCache.Attach(stream);
   RightLines.Clear();
-  RightKeys.clear();
+  ClearKeys();
   UpdateNoCompare();
 }
 
@@ -98,22 +98,120 @@ int TTextComparison::InitialRequirement() const {
   return NoCompare ? 0 : Rules.GetInitialMatch();
 }
 
-void TTextComparison::PrepareKeys() {
-  KeyMode = OwnCompare ? KeyModeOf(Rules) : kmNone;
-  char token = Rules.CommentToken.empty() ? 0 : Rules.CommentToken[0];
-  if (token != KeyToken) {
-    LeftKeys.clear();
-    RightKeys.clear();
-    KeyToken = token;
+void TTextComparison::ClearKeys() {
+  LeftKeys.clear();
+  RightKeys.clear();
+  for (int r = 0; r < MaxIndexRun; ++r) {
+    LeftIndex[r] = TKeyIndex();
+    RightIndex[r] = TKeyIndex();
   }
+}
+
+void TTextComparison::PrepareKeys() {
+  const TKeyMode mode = OwnCompare ? KeyModeOf(Rules) : kmNone;
+  TKeyStyle style = KeyStyleOf(Rules);
+  // The indexes cover the sides' lines as counted now; the keys stay while the rules keep them.
+  if (style != KeyStyle) {
+    ClearKeys();
+    KeyStyle = std::move(style);
+  } else {
+    for (int r = 0; r < MaxIndexRun; ++r) {
+      LeftIndex[r] = TKeyIndex();
+      RightIndex[r] = TKeyIndex();
+    }
+  }
+  KeyMode = mode;
+  PlainProbes = 0;
+  LeftWeight.clear();
+  LeftMostWeight = INT64_MIN;
 }
 
 const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool left, int n) {
   // Grows with the lines the search has reached (the vector at least doubles each time).
   if (keys.size() <= static_cast<size_t>(n)) keys.resize(static_cast<size_t>(n) + 1);
   TLineKey& key = keys[static_cast<size_t>(n)];
-  if (key.Full == 0) key = ComputeLineKey(left ? LeftLine(n) : RightLine(n), KeyToken);
+  if (key.Full == 0) key = ComputeLineKey(left ? LeftLine(n) : RightLine(n), KeyStyle);
   return key;
+}
+
+const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int run) {
+  TKeyIndex& index = (left ? LeftIndex : RightIndex)[run - 1];
+  if (index.Run == run) return &index;
+  std::vector<TLineKey>& keys = left ? LeftKeys : RightKeys;
+  const int count = left ? LeftCount : RightCount;
+  TKeyIndex built;
+  built.Run = run;
+  built.Code.assign(static_cast<size_t>(count), 0);
+  built.IsWild.assign(static_cast<size_t>(count), 0);
+  // Line n's code combines the buckets of lines n .. n + run - 1, computed from the last line up.
+  std::vector<uint64_t> bucket(static_cast<size_t>(count));
+  std::vector<uint8_t> wild(static_cast<size_t>(count));
+  for (int n = 0; n < count; ++n) {
+    ProgressStep();
+    if (Cancel) return nullptr;
+    const TLineKey& key = KeyOf(keys, left, n);
+    bucket[static_cast<size_t>(n)] = KeyBucket(key, KeyMode);
+    wild[static_cast<size_t>(n)] = KeyIsWild(key, KeyMode) ? 1 : 0;
+  }
+  std::vector<std::pair<uint64_t, int32_t>> sorted;
+  for (int n = 0; n + run <= count; ++n) {
+    uint64_t code = 0;
+    uint8_t isWild = 0;
+    for (int t = 0; t < run; ++t) {
+      const auto at = static_cast<size_t>(n + t);
+      code = (code ^ bucket[at]) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(t);
+      isWild |= wild[at];
+    }
+    built.Code[static_cast<size_t>(n)] = code;
+    built.IsWild[static_cast<size_t>(n)] = isWild;
+    if (isWild)
+      built.Wild.push_back(n);
+    else
+      sorted.emplace_back(code, n);
+  }
+  std::sort(sorted.begin(), sorted.end());
+  built.ByCode.reserve(sorted.size());
+  built.CodeLine.reserve(sorted.size());
+  for (const auto& [code, n] : sorted) {
+    built.ByCode.push_back(code);
+    built.CodeLine.push_back(n);
+  }
+  index = std::move(built);
+  return &index;
+}
+
+int32_t TTextComparison::LeftWeightOf(int n) {
+  if (LeftWeight.size() <= static_cast<size_t>(n))
+    LeftWeight.resize(static_cast<size_t>(n) + 1, WeightUnknown);
+  int32_t& weight = LeftWeight[static_cast<size_t>(n)];
+  if (weight == WeightUnknown) {
+    weight = WeightNone;
+    const char* text = LeftLine(n);
+    for (const TLineWeight& w : Rules.Weights) {
+      if (!w.Match.empty() && std::strstr(text, w.Match.c_str())) {
+        weight = w.Weight;
+        break;
+      }
+    }
+  }
+  return weight;
+}
+
+int TTextComparison::RunNeeded() {
+  // A pair weighs what the first weight line its left line holds gives, else 1 for an empty left
+  // line and at most 2.
+  if (LeftMostWeight == INT64_MIN) {
+    int64_t most = INT64_MIN;
+    for (int n = 0; n < LeftCount; ++n) {
+      const int32_t w = LeftWeightOf(n);
+      most = std::max<int64_t>(most, w != WeightNone ? w : LeftAt(n).Length == 0 ? 1 : 2);
+    }
+    LeftMostWeight = most;
+  }
+  const int64_t most = std::max<int64_t>(LeftMostWeight, 1);
+  const int64_t target = 2 * static_cast<int64_t>(CurrentMatch);
+  const int64_t run = (target + most - 1) / most;
+  return static_cast<int>(std::clamp<int64_t>(run, 1, MaxIndexRun));
 }
 
 int TTextComparison::Synchronize() {
@@ -230,13 +328,19 @@ void TTextComparison::SyncRange(int lf, int ll, int rf, int rl, int m, bool link
 // it, nearest first, the pair that skips left lines before the one that skips right lines.
 bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found) {
   const int tolerance = Rules.GetSkewTolerance();
+  int64_t indexAfter = SearchIndexAfter;
+  if (indexAfter == -2) indexAfter = 4 * (static_cast<int64_t>(LeftCount) + RightCount) + 65536;
+  if (KeyMode == kmNone) indexAfter = -1;
   int i = i0, j = j0, k = 0;
   do {
+    if (k == 0 && indexAfter >= 0 && PlainProbes >= indexAfter)
+      return FindIndexed(i0, j0, i, j, ll, rl, found);
     int length;
     if (j - k >= j0) {
       SearchLeft = i;
       SearchRight = j - k;
       ProgressStep();
+      ++PlainProbes;
       if (TryMatch(i, j - k, ll, rl, length)) {
         found = {i, j - k, length};
         return true;
@@ -246,6 +350,7 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
       SearchLeft = i - k;
       SearchRight = j;
       ProgressStep();
+      ++PlainProbes;
       if (TryMatch(i - k, j, ll, rl, length)) {
         found = {i - k, j, length};
         return true;
@@ -258,6 +363,124 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
       if (j <= rl) ++j;
     }
   } while ((i <= ll || j <= rl) && !Cancel);
+  return false;
+}
+
+namespace {
+
+// Lines from a high bound down to a low one: every line, or those of two ascending lists that
+// hold no line twice.
+struct TDescent {
+  bool Every = false;
+  int Low = 0, Next = -1;
+  const int32_t *FirstBegin = nullptr, *FirstEnd = nullptr;
+  const int32_t *SecondBegin = nullptr, *SecondEnd = nullptr;
+
+  void SetEvery(int high, int low) {
+    Every = true;
+    Next = high;
+    Low = low;
+  }
+  // first and second: ascending lists; the lines above high are left out.
+  void SetLists(const int32_t* first, const int32_t* firstEnd, const int32_t* second,
+                const int32_t* secondEnd, int high, int low) {
+    Every = false;
+    Low = low;
+    FirstBegin = first;
+    FirstEnd = std::upper_bound(first, firstEnd, high);
+    SecondBegin = second;
+    SecondEnd = std::upper_bound(second, secondEnd, high);
+  }
+  void SetNone() { SetEvery(-1, 0); }
+  // The current line, -1 when none is left.
+  int Peek() const {
+    int line;
+    if (Every) {
+      line = Next;
+    } else {
+      const int a = FirstEnd > FirstBegin ? FirstEnd[-1] : -1;
+      const int b = SecondEnd > SecondBegin ? SecondEnd[-1] : -1;
+      line = std::max(a, b);
+    }
+    return line >= Low ? line : -1;
+  }
+  void Pop() {
+    if (Every) {
+      --Next;
+    } else if (FirstEnd > FirstBegin &&
+               (SecondEnd == SecondBegin || FirstEnd[-1] > SecondEnd[-1])) {
+      --FirstEnd;
+    } else {
+      --SecondEnd;
+    }
+  }
+};
+
+}  // namespace
+
+// The same walk as FindNextMatch, step by step from (i, j): of the pairs a step would try, only
+// those that may start a sync point of RunNeeded() pairs, found through the keys' indexes, in the
+// order FindNextMatch tries them (by distance off the diagonal, the fixed left line's pair first).
+bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, TSyncPoint& found) {
+  const int tolerance = Rules.GetSkewTolerance();
+  const int run = RunNeeded();
+  const TKeyIndex* left = IndexOf(true, run);
+  const TKeyIndex* right = left ? IndexOf(false, run) : nullptr;
+  if (!left || !right) return false;
+  // The last lines a sync point of run pairs can start at.
+  const int lastLeft = ll - run + 1, lastRight = rl - run + 1;
+  // Candidates on the other side of a fixed line, between high and low.
+  auto arm = [](TDescent& d, const TKeyIndex& fixedSide, int fixed, const TKeyIndex& other,
+                int high, int low) {
+    if (high < low) {
+      d.SetNone();
+    } else if (fixedSide.IsWild[static_cast<size_t>(fixed)]) {
+      d.SetEvery(high, low);
+    } else {
+      const uint64_t code = fixedSide.Code[static_cast<size_t>(fixed)];
+      const auto range = std::equal_range(other.ByCode.begin(), other.ByCode.end(), code);
+      const int32_t* lines = other.CodeLine.data();
+      d.SetLists(lines + (range.first - other.ByCode.begin()),
+                 lines + (range.second - other.ByCode.begin()), other.Wild.data(),
+                 other.Wild.data() + other.Wild.size(), high, low);
+    }
+  };
+  TDescent rights, lefts;
+  while ((i <= ll || j <= rl) && !Cancel) {
+    ProgressStep();
+    // The pairs (i, j - k) and (i - k, j) for k up to reach.
+    const int reach = std::min(tolerance, std::max(i - i0, j - j0));
+    if (i <= lastLeft)
+      arm(rights, *left, i, *right, std::min(j, lastRight), std::max(j0, j - reach));
+    else
+      rights.SetNone();
+    if (j <= lastRight)
+      arm(lefts, *right, j, *left, std::min(i - 1, lastLeft), std::max(i0, i - reach));
+    else
+      lefts.SetNone();
+    for (;;) {
+      const int b = rights.Peek(), a = lefts.Peek();
+      if (b < 0 && a < 0) break;
+      // Nearer the diagonal first; at the same distance, the pair of the fixed left line.
+      const bool takeRight = b >= 0 && (a < 0 || j - b <= i - a);
+      const int pairLeft = takeRight ? i : a, pairRight = takeRight ? b : j;
+      if (takeRight)
+        rights.Pop();
+      else
+        lefts.Pop();
+      SearchLeft = pairLeft;
+      SearchRight = pairRight;
+      ProgressStep();
+      int length;
+      if (TryMatch(pairLeft, pairRight, ll, rl, length)) {
+        found = {pairLeft, pairRight, length};
+        return true;
+      }
+      if (Cancel) return false;
+    }
+    if (i <= ll) ++i;
+    if (j <= rl) ++j;
+  }
   return false;
 }
 
@@ -284,13 +507,8 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
     if (kind != skMatch && kind != skMinor) return false;
     if (IsHotMatch(left, right)) {
       weight = 20;
-    } else {
-      for (const TLineWeight& w : Rules.Weights) {
-        if (!w.Match.empty() && std::strstr(left, w.Match.c_str())) {
-          weight = w.Weight;
-          break;
-        }
-      }
+    } else if (const int32_t w = LeftWeightOf(a); w != WeightNone) {
+      weight = w;
     }
     sum += weight;
     if (sum >= target) {
@@ -300,6 +518,9 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
     ++a;
     ++b;
     if (a > ll || b > rl) return false;
+    // Weights of 0 or below can make a run of any length: it is progress like any pair tried.
+    ProgressStep();
+    if (Cancel) return false;
   }
 }
 

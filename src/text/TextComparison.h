@@ -106,6 +106,11 @@ class TTextComparison {
   int SearchLeft = 0, SearchRight = 0;
   int CurrentMatch = 0;
   int ProgressCounter = 0;
+  // Pairs the sync point search tries one by one, in one Synchronize or LinkLines, before it looks
+  // the candidates up through an index of the line keys (built then, in one pass over both sides).
+  // Both ways find the same sync points; the index pays off once the search has spent about as
+  // much as it costs. 0: the index from the start; -1: never (the tests pin both ways).
+  int64_t SearchIndexAfter = -2;  // -2: by the sides' line counts
 
  protected:
   // ownCompare: CompareLines and IsHotMatch are this class's own, so lines may be compared with
@@ -135,6 +140,13 @@ class TTextComparison {
   void SyncRange(int lf, int ll, int rf, int rl, int m, bool linked);
   void PairOff(int lf, int ll, int rf, int rl);
   bool FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found);
+  // FindNextMatch from its step at (i, j) on, trying only the pairs whose keys may match.
+  bool FindIndexed(int i0, int j0, int i, int j, int ll, int rl, TSyncPoint& found);
+  // The fewest pairs a sync point has under the current requirement (at most MaxIndexRun).
+  int RunNeeded();
+  // The weight the first weight line that left line n holds gives a pair, WeightNone for none.
+  int32_t LeftWeightOf(int n);
+  static constexpr int32_t WeightUnknown = INT32_MIN, WeightNone = INT32_MIN + 1;
   bool TryMatch(int a, int b, int ll, int rl, int& length);
   // The kind of a pair of present lines, and their lengths.
   TSyncKind CompareAt(int left, int right, int& leftLength, int& rightLength);
@@ -154,12 +166,31 @@ class TTextComparison {
   }
   const TLineKey& ComputeKey(std::vector<TLineKey>& keys, bool left, int n);
 
+  // The lines of one side that may start a sync point of Run pairs, by the buckets of their Run
+  // lines (see KeyBucket): a line can pair only with a line of the same Code or with a Wild one.
+  struct TKeyIndex {
+    int Run = 0;
+    std::vector<uint64_t> Code;     // per line (lines without Run lines after them: unused)
+    std::vector<uint8_t> IsWild;    // per line
+    std::vector<uint64_t> ByCode;   // codes of the non-wild lines, ascending
+    std::vector<int32_t> CodeLine;  // their lines, ascending within a code
+    std::vector<int32_t> Wild;      // the wild lines, ascending
+  };
+  static constexpr int MaxIndexRun = 4;
+  // The index of side (true: left) for run, built on first use; null when cancelled meanwhile.
+  const TKeyIndex* IndexOf(bool left, int run);
+  void ClearKeys();
+
   // Line keys, computed as the search first needs them (see LineKeys.h); only for this class's
   // own CompareLines.
   std::vector<TLineKey> LeftKeys, RightKeys;
   TKeyMode KeyMode = kmNone;
   const bool OwnCompare;
-  char KeyToken = 0;
+  TKeyStyle KeyStyle;
+  TKeyIndex LeftIndex[MaxIndexRun], RightIndex[MaxIndexRun];
+  int64_t PlainProbes = 0;             // pairs tried one by one in this alignment
+  std::vector<int32_t> LeftWeight;     // by LeftWeightOf
+  int64_t LeftMostWeight = INT64_MIN;  // the most a pair can weigh; INT64_MIN: not known yet
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
   // the run, so no requirement or weight from the settings file can overrun it.
   std::vector<uint8_t> MatchKinds;
