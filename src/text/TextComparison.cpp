@@ -101,29 +101,25 @@ int TTextComparison::InitialRequirement() const {
 void TTextComparison::ClearKeys() {
   LeftKeys.clear();
   RightKeys.clear();
-  for (int r = 0; r < MaxIndexRun; ++r) {
-    LeftIndex[r] = TKeyIndex();
-    RightIndex[r] = TKeyIndex();
-  }
 }
 
 void TTextComparison::PrepareKeys() {
   const TKeyMode mode = OwnCompare ? KeyModeOf(Rules) : kmNone;
   TKeyStyle style = KeyStyleOf(Rules);
-  // The indexes cover the sides' lines as counted now; the keys stay while the rules keep them.
+  // The keys stay while the rules keep them; the indexes cover the sides' lines as counted now.
   if (style != KeyStyle) {
     ClearKeys();
     KeyStyle = std::move(style);
-  } else {
-    for (int r = 0; r < MaxIndexRun; ++r) {
-      LeftIndex[r] = TKeyIndex();
-      RightIndex[r] = TKeyIndex();
-    }
   }
+  for (int c = 0; c < RunClasses; ++c) {
+    LeftIndex[c] = TKeyIndex();
+    RightIndex[c] = TKeyIndex();
+    RightLists[c] = TCodeLists();
+  }
+  LeftPlans.clear();
   KeyMode = mode;
   PlainProbes = 0;
   LeftWeight.clear();
-  LeftMostWeight = INT64_MIN;
 }
 
 const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool left, int n) {
@@ -134,8 +130,9 @@ const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool le
   return key;
 }
 
-const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int run) {
-  TKeyIndex& index = (left ? LeftIndex : RightIndex)[run - 1];
+const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
+  TKeyIndex& index = (left ? LeftIndex : RightIndex)[cls];
+  const int run = 1 << cls;
   if (index.Run == run) return &index;
   std::vector<TLineKey>& keys = left ? LeftKeys : RightKeys;
   const int count = left ? LeftCount : RightCount;
@@ -143,7 +140,6 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int run) {
   built.Run = run;
   built.Code.assign(static_cast<size_t>(count), 0);
   built.IsWild.assign(static_cast<size_t>(count), 0);
-  // Line n's code combines the buckets of lines n .. n + run - 1, computed from the last line up.
   std::vector<uint64_t> bucket(static_cast<size_t>(count));
   std::vector<uint8_t> wild(static_cast<size_t>(count));
   for (int n = 0; n < count; ++n) {
@@ -153,7 +149,6 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int run) {
     bucket[static_cast<size_t>(n)] = KeyBucket(key, KeyMode);
     wild[static_cast<size_t>(n)] = KeyIsWild(key, KeyMode) ? 1 : 0;
   }
-  std::vector<std::pair<uint64_t, int32_t>> sorted;
   for (int n = 0; n + run <= count; ++n) {
     uint64_t code = 0;
     uint8_t isWild = 0;
@@ -164,20 +159,79 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int run) {
     }
     built.Code[static_cast<size_t>(n)] = code;
     built.IsWild[static_cast<size_t>(n)] = isWild;
-    if (isWild)
-      built.Wild.push_back(n);
-    else
-      sorted.emplace_back(code, n);
-  }
-  std::sort(sorted.begin(), sorted.end());
-  built.ByCode.reserve(sorted.size());
-  built.CodeLine.reserve(sorted.size());
-  for (const auto& [code, n] : sorted) {
-    built.ByCode.push_back(code);
-    built.CodeLine.push_back(n);
   }
   index = std::move(built);
   return &index;
+}
+
+void TTextComparison::FillLists(const TKeyIndex& index, const std::vector<int32_t>& lines,
+                                TCodeLists& lists) {
+  std::vector<std::pair<uint64_t, int32_t>> sorted;
+  for (const int32_t n : lines) {
+    if (index.IsWild[static_cast<size_t>(n)])
+      lists.Wild.push_back(n);
+    else
+      sorted.emplace_back(index.Code[static_cast<size_t>(n)], n);
+  }
+  std::sort(sorted.begin(), sorted.end());
+  lists.ByCode.reserve(sorted.size());
+  lists.CodeLine.reserve(sorted.size());
+  for (const auto& [code, n] : sorted) {
+    lists.ByCode.push_back(code);
+    lists.CodeLine.push_back(n);
+  }
+  lists.All = lines;
+}
+
+const TTextComparison::TCodeLists* TTextComparison::RightListsOf(int cls) {
+  TCodeLists& lists = RightLists[cls];
+  const TKeyIndex* index = IndexOf(false, cls);
+  if (!index) return nullptr;
+  if (lists.All.empty()) {
+    std::vector<int32_t> lines;
+    for (int n = 0; n + index->Run <= RightCount; ++n) lines.push_back(n);
+    FillLists(*index, lines, lists);
+  }
+  return &lists;
+}
+
+const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
+  for (const TLeftPlan& plan : LeftPlans)
+    if (plan.Target == target) return &plan;
+  TLeftPlan made;
+  const auto count = static_cast<size_t>(LeftCount);
+  // prefix[n]: the most the pairs from left lines 0 .. n - 1 can weigh (weights below 0 as 0).
+  std::vector<int64_t> prefix(count + 1, 0);
+  for (size_t n = 0; n < count; ++n) {
+    ProgressStep();
+    if (Cancel) return nullptr;
+    const int32_t w = LeftWeightOf(static_cast<int>(n));
+    const int64_t most = w != WeightNone ? w : LeftAt(static_cast<int>(n)).Length == 0 ? 1 : 2;
+    prefix[n + 1] = prefix[n] + std::max<int64_t>(most, 0);
+  }
+  made.Need.assign(count, NeverNeeded);
+  made.Class.assign(count, NoClass);
+  std::vector<int32_t> members[RunClasses];
+  for (size_t n = 0; n < count; ++n) {
+    const auto end = std::lower_bound(prefix.begin() + static_cast<ptrdiff_t>(n) + 1, prefix.end(),
+                                      prefix[n] + std::max<int64_t>(target, 1));
+    if (end == prefix.end()) continue;
+    const int need = static_cast<int>(end - prefix.begin()) - static_cast<int>(n);
+    int cls = 0;
+    while (cls + 1 < RunClasses && (2 << cls) <= need) ++cls;
+    made.Need[n] = need;
+    made.Class[n] = static_cast<uint8_t>(cls);
+    members[cls].push_back(static_cast<int32_t>(n));
+  }
+  for (int c = 0; c < RunClasses; ++c) {
+    if (members[c].empty()) continue;
+    const TKeyIndex* index = IndexOf(true, c);
+    if (!index || !RightListsOf(c)) return nullptr;
+    FillLists(*index, members[c], made.Lists[c]);
+  }
+  made.Target = target;
+  LeftPlans.push_back(std::move(made));
+  return &LeftPlans.back();
 }
 
 int32_t TTextComparison::LeftWeightOf(int n) {
@@ -195,23 +249,6 @@ int32_t TTextComparison::LeftWeightOf(int n) {
     }
   }
   return weight;
-}
-
-int TTextComparison::RunNeeded() {
-  // A pair weighs what the first weight line its left line holds gives, else 1 for an empty left
-  // line and at most 2.
-  if (LeftMostWeight == INT64_MIN) {
-    int64_t most = INT64_MIN;
-    for (int n = 0; n < LeftCount; ++n) {
-      const int32_t w = LeftWeightOf(n);
-      most = std::max<int64_t>(most, w != WeightNone ? w : LeftAt(n).Length == 0 ? 1 : 2);
-    }
-    LeftMostWeight = most;
-  }
-  const int64_t most = std::max<int64_t>(LeftMostWeight, 1);
-  const int64_t target = 2 * static_cast<int64_t>(CurrentMatch);
-  const int64_t run = (target + most - 1) / most;
-  return static_cast<int>(std::clamp<int64_t>(run, 1, MaxIndexRun));
 }
 
 int TTextComparison::Synchronize() {
@@ -368,47 +405,31 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
 
 namespace {
 
-// Lines from a high bound down to a low one: every line, or those of two ascending lists that
-// hold no line twice.
+// Lines from a high bound down to a low one, of two ascending lists that hold no line twice.
 struct TDescent {
-  bool Every = false;
-  int Low = 0, Next = -1;
+  int Low = 0;
   const int32_t *FirstBegin = nullptr, *FirstEnd = nullptr;
   const int32_t *SecondBegin = nullptr, *SecondEnd = nullptr;
 
-  void SetEvery(int high, int low) {
-    Every = true;
-    Next = high;
-    Low = low;
-  }
   // first and second: ascending lists; the lines above high are left out.
   void SetLists(const int32_t* first, const int32_t* firstEnd, const int32_t* second,
                 const int32_t* secondEnd, int high, int low) {
-    Every = false;
     Low = low;
     FirstBegin = first;
     FirstEnd = std::upper_bound(first, firstEnd, high);
     SecondBegin = second;
     SecondEnd = std::upper_bound(second, secondEnd, high);
   }
-  void SetNone() { SetEvery(-1, 0); }
+  void SetNone() { FirstBegin = FirstEnd = SecondBegin = SecondEnd = nullptr; }
   // The current line, -1 when none is left.
   int Peek() const {
-    int line;
-    if (Every) {
-      line = Next;
-    } else {
-      const int a = FirstEnd > FirstBegin ? FirstEnd[-1] : -1;
-      const int b = SecondEnd > SecondBegin ? SecondEnd[-1] : -1;
-      line = std::max(a, b);
-    }
+    const int a = FirstEnd > FirstBegin ? FirstEnd[-1] : -1;
+    const int b = SecondEnd > SecondBegin ? SecondEnd[-1] : -1;
+    const int line = std::max(a, b);
     return line >= Low ? line : -1;
   }
   void Pop() {
-    if (Every) {
-      --Next;
-    } else if (FirstEnd > FirstBegin &&
-               (SecondEnd == SecondBegin || FirstEnd[-1] > SecondEnd[-1])) {
+    if (FirstEnd > FirstBegin && (SecondEnd == SecondBegin || FirstEnd[-1] > SecondEnd[-1])) {
       --FirstEnd;
     } else {
       --SecondEnd;
@@ -419,25 +440,23 @@ struct TDescent {
 }  // namespace
 
 // The same walk as FindNextMatch, step by step from (i, j): of the pairs a step would try, only
-// those that may start a sync point of RunNeeded() pairs, found through the keys' indexes, in the
-// order FindNextMatch tries them (by distance off the diagonal, the fixed left line's pair first).
+// those whose keys may match over the run of pairs a sync point from there needs, found through
+// the indexes, in the order FindNextMatch tries them (nearer the diagonal first; at the same
+// distance, the pair of the step's left line).
 bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, TSyncPoint& found) {
   const int tolerance = Rules.GetSkewTolerance();
-  const int run = RunNeeded();
-  const TKeyIndex* left = IndexOf(true, run);
-  const TKeyIndex* right = left ? IndexOf(false, run) : nullptr;
-  if (!left || !right) return false;
-  // The last lines a sync point of run pairs can start at.
-  const int lastLeft = ll - run + 1, lastRight = rl - run + 1;
-  // Candidates on the other side of a fixed line, between high and low.
-  auto arm = [](TDescent& d, const TKeyIndex& fixedSide, int fixed, const TKeyIndex& other,
-                int high, int low) {
+  const TLeftPlan* made = PlanLeft(2 * static_cast<int64_t>(CurrentMatch));
+  if (!made) return false;
+  const TLeftPlan& plan = *made;
+  // Candidates across from a fixed line whose index entry is (wild, code), between high and low.
+  auto lookUp = [](TDescent& d, bool wild, uint64_t code, const TCodeLists& other, int high,
+                   int low) {
     if (high < low) {
       d.SetNone();
-    } else if (fixedSide.IsWild[static_cast<size_t>(fixed)]) {
-      d.SetEvery(high, low);
+    } else if (wild) {
+      d.SetLists(other.All.data(), other.All.data() + other.All.size(), nullptr, nullptr, high,
+                 low);
     } else {
-      const uint64_t code = fixedSide.Code[static_cast<size_t>(fixed)];
       const auto range = std::equal_range(other.ByCode.begin(), other.ByCode.end(), code);
       const int32_t* lines = other.CodeLine.data();
       d.SetLists(lines + (range.first - other.ByCode.begin()),
@@ -445,32 +464,55 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
                  other.Wild.data() + other.Wild.size(), high, low);
     }
   };
-  TDescent rights, lefts;
+  TDescent rights, lefts[RunClasses];
   while ((i <= ll || j <= rl) && !Cancel) {
     ProgressStep();
     // The pairs (i, j - k) and (i - k, j) for k up to reach.
     const int reach = std::min(tolerance, std::max(i - i0, j - j0));
-    if (i <= lastLeft)
-      arm(rights, *left, i, *right, std::min(j, lastRight), std::max(j0, j - reach));
-    else
-      rights.SetNone();
-    if (j <= lastRight)
-      arm(lefts, *right, j, *left, std::min(i - 1, lastLeft), std::max(i0, i - reach));
-    else
-      lefts.SetNone();
+    rights.SetNone();
+    if (i <= ll && plan.Class[static_cast<size_t>(i)] != NoClass) {
+      const int cls = plan.Class[static_cast<size_t>(i)];
+      const int need = plan.Need[static_cast<size_t>(i)];
+      const TKeyIndex& index = LeftIndex[cls];
+      if (i <= ll - need + 1)
+        lookUp(rights, index.IsWild[static_cast<size_t>(i)], index.Code[static_cast<size_t>(i)],
+               RightLists[cls], std::min(j, rl - need + 1), std::max(j0, j - reach));
+    }
+    for (int cls = 0; cls < RunClasses; ++cls) {
+      lefts[cls].SetNone();
+      const TKeyIndex& index = RightIndex[cls];
+      if (plan.Lists[cls].All.empty() || j > rl - index.Run + 1) continue;
+      lookUp(lefts[cls], index.IsWild[static_cast<size_t>(j)], index.Code[static_cast<size_t>(j)],
+             plan.Lists[cls], std::min(i - 1, ll - index.Run + 1), std::max(i0, i - reach));
+    }
     for (;;) {
-      const int b = rights.Peek(), a = lefts.Peek();
+      const int b = rights.Peek();
+      int a = -1, from = 0;
+      for (int cls = 0; cls < RunClasses; ++cls) {
+        const int line = lefts[cls].Peek();
+        if (line > a) {
+          a = line;
+          from = cls;
+        }
+      }
       if (b < 0 && a < 0) break;
-      // Nearer the diagonal first; at the same distance, the pair of the fixed left line.
       const bool takeRight = b >= 0 && (a < 0 || j - b <= i - a);
-      const int pairLeft = takeRight ? i : a, pairRight = takeRight ? b : j;
-      if (takeRight)
+      int pairLeft, pairRight;
+      if (takeRight) {
         rights.Pop();
-      else
-        lefts.Pop();
+        pairLeft = i;
+        pairRight = b;
+      } else {
+        lefts[from].Pop();
+        pairLeft = a;
+        pairRight = j;
+      }
+      ProgressStep();
+      // Too near the ends for the run the pair needs.
+      const int need = plan.Need[static_cast<size_t>(pairLeft)];
+      if (pairLeft > ll - need + 1 || pairRight > rl - need + 1) continue;
       SearchLeft = pairLeft;
       SearchRight = pairRight;
-      ProgressStep();
       int length;
       if (TryMatch(pairLeft, pairRight, ll, rl, length)) {
         found = {pairLeft, pairRight, length};

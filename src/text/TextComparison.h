@@ -9,6 +9,7 @@
 // half the requirement (0 pairs lines off one to one), and extends each sync point as far as lines
 // keep matching.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,8 +143,6 @@ class TTextComparison {
   bool FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found);
   // FindNextMatch from its step at (i, j) on, trying only the pairs whose keys may match.
   bool FindIndexed(int i0, int j0, int i, int j, int ll, int rl, TSyncPoint& found);
-  // The fewest pairs a sync point has under the current requirement (at most MaxIndexRun).
-  int RunNeeded();
   // The weight the first weight line that left line n holds gives a pair, WeightNone for none.
   int32_t LeftWeightOf(int n);
   static constexpr int32_t WeightUnknown = INT32_MIN, WeightNone = INT32_MIN + 1;
@@ -166,19 +165,35 @@ class TTextComparison {
   }
   const TLineKey& ComputeKey(std::vector<TLineKey>& keys, bool left, int n);
 
-  // The lines of one side that may start a sync point of Run pairs, by the buckets of their Run
-  // lines (see KeyBucket): a line can pair only with a line of the same Code or with a Wild one.
+  // One side's lines by the buckets of the Run lines from each (see KeyBucket): the pairs of a
+  // sync point of at least Run pairs can start only at two lines of the same Code, or where
+  // either is wild (one of its Run lines is).
   struct TKeyIndex {
     int Run = 0;
-    std::vector<uint64_t> Code;     // per line (lines without Run lines after them: unused)
-    std::vector<uint8_t> IsWild;    // per line
-    std::vector<uint64_t> ByCode;   // codes of the non-wild lines, ascending
-    std::vector<int32_t> CodeLine;  // their lines, ascending within a code
-    std::vector<int32_t> Wild;      // the wild lines, ascending
+    std::vector<uint64_t> Code;   // per line (lines without Run lines from them: unused)
+    std::vector<uint8_t> IsWild;  // per line
   };
-  static constexpr int MaxIndexRun = 4;
-  // The index of side (true: left) for run, built on first use; null when cancelled meanwhile.
-  const TKeyIndex* IndexOf(bool left, int run);
+  // Some lines of a side for look-ups in a TKeyIndex: the non-wild ones by code (codes ascending,
+  // lines ascending within a code), the wild ones, and all of them, ascending.
+  struct TCodeLists {
+    std::vector<uint64_t> ByCode;
+    std::vector<int32_t> CodeLine;
+    std::vector<int32_t> Wild;
+    std::vector<int32_t> All;
+  };
+  // Runs of 1, 2, 4, 8 and 16 lines.
+  static constexpr int RunClasses = 5;
+  // The index of side (true: left) for run class cls, built on first use; null when cancelled
+  // meanwhile.
+  const TKeyIndex* IndexOf(bool left, int cls);
+  // The right side's lines that have 1 << cls lines from them, built on first use.
+  const TCodeLists* RightListsOf(int cls);
+  // Lists of the index's lines among lines.
+  static void FillLists(const TKeyIndex& index, const std::vector<int32_t>& lines,
+                        TCodeLists& lists);
+  // The plan for target (twice the requirement), made on first use; null when cancelled meanwhile.
+  struct TLeftPlan;
+  const TLeftPlan* PlanLeft(int64_t target);
   void ClearKeys();
 
   // Line keys, computed as the search first needs them (see LineKeys.h); only for this class's
@@ -187,10 +202,22 @@ class TTextComparison {
   TKeyMode KeyMode = kmNone;
   const bool OwnCompare;
   TKeyStyle KeyStyle;
-  TKeyIndex LeftIndex[MaxIndexRun], RightIndex[MaxIndexRun];
-  int64_t PlainProbes = 0;             // pairs tried one by one in this alignment
-  std::vector<int32_t> LeftWeight;     // by LeftWeightOf
-  int64_t LeftMostWeight = INT64_MIN;  // the most a pair can weigh; INT64_MIN: not known yet
+  TKeyIndex LeftIndex[RunClasses], RightIndex[RunClasses];
+  TCodeLists RightLists[RunClasses];
+  // The left lines by the pairs a sync point from each needs for Target: pair weights are known
+  // from the left line alone (its weight line, else 1 for an empty line and at most 2).
+  struct TLeftPlan {
+    int64_t Target = -1;         // -1: none made
+    std::vector<int32_t> Need;   // per line; NeverNeeded where no sync point can start
+    std::vector<uint8_t> Class;  // the largest run class not above Need; NoClass for none
+    TCodeLists Lists[RunClasses];
+  };
+  // One for each requirement the search has met (each half the one before).
+  std::deque<TLeftPlan> LeftPlans;
+  static constexpr int32_t NeverNeeded = INT32_MAX;
+  static constexpr uint8_t NoClass = 255;
+  int64_t PlainProbes = 0;          // pairs tried one by one in this alignment
+  std::vector<int32_t> LeftWeight;  // by LeftWeightOf
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
   // the run, so no requirement or weight from the settings file can overrun it.
   std::vector<uint8_t> MatchKinds;
