@@ -11,8 +11,9 @@
 //   the other's head is a start of its head (once it ends, the other has nothing left to compare
 //   but comments); when both are, equal heads (Full);
 // - when one line is bare (blank, or opening with a comment followed by a blank or the line's end),
-//   a bare line on the other: the walk ends the bare line's first step on that blank or the end,
-//   where any other line has a character of its head, a literal, or a character after a comment.
+//   an empty head on the other: the walk ends the bare line's first step on that blank or the end,
+//   where a line with a head has its first character. (A line that opens with a literal can still
+//   match it: a quote that ends the line opens a literal the walk never compares.)
 #include <cstdint>
 #include <string>
 
@@ -46,8 +47,8 @@ TLineKey ComputeLineKey(const char* text, const TKeyStyle& style);
 inline bool KeysMayMatch(const TLineKey& left, const TLineKey& right, TKeyMode mode) {
   if (mode == kmFull) return left.Full == right.Full;
   if (mode == kmNone) return true;
-  if (left.Bare || right.Bare) return left.Bare == right.Bare;
   if (left.Complete && right.Complete) return left.Full == right.Full;
+  if ((left.Bare && right.HeadCount > 0) || (right.Bare && left.HeadCount > 0)) return false;
   if (left.Complete && right.HeadCount > left.HeadCount) return false;
   if (right.Complete && left.HeadCount > right.HeadCount) return false;
   int n = left.HeadLength < right.HeadLength ? left.HeadLength : right.HeadLength;

@@ -51,20 +51,24 @@ std::vector<TRow> Align(TTextComparison& c, const std::string& rules, int skew,
 }
 
 // Runs of blank lines between lines of a small vocabulary that the keys tell apart in different
-// ways: heads, complete lines, lone comments, comments before code, literals, weight lines.
-std::string BlankHeavy(uint32_t& seed, int lines) {
-  static const char* const words[] = {
-      "",       "  ",    "\t",  "begin",   "end;",      "BEGIN",    "a := 1;",      "a:=1;",
-      "{ c }",  "{",     "}",   "(* x *)", "(* x *) y", "/* z */",  "/* z */ q",    "// q",
-      "x // q", "\"s\"", "'s'", "a{b}c",   "ac",        "!x",       "procedure P;", "function F;",
-      "{ c } ", "/*/",   "(*)", "a(*b*)",  "int a;",    " int  a ;"};
+// ways: heads, complete lines, lone comments, comments before code, literals, weight lines; of
+// its first few words only, many pairs tie for the nearest sync point.
+std::string BlankHeavy(uint32_t& seed, int lines, int words = 0) {
+  static const char* const vocabulary[] = {
+      "",          "  ",           "\t",          "begin",  "end;",    "BEGIN",     "a := 1;",
+      "a:=1;",     "{ c }",        "{",           "}",      "(* x *)", "(* x *) y", "/* z */",
+      "/* z */ q", "// q",         "x // q",      "\"s\"",  "'s'",     "a{b}c",     "ac",
+      "!x",        "procedure P;", "function F;", "{ c } ", "/*/",     "(*)",       "a(*b*)",
+      "int a;",    " int  a ;",    "\"",          "'",      "{ c }\"", "x\"",       "/* z */'"};
   auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
   std::string out;
   for (int n = 0; n < lines;) {
-    if (next() % 3 == 0) {
+    if (next() % (words ? 5 : 3) == 0) {
       for (int k = static_cast<int>(next() % 60); k > 0 && n < lines; --k, ++n) out += "\n";
     } else {
-      out += std::string(words[next() % (sizeof words / sizeof words[0])]) + "\n";
+      const auto count =
+          words > 0 ? static_cast<uint32_t>(words) : sizeof vocabulary / sizeof vocabulary[0];
+      out += std::string(vocabulary[next() % count]) + "\n";
       ++n;
     }
   }
@@ -74,11 +78,12 @@ std::string BlankHeavy(uint32_t& seed, int lines) {
 TEST(SyncSearch, IndexedSearchFindsWhatThePlainWalkFinds) {
   uint32_t seed = 7;
   const int skews[] = {0, 2, 40, 32767};
-  for (int round = 0; round < 48; ++round) {
-    const std::string left = BlankHeavy(seed, 150 + round * 7);
-    const std::string right = BlankHeavy(seed, 120 + round * 11);
+  for (int round = 0; round < 64; ++round) {
+    const int words = (round / 4) % 2 ? 0 : 5;
+    const std::string left = BlankHeavy(seed, 150 + round * 7, words);
+    const std::string right = BlankHeavy(seed, 120 + round * 11, words);
     const TNamedRules& set = BuiltIn[round % 4];
-    const int skew = skews[(round / 4) % 4];
+    const int skew = skews[(round / 8) % 4];
     TWalking plain;
     const std::vector<TRow> expected = Align(plain, set.Rules, skew, left, right);
     // The index from the start, after a few plain pairs, and when the alignment picks.
