@@ -6,7 +6,9 @@
 #   bench/text/heavy.sh [DUOVEX]            the timings (default build-rel/duovex)
 #   bench/text/heavy.sh outputs DUOVEX OUT  what --diff prints for every pair and rules set, one
 #                                           file each, for `diff -r` between two builds
-# CORES (default 4,5) picks the two cores; WORK (default $TMPDIR/duovex-heavy) holds the inputs.
+# CORES (default 4,5) picks the two cores; WORK (default $TMPDIR/duovex-heavy) holds the inputs;
+# RUNS (default 5) is the least number of timed runs of each command (1: one run, no warm-up, for a
+# slow build).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=${WORK:-${TMPDIR:-/tmp}/duovex-heavy}
@@ -108,11 +110,13 @@ if [ "${1:-}" = outputs ]; then
 fi
 
 exe=$(realpath "${1:-$root/build-rel/duovex}")
+runs=${RUNS:-5}
+if [ "$runs" = 1 ]; then timing=(--runs 1); else timing=(--warmup 1 --min-runs "$runs"); fi
 printf '%-10s %-10s %12s %12s %8s\n' pair rules duovex_ms diff_ms ratio
 while read -r pair home; do
   for rules in "${rules_sets[@]}"; do
     json=$(mktemp)
-    DUOVEX_HOME=$work/$home taskset -c "$cores" hyperfine -N --warmup 1 --min-runs 5 -i \
+    DUOVEX_HOME=$work/$home taskset -c "$cores" hyperfine -N "${timing[@]}" -i \
       --export-json "$json" \
       "$exe --rules $rules --diff $p/$pair.left $p/$pair.right" \
       "diff $p/$pair.left $p/$pair.right" >/dev/null 2>&1

@@ -38,23 +38,33 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// True when the line is blank or opens with a comment (after blanks) that a blank or the line's
-// end follows: the walk then ends the line's first step on that blank or the end, where a line
-// with a head has its first character.
-bool IsBare(const char* text, const TKeyStyle& style) {
+// Bare, Void and Tail of a line with an empty head (see TLineKey).
+void SetBare(const char* text, const TKeyStyle& style, TLineKey& key) {
   const char* p = text;
   while (IsBlank(*p)) ++p;
-  if (!*p) return true;
-  const uint32_t comment = CommentAt(p, style);
-  if (comment == 0) return false;
+  const uint32_t comment = *p ? CommentAt(p, style) : 0;
+  if (*p && comment == 0) return;
   // The walk tests for the comment's end at each character it takes, its first one too.
-  for (const char* q = p; *q; ++q) {
-    const bool ends = (comment == mdBraceComments && *q == '}') ||
-                      (comment == mdSlashStarComments && *q == '/' && q > text && q[-1] == '*') ||
-                      (comment == mdParenStarComments && *q == ')' && q > text && q[-1] == '*');
-    if (ends) return !q[1] || IsBlank(q[1]);
+  const char* after = p;
+  if (*p) {
+    for (;; ++after) {
+      if (!*after) break;  // open to the end of the line
+      const char* q = after;
+      if ((comment == mdBraceComments && *q == '}') ||
+          (comment == mdSlashStarComments && *q == '/' && q > text && q[-1] == '*') ||
+          (comment == mdParenStarComments && *q == ')' && q > text && q[-1] == '*')) {
+        ++after;
+        break;
+      }
+    }
   }
-  return true;  // open to the end of the line
+  if (*after && !IsBlank(*after)) return;
+  key.Bare = true;
+  while (IsBlank(*after)) ++after;
+  if (!*after)
+    key.Void = true;
+  else if (!Opens(after, style))
+    key.Tail = AsciiUpperChar(*after);
 }
 
 }  // namespace
@@ -87,7 +97,7 @@ TLineKey ComputeLineKey(const char* text, const TKeyStyle& style) {
       key.Head |= static_cast<uint64_t>(static_cast<unsigned char>(c)) << (8 * key.HeadLength++);
   }
   key.Complete = head;
-  key.Bare = key.HeadCount == 0 && (head || IsBare(text, style));
+  if (key.HeadCount == 0) SetBare(text, style, key);
   key.Full = h | 1;
   return key;
 }

@@ -13,7 +13,10 @@
 // - when one line is bare (blank, or opening with a comment followed by a blank or the line's end),
 //   an empty head on the other: the walk ends the bare line's first step on that blank or the end,
 //   where a line with a head has its first character. (A line that opens with a literal can still
-//   match it: a quote that ends the line opens a literal the walk never compares.)
+//   match it: a quote that ends the line opens a literal the walk never compares.) Of two bare
+//   lines, the walk's second step compares the first characters after the blanks (the tails),
+//   so a void line (nothing after the comment) matches no line with a tail, nor do tails of
+//   different characters match.
 #include <cstdint>
 #include <string>
 
@@ -27,7 +30,11 @@ struct TLineKey {
   uint32_t HeadCount = 0;  // characters of the head (saturating)
   uint8_t HeadLength = 0;  // of them kept in Head
   bool Complete = false;   // no comment or literal opens on the line
-  bool Bare = false;       // blank, or opens with a comment that a blank or the end follows
+  // Blank, or opening with a comment (after blanks) that a blank or the line's end follows.
+  bool Bare = false;
+  bool Void = false;  // bare with nothing but blanks after the comment
+  char Tail = 0;      // of another bare line: the first character after the blanks, a-z folded,
+                      // unless a comment or a literal opens there (0)
 };
 
 enum TKeyMode : uint8_t { kmNone, kmFull, kmHead };
@@ -49,6 +56,8 @@ inline bool KeysMayMatch(const TLineKey& left, const TLineKey& right, TKeyMode m
   if (mode == kmNone) return true;
   if (left.Complete && right.Complete) return left.Full == right.Full;
   if ((left.Bare && right.HeadCount > 0) || (right.Bare && left.HeadCount > 0)) return false;
+  if ((left.Void && right.Tail) || (right.Void && left.Tail)) return false;
+  if (left.Tail && right.Tail && left.Tail != right.Tail) return false;
   if (left.Complete && right.HeadCount > left.HeadCount) return false;
   if (right.Complete && left.HeadCount > right.HeadCount) return false;
   int n = left.HeadLength < right.HeadLength ? left.HeadLength : right.HeadLength;
@@ -57,14 +66,17 @@ inline bool KeysMayMatch(const TLineKey& left, const TLineKey& right, TKeyMode m
 }
 
 // Lines that may match a line fall in its bucket or are wild (may match any line): under kmFull
-// the bucket is the full hash; under kmHead it is the head's first character (256 for a bare
-// line), and a line whose head is empty but which is not bare is wild.
+// the bucket is the full hash; under kmHead it is the head's first character, 256 for a void line
+// and 512 and the tail for a bare line with a tail. Wild are the lines with an empty head that are
+// not bare and the bare lines whose tail opens a comment or a literal.
 inline bool KeyIsWild(const TLineKey& key, TKeyMode mode) {
-  return mode == kmHead && !key.Bare && key.HeadCount == 0;
+  if (mode != kmHead) return false;
+  return key.Bare ? !key.Void && key.Tail == 0 : key.HeadCount == 0;
 }
 inline uint64_t KeyBucket(const TLineKey& key, TKeyMode mode) {
   if (mode == kmFull) return key.Full;
-  return key.HeadLength == 0 ? 256 : (key.Head & 0xFF);
+  if (key.Bare) return key.Void ? 256 : 512 + static_cast<unsigned char>(key.Tail);
+  return key.Head & 0xFF;
 }
 
 }  // namespace duovex

@@ -511,6 +511,12 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
       // Too near the ends for the run the pair needs.
       const int need = plan.Need[static_cast<size_t>(pairLeft)];
       if (pairLeft > ll - need + 1 || pairRight > rl - need + 1) continue;
+      // Keys that part within the pairs the run needs fail it before any line is walked.
+      bool mayMatch = true;
+      for (int t = 0, last = std::min(need, 64); t < last && mayMatch; ++t)
+        mayMatch = KeysMayMatch(KeyOf(LeftKeys, true, pairLeft + t),
+                                KeyOf(RightKeys, false, pairRight + t), KeyMode);
+      if (!mayMatch) continue;
       SearchLeft = pairLeft;
       SearchRight = pairRight;
       int length;

@@ -191,8 +191,8 @@ class TTextComparison {
   // Lists of the index's lines among lines.
   static void FillLists(const TKeyIndex& index, const std::vector<int32_t>& lines,
                         TCodeLists& lists);
-  // The plan for target (twice the requirement), made on first use; null when cancelled meanwhile.
   struct TLeftPlan;
+  // The plan for target (twice the requirement), made on first use; null when cancelled meanwhile.
   const TLeftPlan* PlanLeft(int64_t target);
   void ClearKeys();
 
