@@ -117,6 +117,7 @@ void TTextComparison::PrepareKeys() {
     RightLists[c] = TCodeLists();
   }
   LeftPlans.clear();
+  LeftPrefix.clear();
   KeyMode = mode;
   PlainProbes = 0;
   LeftWeight.clear();
@@ -173,7 +174,8 @@ void TTextComparison::FillLists(const TKeyIndex& index, const std::vector<int32_
     else
       sorted.emplace_back(index.Code[static_cast<size_t>(n)], n);
   }
-  std::sort(sorted.begin(), sorted.end());
+  // Runs of equal lines (blank ones) come sorted already.
+  if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
   lists.ByCode.reserve(sorted.size());
   lists.CodeLine.reserve(sorted.size());
   for (const auto& [code, n] : sorted) {
@@ -200,23 +202,31 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
     if (plan.Target == target) return &plan;
   TLeftPlan made;
   const auto count = static_cast<size_t>(LeftCount);
-  // prefix[n]: the most the pairs from left lines 0 .. n - 1 can weigh (weights below 0 as 0).
-  std::vector<int64_t> prefix(count + 1, 0);
-  for (size_t n = 0; n < count; ++n) {
-    ProgressStep();
-    if (Cancel) return nullptr;
-    const int32_t w = LeftWeightOf(static_cast<int>(n));
-    const int64_t most = w != WeightNone ? w : LeftAt(static_cast<int>(n)).Length == 0 ? 1 : 2;
-    prefix[n + 1] = prefix[n] + std::max<int64_t>(most, 0);
+  std::vector<int64_t>& prefix = LeftPrefix;
+  if (prefix.size() != count + 1) {
+    prefix.assign(count + 1, 0);
+    for (size_t n = 0; n < count; ++n) {
+      ProgressStep();
+      if (Cancel) {
+        prefix.clear();
+        return nullptr;
+      }
+      const int32_t w = LeftWeightOf(static_cast<int>(n));
+      const int64_t most = w != WeightNone ? w : LeftAt(static_cast<int>(n)).Length == 0 ? 1 : 2;
+      prefix[n + 1] = prefix[n] + std::max<int64_t>(most, 0);
+    }
   }
   made.Need.assign(count, NeverNeeded);
   made.Class.assign(count, NoClass);
   std::vector<int32_t> members[RunClasses];
+  const int64_t goal = std::max<int64_t>(target, 1);
+  size_t end = 1;
   for (size_t n = 0; n < count; ++n) {
-    const auto end = std::lower_bound(prefix.begin() + static_cast<ptrdiff_t>(n) + 1, prefix.end(),
-                                      prefix[n] + std::max<int64_t>(target, 1));
-    if (end == prefix.end()) continue;
-    const int need = static_cast<int>(end - prefix.begin()) - static_cast<int>(n);
+    end = std::max(end, n + 1);
+    // The prefix sums never fall, so the end of the run from n never comes before that from n - 1.
+    while (end <= count && prefix[end] - prefix[n] < goal) ++end;
+    if (end > count) continue;
+    const int need = static_cast<int>(end - n);
     int cls = 0;
     while (cls + 1 < RunClasses && (2 << cls) <= need) ++cls;
     made.Need[n] = need;
@@ -228,6 +238,44 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
     const TKeyIndex* index = IndexOf(true, c);
     if (!index || !RightListsOf(c)) return nullptr;
     FillLists(*index, members[c], made.Lists[c]);
+  }
+  // Whether an index entry has any look-up partner in lists.
+  auto partnered = [](bool wild, uint64_t code, const TCodeLists& lists) {
+    return wild ? !lists.All.empty()
+                : !lists.Wild.empty() ||
+                      std::binary_search(lists.ByCode.begin(), lists.ByCode.end(), code);
+  };
+  made.NextLeft.assign(count + 1, static_cast<int32_t>(count));
+  // Runs of equal lines (blank ones) share their entries: the last look-up is kept.
+  int lastClass = -1;
+  uint64_t lastCode = 0;
+  bool lastWild = false, lastHas = false;
+  for (size_t n = count; n-- > 0;) {
+    const uint8_t cls = made.Class[n];
+    bool has = false;
+    if (cls != NoClass) {
+      const bool wild = LeftIndex[cls].IsWild[n] != 0;
+      const uint64_t code = LeftIndex[cls].Code[n];
+      if (cls != lastClass || code != lastCode || wild != lastWild) {
+        lastHas = partnered(wild, code, RightLists[cls]);
+        lastClass = cls;
+        lastCode = code;
+        lastWild = wild;
+      }
+      has = lastHas;
+    }
+    made.NextLeft[n] = has ? static_cast<int32_t>(n) : made.NextLeft[n + 1];
+  }
+  const auto rightCount = static_cast<size_t>(RightCount);
+  made.NextRight.assign(rightCount + 1, static_cast<int32_t>(rightCount));
+  for (size_t n = rightCount; n-- > 0;) {
+    bool has = false;
+    for (int c = 0; c < RunClasses && !has; ++c) {
+      const TKeyIndex& index = RightIndex[c];
+      if (made.Lists[c].All.empty() || n + static_cast<size_t>(index.Run) > rightCount) continue;
+      has = partnered(index.IsWild[n] != 0, index.Code[n], made.Lists[c]);
+    }
+    made.NextRight[n] = has ? static_cast<int32_t>(n) : made.NextRight[n + 1];
   }
   made.Target = target;
   LeftPlans.push_back(std::move(made));
@@ -467,6 +515,18 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
   TDescent rights, lefts[RunClasses];
   while ((i <= ll || j <= rl) && !Cancel) {
     ProgressStep();
+    // Steps before the step's left line or right line reaches one with a partner try nothing.
+    const int64_t toLeft = i <= ll && plan.NextLeft[static_cast<size_t>(i)] <= ll
+                               ? plan.NextLeft[static_cast<size_t>(i)] - i
+                               : INT64_MAX;
+    const int64_t toRight = j <= rl && plan.NextRight[static_cast<size_t>(j)] <= rl
+                                ? plan.NextRight[static_cast<size_t>(j)] - j
+                                : INT64_MAX;
+    if (const int64_t skip = std::min(toLeft, toRight); skip > 0) {
+      if (i <= ll) i += static_cast<int>(std::min<int64_t>(skip, ll + 1 - i));
+      if (j <= rl) j += static_cast<int>(std::min<int64_t>(skip, rl + 1 - j));
+      continue;
+    }
     // The pairs (i, j - k) and (i - k, j) for k up to reach.
     const int reach = std::min(tolerance, std::max(i - i0, j - j0));
     rights.SetNone();

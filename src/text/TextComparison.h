@@ -211,9 +211,14 @@ class TTextComparison {
     std::vector<int32_t> Need;   // per line; NeverNeeded where no sync point can start
     std::vector<uint8_t> Class;  // the largest run class not above Need; NoClass for none
     TCodeLists Lists[RunClasses];
+    // The first left (right) line from each on that has a line across its index entry may pair
+    // with; the line count for none.
+    std::vector<int32_t> NextLeft, NextRight;
   };
   // One for each requirement the search has met (each half the one before).
   std::deque<TLeftPlan> LeftPlans;
+  // [n]: the most the pairs from left lines 0 .. n - 1 can weigh (weights below 0 as 0).
+  std::vector<int64_t> LeftPrefix;
   static constexpr int32_t NeverNeeded = INT32_MAX;
   static constexpr uint8_t NoClass = 255;
   int64_t PlainProbes = 0;          // pairs tried one by one in this alignment
