@@ -84,6 +84,15 @@ TKeyStyle KeyStyleOf(const TRulesObject& rules) {
 TLineKey ComputeLineKey(const char* text, const TKeyStyle& style) {
   TLineKey key;
   uint64_t h = 14695981039346656037ull;
+  if (style.Flags == 0) {
+    // Without comment and literal styles only the full hash is looked at (kmFull).
+    for (const char* p = text; *p; ++p)
+      if (*p != ' ' && *p != '\t')
+        h = (h ^ static_cast<unsigned char>(AsciiUpperChar(*p))) * 1099511628211ull;
+    key.Complete = true;
+    key.Full = h | 1;
+    return key;
+  }
   bool head = true;
   for (const char* p = text; *p; ++p) {
     if (head && style.Flags != 0 && Opens(p, style)) head = false;

@@ -49,6 +49,7 @@ struct TKeyStyle {
 
 TKeyMode KeyModeOf(const TRulesObject& rules);
 TKeyStyle KeyStyleOf(const TRulesObject& rules);
+// Without comment and literal styles (kmFull), only Full is set.
 TLineKey ComputeLineKey(const char* text, const TKeyStyle& style);
 // False when the pair cannot be accepted under the mode.
 inline bool KeysMayMatch(const TLineKey& left, const TLineKey& right, TKeyMode mode) {

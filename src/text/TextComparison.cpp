@@ -414,7 +414,12 @@ void TTextComparison::SyncRange(int lf, int ll, int rf, int rl, int m, bool link
 bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found) {
   const int tolerance = Rules.GetSkewTolerance();
   int64_t indexAfter = SearchIndexAfter;
-  if (indexAfter == -2) indexAfter = 4 * (static_cast<int64_t>(LeftCount) + RightCount) + 65536;
+  if (indexAfter == -2) {
+    // About what the index costs: a key for every line (by its bytes), the lists (by the lines).
+    const int64_t bytes = (LeftCache.Stream ? LeftCache.Stream->Size() : 0) +
+                          (RightCache.Stream ? RightCache.Stream->Size() : 0);
+    indexAfter = 8 * (static_cast<int64_t>(LeftCount) + RightCount) + bytes / 8 + 65536;
+  }
   if (KeyMode == kmNone) indexAfter = -1;
   int i = i0, j = j0, k = 0;
   do {
