@@ -32,10 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (left == right && kind != duovex::skMatch) std::abort();
   // The keys never reject a pair the comparison accepts.
   if (kind != duovex::skDifferent) {
-    char token = rules.CommentToken.empty() ? 0 : rules.CommentToken[0];
-    duovex::TKeyMode mode = duovex::KeyModeOf(rules);
-    if (!duovex::KeysMayMatch(duovex::ComputeLineKey(left.c_str(), token),
-                              duovex::ComputeLineKey(right.c_str(), token), mode))
+    const duovex::TKeyStyle style = duovex::KeyStyleOf(rules);
+    const duovex::TKeyMode mode = duovex::KeyModeOf(rules);
+    const duovex::TLineKey l = duovex::ComputeLineKey(left.c_str(), style);
+    const duovex::TLineKey r = duovex::ComputeLineKey(right.c_str(), style);
+    if (!duovex::KeysMayMatch(l, r, mode)) std::abort();
+    // Nor do the buckets: a line that may match another is wild or in its bucket.
+    if (mode != duovex::kmNone && !duovex::KeyIsWild(l, mode) && !duovex::KeyIsWild(r, mode) &&
+        duovex::KeyBucket(l, mode) != duovex::KeyBucket(r, mode))
       std::abort();
   }
   return 0;

@@ -26,7 +26,7 @@ void TTextComparison::AttachLeft(TStream* stream) {
   LeftCache.Rules = &Rules;
   LeftCache.Attach(stream);
   LeftLines.Clear();
-  LeftKeys.clear();
+  ClearKeys();
   UpdateNoCompare();
 }
 
@@ -34,7 +34,7 @@ void TTextComparison::AttachRight(TStream* stream) {
   RightCache.Rules = &Rules;
   RightCache.Attach(stream);
   RightLines.Clear();
-  RightKeys.clear();
+  ClearKeys();
   UpdateNoCompare();
 }
 
@@ -98,22 +98,205 @@ int TTextComparison::InitialRequirement() const {
   return NoCompare ? 0 : Rules.GetInitialMatch();
 }
 
+void TTextComparison::ClearKeys() {
+  LeftKeys.clear();
+  RightKeys.clear();
+}
+
 void TTextComparison::PrepareKeys() {
-  KeyMode = OwnCompare ? KeyModeOf(Rules) : kmNone;
-  char token = Rules.CommentToken.empty() ? 0 : Rules.CommentToken[0];
-  if (token != KeyToken) {
-    LeftKeys.clear();
-    RightKeys.clear();
-    KeyToken = token;
+  const TKeyMode mode = OwnCompare ? KeyModeOf(Rules) : kmNone;
+  TKeyStyle style = KeyStyleOf(Rules);
+  // The keys stay while the rules keep them; the indexes cover the sides' lines as counted now.
+  if (style != KeyStyle) {
+    ClearKeys();
+    KeyStyle = std::move(style);
   }
+  for (int c = 0; c < RunClasses; ++c) {
+    LeftIndex[c] = TKeyIndex();
+    RightIndex[c] = TKeyIndex();
+    RightLists[c] = TCodeLists();
+  }
+  LeftPlans.clear();
+  LeftPrefix.clear();
+  KeyMode = mode;
+  PlainProbes = 0;
+  LeftWeight.clear();
 }
 
 const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool left, int n) {
   // Grows with the lines the search has reached (the vector at least doubles each time).
   if (keys.size() <= static_cast<size_t>(n)) keys.resize(static_cast<size_t>(n) + 1);
   TLineKey& key = keys[static_cast<size_t>(n)];
-  if (key.Full == 0) key = ComputeLineKey(left ? LeftLine(n) : RightLine(n), KeyToken);
+  if (key.Full == 0) key = ComputeLineKey(left ? LeftLine(n) : RightLine(n), KeyStyle);
   return key;
+}
+
+const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
+  TKeyIndex& index = (left ? LeftIndex : RightIndex)[cls];
+  const int run = 1 << cls;
+  if (index.Run == run) return &index;
+  std::vector<TLineKey>& keys = left ? LeftKeys : RightKeys;
+  const int count = left ? LeftCount : RightCount;
+  TKeyIndex built;
+  built.Run = run;
+  built.Code.assign(static_cast<size_t>(count), 0);
+  built.IsWild.assign(static_cast<size_t>(count), 0);
+  std::vector<uint64_t> bucket(static_cast<size_t>(count));
+  std::vector<uint8_t> wild(static_cast<size_t>(count));
+  for (int n = 0; n < count; ++n) {
+    ProgressStep();
+    if (Cancel) return nullptr;
+    const TLineKey& key = KeyOf(keys, left, n);
+    bucket[static_cast<size_t>(n)] = KeyBucket(key, KeyMode);
+    wild[static_cast<size_t>(n)] = KeyIsWild(key, KeyMode) ? 1 : 0;
+  }
+  for (int n = 0; n + run <= count; ++n) {
+    uint64_t code = 0;
+    uint8_t isWild = 0;
+    for (int t = 0; t < run; ++t) {
+      const auto at = static_cast<size_t>(n + t);
+      code = (code ^ bucket[at]) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(t);
+      isWild |= wild[at];
+    }
+    built.Code[static_cast<size_t>(n)] = code;
+    built.IsWild[static_cast<size_t>(n)] = isWild;
+  }
+  index = std::move(built);
+  return &index;
+}
+
+void TTextComparison::FillLists(const TKeyIndex& index, const std::vector<int32_t>& lines,
+                                TCodeLists& lists) {
+  std::vector<std::pair<uint64_t, int32_t>> sorted;
+  for (const int32_t n : lines) {
+    if (index.IsWild[static_cast<size_t>(n)])
+      lists.Wild.push_back(n);
+    else
+      sorted.emplace_back(index.Code[static_cast<size_t>(n)], n);
+  }
+  // Runs of equal lines (blank ones) come sorted already.
+  if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
+  lists.ByCode.reserve(sorted.size());
+  lists.CodeLine.reserve(sorted.size());
+  for (const auto& [code, n] : sorted) {
+    lists.ByCode.push_back(code);
+    lists.CodeLine.push_back(n);
+  }
+  lists.All = lines;
+}
+
+const TTextComparison::TCodeLists* TTextComparison::RightListsOf(int cls) {
+  TCodeLists& lists = RightLists[cls];
+  const TKeyIndex* index = IndexOf(false, cls);
+  if (!index) return nullptr;
+  if (lists.All.empty()) {
+    std::vector<int32_t> lines;
+    for (int n = 0; n + index->Run <= RightCount; ++n) lines.push_back(n);
+    FillLists(*index, lines, lists);
+  }
+  return &lists;
+}
+
+const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
+  for (const TLeftPlan& plan : LeftPlans)
+    if (plan.Target == target) return &plan;
+  TLeftPlan made;
+  const auto count = static_cast<size_t>(LeftCount);
+  std::vector<int64_t>& prefix = LeftPrefix;
+  if (prefix.size() != count + 1) {
+    prefix.assign(count + 1, 0);
+    for (size_t n = 0; n < count; ++n) {
+      ProgressStep();
+      if (Cancel) {
+        prefix.clear();
+        return nullptr;
+      }
+      const int32_t w = LeftWeightOf(static_cast<int>(n));
+      const int64_t most = w != WeightNone ? w : LeftAt(static_cast<int>(n)).Length == 0 ? 1 : 2;
+      prefix[n + 1] = prefix[n] + std::max<int64_t>(most, 0);
+    }
+  }
+  made.Need.assign(count, NeverNeeded);
+  made.Class.assign(count, NoClass);
+  std::vector<int32_t> members[RunClasses];
+  const int64_t goal = std::max<int64_t>(target, 1);
+  size_t end = 1;
+  for (size_t n = 0; n < count; ++n) {
+    end = std::max(end, n + 1);
+    // The prefix sums never fall, so the end of the run from n never comes before that from n - 1.
+    while (end <= count && prefix[end] - prefix[n] < goal) ++end;
+    if (end > count) continue;
+    const int need = static_cast<int>(end - n);
+    int cls = 0;
+    while (cls + 1 < RunClasses && (2 << cls) <= need) ++cls;
+    made.Need[n] = need;
+    made.Class[n] = static_cast<uint8_t>(cls);
+    members[cls].push_back(static_cast<int32_t>(n));
+  }
+  for (int c = 0; c < RunClasses; ++c) {
+    if (members[c].empty()) continue;
+    const TKeyIndex* index = IndexOf(true, c);
+    if (!index || !RightListsOf(c)) return nullptr;
+    FillLists(*index, members[c], made.Lists[c]);
+  }
+  // Whether an index entry has any look-up partner in lists.
+  auto partnered = [](bool wild, uint64_t code, const TCodeLists& lists) {
+    return wild ? !lists.All.empty()
+                : !lists.Wild.empty() ||
+                      std::binary_search(lists.ByCode.begin(), lists.ByCode.end(), code);
+  };
+  made.NextLeft.assign(count + 1, static_cast<int32_t>(count));
+  // Runs of equal lines (blank ones) share their entries: the last look-up is kept.
+  int lastClass = -1;
+  uint64_t lastCode = 0;
+  bool lastWild = false, lastHas = false;
+  for (size_t n = count; n-- > 0;) {
+    const uint8_t cls = made.Class[n];
+    bool has = false;
+    if (cls != NoClass) {
+      const bool wild = LeftIndex[cls].IsWild[n] != 0;
+      const uint64_t code = LeftIndex[cls].Code[n];
+      if (cls != lastClass || code != lastCode || wild != lastWild) {
+        lastHas = partnered(wild, code, RightLists[cls]);
+        lastClass = cls;
+        lastCode = code;
+        lastWild = wild;
+      }
+      has = lastHas;
+    }
+    made.NextLeft[n] = has ? static_cast<int32_t>(n) : made.NextLeft[n + 1];
+  }
+  const auto rightCount = static_cast<size_t>(RightCount);
+  made.NextRight.assign(rightCount + 1, static_cast<int32_t>(rightCount));
+  for (size_t n = rightCount; n-- > 0;) {
+    bool has = false;
+    for (int c = 0; c < RunClasses && !has; ++c) {
+      const TKeyIndex& index = RightIndex[c];
+      if (made.Lists[c].All.empty() || n + static_cast<size_t>(index.Run) > rightCount) continue;
+      has = partnered(index.IsWild[n] != 0, index.Code[n], made.Lists[c]);
+    }
+    made.NextRight[n] = has ? static_cast<int32_t>(n) : made.NextRight[n + 1];
+  }
+  made.Target = target;
+  LeftPlans.push_back(std::move(made));
+  return &LeftPlans.back();
+}
+
+int32_t TTextComparison::LeftWeightOf(int n) {
+  if (LeftWeight.size() <= static_cast<size_t>(n))
+    LeftWeight.resize(static_cast<size_t>(n) + 1, WeightUnknown);
+  int32_t& weight = LeftWeight[static_cast<size_t>(n)];
+  if (weight == WeightUnknown) {
+    weight = WeightNone;
+    const char* text = LeftLine(n);
+    for (const TLineWeight& w : Rules.Weights) {
+      if (!w.Match.empty() && std::strstr(text, w.Match.c_str())) {
+        weight = w.Weight;
+        break;
+      }
+    }
+  }
+  return weight;
 }
 
 int TTextComparison::Synchronize() {
@@ -349,13 +532,24 @@ void TTextComparison::SyncRange(int lf, int ll, int rf, int rl, int m, bool link
 // it, nearest first, the pair that skips left lines before the one that skips right lines.
 bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found) {
   const int tolerance = Rules.GetSkewTolerance();
+  int64_t indexAfter = SearchIndexAfter;
+  if (indexAfter == -2) {
+    // About what the index costs: a key for every line (by its bytes), the lists (by the lines).
+    const int64_t bytes = (LeftCache.Stream ? LeftCache.Stream->Size() : 0) +
+                          (RightCache.Stream ? RightCache.Stream->Size() : 0);
+    indexAfter = 8 * (static_cast<int64_t>(LeftCount) + RightCount) + bytes / 8 + 65536;
+  }
+  if (KeyMode == kmNone) indexAfter = -1;
   int i = i0, j = j0, k = 0;
   do {
+    if (k == 0 && indexAfter >= 0 && PlainProbes >= indexAfter)
+      return FindIndexed(i0, j0, i, j, ll, rl, found);
     int length;
     if (j - k >= j0) {
       SearchLeft = i;
       SearchRight = j - k;
       ProgressStep();
+      ++PlainProbes;
       if (TryMatch(i, j - k, ll, rl, length)) {
         found = {i, j - k, length};
         return true;
@@ -365,6 +559,7 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
       SearchLeft = i - k;
       SearchRight = j;
       ProgressStep();
+      ++PlainProbes;
       if (TryMatch(i - k, j, ll, rl, length)) {
         found = {i - k, j, length};
         return true;
@@ -377,6 +572,147 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
       if (j <= rl) ++j;
     }
   } while ((i <= ll || j <= rl) && !Cancel);
+  return false;
+}
+
+namespace {
+
+// Lines from a high bound down to a low one, of two ascending lists that hold no line twice.
+struct TDescent {
+  int Low = 0;
+  const int32_t *FirstBegin = nullptr, *FirstEnd = nullptr;
+  const int32_t *SecondBegin = nullptr, *SecondEnd = nullptr;
+
+  // first and second: ascending lists; the lines above high are left out.
+  void SetLists(const int32_t* first, const int32_t* firstEnd, const int32_t* second,
+                const int32_t* secondEnd, int high, int low) {
+    Low = low;
+    FirstBegin = first;
+    FirstEnd = std::upper_bound(first, firstEnd, high);
+    SecondBegin = second;
+    SecondEnd = std::upper_bound(second, secondEnd, high);
+  }
+  void SetNone() { FirstBegin = FirstEnd = SecondBegin = SecondEnd = nullptr; }
+  // The current line, -1 when none is left.
+  int Peek() const {
+    const int a = FirstEnd > FirstBegin ? FirstEnd[-1] : -1;
+    const int b = SecondEnd > SecondBegin ? SecondEnd[-1] : -1;
+    const int line = std::max(a, b);
+    return line >= Low ? line : -1;
+  }
+  void Pop() {
+    if (FirstEnd > FirstBegin && (SecondEnd == SecondBegin || FirstEnd[-1] > SecondEnd[-1])) {
+      --FirstEnd;
+    } else {
+      --SecondEnd;
+    }
+  }
+};
+
+}  // namespace
+
+// The same walk as FindNextMatch, step by step from (i, j): of the pairs a step would try, only
+// those whose keys may match over the run of pairs a sync point from there needs, found through
+// the indexes, in the order FindNextMatch tries them (nearer the diagonal first; at the same
+// distance, the pair of the step's left line).
+bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, TSyncPoint& found) {
+  const int tolerance = Rules.GetSkewTolerance();
+  const TLeftPlan* made = PlanLeft(2 * static_cast<int64_t>(CurrentMatch));
+  if (!made) return false;
+  const TLeftPlan& plan = *made;
+  // Candidates across from a fixed line whose index entry is (wild, code), between high and low.
+  auto lookUp = [](TDescent& d, bool wild, uint64_t code, const TCodeLists& other, int high,
+                   int low) {
+    if (high < low) {
+      d.SetNone();
+    } else if (wild) {
+      d.SetLists(other.All.data(), other.All.data() + other.All.size(), nullptr, nullptr, high,
+                 low);
+    } else {
+      const auto range = std::equal_range(other.ByCode.begin(), other.ByCode.end(), code);
+      const int32_t* lines = other.CodeLine.data();
+      d.SetLists(lines + (range.first - other.ByCode.begin()),
+                 lines + (range.second - other.ByCode.begin()), other.Wild.data(),
+                 other.Wild.data() + other.Wild.size(), high, low);
+    }
+  };
+  TDescent rights, lefts[RunClasses];
+  while ((i <= ll || j <= rl) && !Cancel) {
+    ProgressStep();
+    // Steps before the step's left line or right line reaches one with a partner try nothing.
+    const int64_t toLeft = i <= ll && plan.NextLeft[static_cast<size_t>(i)] <= ll
+                               ? plan.NextLeft[static_cast<size_t>(i)] - i
+                               : INT64_MAX;
+    const int64_t toRight = j <= rl && plan.NextRight[static_cast<size_t>(j)] <= rl
+                                ? plan.NextRight[static_cast<size_t>(j)] - j
+                                : INT64_MAX;
+    if (const int64_t skip = std::min(toLeft, toRight); skip > 0) {
+      if (i <= ll) i += static_cast<int>(std::min<int64_t>(skip, ll + 1 - i));
+      if (j <= rl) j += static_cast<int>(std::min<int64_t>(skip, rl + 1 - j));
+      continue;
+    }
+    // The pairs (i, j - k) and (i - k, j) for k up to reach.
+    const int reach = std::min(tolerance, std::max(i - i0, j - j0));
+    rights.SetNone();
+    if (i <= ll && plan.Class[static_cast<size_t>(i)] != NoClass) {
+      const int cls = plan.Class[static_cast<size_t>(i)];
+      const int need = plan.Need[static_cast<size_t>(i)];
+      const TKeyIndex& index = LeftIndex[cls];
+      if (i <= ll - need + 1)
+        lookUp(rights, index.IsWild[static_cast<size_t>(i)], index.Code[static_cast<size_t>(i)],
+               RightLists[cls], std::min(j, rl - need + 1), std::max(j0, j - reach));
+    }
+    for (int cls = 0; cls < RunClasses; ++cls) {
+      lefts[cls].SetNone();
+      const TKeyIndex& index = RightIndex[cls];
+      if (plan.Lists[cls].All.empty() || j > rl - index.Run + 1) continue;
+      lookUp(lefts[cls], index.IsWild[static_cast<size_t>(j)], index.Code[static_cast<size_t>(j)],
+             plan.Lists[cls], std::min(i - 1, ll - index.Run + 1), std::max(i0, i - reach));
+    }
+    for (;;) {
+      const int b = rights.Peek();
+      int a = -1, from = 0;
+      for (int cls = 0; cls < RunClasses; ++cls) {
+        const int line = lefts[cls].Peek();
+        if (line > a) {
+          a = line;
+          from = cls;
+        }
+      }
+      if (b < 0 && a < 0) break;
+      const bool takeRight = b >= 0 && (a < 0 || j - b <= i - a);
+      int pairLeft, pairRight;
+      if (takeRight) {
+        rights.Pop();
+        pairLeft = i;
+        pairRight = b;
+      } else {
+        lefts[from].Pop();
+        pairLeft = a;
+        pairRight = j;
+      }
+      ProgressStep();
+      // Too near the ends for the run the pair needs.
+      const int need = plan.Need[static_cast<size_t>(pairLeft)];
+      if (pairLeft > ll - need + 1 || pairRight > rl - need + 1) continue;
+      // Keys that part within the pairs the run needs fail it before any line is walked.
+      bool mayMatch = true;
+      for (int t = 0, last = std::min(need, 64); t < last && mayMatch; ++t)
+        mayMatch = KeysMayMatch(KeyOf(LeftKeys, true, pairLeft + t),
+                                KeyOf(RightKeys, false, pairRight + t), KeyMode);
+      if (!mayMatch) continue;
+      SearchLeft = pairLeft;
+      SearchRight = pairRight;
+      int length;
+      if (TryMatch(pairLeft, pairRight, ll, rl, length)) {
+        found = {pairLeft, pairRight, length};
+        return true;
+      }
+      if (Cancel) return false;
+    }
+    if (i <= ll) ++i;
+    if (j <= rl) ++j;
+  }
   return false;
 }
 
@@ -403,13 +739,8 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
     if (kind != skMatch && kind != skMinor) return false;
     if (IsHotMatch(left, right)) {
       weight = 20;
-    } else {
-      for (const TLineWeight& w : Rules.Weights) {
-        if (!w.Match.empty() && std::strstr(left, w.Match.c_str())) {
-          weight = w.Weight;
-          break;
-        }
-      }
+    } else if (const int32_t w = LeftWeightOf(a); w != WeightNone) {
+      weight = w;
     }
     sum += weight;
     if (sum >= target) {
@@ -419,6 +750,9 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
     ++a;
     ++b;
     if (a > ll || b > rl) return false;
+    // Weights of 0 or below can make a run of any length: it is progress like any pair tried.
+    ProgressStep();
+    if (Cancel) return false;
   }
 }
 

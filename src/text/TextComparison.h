@@ -9,6 +9,7 @@
 // half the requirement (0 pairs lines off one to one), and extends each sync point as far as lines
 // keep matching.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +107,11 @@ class TTextComparison {
   int SearchLeft = 0, SearchRight = 0;
   int CurrentMatch = 0;
   int ProgressCounter = 0;
+  // Pairs the sync point search tries one by one, in one Synchronize or LinkLines, before it looks
+  // the candidates up through an index of the line keys (built then, in one pass over both sides).
+  // Both ways find the same sync points; the index pays off once the search has spent about as
+  // much as it costs. 0: the index from the start; -1: never (the tests pin both ways).
+  int64_t SearchIndexAfter = -2;  // -2: by the sides' line counts
 
  protected:
   // ownCompare: CompareLines and IsHotMatch are this class's own, so lines may be compared with
@@ -152,6 +158,11 @@ class TTextComparison {
   void SyncRange(int lf, int ll, int rf, int rl, int m, bool linked);
   void PairOff(int lf, int ll, int rf, int rl);
   bool FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found);
+  // FindNextMatch from its step at (i, j) on, trying only the pairs whose keys may match.
+  bool FindIndexed(int i0, int j0, int i, int j, int ll, int rl, TSyncPoint& found);
+  // The weight the first weight line that left line n holds gives a pair, WeightNone for none.
+  int32_t LeftWeightOf(int n);
+  static constexpr int32_t WeightUnknown = INT32_MIN, WeightNone = INT32_MIN + 1;
   bool TryMatch(int a, int b, int ll, int rl, int& length);
   // The kind of a pair of present lines, and their lengths.
   TSyncKind CompareAt(int left, int right, int& leftLength, int& rightLength);
@@ -171,12 +182,64 @@ class TTextComparison {
   }
   const TLineKey& ComputeKey(std::vector<TLineKey>& keys, bool left, int n);
 
+  // One side's lines by the buckets of the Run lines from each (see KeyBucket): the pairs of a
+  // sync point of at least Run pairs can start only at two lines of the same Code, or where
+  // either is wild (one of its Run lines is).
+  struct TKeyIndex {
+    int Run = 0;
+    std::vector<uint64_t> Code;   // per line (lines without Run lines from them: unused)
+    std::vector<uint8_t> IsWild;  // per line
+  };
+  // Some lines of a side for look-ups in a TKeyIndex: the non-wild ones by code (codes ascending,
+  // lines ascending within a code), the wild ones, and all of them, ascending.
+  struct TCodeLists {
+    std::vector<uint64_t> ByCode;
+    std::vector<int32_t> CodeLine;
+    std::vector<int32_t> Wild;
+    std::vector<int32_t> All;
+  };
+  // Runs of 1, 2, 4, 8 and 16 lines.
+  static constexpr int RunClasses = 5;
+  // The index of side (true: left) for run class cls, built on first use; null when cancelled
+  // meanwhile.
+  const TKeyIndex* IndexOf(bool left, int cls);
+  // The right side's lines that have 1 << cls lines from them, built on first use.
+  const TCodeLists* RightListsOf(int cls);
+  // Lists of the index's lines among lines.
+  static void FillLists(const TKeyIndex& index, const std::vector<int32_t>& lines,
+                        TCodeLists& lists);
+  struct TLeftPlan;
+  // The plan for target (twice the requirement), made on first use; null when cancelled meanwhile.
+  const TLeftPlan* PlanLeft(int64_t target);
+  void ClearKeys();
+
   // Line keys, computed as the search first needs them (see LineKeys.h); only for this class's
   // own CompareLines.
   std::vector<TLineKey> LeftKeys, RightKeys;
   TKeyMode KeyMode = kmNone;
   const bool OwnCompare;
-  char KeyToken = 0;
+  TKeyStyle KeyStyle;
+  TKeyIndex LeftIndex[RunClasses], RightIndex[RunClasses];
+  TCodeLists RightLists[RunClasses];
+  // The left lines by the pairs a sync point from each needs for Target: pair weights are known
+  // from the left line alone (its weight line, else 1 for an empty line and at most 2).
+  struct TLeftPlan {
+    int64_t Target = -1;         // -1: none made
+    std::vector<int32_t> Need;   // per line; NeverNeeded where no sync point can start
+    std::vector<uint8_t> Class;  // the largest run class not above Need; NoClass for none
+    TCodeLists Lists[RunClasses];
+    // The first left (right) line from each on that has a line across its index entry may pair
+    // with; the line count for none.
+    std::vector<int32_t> NextLeft, NextRight;
+  };
+  // One for each requirement the search has met (each half the one before).
+  std::deque<TLeftPlan> LeftPlans;
+  // [n]: the most the pairs from left lines 0 .. n - 1 can weigh (weights below 0 as 0).
+  std::vector<int64_t> LeftPrefix;
+  static constexpr int32_t NeverNeeded = INT32_MAX;
+  static constexpr uint8_t NoClass = 255;
+  int64_t PlainProbes = 0;          // pairs tried one by one in this alignment
+  std::vector<int32_t> LeftWeight;  // by LeftWeightOf
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
   // the run, so no requirement or weight from the settings file can overrun it.
   std::vector<uint8_t> MatchKinds;
