@@ -544,13 +544,23 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
   do {
     if (k == 0 && indexAfter >= 0 && PlainProbes >= indexAfter)
       return FindIndexed(i0, j0, i, j, ll, rl, found);
+    if (KeyMode != kmNone && !Cancel) {
+      const int last = std::min(tolerance, std::max(i - i0, j - j0));
+      k = SkipPartedProbes(i0, j0, i, j, k, last, ll, rl);
+      if (k > last) {
+        k = 0;
+        if (i <= ll) ++i;
+        if (j <= rl) ++j;
+        continue;
+      }
+    }
     int length;
     if (j - k >= j0) {
       SearchLeft = i;
       SearchRight = j - k;
       ProgressStep();
       ++PlainProbes;
-      if (TryMatch(i, j - k, ll, rl, length)) {
+      if (!KeysPart(i, j - k, ll, rl) && TryMatch(i, j - k, ll, rl, length)) {
         found = {i, j - k, length};
         return true;
       }
@@ -560,7 +570,7 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
       SearchRight = j;
       ProgressStep();
       ++PlainProbes;
-      if (TryMatch(i - k, j, ll, rl, length)) {
+      if (!KeysPart(i - k, j, ll, rl) && TryMatch(i - k, j, ll, rl, length)) {
         found = {i - k, j, length};
         return true;
       }
@@ -573,6 +583,50 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
     }
   } while ((i <= ll || j <= rl) && !Cancel);
   return false;
+}
+
+// The probes of the step at (i, j) from k to last whose first pairs part by their keys, counted as
+// FindNextMatch counts them, up to the first that may match or would report progress; returns the
+// k it stops at (last + 1 when all of them part). Both probes of a k are skipped or neither.
+int TTextComparison::SkipPartedProbes(int i0, int j0, int i, int j, int k, int last, int ll,
+                                      int rl) {
+  const TKeyMode mode = KeyMode;
+  const bool leftIn = i <= ll, rightIn = j <= rl;
+  const TLineKey leftKey = leftIn ? KeyOf(LeftKeys, true, i) : TLineKey();
+  const TLineKey rightKey = rightIn ? KeyOf(RightKeys, false, j) : TLineKey();
+  // Counted here and stored once: stores to the members could alias the keys.
+  const int room = ProgressInterval - ProgressCounter;  // probes before the next report
+  int counted = 0, searchLeft = -1, searchRight = -1;
+  for (; k <= last; ++k) {
+    int probes = 0, pairLeft = -1, pairRight = -1;
+    if (j - k >= j0) {
+      if (leftIn && j - k <= rl && KeysMayMatch(leftKey, KeyOf(RightKeys, false, j - k), mode))
+        break;
+      ++probes;
+      pairLeft = i;
+      pairRight = j - k;
+    }
+    if (k > 0 && i - k >= i0) {
+      if (rightIn && i - k <= ll && KeysMayMatch(KeyOf(LeftKeys, true, i - k), rightKey, mode))
+        break;
+      ++probes;
+      pairLeft = i - k;
+      pairRight = j;
+    }
+    if (counted + probes >= room) break;
+    counted += probes;
+    if (probes > 0) {
+      searchLeft = pairLeft;
+      searchRight = pairRight;
+    }
+  }
+  ProgressCounter += counted;
+  PlainProbes += counted;
+  if (searchLeft >= 0) {
+    SearchLeft = searchLeft;
+    SearchRight = searchRight;
+  }
+  return k;
 }
 
 namespace {
