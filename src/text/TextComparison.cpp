@@ -135,31 +135,32 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
   TKeyIndex& index = (left ? LeftIndex : RightIndex)[cls];
   const int run = 1 << cls;
   if (index.Run == run) return &index;
-  std::vector<TLineKey>& keys = left ? LeftKeys : RightKeys;
   const int count = left ? LeftCount : RightCount;
   TKeyIndex built;
   built.Run = run;
   built.Code.assign(static_cast<size_t>(count), 0);
   built.IsWild.assign(static_cast<size_t>(count), 0);
-  std::vector<uint64_t> bucket(static_cast<size_t>(count));
-  std::vector<uint8_t> wild(static_cast<size_t>(count));
-  for (int n = 0; n < count; ++n) {
-    ProgressStep();
-    if (Cancel) return nullptr;
-    const TLineKey& key = KeyOf(keys, left, n);
-    bucket[static_cast<size_t>(n)] = KeyBucket(key, KeyMode);
-    wild[static_cast<size_t>(n)] = KeyIsWild(key, KeyMode) ? 1 : 0;
-  }
-  for (int n = 0; n + run <= count; ++n) {
-    uint64_t code = 0;
-    uint8_t isWild = 0;
-    for (int t = 0; t < run; ++t) {
-      const auto at = static_cast<size_t>(n + t);
-      code = (code ^ bucket[at]) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(t);
-      isWild |= wild[at];
+  if (cls == 0) {
+    // The lines' own buckets, the only pass over the keys.
+    std::vector<TLineKey>& keys = left ? LeftKeys : RightKeys;
+    for (int n = 0; n < count; ++n) {
+      ProgressStep();
+      if (Cancel) return nullptr;
+      const TLineKey& key = KeyOf(keys, left, n);
+      built.Code[static_cast<size_t>(n)] = KeyBucket(key, KeyMode) * 0x9E3779B97F4A7C15ull;
+      built.IsWild[static_cast<size_t>(n)] = KeyIsWild(key, KeyMode) ? 1 : 0;
     }
-    built.Code[static_cast<size_t>(n)] = code;
-    built.IsWild[static_cast<size_t>(n)] = isWild;
+  } else {
+    // A run of 2h lines from n is the runs of h from n and from n + h: alike runs, alike codes.
+    const TKeyIndex* half = IndexOf(left, cls - 1);
+    if (!half) return nullptr;
+    const auto h = static_cast<size_t>(run / 2);
+    for (size_t n = 0; n + static_cast<size_t>(run) <= static_cast<size_t>(count); ++n) {
+      built.Code[n] = (half->Code[n] ^ (half->Code[n + h] >> 7) ^ (half->Code[n + h] << 29)) *
+                          0x9E3779B97F4A7C15ull +
+                      static_cast<uint64_t>(cls);
+      built.IsWild[n] = half->IsWild[n] | half->IsWild[n + h];
+    }
   }
   index = std::move(built);
   return &index;
