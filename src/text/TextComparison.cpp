@@ -166,24 +166,31 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
   return &index;
 }
 
-void TTextComparison::FillLists(const TKeyIndex& index, const std::vector<int32_t>& lines,
+void TTextComparison::FillLists(const TKeyIndex& index, std::vector<int32_t> lines,
                                 TCodeLists& lists) {
-  std::vector<std::pair<uint64_t, int32_t>> sorted;
+  lists.ByCode.reserve(lines.size());
+  lists.CodeLine.reserve(lines.size());
   for (const int32_t n : lines) {
-    if (index.IsWild[static_cast<size_t>(n)])
+    if (index.IsWild[static_cast<size_t>(n)]) {
       lists.Wild.push_back(n);
-    else
-      sorted.emplace_back(index.Code[static_cast<size_t>(n)], n);
+    } else {
+      lists.ByCode.push_back(index.Code[static_cast<size_t>(n)]);
+      lists.CodeLine.push_back(n);
+    }
   }
-  // Runs of equal lines (blank ones) come sorted already.
-  if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
-  lists.ByCode.reserve(sorted.size());
-  lists.CodeLine.reserve(sorted.size());
-  for (const auto& [code, n] : sorted) {
-    lists.ByCode.push_back(code);
-    lists.CodeLine.push_back(n);
+  // Runs of equal lines (blank ones) come sorted already: lines ascend within a code.
+  if (!std::is_sorted(lists.ByCode.begin(), lists.ByCode.end())) {
+    std::vector<std::pair<uint64_t, int32_t>> sorted;
+    sorted.reserve(lists.ByCode.size());
+    for (size_t t = 0; t < lists.ByCode.size(); ++t)
+      sorted.emplace_back(lists.ByCode[t], lists.CodeLine[t]);
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t t = 0; t < sorted.size(); ++t) {
+      lists.ByCode[t] = sorted[t].first;
+      lists.CodeLine[t] = sorted[t].second;
+    }
   }
-  lists.All = lines;
+  lists.All = std::move(lines);
 }
 
 const TTextComparison::TCodeLists* TTextComparison::RightListsOf(int cls) {
@@ -193,7 +200,7 @@ const TTextComparison::TCodeLists* TTextComparison::RightListsOf(int cls) {
   if (lists.All.empty()) {
     std::vector<int32_t> lines;
     for (int n = 0; n + index->Run <= RightCount; ++n) lines.push_back(n);
-    FillLists(*index, lines, lists);
+    FillLists(*index, std::move(lines), lists);
   }
   return &lists;
 }
@@ -238,7 +245,7 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
     if (members[c].empty()) continue;
     const TKeyIndex* index = IndexOf(true, c);
     if (!index || !RightListsOf(c)) return nullptr;
-    FillLists(*index, members[c], made.Lists[c]);
+    FillLists(*index, std::move(members[c]), made.Lists[c]);
   }
   // Whether an index entry has any look-up partner in lists.
   auto partnered = [](bool wild, uint64_t code, const TCodeLists& lists) {
@@ -291,6 +298,8 @@ int32_t TTextComparison::LeftWeightOf(int n) {
     weight = WeightNone;
     const char* text = LeftLine(n);
     for (const TLineWeight& w : Rules.Weights) {
+      // An empty line holds none (blank and CR-ended runs are all empty lines).
+      if (text[0] == 0) break;
       if (!w.Match.empty() && std::strstr(text, w.Match.c_str())) {
         weight = w.Weight;
         break;

@@ -213,8 +213,7 @@ class TTextComparison {
   // The right side's lines that have 1 << cls lines from them, built on first use.
   const TCodeLists* RightListsOf(int cls);
   // Lists of the index's lines among lines.
-  static void FillLists(const TKeyIndex& index, const std::vector<int32_t>& lines,
-                        TCodeLists& lists);
+  static void FillLists(const TKeyIndex& index, std::vector<int32_t> lines, TCodeLists& lists);
   struct TLeftPlan;
   // The plan for target (twice the requirement), made on first use; null when cancelled meanwhile.
   const TLeftPlan* PlanLeft(int64_t target);
