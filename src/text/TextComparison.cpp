@@ -135,54 +135,62 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
   TKeyIndex& index = (left ? LeftIndex : RightIndex)[cls];
   const int run = 1 << cls;
   if (index.Run == run) return &index;
-  std::vector<TLineKey>& keys = left ? LeftKeys : RightKeys;
   const int count = left ? LeftCount : RightCount;
   TKeyIndex built;
   built.Run = run;
   built.Code.assign(static_cast<size_t>(count), 0);
   built.IsWild.assign(static_cast<size_t>(count), 0);
-  std::vector<uint64_t> bucket(static_cast<size_t>(count));
-  std::vector<uint8_t> wild(static_cast<size_t>(count));
-  for (int n = 0; n < count; ++n) {
-    ProgressStep();
-    if (Cancel) return nullptr;
-    const TLineKey& key = KeyOf(keys, left, n);
-    bucket[static_cast<size_t>(n)] = KeyBucket(key, KeyMode);
-    wild[static_cast<size_t>(n)] = KeyIsWild(key, KeyMode) ? 1 : 0;
-  }
-  for (int n = 0; n + run <= count; ++n) {
-    uint64_t code = 0;
-    uint8_t isWild = 0;
-    for (int t = 0; t < run; ++t) {
-      const auto at = static_cast<size_t>(n + t);
-      code = (code ^ bucket[at]) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(t);
-      isWild |= wild[at];
+  if (cls == 0) {
+    // The lines' own buckets, the only pass over the keys.
+    std::vector<TLineKey>& keys = left ? LeftKeys : RightKeys;
+    for (int n = 0; n < count; ++n) {
+      ProgressStep();
+      if (Cancel) return nullptr;
+      const TLineKey& key = KeyOf(keys, left, n);
+      built.Code[static_cast<size_t>(n)] = KeyBucket(key, KeyMode) * 0x9E3779B97F4A7C15ull;
+      built.IsWild[static_cast<size_t>(n)] = KeyIsWild(key, KeyMode) ? 1 : 0;
     }
-    built.Code[static_cast<size_t>(n)] = code;
-    built.IsWild[static_cast<size_t>(n)] = isWild;
+  } else {
+    // A run of 2h lines from n is the runs of h from n and from n + h: alike runs, alike codes.
+    const TKeyIndex* half = IndexOf(left, cls - 1);
+    if (!half) return nullptr;
+    const auto h = static_cast<size_t>(run / 2);
+    for (size_t n = 0; n + static_cast<size_t>(run) <= static_cast<size_t>(count); ++n) {
+      built.Code[n] = (half->Code[n] ^ (half->Code[n + h] >> 7) ^ (half->Code[n + h] << 29)) *
+                          0x9E3779B97F4A7C15ull +
+                      static_cast<uint64_t>(cls);
+      built.IsWild[n] = half->IsWild[n] | half->IsWild[n + h];
+    }
   }
   index = std::move(built);
   return &index;
 }
 
-void TTextComparison::FillLists(const TKeyIndex& index, const std::vector<int32_t>& lines,
+void TTextComparison::FillLists(const TKeyIndex& index, std::vector<int32_t> lines,
                                 TCodeLists& lists) {
-  std::vector<std::pair<uint64_t, int32_t>> sorted;
+  lists.ByCode.reserve(lines.size());
+  lists.CodeLine.reserve(lines.size());
   for (const int32_t n : lines) {
-    if (index.IsWild[static_cast<size_t>(n)])
+    if (index.IsWild[static_cast<size_t>(n)]) {
       lists.Wild.push_back(n);
-    else
-      sorted.emplace_back(index.Code[static_cast<size_t>(n)], n);
+    } else {
+      lists.ByCode.push_back(index.Code[static_cast<size_t>(n)]);
+      lists.CodeLine.push_back(n);
+    }
   }
-  // Runs of equal lines (blank ones) come sorted already.
-  if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
-  lists.ByCode.reserve(sorted.size());
-  lists.CodeLine.reserve(sorted.size());
-  for (const auto& [code, n] : sorted) {
-    lists.ByCode.push_back(code);
-    lists.CodeLine.push_back(n);
+  // Runs of equal lines (blank ones) come sorted already: lines ascend within a code.
+  if (!std::is_sorted(lists.ByCode.begin(), lists.ByCode.end())) {
+    std::vector<std::pair<uint64_t, int32_t>> sorted;
+    sorted.reserve(lists.ByCode.size());
+    for (size_t t = 0; t < lists.ByCode.size(); ++t)
+      sorted.emplace_back(lists.ByCode[t], lists.CodeLine[t]);
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t t = 0; t < sorted.size(); ++t) {
+      lists.ByCode[t] = sorted[t].first;
+      lists.CodeLine[t] = sorted[t].second;
+    }
   }
-  lists.All = lines;
+  lists.All = std::move(lines);
 }
 
 const TTextComparison::TCodeLists* TTextComparison::RightListsOf(int cls) {
@@ -192,7 +200,7 @@ const TTextComparison::TCodeLists* TTextComparison::RightListsOf(int cls) {
   if (lists.All.empty()) {
     std::vector<int32_t> lines;
     for (int n = 0; n + index->Run <= RightCount; ++n) lines.push_back(n);
-    FillLists(*index, lines, lists);
+    FillLists(*index, std::move(lines), lists);
   }
   return &lists;
 }
@@ -237,7 +245,7 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
     if (members[c].empty()) continue;
     const TKeyIndex* index = IndexOf(true, c);
     if (!index || !RightListsOf(c)) return nullptr;
-    FillLists(*index, members[c], made.Lists[c]);
+    FillLists(*index, std::move(members[c]), made.Lists[c]);
   }
   // Whether an index entry has any look-up partner in lists.
   auto partnered = [](bool wild, uint64_t code, const TCodeLists& lists) {
@@ -290,6 +298,8 @@ int32_t TTextComparison::LeftWeightOf(int n) {
     weight = WeightNone;
     const char* text = LeftLine(n);
     for (const TLineWeight& w : Rules.Weights) {
+      // An empty line holds none (blank and CR-ended runs are all empty lines).
+      if (text[0] == 0) break;
       if (!w.Match.empty() && std::strstr(text, w.Match.c_str())) {
         weight = w.Weight;
         break;
@@ -544,13 +554,23 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
   do {
     if (k == 0 && indexAfter >= 0 && PlainProbes >= indexAfter)
       return FindIndexed(i0, j0, i, j, ll, rl, found);
+    if (KeyMode != kmNone && !Cancel) {
+      const int last = std::min(tolerance, std::max(i - i0, j - j0));
+      k = SkipPartedProbes(i0, j0, i, j, k, last, ll, rl);
+      if (k > last) {
+        k = 0;
+        if (i <= ll) ++i;
+        if (j <= rl) ++j;
+        continue;
+      }
+    }
     int length;
     if (j - k >= j0) {
       SearchLeft = i;
       SearchRight = j - k;
       ProgressStep();
       ++PlainProbes;
-      if (TryMatch(i, j - k, ll, rl, length)) {
+      if (!KeysPart(i, j - k, ll, rl) && TryMatch(i, j - k, ll, rl, length)) {
         found = {i, j - k, length};
         return true;
       }
@@ -560,7 +580,7 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
       SearchRight = j;
       ProgressStep();
       ++PlainProbes;
-      if (TryMatch(i - k, j, ll, rl, length)) {
+      if (!KeysPart(i - k, j, ll, rl) && TryMatch(i - k, j, ll, rl, length)) {
         found = {i - k, j, length};
         return true;
       }
@@ -573,6 +593,50 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
     }
   } while ((i <= ll || j <= rl) && !Cancel);
   return false;
+}
+
+// The probes of the step at (i, j) from k to last whose first pairs part by their keys, counted as
+// FindNextMatch counts them, up to the first that may match or would report progress; returns the
+// k it stops at (last + 1 when all of them part). Both probes of a k are skipped or neither.
+int TTextComparison::SkipPartedProbes(int i0, int j0, int i, int j, int k, int last, int ll,
+                                      int rl) {
+  const TKeyMode mode = KeyMode;
+  const bool leftIn = i <= ll, rightIn = j <= rl;
+  const TLineKey leftKey = leftIn ? KeyOf(LeftKeys, true, i) : TLineKey();
+  const TLineKey rightKey = rightIn ? KeyOf(RightKeys, false, j) : TLineKey();
+  // Counted here and stored once: stores to the members could alias the keys.
+  const int room = ProgressInterval - ProgressCounter;  // probes before the next report
+  int counted = 0, searchLeft = -1, searchRight = -1;
+  for (; k <= last; ++k) {
+    int probes = 0, pairLeft = -1, pairRight = -1;
+    if (j - k >= j0) {
+      if (leftIn && j - k <= rl && KeysMayMatch(leftKey, KeyOf(RightKeys, false, j - k), mode))
+        break;
+      ++probes;
+      pairLeft = i;
+      pairRight = j - k;
+    }
+    if (k > 0 && i - k >= i0) {
+      if (rightIn && i - k <= ll && KeysMayMatch(KeyOf(LeftKeys, true, i - k), rightKey, mode))
+        break;
+      ++probes;
+      pairLeft = i - k;
+      pairRight = j;
+    }
+    if (counted + probes >= room) break;
+    counted += probes;
+    if (probes > 0) {
+      searchLeft = pairLeft;
+      searchRight = pairRight;
+    }
+  }
+  ProgressCounter += counted;
+  PlainProbes += counted;
+  if (searchLeft >= 0) {
+    SearchLeft = searchLeft;
+    SearchRight = searchRight;
+  }
+  return k;
 }
 
 namespace {

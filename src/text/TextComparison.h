@@ -158,12 +158,19 @@ class TTextComparison {
   void SyncRange(int lf, int ll, int rf, int rl, int m, bool linked);
   void PairOff(int lf, int ll, int rf, int rl);
   bool FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& found);
+  int SkipPartedProbes(int i0, int j0, int i, int j, int k, int last, int ll, int rl);
   // FindNextMatch from its step at (i, j) on, trying only the pairs whose keys may match.
   bool FindIndexed(int i0, int j0, int i, int j, int ll, int rl, TSyncPoint& found);
   // The weight the first weight line that left line n holds gives a pair, WeightNone for none.
   int32_t LeftWeightOf(int n);
   static constexpr int32_t WeightUnknown = INT32_MIN, WeightNone = INT32_MIN + 1;
   bool TryMatch(int a, int b, int ll, int rl, int& length);
+  // The first pair of a TryMatch from (a, b) fails by its keys: TryMatch would fail at once.
+  // Inline, so that the plain search's probes that part at their first pair cost no call.
+  bool KeysPart(int a, int b, int ll, int rl) {
+    return KeyMode != kmNone && a <= ll && b <= rl &&
+           !KeysMayMatch(KeyOf(LeftKeys, true, a), KeyOf(RightKeys, false, b), KeyMode);
+  }
   // The kind of a pair of present lines, and their lengths.
   TSyncKind CompareAt(int left, int right, int& leftLength, int& rightLength);
   // lengths: those of the row's lines where the caller knows them, -1 where not.
@@ -206,8 +213,7 @@ class TTextComparison {
   // The right side's lines that have 1 << cls lines from them, built on first use.
   const TCodeLists* RightListsOf(int cls);
   // Lists of the index's lines among lines.
-  static void FillLists(const TKeyIndex& index, const std::vector<int32_t>& lines,
-                        TCodeLists& lists);
+  static void FillLists(const TKeyIndex& index, std::vector<int32_t> lines, TCodeLists& lists);
   struct TLeftPlan;
   // The plan for target (twice the requirement), made on first use; null when cancelled meanwhile.
   const TLeftPlan* PlanLeft(int64_t target);

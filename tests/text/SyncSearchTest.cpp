@@ -132,6 +132,31 @@ TEST(SyncSearch, IndexedSearchFindsWhatThePlainWalkFinds) {
   }
 }
 
+// The plain walk skips the pairs its keys part in bulk; progress still comes after as many pairs
+// and names the same search positions as the walk over every pair.
+TEST(SyncSearch, SkippedPairsReportProgressAsThePairsTried) {
+  uint32_t seed = 19;
+  for (int round = 0; round < 16; ++round) {
+    // Different first lines: a common head reports its progress its own way.
+    const std::string left = "<<\n" + BlankHeavy(seed, 200 + round * 5, round % 2 ? 0 : 5);
+    const std::string right = ">>\n" + BlankHeavy(seed, 170 + round * 9, round % 2 ? 0 : 5);
+    const TNamedRules& set = BuiltIn[round % 4];
+    const int skew = round % 3 ? 40 : 32767;
+    auto reports = [&](TTextComparison& c) {
+      std::vector<std::pair<int, int>> seen;
+      c.ProgressInterval = 3 + round % 5;
+      c.OnProgress = [&seen](TTextComparison&, int, int, int, int, int searchLeft, int searchRight,
+                             int, bool&) { seen.emplace_back(searchLeft, searchRight); };
+      Align(c, set.Rules, skew, left, right);
+      return seen;
+    };
+    TWalking plain;
+    TTextComparison fast;
+    fast.SearchIndexAfter = -1;
+    EXPECT_EQ(reports(fast), reports(plain)) << "round " << round << " rules " << set.Name;
+  }
+}
+
 // A cancel set by the progress callback stops the search at once, in the plain walk and through
 // the index, however long a step of the search is.
 TEST(SyncSearch, CancelStopsTheSearchAtOnce) {
