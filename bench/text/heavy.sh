@@ -6,13 +6,14 @@
 #   bench/text/heavy.sh [DUOVEX]            the timings (default build-rel/duovex)
 #   bench/text/heavy.sh outputs DUOVEX OUT  what --diff prints for every pair and rules set, one
 #                                           file each, for `diff -r` between two builds
-# CORES (default 4,5) picks the two cores; WORK (default $TMPDIR/duovex-heavy) holds the inputs;
+# CORES (default the first two this shell may use) picks the two cores; WORK (default $TMPDIR/duovex-heavy) holds the inputs;
 # RUNS (default 5) is the least number of timed runs of each command (1: one run, no warm-up, for a
 # slow build).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=${WORK:-${TMPDIR:-/tmp}/duovex-heavy}
-cores=${CORES:-4,5}
+. "$root/bench/common.sh"
+cores=$(bench_cores)
 rules_sets=("<default>" Pascal C-C++ Quick)
 
 make_inputs() {
