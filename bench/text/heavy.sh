@@ -6,7 +6,8 @@
 #   bench/text/heavy.sh [DUOVEX]            the timings (default build-rel/duovex)
 #   bench/text/heavy.sh outputs DUOVEX OUT  what --diff prints for every pair and rules set, one
 #                                           file each, for `diff -r` between two builds
-# CORES (default the first two this shell may use) picks the two cores; WORK (default $TMPDIR/duovex-heavy) holds the inputs;
+# CORES (default the first two this shell may use) picks the two cores; WORK (default
+# $TMPDIR/duovex-heavy) holds the inputs;
 # RUNS (default 5) is the least number of timed runs of each command (1: one run, no warm-up, for a
 # slow build).
 set -euo pipefail
