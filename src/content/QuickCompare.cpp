@@ -33,7 +33,7 @@ constexpr size_t HalvesBlock = ContentBlockSize;
 
 struct TReadFailure {
   int Side;
-  std::string Error;  // the system's text; empty when the side's file holds it
+  std::string Error;  // the system's text
 };
 
 // Leaves a comparison whose stop flag was set.
@@ -58,7 +58,7 @@ struct TReader {
     if (Stop && Stop->load(std::memory_order_relaxed)) throw TStopped{};
     size_t want = Remaining < int64_t(BlockSize) ? size_t(Remaining) : BlockSize;
     int64_t got = File.Read(Buffer.Data(), want);
-    if (got < 0) throw TReadFailure{Side, {}};
+    if (got < 0) throw TReadFailure{Side, File.ErrorText()};
     Count = size_t(got);
     Position = 0;
     // A file that shrank under us ends where its data ends.
@@ -113,7 +113,8 @@ TRangeResult CompareRange(const TContentFile* const files[2], int64_t from, int6
 }
 
 // The two halves at once. The answer is the one reading from the start would give: the first
-// half's, unless it matched; so only the first half's end stops the second early.
+// half's, unless it matched; so only the first half's end (or the readers' stop) stops the second
+// early.
 int CompareHalves(TReader& a, TReader& b) {
   const TContentFile* const files[2] = {&a.File, &b.File};
   const int64_t size = a.Remaining;
@@ -123,6 +124,7 @@ int CompareHalves(TReader& a, TReader& b) {
   TReadBuffer* const first[2] = {&firstBuffers[0], &firstBuffers[1]};
   TReadBuffer* const second[2] = {&secondBuffers[0], &secondBuffers[1]};
   const std::atomic<bool> never{false};
+  const std::atomic<bool>& cancel = a.Stop ? *a.Stop : never;
   std::atomic<bool> stop{false};
   TRangeResult secondHalf;
   std::thread worker;
@@ -131,12 +133,13 @@ int CompareHalves(TReader& a, TReader& b) {
   } catch (const std::system_error&) {
     // No thread to be had: the second half follows the first.
   }
-  TRangeResult firstHalf = CompareRange(files, 0, half, first, never);
-  if (firstHalf.Result != qcIdentical) stop = true;
+  TRangeResult firstHalf = CompareRange(files, 0, half, first, cancel);
+  if (firstHalf.Result != qcIdentical || cancel.load(std::memory_order_relaxed)) stop = true;
   if (worker.joinable())
     worker.join();
   else if (firstHalf.Result == qcIdentical)
     secondHalf = CompareRange(files, half, size, second, stop);
+  if (cancel.load(std::memory_order_relaxed)) throw TStopped{};
   TRangeResult& answer = firstHalf.Result != qcIdentical ? firstHalf : secondHalf;
   if (answer.Result == qcFailed) throw TReadFailure{answer.FailedSide, std::move(answer.Error)};
   return answer.Result;
@@ -233,14 +236,17 @@ int CompareText(TReader& a, TReader& b, bool flexible) {
 
 // A binary form file is shown and aligned as its text form, where a byte 13 or 10 inside a value
 // is a number, not a line end; only its bytes can stand for that text.
-bool IsBinaryFormFile(const std::string& path) {
-  if (!IsFormFileName(path)) return false;
-  TContentFile file;
+bool HasBinaryFormHead(TContentFile& file) {
   char head[4];
-  if (!file.Open(path)) return false;
   const int64_t got = file.Read(head, sizeof head);
   const std::string_view start(head, got > 0 ? size_t(got) : 0);
   return HasFormResourceHeader(start) || start == "TPF0";
+}
+
+bool IsBinaryFormFile(const std::string& path) {
+  if (!IsFormFileName(path)) return false;
+  TContentFile file;
+  return file.Open(path) && HasBinaryFormHead(file);
 }
 
 bool IsNullDeviceAt(const TContentsSide& side) {
@@ -266,11 +272,7 @@ bool OpenSideAt(TReader& r, const TContentsSide& side) {
 bool IsBinaryFormFileAt(const TContentsSide& side) {
   if (!IsFormFileName(side.Name)) return false;
   TContentFile file;
-  char head[4];
-  if (!file.OpenAt(side.FolderFd, side.Name, false)) return false;
-  const int64_t got = file.Read(head, sizeof head);
-  const std::string_view start(head, got > 0 ? size_t(got) : 0);
-  return HasFormResourceHeader(start) || start == "TPF0";
+  return file.OpenAt(side.FolderFd, side.Name, false) && HasBinaryFormHead(file);
 }
 
 }  // namespace
@@ -299,7 +301,7 @@ TContentsOutcome CompareContentsAt(const TContentsSide& first, const TContentsSi
   } catch (const TReadFailure& failure) {
     outcome.Result = qcFailed;
     outcome.FailedSide = failure.Side;
-    outcome.Error = side[failure.Side].File.ErrorText();
+    outcome.Error = failure.Error;
   } catch (const TStopped&) {
     outcome.Result = qcFailed;
     outcome.Stopped = true;
@@ -330,10 +332,9 @@ int QuickCompareFiles(const std::string& path1, const std::string& path2, bool t
     return textBased ? CompareText(side[0], side[1], flexibleTermination)
                      : CompareBinary(side[0], side[1]);
   } catch (const TReadFailure& failure) {
-    const TReader& r = side[failure.Side];
-    const std::string& error = failure.Error.empty() ? r.File.ErrorText() : failure.Error;
-    MessageDlg("Error processing " + r.Name + "\r" + error + "\r\rComparison skipped.", mkWarning,
-               mbOK);
+    MessageDlg("Error processing " + side[failure.Side].Name + "\r" + failure.Error +
+                   "\r\rComparison skipped.",
+               mkWarning, mbOK);
     return qcFailed;
   }
 }

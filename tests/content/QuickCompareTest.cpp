@@ -155,6 +155,9 @@ TEST_F(QuickCompareTest, LargeFilesComparedInTwoHalves) {
   close(fd);
   EXPECT_EQ(QuickCompareFiles(tree.Path("a"), tree.Path("b"), false, false), 1);
   EXPECT_TRUE(script.Asked.empty());
+  // A stop reaches both halves: no result, never "identical" for what was not read.
+  const std::atomic<bool> stop{true};
+  EXPECT_TRUE(CompareContentsAt(Side("a"), Side("b"), false, false, &stop).Stopped);
 }
 
 TEST_F(QuickCompareTest, ModeComesFromTheCurrentSessionRules) {
