@@ -64,6 +64,11 @@ bool IsFilePair(const TEntry* left, const TEntry* right) {
   return left && right && !left->IsFolder() && !right->IsFolder();
 }
 
+// A row of two files, whose pair the selection's runs compare.
+bool IsFileRow(const TEntryCompare& row) {
+  return !row.IsFolderRow() && row.Left && row.Right;
+}
+
 // The selected rows' file pairs go to the pool a run of this many at a time, the next started
 // when the loop reaches the one before: only a few folders are open at once.
 constexpr size_t SelectionRunLength = 128;
@@ -74,8 +79,7 @@ bool TSelectionCompare::CompareSelection(const TDisplayList& list) {
   std::vector<TContentsRun::TPair> pairs;
   for (int i = 0; i < list.Count(); ++i) {
     const TEntryCompare& row = *list.Row(i);
-    if (list.Selected(i) && !row.IsFolderRow() && row.Left && row.Right)
-      pairs.emplace_back(row.Left, row.Right);
+    if (list.Selected(i) && IsFileRow(row)) pairs.emplace_back(row.Left, row.Right);
   }
   auto runFrom = [&pairs](size_t first) {
     const size_t end = std::min(pairs.size(), first + SelectionRunLength);
@@ -91,7 +95,7 @@ bool TSelectionCompare::CompareSelection(const TDisplayList& list) {
     if (Due()) ProcessMessages();
     if (Cancelled()) return false;
     TEntryCompare& row = *list.Row(i);
-    const bool filePair = !row.IsFolderRow() && row.Left && row.Right;
+    const bool filePair = IsFileRow(row);
     if (filePair && pair == first + run->Size()) {
       first = pair;
       run = next ? std::move(next) : runFrom(first);
