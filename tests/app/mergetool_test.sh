@@ -19,13 +19,17 @@ if [ -z "${MERGETOOL_TEST_WORK:-}" ]; then
   export MERGETOOL_TEST_WORK
   trap 'rm -rf "$MERGETOOL_TEST_WORK"' EXIT
   # Another X server may take the display number between xvfb-run's choice and its start: then
-  # the script finds no server of its own, and another number is tried.
+  # the script finds no server of its own, or the program later cannot connect to it; either
+  # way another number is tried.
   for attempt in 1 2 3; do
     status=0
+    rm -rf "${MERGETOOL_TEST_WORK:?}"/*
     xvfb-run -a -n $((100 + RANDOM % 800)) -f "$MERGETOOL_TEST_WORK/Xauthority" \
       -s "-screen 0 1280x1024x24" "$0" "$@" || status=$?
-    [ -e "$MERGETOOL_TEST_WORK/started" ] && exit $status
-    echo "the X server did not start (attempt $attempt)"
+    if [ -e "$MERGETOOL_TEST_WORK/started" ] && [ ! -e "$MERGETOOL_TEST_WORK/display-lost" ]; then
+      exit $status
+    fi
+    echo "the X server did not start or was lost (attempt $attempt)"
   done
   exit 1
 fi
@@ -63,6 +67,9 @@ fi
 git_pid=""
 fail() {
   echo "FAIL: $* (after ${SECONDS}s)" >&2
+  if [ -n "$git_pid" ] && grep -qs "could not connect to display" "$work/git.out"; then
+    touch "$work/display-lost"
+  fi
   echo "--- windows: $( (xdotool search --onlyvisible --class '^duovex$' getwindowname %@ ||
     true) 2>/dev/null | tr '\n' '|')" >&2
   [ -z "$git_pid" ] || { echo "--- git:" >&2; cat "$work/git.out" >&2; }
