@@ -1,6 +1,8 @@
 #include "report/DifferencesReport.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace duovex {
 
@@ -19,8 +21,9 @@ TSyncKind BlockKindOf(TSyncKind kind, TSyncKind previous, bool ignoreMinor) {
 struct TReportText {
   std::string Text;
   std::vector<size_t> Ends;
+  bool KeepEnds = true;
   void EndLine() {
-    Ends.push_back(Text.size());
+    if (KeepEnds) Ends.push_back(Text.size());
     Text += '\n';
   }
   void Line(const std::string& line) {
@@ -88,14 +91,30 @@ void PartsBlock(TTextComparison& c, const TDiffBlock& b, TReportText& out) {
   }
 }
 
+// Room for the whole report: each line of the sides appears once at most, and a row adds at most
+// two line numbers, tabs, a block symbol and a line feed. Reserved at once, a long report is not
+// copied as it grows (capped, so that huge sides do not reserve their size again).
+size_t ReportRoom(const TTextComparison& comparison, size_t blocks, size_t header) {
+  constexpr size_t perRow = 32, cap = size_t{64} << 20;
+  size_t room = header + blocks * (std::strlen(Separator) + 1) +
+                static_cast<size_t>(comparison.RowCount()) * perRow;
+  for (const TStream* stream : {comparison.LeftStream(), comparison.RightStream()})
+    if (stream) room += static_cast<size_t>(std::max<int64_t>(stream->Size(), 0));
+  return std::min(room, cap);
+}
+
 TReportText ReportText(TTextComparison& comparison, const std::string& leftName,
                        const std::string& rightName, const TDiffReportOptions& options,
-                       const std::string& dateTimeText) {
+                       const std::string& dateTimeText, bool keepEnds) {
   TReportText out;
-  out.Line("Comparison of " + leftName + " and " + rightName);
+  out.KeepEnds = keepEnds;
+  const std::vector<TDiffBlock> blocks = DiffBlocks(comparison, options.IgnoreMinor);
+  const std::string title = "Comparison of " + leftName + " and " + rightName;
+  out.Text.reserve(ReportRoom(comparison, blocks.size(), title.size() + dateTimeText.size() + 3));
+  out.Line(title);
   out.Line(dateTimeText);
   out.EndLine();
-  for (const TDiffBlock& block : DiffBlocks(comparison, options.IgnoreMinor)) {
+  for (const TDiffBlock& block : blocks) {
     if (!BlockReported(block, options)) continue;
     out.Line(Separator);
     if (options.SideBySide)
@@ -152,7 +171,7 @@ std::vector<std::string> DifferencesReportText(TTextComparison& comparison,
                                                const std::string& rightName,
                                                const TDiffReportOptions& options,
                                                const std::string& dateTimeText) {
-  const TReportText text = ReportText(comparison, leftName, rightName, options, dateTimeText);
+  const TReportText text = ReportText(comparison, leftName, rightName, options, dateTimeText, true);
   std::vector<std::string> lines;
   lines.reserve(text.Ends.size());
   size_t start = 0;
@@ -166,7 +185,7 @@ std::vector<std::string> DifferencesReportText(TTextComparison& comparison,
 std::string DifferencesReportString(TTextComparison& comparison, const std::string& leftName,
                                     const std::string& rightName, const TDiffReportOptions& options,
                                     const std::string& dateTimeText) {
-  return ReportText(comparison, leftName, rightName, options, dateTimeText).Text;
+  return ReportText(comparison, leftName, rightName, options, dateTimeText, false).Text;
 }
 
 std::string ExpandTabs(const std::string& text, int tabStop) {

@@ -101,7 +101,7 @@ TLineKey ComputeLineKey(const char* text, const TKeyStyle& style) {
     c = AsciiUpperChar(c);
     h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     if (!head) continue;
-    if (key.HeadCount < UINT32_MAX) ++key.HeadCount;
+    if (key.HeadCount < UINT16_MAX) ++key.HeadCount;
     if (key.HeadLength < 8)
       key.Head |= static_cast<uint64_t>(static_cast<unsigned char>(c)) << (8 * key.HeadLength++);
   }

@@ -27,7 +27,7 @@ namespace duovex {
 struct TLineKey {
   uint64_t Full = 0;       // 0: not computed yet
   uint64_t Head = 0;       // up to 8 characters, the first in the lowest byte
-  uint32_t HeadCount = 0;  // characters of the head (saturating)
+  uint16_t HeadCount = 0;  // characters of the head (saturating)
   uint8_t HeadLength = 0;  // of them kept in Head
   bool Complete = false;   // no comment or literal opens on the line
   // Blank, or opening with a comment (after blanks) that a blank or the line's end follows.

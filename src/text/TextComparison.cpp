@@ -76,6 +76,31 @@ TSyncKind TTextComparison::CompareTexts(const TLineText& left, const TLineText& 
   return CompareLines(left.Text, right.Text, weight);
 }
 
+TSyncKind TTextComparison::CompareLinesAt(int a, int b, const TLineText& left,
+                                          const TLineText& right, int& weight) {
+  if (OwnCompare && left.Text && right.Text) {
+    if (left.Length == 0) return CompareWithEmpty(RightVsEmpty, b, left, right, weight);
+    if (right.Length == 0) return CompareWithEmpty(LeftVsEmpty, a, left, right, weight);
+  }
+  return CompareTexts(left, right, weight);
+}
+
+// Against an empty line a pair's kind and weight depend on the other line alone, so each line's
+// is worked out once (a run of blank lines meets the same lines again and again).
+TSyncKind TTextComparison::CompareWithEmpty(std::vector<uint8_t>& known, int n,
+                                            const TLineText& left, const TLineText& right,
+                                            int& weight) {
+  const auto i = static_cast<size_t>(n);
+  if (known.size() <= i) known.resize(std::max(i + 1, 2 * known.size()), 0);
+  if (const uint8_t code = known[i]; code != 0) {
+    weight = (code - 1) % 4;
+    return static_cast<TSyncKind>((code - 1) / 4);
+  }
+  const TSyncKind kind = CompareTexts(left, right, weight);
+  known[i] = static_cast<uint8_t>(1 + 4 * kind + weight);
+  return kind;
+}
+
 const char* TTextComparison::LeftText(int row) {
   return LeftLine(Rows.Get(row).Left);
 }
@@ -118,6 +143,8 @@ void TTextComparison::PrepareKeys() {
   }
   LeftPlans.clear();
   LeftPrefix.clear();
+  LeftVsEmpty.clear();
+  RightVsEmpty.clear();
   KeyMode = mode;
   PlainProbes = 0;
   LeftWeight.clear();
@@ -138,8 +165,7 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
   const int count = left ? LeftCount : RightCount;
   TKeyIndex built;
   built.Run = run;
-  built.Code.assign(static_cast<size_t>(count), 0);
-  built.IsWild.assign(static_cast<size_t>(count), 0);
+  built.Code.assign(static_cast<size_t>(count), WildCode);
   if (cls == 0) {
     // The lines' own buckets, the only pass over the keys.
     std::vector<TLineKey>& keys = left ? LeftKeys : RightKeys;
@@ -147,8 +173,8 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
       ProgressStep();
       if (Cancel) return nullptr;
       const TLineKey& key = KeyOf(keys, left, n);
-      built.Code[static_cast<size_t>(n)] = KeyBucket(key, KeyMode) * 0x9E3779B97F4A7C15ull;
-      built.IsWild[static_cast<size_t>(n)] = KeyIsWild(key, KeyMode) ? 1 : 0;
+      if (!KeyIsWild(key, KeyMode))
+        built.Code[static_cast<size_t>(n)] = MixCode(KeyBucket(key, KeyMode), 0);
     }
   } else {
     // A run of 2h lines from n is the runs of h from n and from n + h: alike runs, alike codes.
@@ -156,10 +182,9 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
     if (!half) return nullptr;
     const auto h = static_cast<size_t>(run / 2);
     for (size_t n = 0; n + static_cast<size_t>(run) <= static_cast<size_t>(count); ++n) {
-      built.Code[n] = (half->Code[n] ^ (half->Code[n + h] >> 7) ^ (half->Code[n + h] << 29)) *
-                          0x9E3779B97F4A7C15ull +
-                      static_cast<uint64_t>(cls);
-      built.IsWild[n] = half->IsWild[n] | half->IsWild[n + h];
+      const uint32_t first = half->Code[n], second = half->Code[n + h];
+      if (first != WildCode && second != WildCode)
+        built.Code[n] = MixCode((static_cast<uint64_t>(first) << 32) | second, cls);
     }
   }
   index = std::move(built);
@@ -171,7 +196,7 @@ void TTextComparison::FillLists(const TKeyIndex& index, std::vector<int32_t> lin
   lists.ByCode.reserve(lines.size());
   lists.CodeLine.reserve(lines.size());
   for (const int32_t n : lines) {
-    if (index.IsWild[static_cast<size_t>(n)]) {
+    if (index.Code[static_cast<size_t>(n)] == WildCode) {
       lists.Wild.push_back(n);
     } else {
       lists.ByCode.push_back(index.Code[static_cast<size_t>(n)]);
@@ -180,7 +205,7 @@ void TTextComparison::FillLists(const TKeyIndex& index, std::vector<int32_t> lin
   }
   // Runs of equal lines (blank ones) come sorted already: lines ascend within a code.
   if (!std::is_sorted(lists.ByCode.begin(), lists.ByCode.end())) {
-    std::vector<std::pair<uint64_t, int32_t>> sorted;
+    std::vector<std::pair<uint32_t, int32_t>> sorted;
     sorted.reserve(lists.ByCode.size());
     for (size_t t = 0; t < lists.ByCode.size(); ++t)
       sorted.emplace_back(lists.ByCode[t], lists.CodeLine[t]);
@@ -226,7 +251,7 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
   }
   made.Need.assign(count, NeverNeeded);
   made.Class.assign(count, NoClass);
-  std::vector<int32_t> members[RunClasses];
+  size_t classSize[RunClasses] = {};
   const int64_t goal = std::max<int64_t>(target, 1);
   size_t end = 1;
   for (size_t n = 0; n < count; ++n) {
@@ -239,41 +264,53 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
     while (cls + 1 < RunClasses && (2 << cls) <= need) ++cls;
     made.Need[n] = need;
     made.Class[n] = static_cast<uint8_t>(cls);
-    members[cls].push_back(static_cast<int32_t>(n));
+    ++classSize[cls];
   }
   for (int c = 0; c < RunClasses; ++c) {
-    if (members[c].empty()) continue;
-    const TKeyIndex* index = IndexOf(true, c);
-    if (!index || !RightListsOf(c)) return nullptr;
-    FillLists(*index, std::move(members[c]), made.Lists[c]);
+    if (classSize[c] == 0) continue;
+    if (!IndexOf(true, c) || !RightListsOf(c)) return nullptr;
   }
   // Whether an index entry has any look-up partner in lists.
-  auto partnered = [](bool wild, uint64_t code, const TCodeLists& lists) {
-    return wild ? !lists.All.empty()
-                : !lists.Wild.empty() ||
-                      std::binary_search(lists.ByCode.begin(), lists.ByCode.end(), code);
+  auto partnered = [](uint32_t code, const TCodeLists& lists) {
+    return code == WildCode ? !lists.All.empty()
+                            : !lists.Wild.empty() || std::binary_search(lists.ByCode.begin(),
+                                                                        lists.ByCode.end(), code);
   };
   made.NextLeft.assign(count + 1, static_cast<int32_t>(count));
   // Runs of equal lines (blank ones) share their entries: the last look-up is kept.
   int lastClass = -1;
-  uint64_t lastCode = 0;
-  bool lastWild = false, lastHas = false;
+  uint32_t lastCode = 0;
+  bool lastHas = false;
   for (size_t n = count; n-- > 0;) {
     const uint8_t cls = made.Class[n];
     bool has = false;
     if (cls != NoClass) {
-      const bool wild = LeftIndex[cls].IsWild[n] != 0;
-      const uint64_t code = LeftIndex[cls].Code[n];
-      if (cls != lastClass || code != lastCode || wild != lastWild) {
-        lastHas = partnered(wild, code, RightLists[cls]);
+      const uint32_t code = LeftIndex[cls].Code[n];
+      if (cls != lastClass || code != lastCode) {
+        lastHas = partnered(code, RightLists[cls]);
         lastClass = cls;
         lastCode = code;
-        lastWild = wild;
       }
       has = lastHas;
     }
     made.NextLeft[n] = has ? static_cast<int32_t>(n) : made.NextLeft[n + 1];
   }
+  made.Target = target;
+  if (made.NextLeft[0] == static_cast<int32_t>(count)) {
+    // No left line has a partner across, so no right line has one either: the search at this
+    // requirement can find nothing, and the plan keeps no tables.
+    TLeftPlan barren;
+    barren.Target = target;
+    barren.Barren = true;
+    LeftPlans.push_back(std::move(barren));
+    return &LeftPlans.back();
+  }
+  std::vector<int32_t> members[RunClasses];
+  for (int c = 0; c < RunClasses; ++c) members[c].reserve(classSize[c]);
+  for (size_t n = 0; n < count; ++n)
+    if (made.Class[n] != NoClass) members[made.Class[n]].push_back(static_cast<int32_t>(n));
+  for (int c = 0; c < RunClasses; ++c)
+    if (!members[c].empty()) FillLists(LeftIndex[c], std::move(members[c]), made.Lists[c]);
   const auto rightCount = static_cast<size_t>(RightCount);
   made.NextRight.assign(rightCount + 1, static_cast<int32_t>(rightCount));
   for (size_t n = rightCount; n-- > 0;) {
@@ -281,18 +318,18 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
     for (int c = 0; c < RunClasses && !has; ++c) {
       const TKeyIndex& index = RightIndex[c];
       if (made.Lists[c].All.empty() || n + static_cast<size_t>(index.Run) > rightCount) continue;
-      has = partnered(index.IsWild[n] != 0, index.Code[n], made.Lists[c]);
+      has = partnered(index.Code[n], made.Lists[c]);
     }
     made.NextRight[n] = has ? static_cast<int32_t>(n) : made.NextRight[n + 1];
   }
-  made.Target = target;
   LeftPlans.push_back(std::move(made));
   return &LeftPlans.back();
 }
 
 int32_t TTextComparison::LeftWeightOf(int n) {
   if (LeftWeight.size() <= static_cast<size_t>(n))
-    LeftWeight.resize(static_cast<size_t>(n) + 1, WeightUnknown);
+    LeftWeight.resize(std::max(static_cast<size_t>(n) + 1, static_cast<size_t>(LeftCount)),
+                      WeightUnknown);
   int32_t& weight = LeftWeight[static_cast<size_t>(n)];
   if (weight == WeightUnknown) {
     weight = WeightNone;
@@ -453,7 +490,7 @@ TSyncKind TTextComparison::CompareAt(int left, int right, int& leftLength, int& 
   leftLength = l.Length;
   rightLength = r.Length;
   int weight;
-  return CompareTexts(l, r, weight);
+  return CompareLinesAt(left, right, l, r, weight);
 }
 
 void TTextComparison::AddComparedRow(int left, int right) {
@@ -570,9 +607,12 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
       SearchRight = j - k;
       ProgressStep();
       ++PlainProbes;
-      if (!KeysPart(i, j - k, ll, rl) && TryMatch(i, j - k, ll, rl, length)) {
-        found = {i, j - k, length};
-        return true;
+      if (!KeysPart(i, j - k, ll, rl)) {
+        if (TryMatch(i, j - k, ll, rl, length)) {
+          found = {i, j - k, length};
+          return true;
+        }
+        PlainProbes += WalkedProbeCost;
       }
     }
     if (i - k >= i0 && k > 0) {
@@ -580,9 +620,12 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
       SearchRight = j;
       ProgressStep();
       ++PlainProbes;
-      if (!KeysPart(i - k, j, ll, rl) && TryMatch(i - k, j, ll, rl, length)) {
-        found = {i - k, j, length};
-        return true;
+      if (!KeysPart(i - k, j, ll, rl)) {
+        if (TryMatch(i - k, j, ll, rl, length)) {
+          found = {i - k, j, length};
+          return true;
+        }
+        PlainProbes += WalkedProbeCost;
       }
     }
     ++k;
@@ -684,22 +727,41 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
   const TLeftPlan* made = PlanLeft(2 * static_cast<int64_t>(CurrentMatch));
   if (!made) return false;
   const TLeftPlan& plan = *made;
-  // Candidates across from a fixed line whose index entry is (wild, code), between high and low.
-  auto lookUp = [](TDescent& d, bool wild, uint64_t code, const TCodeLists& other, int high,
-                   int low) {
-    if (high < low) {
-      d.SetNone();
-    } else if (wild) {
-      d.SetLists(other.All.data(), other.All.data() + other.All.size(), nullptr, nullptr, high,
-                 low);
+  if (plan.Barren) {
+    // Every step would skip to the ends.
+    if ((i <= ll || j <= rl) && !Cancel) ProgressStep();
+    return false;
+  }
+  // The lines across that a line whose index entry is (wild, code) may pair with: one or two
+  // ascending lists.
+  struct TPartners {
+    const int32_t *First = nullptr, *FirstEnd = nullptr, *Second = nullptr, *SecondEnd = nullptr;
+  };
+  auto partnersOf = [](uint32_t code, const TCodeLists& other) {
+    TPartners p;
+    if (code == WildCode) {
+      p.First = other.All.data();
+      p.FirstEnd = p.First + other.All.size();
     } else {
       const auto range = std::equal_range(other.ByCode.begin(), other.ByCode.end(), code);
-      const int32_t* lines = other.CodeLine.data();
-      d.SetLists(lines + (range.first - other.ByCode.begin()),
-                 lines + (range.second - other.ByCode.begin()), other.Wild.data(),
-                 other.Wild.data() + other.Wild.size(), high, low);
+      p.First = other.CodeLine.data() + (range.first - other.ByCode.begin());
+      p.FirstEnd = other.CodeLine.data() + (range.second - other.ByCode.begin());
+      p.Second = other.Wild.data();
+      p.SecondEnd = p.Second + other.Wild.size();
     }
+    return p;
   };
+  // Candidates among partners between high and low.
+  auto lookUp = [](TDescent& d, const TPartners& p, int high, int low) {
+    if (high < low)
+      d.SetNone();
+    else
+      d.SetLists(p.First, p.FirstEnd, p.Second, p.SecondEnd, high, low);
+  };
+  // The last left line's partners: a run of equal lines (blank ones) has the same entries.
+  int lastClass = -1;
+  uint32_t lastCode = 0;
+  TPartners lastPartners;
   TDescent rights, lefts[RunClasses];
   while ((i <= ll || j <= rl) && !Cancel) {
     ProgressStep();
@@ -722,16 +784,22 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
       const int cls = plan.Class[static_cast<size_t>(i)];
       const int need = plan.Need[static_cast<size_t>(i)];
       const TKeyIndex& index = LeftIndex[cls];
-      if (i <= ll - need + 1)
-        lookUp(rights, index.IsWild[static_cast<size_t>(i)], index.Code[static_cast<size_t>(i)],
-               RightLists[cls], std::min(j, rl - need + 1), std::max(j0, j - reach));
+      if (i <= ll - need + 1) {
+        const uint32_t code = index.Code[static_cast<size_t>(i)];
+        if (cls != lastClass || code != lastCode) {
+          lastPartners = partnersOf(code, RightLists[cls]);
+          lastClass = cls;
+          lastCode = code;
+        }
+        lookUp(rights, lastPartners, std::min(j, rl - need + 1), std::max(j0, j - reach));
+      }
     }
     for (int cls = 0; cls < RunClasses; ++cls) {
       lefts[cls].SetNone();
       const TKeyIndex& index = RightIndex[cls];
       if (plan.Lists[cls].All.empty() || j > rl - index.Run + 1) continue;
-      lookUp(lefts[cls], index.IsWild[static_cast<size_t>(j)], index.Code[static_cast<size_t>(j)],
-             plan.Lists[cls], std::min(i - 1, ll - index.Run + 1), std::max(i0, i - reach));
+      lookUp(lefts[cls], partnersOf(index.Code[static_cast<size_t>(j)], plan.Lists[cls]),
+             std::min(i - 1, ll - index.Run + 1), std::max(i0, i - reach));
     }
     for (;;) {
       const int b = rights.Peek();
@@ -798,7 +866,7 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
     const char* right = rightLine.Text;
     if (!left || !right) return false;
     int weight;
-    TSyncKind kind = CompareTexts(leftLine, rightLine, weight);
+    TSyncKind kind = CompareLinesAt(a, b, leftLine, rightLine, weight);
     MatchKinds.push_back(kind);
     if (kind != skMatch && kind != skMinor) return false;
     if (IsHotMatch(left, right)) {

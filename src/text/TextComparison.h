@@ -108,7 +108,8 @@ class TTextComparison {
   int CurrentMatch = 0;
   int ProgressCounter = 0;
   // Pairs the sync point search tries one by one, in one Synchronize or LinkLines, before it looks
-  // the candidates up through an index of the line keys (built then, in one pass over both sides).
+  // the candidates up through an index of the line keys (built then, in one pass over both sides);
+  // a pair whose lines were walked in vain counts as more (see PlainProbes).
   // Both ways find the same sync points; the index pays off once the search has spent about as
   // much as it costs. 0: the index from the start; -1: never (the tests pin both ways).
   int64_t SearchIndexAfter = -2;  // -2: by the sides' line counts
@@ -148,6 +149,11 @@ class TTextComparison {
   TLineText LeftAt(int n) { return LineAt(LeftCache, LeftLines, n); }
   TLineText RightAt(int n) { return LineAt(RightCache, RightLines, n); }
   TSyncKind CompareTexts(const TLineText& left, const TLineText& right, int& weight);
+  // CompareTexts for left line a and right line b.
+  TSyncKind CompareLinesAt(int a, int b, const TLineText& left, const TLineText& right,
+                           int& weight);
+  TSyncKind CompareWithEmpty(std::vector<uint8_t>& known, int n, const TLineText& left,
+                             const TLineText& right, int& weight);
   void UpdateNoCompare();
   int InitialRequirement() const;
   // Reads both sides' lines and makes the rows of the lines they begin with alike; returns how
@@ -191,16 +197,24 @@ class TTextComparison {
 
   // One side's lines by the buckets of the Run lines from each (see KeyBucket): the pairs of a
   // sync point of at least Run pairs can start only at two lines of the same Code, or where
-  // either is wild (one of its Run lines is).
+  // either is wild (one of its Run lines is). Codes are hashes: lines of different runs may share
+  // one, which costs a look-up a candidate the keys then reject.
   struct TKeyIndex {
     int Run = 0;
-    std::vector<uint64_t> Code;   // per line (lines without Run lines from them: unused)
-    std::vector<uint8_t> IsWild;  // per line
+    std::vector<uint32_t> Code;  // per line, WildCode for a wild one (lines without Run lines
+                                 // from them: unused)
   };
+  static constexpr uint32_t WildCode = 0;
+  // A code for value (never WildCode).
+  static uint32_t MixCode(uint64_t value, int cls) {
+    const auto code =
+        static_cast<uint32_t>(((value ^ static_cast<uint64_t>(cls)) * 0x9E3779B97F4A7C15ull) >> 32);
+    return code == WildCode ? 1 : code;
+  }
   // Some lines of a side for look-ups in a TKeyIndex: the non-wild ones by code (codes ascending,
   // lines ascending within a code), the wild ones, and all of them, ascending.
   struct TCodeLists {
-    std::vector<uint64_t> ByCode;
+    std::vector<uint32_t> ByCode;
     std::vector<int32_t> CodeLine;
     std::vector<int32_t> Wild;
     std::vector<int32_t> All;
@@ -231,6 +245,7 @@ class TTextComparison {
   // from the left line alone (its weight line, else 1 for an empty line and at most 2).
   struct TLeftPlan {
     int64_t Target = -1;         // -1: none made
+    bool Barren = false;         // no pair can start a sync point; the tables are empty
     std::vector<int32_t> Need;   // per line; NeverNeeded where no sync point can start
     std::vector<uint8_t> Class;  // the largest run class not above Need; NoClass for none
     TCodeLists Lists[RunClasses];
@@ -244,8 +259,14 @@ class TTextComparison {
   std::vector<int64_t> LeftPrefix;
   static constexpr int32_t NeverNeeded = INT32_MAX;
   static constexpr uint8_t NoClass = 255;
-  int64_t PlainProbes = 0;          // pairs tried one by one in this alignment
+  // Pairs tried one by one in this alignment, a failed TryMatch counted as WalkedProbeCost more
+  // (it walks lines, where most probes part by their keys: runs of blank lines that match the
+  // other side's few blank ones are where the index pays off soonest).
+  int64_t PlainProbes = 0;
+  static constexpr int WalkedProbeCost = 8;
   std::vector<int32_t> LeftWeight;  // by LeftWeightOf
+  // Per line, 0 or 1 + 4 * kind + weight of the line's pair with an empty line (CompareWithEmpty).
+  std::vector<uint8_t> LeftVsEmpty, RightVsEmpty;
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
   // the run, so no requirement or weight from the settings file can overrun it.
   std::vector<uint8_t> MatchKinds;

@@ -132,6 +132,38 @@ TEST(SyncSearch, IndexedSearchFindsWhatThePlainWalkFinds) {
   }
 }
 
+// One side all empty lines (LF or CR ended), the other lines of code with single blank and comment
+// lines among them: no run reaches the higher requirements, which the index then rules out as a
+// whole, and every empty line meets the same few lines again.
+TEST(SyncSearch, EmptySideAgainstFewBlankLinesAlignsAsThePlainWalk) {
+  static const char* const lines[] = {"a := 1;", "begin",  "end;",    "",      "{ c }",   "(* x *)",
+                                      "// q",    "int a;", "/* z */", "f(x);", "{ c } y", "  "};
+  uint32_t seed = 3;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  std::string right;
+  for (int n = 0, voids = 0; n < 300; ++n) {
+    const char* line = lines[next() % (sizeof lines / sizeof lines[0])];
+    const bool isVoid =
+        line[0] == 0 || line[0] == ' ' || line[0] == '{' || line[0] == '(' || line[0] == '/';
+    voids = isVoid ? voids + 1 : 0;
+    right += std::string(voids > 3 ? "x;" : line) + "\n";
+  }
+  for (const char* term : {"\n", "\r"}) {
+    std::string left;
+    for (int n = 0; n < 1500; ++n) left += term;
+    for (const TNamedRules& set : BuiltIn) {
+      TWalking plain;
+      const std::vector<TRow> expected = Align(plain, set.Rules, 600, left, right);
+      for (int64_t after : {int64_t{0}, int64_t{-2}}) {
+        TTextComparison fast;
+        fast.SearchIndexAfter = after;
+        EXPECT_EQ(Align(fast, set.Rules, 600, left, right), expected)
+            << "rules " << set.Name << " after " << after << " CR " << (term[0] == '\r');
+      }
+    }
+  }
+}
+
 // The plain walk skips the pairs its keys part in bulk; progress still comes after as many pairs
 // and names the same search positions as the walk over every pair.
 TEST(SyncSearch, SkippedPairsReportProgressAsThePairsTried) {
