@@ -145,14 +145,16 @@ void TTextComparison::PrepareKeys() {
   LeftPrefix.clear();
   LeftVsEmpty.clear();
   RightVsEmpty.clear();
+  RunAcross = -1;
   KeyMode = mode;
   PlainProbes = 0;
   LeftWeight.clear();
 }
 
 const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool left, int n) {
-  // Grows with the lines the search has reached (the vector at least doubles each time).
-  if (keys.size() <= static_cast<size_t>(n)) keys.resize(static_cast<size_t>(n) + 1);
+  // Grows with the lines the search has reached, to the room it has (doubled when it runs out).
+  if (keys.size() <= static_cast<size_t>(n))
+    keys.resize(std::max(static_cast<size_t>(n) + 1, keys.capacity()));
   TLineKey& key = keys[static_cast<size_t>(n)];
   if (key.Full == 0) key = ComputeLineKey(left ? LeftLine(n) : RightLine(n), KeyStyle);
   return key;
@@ -238,6 +240,7 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
   std::vector<int64_t>& prefix = LeftPrefix;
   if (prefix.size() != count + 1) {
     prefix.assign(count + 1, 0);
+    LeftMostWeight = 0;
     for (size_t n = 0; n < count; ++n) {
       ProgressStep();
       if (Cancel) {
@@ -247,12 +250,23 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
       const int32_t w = LeftWeightOf(static_cast<int>(n));
       const int64_t most = w != WeightNone ? w : LeftAt(static_cast<int>(n)).Length == 0 ? 1 : 2;
       prefix[n + 1] = prefix[n] + std::max<int64_t>(most, 0);
+      LeftMostWeight = std::max(LeftMostWeight, most);
     }
+  }
+  const int64_t goal = std::max<int64_t>(target, 1);
+  // A sync point from any left line needs at least least lines, each across from a line that may
+  // match it: when the right side has no run that long, none can be found.
+  const int64_t least = LeastNeed(goal);
+  if (least > count || least > RightRunAcross()) {
+    TLeftPlan barren;
+    barren.Target = target;
+    barren.Barren = true;
+    LeftPlans.push_back(std::move(barren));
+    return &LeftPlans.back();
   }
   made.Need.assign(count, NeverNeeded);
   made.Class.assign(count, NoClass);
   size_t classSize[RunClasses] = {};
-  const int64_t goal = std::max<int64_t>(target, 1);
   size_t end = 1;
   for (size_t n = 0; n < count; ++n) {
     end = std::max(end, n + 1);
@@ -324,6 +338,44 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
   }
   LeftPlans.push_back(std::move(made));
   return &LeftPlans.back();
+}
+
+int64_t TTextComparison::LeastNeed(int64_t goal) const {
+  const std::vector<int64_t>& prefix = LeftPrefix;
+  const size_t count = prefix.size() - 1;
+  // No run is shorter than the goal in lines of the heaviest weight.
+  const int64_t bound = LeftMostWeight > 0 ? (goal + LeftMostWeight - 1) / LeftMostWeight : 1;
+  int64_t least = INT64_MAX;
+  size_t end = 1;
+  for (size_t n = 0; n < count && least > bound; ++n) {
+    end = std::max(end, n + 1);
+    while (end <= count && prefix[end] - prefix[n] < goal) ++end;
+    if (end > count) break;  // nor from any later line
+    least = std::min<int64_t>(least, static_cast<int64_t>(end - n));
+  }
+  return least;
+}
+
+int64_t TTextComparison::RightRunAcross() {
+  if (RunAcross >= 0) return RunAcross;
+  const TKeyIndex* left = IndexOf(true, 0);
+  const TKeyIndex* right = IndexOf(false, 0);
+  if (!left || !right) return INT64_MAX;  // cancelled: the plan is not made anyway
+  // Lines that may match share their bucket (so their code) unless either is wild.
+  std::vector<uint32_t> codes;
+  for (const uint32_t code : left->Code) {
+    if (code == WildCode) return RunAcross = INT64_MAX;  // a wild left line may match any
+    if (codes.empty() || codes.back() != code) codes.push_back(code);
+  }
+  std::sort(codes.begin(), codes.end());
+  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+  int64_t run = 0, longest = 0;
+  for (const uint32_t code : right->Code) {
+    const bool across = code == WildCode || std::binary_search(codes.begin(), codes.end(), code);
+    run = across ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return RunAcross = longest;
 }
 
 int32_t TTextComparison::LeftWeightOf(int n) {
@@ -792,6 +844,15 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
           lastCode = code;
         }
         lookUp(rights, lastPartners, std::min(j, rl - need + 1), std::max(j0, j - reach));
+        // Past the right end, with the band at its widest, the steps of the left lines after
+        // with the same entry and need look up the same lines across: none when this one finds
+        // none (the left half of a blank run against the end of the other side).
+        if (j > rl && reach == tolerance && rights.Peek() < 0) {
+          while (i < ll && plan.Class[static_cast<size_t>(i) + 1] == cls &&
+                 plan.Need[static_cast<size_t>(i) + 1] == need &&
+                 index.Code[static_cast<size_t>(i) + 1] == code)
+            ++i;
+        }
       }
     }
     for (int cls = 0; cls < RunClasses; ++cls) {

@@ -231,6 +231,11 @@ class TTextComparison {
   struct TLeftPlan;
   // The plan for target (twice the requirement), made on first use; null when cancelled meanwhile.
   const TLeftPlan* PlanLeft(int64_t target);
+  // The fewest lines a run from any left line needs for goal (by LeftPrefix); INT64_MAX for none.
+  int64_t LeastNeed(int64_t goal) const;
+  // The longest run of right lines each of which may match some left line (INT64_MAX when a left
+  // line may match any), worked out once per alignment.
+  int64_t RightRunAcross();
   void ClearKeys();
 
   // Line keys, computed as the search first needs them (see LineKeys.h); only for this class's
@@ -257,6 +262,7 @@ class TTextComparison {
   std::deque<TLeftPlan> LeftPlans;
   // [n]: the most the pairs from left lines 0 .. n - 1 can weigh (weights below 0 as 0).
   std::vector<int64_t> LeftPrefix;
+  int64_t LeftMostWeight = 0;  // the most one left line can weigh, by LeftPrefix
   static constexpr int32_t NeverNeeded = INT32_MAX;
   static constexpr uint8_t NoClass = 255;
   // Pairs tried one by one in this alignment, a failed TryMatch counted as WalkedProbeCost more
@@ -267,6 +273,7 @@ class TTextComparison {
   std::vector<int32_t> LeftWeight;  // by LeftWeightOf
   // Per line, 0 or 1 + 4 * kind + weight of the line's pair with an empty line (CompareWithEmpty).
   std::vector<uint8_t> LeftVsEmpty, RightVsEmpty;
+  int64_t RunAcross = -1;  // by RightRunAcross; -1: not worked out yet
   // Kinds of the lines of the last successful TryMatch, one per line of the run. It grows with
   // the run, so no requirement or weight from the settings file can overrun it.
   std::vector<uint8_t> MatchKinds;
