@@ -257,7 +257,7 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
   // A sync point from any left line needs at least least lines, each across from a line that may
   // match it: when the right side has no run that long, none can be found.
   const int64_t least = LeastNeed(goal);
-  if (least > count || least > RightRunAcross()) {
+  if (least > static_cast<int64_t>(count) || least > RightRunAcross()) {
     TLeftPlan barren;
     barren.Target = target;
     barren.Barren = true;
