@@ -67,6 +67,11 @@ void SetBare(const char* text, const TKeyStyle& style, TLineKey& key) {
     key.Tail = AsciiUpperChar(*after);
 }
 
+// The key's 32 bits of a 64-bit hash, never 0.
+uint32_t FoldHash(uint64_t h) {
+  return static_cast<uint32_t>(h ^ (h >> 32)) | 1u;
+}
+
 }  // namespace
 
 TKeyMode KeyModeOf(const TRulesObject& rules) {
@@ -90,7 +95,7 @@ TLineKey ComputeLineKey(const char* text, const TKeyStyle& style) {
       if (*p != ' ' && *p != '\t')
         h = (h ^ static_cast<unsigned char>(AsciiUpperChar(*p))) * 1099511628211ull;
     key.Complete = true;
-    key.Full = h | 1;
+    key.Full = FoldHash(h);
     return key;
   }
   bool head = true;
@@ -107,7 +112,7 @@ TLineKey ComputeLineKey(const char* text, const TKeyStyle& style) {
   }
   key.Complete = head;
   if (key.HeadCount == 0) SetBare(text, style, key);
-  key.Full = h | 1;
+  key.Full = FoldHash(h);
   return key;
 }
 

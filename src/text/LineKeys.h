@@ -24,18 +24,21 @@
 
 namespace duovex {
 
+// 16 bytes: the search keeps one for every line of both sides.
 struct TLineKey {
-  uint64_t Full = 0;       // 0: not computed yet
-  uint64_t Head = 0;       // up to 8 characters, the first in the lowest byte
-  uint16_t HeadCount = 0;  // characters of the head (saturating)
-  uint8_t HeadLength = 0;  // of them kept in Head
-  bool Complete = false;   // no comment or literal opens on the line
+  uint64_t Head = 0;           // up to 8 characters, the first in the lowest byte
+  uint32_t Full = 0;           // hash of the non-blank characters; 0: not computed yet
+  uint16_t HeadCount = 0;      // characters of the head (saturating)
+  uint8_t HeadLength : 4 = 0;  // of them kept in Head
+  bool Complete : 1 = false;   // no comment or literal opens on the line
   // Blank, or opening with a comment (after blanks) that a blank or the line's end follows.
-  bool Bare = false;
-  bool Void = false;  // bare with nothing but blanks after the comment
-  char Tail = 0;      // of another bare line: the first character after the blanks, a-z folded,
-                      // unless a comment or a literal opens there (0)
+  bool Bare : 1 = false;
+  bool Void : 1 = false;  // bare with nothing but blanks after the comment
+  char Tail = 0;          // of another bare line: the first character after the blanks, a-z folded,
+                          // unless a comment or a literal opens there (0)
 };
+
+static_assert(sizeof(TLineKey) == 16);
 
 enum TKeyMode : uint8_t { kmNone, kmFull, kmHead };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 namespace duovex {
 
@@ -194,40 +195,59 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
 }
 
 void TTextComparison::FillLists(const TKeyIndex& index, std::vector<int32_t> lines,
-                                TCodeLists& lists) {
-  lists.ByCode.reserve(lines.size());
+                                TCodeLists& lists, bool keepAll) {
+  lists.Index = &index;
   lists.CodeLine.reserve(lines.size());
+  bool sorted = true;
   for (const int32_t n : lines) {
-    if (index.Code[static_cast<size_t>(n)] == WildCode) {
+    const uint32_t code = index.Code[static_cast<size_t>(n)];
+    if (code == WildCode) {
       lists.Wild.push_back(n);
     } else {
-      lists.ByCode.push_back(index.Code[static_cast<size_t>(n)]);
+      // Runs of equal lines (blank ones) come sorted already: lines ascend within a code.
+      sorted = sorted && (lists.CodeLine.empty() ||
+                          index.Code[static_cast<size_t>(lists.CodeLine.back())] <= code);
       lists.CodeLine.push_back(n);
     }
   }
-  // Runs of equal lines (blank ones) come sorted already: lines ascend within a code.
-  if (!std::is_sorted(lists.ByCode.begin(), lists.ByCode.end())) {
-    std::vector<std::pair<uint32_t, int32_t>> sorted;
-    sorted.reserve(lists.ByCode.size());
-    for (size_t t = 0; t < lists.ByCode.size(); ++t)
-      sorted.emplace_back(lists.ByCode[t], lists.CodeLine[t]);
-    std::sort(sorted.begin(), sorted.end());
-    for (size_t t = 0; t < sorted.size(); ++t) {
-      lists.ByCode[t] = sorted[t].first;
-      lists.CodeLine[t] = sorted[t].second;
-    }
+  if (!sorted) {
+    std::vector<std::pair<uint32_t, int32_t>> byCode;
+    byCode.reserve(lists.CodeLine.size());
+    for (const int32_t n : lists.CodeLine)
+      byCode.emplace_back(index.Code[static_cast<size_t>(n)], n);
+    std::sort(byCode.begin(), byCode.end());
+    for (size_t t = 0; t < byCode.size(); ++t) lists.CodeLine[t] = byCode[t].second;
   }
-  lists.All = std::move(lines);
+  if (keepAll) lists.All = std::move(lines);
+}
+
+bool TTextComparison::AnyWild(const TKeyIndex& index) {
+  for (size_t n = 0; n + static_cast<size_t>(index.Run) <= index.Code.size(); ++n)
+    if (index.Code[n] == WildCode) return true;
+  return false;
+}
+
+std::pair<const int32_t*, const int32_t*> TTextComparison::CodeRange(const TCodeLists& lists,
+                                                                     uint32_t code) {
+  // CodeLine ascends by its lines' codes.
+  struct TByCode {
+    const std::vector<uint32_t>& Codes;
+    bool operator()(int32_t line, uint32_t c) const { return Codes[static_cast<size_t>(line)] < c; }
+    bool operator()(uint32_t c, int32_t line) const { return c < Codes[static_cast<size_t>(line)]; }
+  };
+  const int32_t* lines = lists.CodeLine.data();
+  return std::equal_range(lines, lines + lists.CodeLine.size(), code, TByCode{lists.Index->Code});
 }
 
 const TTextComparison::TCodeLists* TTextComparison::RightListsOf(int cls) {
   TCodeLists& lists = RightLists[cls];
   const TKeyIndex* index = IndexOf(false, cls);
-  if (!index) return nullptr;
-  if (lists.All.empty()) {
+  const TKeyIndex* across = IndexOf(true, cls);
+  if (!index || !across) return nullptr;
+  if (!lists.Index) {
     std::vector<int32_t> lines;
     for (int n = 0; n + index->Run <= RightCount; ++n) lines.push_back(n);
-    FillLists(*index, std::move(lines), lists);
+    FillLists(*index, std::move(lines), lists, AnyWild(*across));
   }
   return &lists;
 }
@@ -265,7 +285,6 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
     return &LeftPlans.back();
   }
   made.Need.assign(count, NeverNeeded);
-  made.Class.assign(count, NoClass);
   size_t classSize[RunClasses] = {};
   size_t end = 1;
   for (size_t n = 0; n < count; ++n) {
@@ -273,12 +292,9 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
     // The prefix sums never fall, so the end of the run from n never comes before that from n - 1.
     while (end <= count && prefix[end] - prefix[n] < goal) ++end;
     if (end > count) continue;
-    const int need = static_cast<int>(end - n);
-    int cls = 0;
-    while (cls + 1 < RunClasses && (2 << cls) <= need) ++cls;
+    const auto need = static_cast<int32_t>(end - n);
     made.Need[n] = need;
-    made.Class[n] = static_cast<uint8_t>(cls);
-    ++classSize[cls];
+    ++classSize[ClassOf(need)];
   }
   for (int c = 0; c < RunClasses; ++c) {
     if (classSize[c] == 0) continue;
@@ -286,9 +302,9 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
   }
   // Whether an index entry has any look-up partner in lists.
   auto partnered = [](uint32_t code, const TCodeLists& lists) {
-    return code == WildCode ? !lists.All.empty()
-                            : !lists.Wild.empty() || std::binary_search(lists.ByCode.begin(),
-                                                                        lists.ByCode.end(), code);
+    if (code == WildCode || !lists.Wild.empty()) return !lists.Empty();
+    const auto range = CodeRange(lists, code);
+    return range.first != range.second;
   };
   made.NextLeft.assign(count + 1, static_cast<int32_t>(count));
   // Runs of equal lines (blank ones) share their entries: the last look-up is kept.
@@ -296,7 +312,7 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
   uint32_t lastCode = 0;
   bool lastHas = false;
   for (size_t n = count; n-- > 0;) {
-    const uint8_t cls = made.Class[n];
+    const int cls = ClassOf(made.Need[n]);
     bool has = false;
     if (cls != NoClass) {
       const uint32_t code = LeftIndex[cls].Code[n];
@@ -322,16 +338,18 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
   std::vector<int32_t> members[RunClasses];
   for (int c = 0; c < RunClasses; ++c) members[c].reserve(classSize[c]);
   for (size_t n = 0; n < count; ++n)
-    if (made.Class[n] != NoClass) members[made.Class[n]].push_back(static_cast<int32_t>(n));
+    if (const int cls = ClassOf(made.Need[n]); cls != NoClass)
+      members[cls].push_back(static_cast<int32_t>(n));
   for (int c = 0; c < RunClasses; ++c)
-    if (!members[c].empty()) FillLists(LeftIndex[c], std::move(members[c]), made.Lists[c]);
+    if (!members[c].empty())
+      FillLists(LeftIndex[c], std::move(members[c]), made.Lists[c], AnyWild(RightIndex[c]));
   const auto rightCount = static_cast<size_t>(RightCount);
   made.NextRight.assign(rightCount + 1, static_cast<int32_t>(rightCount));
   for (size_t n = rightCount; n-- > 0;) {
     bool has = false;
     for (int c = 0; c < RunClasses && !has; ++c) {
       const TKeyIndex& index = RightIndex[c];
-      if (made.Lists[c].All.empty() || n + static_cast<size_t>(index.Run) > rightCount) continue;
+      if (made.Lists[c].Empty() || n + static_cast<size_t>(index.Run) > rightCount) continue;
       has = partnered(index.Code[n], made.Lists[c]);
     }
     made.NextRight[n] = has ? static_cast<int32_t>(n) : made.NextRight[n + 1];
@@ -795,9 +813,7 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
       p.First = other.All.data();
       p.FirstEnd = p.First + other.All.size();
     } else {
-      const auto range = std::equal_range(other.ByCode.begin(), other.ByCode.end(), code);
-      p.First = other.CodeLine.data() + (range.first - other.ByCode.begin());
-      p.FirstEnd = other.CodeLine.data() + (range.second - other.ByCode.begin());
+      std::tie(p.First, p.FirstEnd) = CodeRange(other, code);
       p.Second = other.Wild.data();
       p.SecondEnd = p.Second + other.Wild.size();
     }
@@ -832,9 +848,9 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
     // The pairs (i, j - k) and (i - k, j) for k up to reach.
     const int reach = std::min(tolerance, std::max(i - i0, j - j0));
     rights.SetNone();
-    if (i <= ll && plan.Class[static_cast<size_t>(i)] != NoClass) {
-      const int cls = plan.Class[static_cast<size_t>(i)];
+    if (i <= ll && plan.Need[static_cast<size_t>(i)] != NeverNeeded) {
       const int need = plan.Need[static_cast<size_t>(i)];
+      const int cls = ClassOf(need);
       const TKeyIndex& index = LeftIndex[cls];
       if (i <= ll - need + 1) {
         const uint32_t code = index.Code[static_cast<size_t>(i)];
@@ -848,8 +864,7 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
         // with the same entry and need look up the same lines across: none when this one finds
         // none (the left half of a blank run against the end of the other side).
         if (j > rl && reach == tolerance && rights.Peek() < 0) {
-          while (i < ll && plan.Class[static_cast<size_t>(i) + 1] == cls &&
-                 plan.Need[static_cast<size_t>(i) + 1] == need &&
+          while (i < ll && plan.Need[static_cast<size_t>(i) + 1] == need &&
                  index.Code[static_cast<size_t>(i) + 1] == code)
             ++i;
         }
@@ -858,7 +873,7 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
     for (int cls = 0; cls < RunClasses; ++cls) {
       lefts[cls].SetNone();
       const TKeyIndex& index = RightIndex[cls];
-      if (plan.Lists[cls].All.empty() || j > rl - index.Run + 1) continue;
+      if (plan.Lists[cls].Empty() || j > rl - index.Run + 1) continue;
       lookUp(lefts[cls], partnersOf(index.Code[static_cast<size_t>(j)], plan.Lists[cls]),
              std::min(i - 1, ll - index.Run + 1), std::max(i0, i - reach));
     }

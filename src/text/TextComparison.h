@@ -8,6 +8,8 @@
 // SkewTolerance lines off the diagonal, aligns the gap before each sync point by recursing with
 // half the requirement (0 pairs lines off one to one), and extends each sync point as far as lines
 // keep matching.
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -212,13 +214,20 @@ class TTextComparison {
     return code == WildCode ? 1 : code;
   }
   // Some lines of a side for look-ups in a TKeyIndex: the non-wild ones by code (codes ascending,
-  // lines ascending within a code), the wild ones, and all of them, ascending.
+  // lines ascending within a code), the wild ones, and all of them, ascending (kept only where the
+  // other side has wild lines, whose look-ups take them all).
   struct TCodeLists {
-    std::vector<uint32_t> ByCode;
+    const TKeyIndex* Index = nullptr;  // null: not made
     std::vector<int32_t> CodeLine;
     std::vector<int32_t> Wild;
     std::vector<int32_t> All;
+    bool Empty() const { return CodeLine.empty() && Wild.empty(); }
   };
+  // The lines of lists' CodeLine with code.
+  static std::pair<const int32_t*, const int32_t*> CodeRange(const TCodeLists& lists,
+                                                             uint32_t code);
+  // Whether a line with Run lines from it is wild.
+  static bool AnyWild(const TKeyIndex& index);
   // Runs of 1, 2, 4, 8 and 16 lines.
   static constexpr int RunClasses = 5;
   // The index of side (true: left) for run class cls, built on first use; null when cancelled
@@ -227,7 +236,8 @@ class TTextComparison {
   // The right side's lines that have 1 << cls lines from them, built on first use.
   const TCodeLists* RightListsOf(int cls);
   // Lists of the index's lines among lines.
-  static void FillLists(const TKeyIndex& index, std::vector<int32_t> lines, TCodeLists& lists);
+  static void FillLists(const TKeyIndex& index, std::vector<int32_t> lines, TCodeLists& lists,
+                        bool keepAll);
   struct TLeftPlan;
   // The plan for target (twice the requirement), made on first use; null when cancelled meanwhile.
   const TLeftPlan* PlanLeft(int64_t target);
@@ -249,10 +259,9 @@ class TTextComparison {
   // The left lines by the pairs a sync point from each needs for Target: pair weights are known
   // from the left line alone (its weight line, else 1 for an empty line and at most 2).
   struct TLeftPlan {
-    int64_t Target = -1;         // -1: none made
-    bool Barren = false;         // no pair can start a sync point; the tables are empty
-    std::vector<int32_t> Need;   // per line; NeverNeeded where no sync point can start
-    std::vector<uint8_t> Class;  // the largest run class not above Need; NoClass for none
+    int64_t Target = -1;        // -1: none made
+    bool Barren = false;        // no pair can start a sync point; the tables are empty
+    std::vector<int32_t> Need;  // per line; NeverNeeded where no sync point can start
     TCodeLists Lists[RunClasses];
     // The first left (right) line from each on that has a line across its index entry may pair
     // with; the line count for none.
@@ -264,7 +273,13 @@ class TTextComparison {
   std::vector<int64_t> LeftPrefix;
   int64_t LeftMostWeight = 0;  // the most one left line can weigh, by LeftPrefix
   static constexpr int32_t NeverNeeded = INT32_MAX;
-  static constexpr uint8_t NoClass = 255;
+  static constexpr int NoClass = -1;
+  // The largest run class not above need; NoClass for NeverNeeded.
+  static int ClassOf(int32_t need) {
+    if (need == NeverNeeded) return NoClass;
+    return std::min(RunClasses - 1,
+                    static_cast<int>(std::bit_width(static_cast<uint32_t>(need))) - 1);
+  }
   // Pairs tried one by one in this alignment, a failed TryMatch counted as WalkedProbeCost more
   // (it walks lines, where most probes part by their keys: runs of blank lines that match the
   // other side's few blank ones are where the index pays off soonest).
