@@ -130,6 +130,8 @@ bool CompareStreams(TStream* left, TStream* right, const std::string& leftName,
   comparison.AttachRight(right);
   try {
     run.Result = comparison.Synchronize();
+    // The report's text takes the memory the search held.
+    comparison.ReleaseSearch();
     run.Report = DifferencesReportString(comparison, leftName, rightName,
                                          ReportOptions(options, comparison.Rules),
                                          DateTimeText(LocalFields(std::time(nullptr))));

@@ -11,6 +11,7 @@
 #include "app/Usage.h"
 #include "app/WindowLibrary.h"
 #include "platform/Error.h"
+#include "platform/FreedMemory.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -45,6 +46,7 @@ int RunWindows(int argc, char** argv, const duovex::TProgramArguments& arguments
 }
 
 int RunHeadless(const duovex::THeadlessOptions& options) {
+  duovex::KeepFreedMemory();
   duovex::StartProgram({});
   if (options.Mode == "--compare") return duovex::RunCompareMode(options);
   if (options.Mode == "--diff") return duovex::RunDiffMode(options);

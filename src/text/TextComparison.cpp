@@ -152,6 +152,23 @@ void TTextComparison::PrepareKeys() {
   LeftWeight.clear();
 }
 
+void TTextComparison::ReleaseSearch() {
+  LeftKeys = {};
+  RightKeys = {};
+  KeyStyle = TKeyStyle();
+  for (int c = 0; c < RunClasses; ++c) {
+    LeftIndex[c] = TKeyIndex();
+    RightIndex[c] = TKeyIndex();
+    RightLists[c] = TCodeLists();
+  }
+  LeftPlans = {};
+  LeftPrefix = {};
+  LeftWeight = {};
+  LeftVsEmpty = {};
+  RightVsEmpty = {};
+  RunAcross = -1;
+}
+
 const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool left, int n) {
   // Grows with the lines the search has reached, to the room it has (doubled when it runs out).
   if (keys.size() <= static_cast<size_t>(n))
@@ -197,19 +214,22 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
 void TTextComparison::FillLists(const TKeyIndex& index, std::vector<int32_t> lines,
                                 TCodeLists& lists, bool keepAll) {
   lists.Index = &index;
-  lists.CodeLine.reserve(lines.size());
+  if (keepAll) lists.All = lines;
+  // The non-wild lines stay in place, in order; the wild ones move to their own list.
+  size_t kept = 0;
   bool sorted = true;
   for (const int32_t n : lines) {
     const uint32_t code = index.Code[static_cast<size_t>(n)];
     if (code == WildCode) {
       lists.Wild.push_back(n);
-    } else {
-      // Runs of equal lines (blank ones) come sorted already: lines ascend within a code.
-      sorted = sorted && (lists.CodeLine.empty() ||
-                          index.Code[static_cast<size_t>(lists.CodeLine.back())] <= code);
-      lists.CodeLine.push_back(n);
+      continue;
     }
+    // Runs of equal lines (blank ones) come sorted already: lines ascend within a code.
+    sorted = sorted && (kept == 0 || index.Code[static_cast<size_t>(lines[kept - 1])] <= code);
+    lines[kept++] = n;
   }
+  lines.resize(kept);
+  lists.CodeLine = std::move(lines);
   if (!sorted) {
     std::vector<std::pair<uint32_t, int32_t>> byCode;
     byCode.reserve(lists.CodeLine.size());
@@ -218,7 +238,6 @@ void TTextComparison::FillLists(const TKeyIndex& index, std::vector<int32_t> lin
     std::sort(byCode.begin(), byCode.end());
     for (size_t t = 0; t < byCode.size(); ++t) lists.CodeLine[t] = byCode[t].second;
   }
-  if (keepAll) lists.All = std::move(lines);
 }
 
 bool TTextComparison::AnyWild(const TKeyIndex& index) {

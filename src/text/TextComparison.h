@@ -78,6 +78,9 @@ class TTextComparison {
   };
   TLineBytes LineBytes(int side, int n);
 
+  // Frees what the search keeps for the next alignment (line keys, their indexes); the rows stay.
+  void ReleaseSearch();
+
   // Rows; texts are null and line numbers 0 where a row has no line on that side.
   int RowCount() const { return Rows.Count; }
   const char* LeftText(int row);
