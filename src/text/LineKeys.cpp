@@ -88,6 +88,7 @@ TKeyStyle KeyStyleOf(const TRulesObject& rules) {
 
 TLineKey ComputeLineKey(const char* text, const TKeyStyle& style) {
   TLineKey key;
+  key.Empty = text[0] == 0;
   uint64_t h = 14695981039346656037ull;
   if (style.Flags == 0) {
     // Without comment and literal styles only the full hash is looked at (kmFull).

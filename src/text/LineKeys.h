@@ -33,9 +33,10 @@ struct TLineKey {
   bool Complete : 1 = false;   // no comment or literal opens on the line
   // Blank, or opening with a comment (after blanks) that a blank or the line's end follows.
   bool Bare : 1 = false;
-  bool Void : 1 = false;  // bare with nothing but blanks after the comment
-  char Tail = 0;          // of another bare line: the first character after the blanks, a-z folded,
-                          // unless a comment or a literal opens there (0)
+  bool Void : 1 = false;   // bare with nothing but blanks after the comment
+  bool Empty : 1 = false;  // the line has no characters at all
+  char Tail = 0;  // of another bare line: the first character after the blanks, a-z folded,
+                  // unless a comment or a literal opens there (0)
 };
 
 static_assert(sizeof(TLineKey) == 16);

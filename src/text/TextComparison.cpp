@@ -86,6 +86,25 @@ TSyncKind TTextComparison::CompareLinesAt(int a, int b, const TLineText& left,
   return CompareTexts(left, right, weight);
 }
 
+bool TTextComparison::KnownWithEmpty(int a, int b, TSyncKind& kind, int& weight) const {
+  if (KeyMode == kmNone) return false;  // no keys: nothing is known of the lines
+  const std::vector<uint8_t>* known;
+  size_t n;
+  if (LeftKeys[static_cast<size_t>(a)].Empty) {
+    known = &RightVsEmpty;
+    n = static_cast<size_t>(b);
+  } else if (RightKeys[static_cast<size_t>(b)].Empty) {
+    known = &LeftVsEmpty;
+    n = static_cast<size_t>(a);
+  } else {
+    return false;
+  }
+  if (n >= known->size() || (*known)[n] == 0) return false;
+  weight = ((*known)[n] - 1) % 4;
+  kind = static_cast<TSyncKind>(((*known)[n] - 1) / 4);
+  return true;
+}
+
 // Against an empty line a pair's kind and weight depend on the other line alone, so each line's
 // is worked out once (a run of blank lines meets the same lines again and again).
 TSyncKind TTextComparison::CompareWithEmpty(std::vector<uint8_t>& known, int n,
@@ -956,15 +975,20 @@ bool TTextComparison::TryMatch(int a, int b, int ll, int rl, int& length) {
       MatchKinds.push_back(skDifferent);
       return false;
     }
-    const TLineText leftLine = LeftAt(a), rightLine = RightAt(b);
-    const char* left = leftLine.Text;
-    const char* right = rightLine.Text;
-    if (!left || !right) return false;
     int weight;
-    TSyncKind kind = CompareLinesAt(a, b, leftLine, rightLine, weight);
+    TSyncKind kind;
+    const char *left = nullptr, *right = nullptr;
+    if (!KnownWithEmpty(a, b, kind, weight)) {
+      const TLineText leftLine = LeftAt(a), rightLine = RightAt(b);
+      left = leftLine.Text;
+      right = rightLine.Text;
+      if (!left || !right) return false;
+      kind = CompareLinesAt(a, b, leftLine, rightLine, weight);
+    }
     MatchKinds.push_back(kind);
     if (kind != skMatch && kind != skMinor) return false;
-    if (IsHotMatch(left, right)) {
+    // A pair known without its texts is compared by this class's own rules: never hot.
+    if (left && IsHotMatch(left, right)) {
       weight = 20;
     } else if (const int32_t w = LeftWeightOf(a); w != WeightNone) {
       weight = w;

@@ -159,6 +159,9 @@ class TTextComparison {
                            int& weight);
   TSyncKind CompareWithEmpty(std::vector<uint8_t>& known, int n, const TLineText& left,
                              const TLineText& right, int& weight);
+  // The kind and weight of left line a and right line b when either is empty and the other's
+  // pair with an empty line is known already; their keys must be computed.
+  bool KnownWithEmpty(int a, int b, TSyncKind& kind, int& weight) const;
   void UpdateNoCompare();
   int InitialRequirement() const;
   // Reads both sides' lines and makes the rows of the lines they begin with alike; returns how
