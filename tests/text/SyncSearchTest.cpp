@@ -164,6 +164,36 @@ TEST(SyncSearch, EmptySideAgainstFewBlankLinesAlignsAsThePlainWalk) {
   }
 }
 
+// Inputs at the edges of what the index rules out without trying pairs: left sides of blank runs
+// with a few lines of code, right sides whose longest run of blank lines is about what a
+// requirement needs, and left lines past the right end that a run of blank lines before them
+// must not hide.
+TEST(SyncSearch, EdgesOfTheRuledOutSearchAlignAsThePlainWalk) {
+  uint32_t seed = 5;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  auto code = [](int n) {
+    return "line " + std::to_string(n) + " := " + std::to_string(n % 7) + ";\n";
+  };
+  for (int round = 0; round < 24; ++round) {
+    std::string left, right;
+    for (int n = 0; n < 900; ++n)
+      left += next() % 40 == 0 ? code(static_cast<int>(next() % 30)) : "\n";
+    for (int n = 0; n < 150; ++n) {
+      right += code(static_cast<int>(next() % 30));
+      if (next() % 4 == 0) right += std::string(1 + next() % (2 + round % 6), '\n');
+    }
+    const TNamedRules& set = BuiltIn[round % 4];
+    TWalking plain;
+    const std::vector<TRow> expected = Align(plain, set.Rules, 300, left, right);
+    for (int64_t after : {int64_t{0}, int64_t{-2}}) {
+      TTextComparison fast;
+      fast.SearchIndexAfter = after;
+      EXPECT_EQ(Align(fast, set.Rules, 300, left, right), expected)
+          << "round " << round << " rules " << set.Name << " after " << after;
+    }
+  }
+}
+
 // The plain walk skips the pairs its keys part in bulk; progress still comes after as many pairs
 // and names the same search positions as the walk over every pair.
 TEST(SyncSearch, SkippedPairsReportProgressAsThePairsTried) {
