@@ -213,7 +213,7 @@ class TTextComparison {
                                  // from them: unused)
   };
   static constexpr uint32_t WildCode = 0;
-  // A code for value (never WildCode).
+  // The code of a run of class cls whose buckets (or halves' codes) make value; never WildCode.
   static uint32_t MixCode(uint64_t value, int cls) {
     const auto code =
         static_cast<uint32_t>(((value ^ static_cast<uint64_t>(cls)) * 0x9E3779B97F4A7C15ull) >> 32);
@@ -232,7 +232,7 @@ class TTextComparison {
   // The lines of lists' CodeLine with code.
   static std::pair<const int32_t*, const int32_t*> CodeRange(const TCodeLists& lists,
                                                              uint32_t code);
-  // Whether a line with Run lines from it is wild.
+  // Whether any line of index that has Run lines from it is wild.
   static bool AnyWild(const TKeyIndex& index);
   // Runs of 1, 2, 4, 8 and 16 lines.
   static constexpr int RunClasses = 5;
