@@ -156,6 +156,7 @@ void TTextComparison::PrepareKeys() {
     ClearKeys();
     KeyStyle = std::move(style);
   }
+  EmptyLineKey = ComputeLineKey("", KeyStyle);
   for (int c = 0; c < RunClasses; ++c) {
     LeftIndex[c] = TKeyIndex();
     RightIndex[c] = TKeyIndex();
@@ -193,7 +194,10 @@ const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool le
   if (keys.size() <= static_cast<size_t>(n))
     keys.resize(std::max(static_cast<size_t>(n) + 1, keys.capacity()));
   TLineKey& key = keys[static_cast<size_t>(n)];
-  if (key.Full == 0) key = ComputeLineKey(left ? LeftLine(n) : RightLine(n), KeyStyle);
+  if (key.Full == 0) {
+    const char* text = left ? LeftLine(n) : RightLine(n);
+    key = text[0] == 0 ? EmptyLineKey : ComputeLineKey(text, KeyStyle);
+  }
   return key;
 }
 
@@ -295,6 +299,8 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
     if (plan.Target == target) return &plan;
   TLeftPlan made;
   const auto count = static_cast<size_t>(LeftCount);
+  // Every left line's key (the lines' own index), so that empty lines are known by them.
+  if (!IndexOf(true, 0)) return nullptr;
   std::vector<int64_t>& prefix = LeftPrefix;
   if (prefix.size() != count + 1) {
     prefix.assign(count + 1, 0);
@@ -306,7 +312,7 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
         return nullptr;
       }
       const int32_t w = LeftWeightOf(static_cast<int>(n));
-      const int64_t most = w != WeightNone ? w : LeftAt(static_cast<int>(n)).Length == 0 ? 1 : 2;
+      const int64_t most = w != WeightNone ? w : LeftKeys[n].Empty ? 1 : 2;
       prefix[n + 1] = prefix[n] + std::max<int64_t>(most, 0);
       LeftMostWeight = std::max(LeftMostWeight, most);
     }
@@ -439,11 +445,12 @@ int32_t TTextComparison::LeftWeightOf(int n) {
     LeftWeight.resize(std::max(static_cast<size_t>(n) + 1, static_cast<size_t>(LeftCount)),
                       WeightUnknown);
   int32_t& weight = LeftWeight[static_cast<size_t>(n)];
+  // An empty line holds none (blank and CR-ended runs are all empty lines).
+  if (weight == WeightUnknown && KnownEmpty(LeftKeys, n)) weight = WeightNone;
   if (weight == WeightUnknown) {
     weight = WeightNone;
     const char* text = LeftLine(n);
     for (const TLineWeight& w : Rules.Weights) {
-      // An empty line holds none (blank and CR-ended runs are all empty lines).
       if (text[0] == 0) break;
       if (!w.Match.empty() && std::strstr(text, w.Match.c_str())) {
         weight = w.Weight;
@@ -612,10 +619,10 @@ void TTextComparison::AddRow(int left, int right, TSyncKind kind, int leftLength
   row.Left = left;
   row.Right = right;
   row.Kind = NoCompare ? skMatch : kind;
-  if (left >= 0)
-    MaxLineLength = std::max(MaxLineLength, leftLength >= 0 ? leftLength : LeftAt(left).Length);
-  if (right >= 0)
-    MaxLineLength = std::max(MaxLineLength, rightLength >= 0 ? rightLength : RightAt(right).Length);
+  if (left >= 0 && leftLength < 0 && !KnownEmpty(LeftKeys, left)) leftLength = LeftAt(left).Length;
+  if (right >= 0 && rightLength < 0 && !KnownEmpty(RightKeys, right))
+    rightLength = RightAt(right).Length;
+  MaxLineLength = std::max({MaxLineLength, leftLength, rightLength});
   Rows.Add(row);
   if (left >= 0) LastLeft = left;
   if (right >= 0) LastRight = right;

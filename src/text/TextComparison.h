@@ -202,6 +202,11 @@ class TTextComparison {
     return ComputeKey(keys, left, n);
   }
   const TLineKey& ComputeKey(std::vector<TLineKey>& keys, bool left, int n);
+  // Line n's key is computed and says the line is empty.
+  static bool KnownEmpty(const std::vector<TLineKey>& keys, int n) {
+    const auto i = static_cast<size_t>(n);
+    return i < keys.size() && keys[i].Full != 0 && keys[i].Empty;
+  }
 
   // One side's lines by the buckets of the Run lines from each (see KeyBucket): the pairs of a
   // sync point of at least Run pairs can start only at two lines of the same Code, or where
@@ -260,6 +265,7 @@ class TTextComparison {
   TKeyMode KeyMode = kmNone;
   const bool OwnCompare;
   TKeyStyle KeyStyle;
+  TLineKey EmptyLineKey;  // an empty line's under KeyStyle
   TKeyIndex LeftIndex[RunClasses], RightIndex[RunClasses];
   TCodeLists RightLists[RunClasses];
   // The left lines by the pairs a sync point from each needs for Target: pair weights are known
