@@ -181,7 +181,7 @@ void TTextComparison::ReleaseSearch() {
     RightIndex[c] = TKeyIndex();
     RightLists[c] = TCodeLists();
   }
-  LeftPlans = {};
+  std::deque<TLeftPlan>().swap(LeftPlans);
   LeftPrefix = {};
   LeftWeight = {};
   LeftVsEmpty = {};
