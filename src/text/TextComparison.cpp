@@ -190,9 +190,7 @@ void TTextComparison::ReleaseSearch() {
 }
 
 const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool left, int n) {
-  // Grows with the lines the search has reached, to the room it has (doubled when it runs out).
-  if (keys.size() <= static_cast<size_t>(n))
-    keys.resize(std::max(static_cast<size_t>(n) + 1, keys.capacity()));
+  if (keys.size() <= static_cast<size_t>(n)) keys.resize(GrownSize(keys, n));
   TLineKey& key = keys[static_cast<size_t>(n)];
   if (key.Full == 0) {
     const char* text = left ? LeftLine(n) : RightLine(n);
@@ -442,8 +440,7 @@ int64_t TTextComparison::RightRunAcross() {
 
 int32_t TTextComparison::LeftWeightOf(int n) {
   if (LeftWeight.size() <= static_cast<size_t>(n))
-    LeftWeight.resize(std::max(static_cast<size_t>(n) + 1, static_cast<size_t>(LeftCount)),
-                      WeightUnknown);
+    LeftWeight.resize(GrownSize(LeftWeight, n), WeightUnknown);
   int32_t& weight = LeftWeight[static_cast<size_t>(n)];
   // An empty line holds none (blank and CR-ended runs are all empty lines).
   if (weight == WeightUnknown && KnownEmpty(LeftKeys, n)) weight = WeightNone;
@@ -766,6 +763,26 @@ int TTextComparison::SkipPartedProbes(int i0, int j0, int i, int j, int k, int l
   const int room = ProgressInterval - ProgressCounter;  // probes before the next report
   int counted = 0, searchLeft = -1, searchRight = -1;
   for (; k <= last; ++k) {
+    // Where both probes of each k lie within the ranges, their lines are ones the walk has
+    // passed, whose keys it made: they are read in place, two probes at a time.
+    if (k > 0 && leftIn && rightIn) {
+      const int end = std::min({last, j - j0, i - i0}), from = k;
+      const TLineKey* across = RightKeys.data() + j;  // across[-k]: line j - k
+      const TLineKey* back = LeftKeys.data() + i;     // back[-k]: line i - k
+      while (k <= end && counted + 2 < room) {
+        const TLineKey &a = across[-k], &b = back[-k];
+        if (a.Full == 0 || b.Full == 0 || KeysMayMatch(leftKey, a, mode) ||
+            KeysMayMatch(b, rightKey, mode))
+          break;  // the probes below look again
+        counted += 2;
+        ++k;
+      }
+      if (k > from) {
+        searchLeft = i - (k - 1);
+        searchRight = j;
+      }
+      if (k > last) break;
+    }
     int probes = 0, pairLeft = -1, pairRight = -1;
     if (j - k >= j0) {
       if (leftIn && j - k <= rl && KeysMayMatch(leftKey, KeyOf(RightKeys, false, j - k), mode))

@@ -202,6 +202,13 @@ class TTextComparison {
     return ComputeKey(keys, left, n);
   }
   const TLineKey& ComputeKey(std::vector<TLineKey>& keys, bool left, int n);
+  // The size a per-line table grows to for line n: it doubles, within its room while it has some,
+  // so that it is not grown line by line yet holds pages only for the lines the search reached.
+  template <typename T>
+  static size_t GrownSize(const std::vector<T>& table, int n) {
+    const size_t doubled = std::min(table.capacity(), 2 * table.size() + 64);
+    return std::max(static_cast<size_t>(n) + 1, doubled);
+  }
   // Line n's key is computed and says the line is empty.
   static bool KnownEmpty(const std::vector<TLineKey>& keys, int n) {
     const auto i = static_cast<size_t>(n);
