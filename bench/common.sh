@@ -21,3 +21,12 @@ bench_build() {
   fi
   cmake --build "$build" --target "$@" >/dev/null
 }
+
+# The mean times in milliseconds of the first two commands of a hyperfine --export-json file,
+# on one line: `read -r first second < <(bench_means "$json")`.
+bench_means() {
+  python3 -c '
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+print(r[0]["mean"] * 1000, r[1]["mean"] * 1000)' "$1"
+}

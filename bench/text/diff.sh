@@ -5,6 +5,7 @@
 # -DDUOVEX_BENCH=ON); CORES pins both commands to those cores, as on a two-core machine.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+. bench/common.sh
 build=${1:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUOVEX_BENCH=ON -DDUOVEX_TESTS=OFF >/dev/null
 cmake --build "$build" --target duovex bench_make_pairs >/dev/null
@@ -22,10 +23,7 @@ for pair in identical changed moved empty; do
     ${CORES:+taskset -c "$CORES"} hyperfine -N --warmup 2 --min-runs 10 -i --export-json "$json" \
       "$build/duovex --rules $rules --diff $pairs/$pair.left $pairs/$pair.right" \
       "diff $pairs/$pair.left $pairs/$pair.right" >/dev/null 2>&1
-    read -r ours theirs < <(python3 -c '
-import json, sys
-r = json.load(open(sys.argv[1]))["results"]
-print(r[0]["mean"] * 1000, r[1]["mean"] * 1000)' "$json")
+    read -r ours theirs < <(bench_means "$json")
     rm -f "$json"
     peak=$( { /usr/bin/time -v "$build/duovex" --rules "$rules" --diff "$pairs/$pair.left" "$pairs/$pair.right" >/dev/null || true; } 2>&1 |
       awk -F: '/Maximum resident/ {gsub(/ /, "", $2); print $2}')

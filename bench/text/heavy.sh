@@ -122,10 +122,7 @@ while read -r pair home; do
       --export-json "$json" \
       "$exe --rules $rules --diff $p/$pair.left $p/$pair.right" \
       "diff $p/$pair.left $p/$pair.right" >/dev/null 2>&1
-    read -r ours theirs < <(python3 -c '
-import json, sys
-r = json.load(open(sys.argv[1]))["results"]
-print(r[0]["mean"] * 1000, r[1]["mean"] * 1000)' "$json")
+    read -r ours theirs < <(bench_means "$json")
     rm -f "$json"
     printf '%-10s %-10s %12.2f %12.2f %8.1f\n' "$pair" "$rules" "$ours" "$theirs" \
       "$(python3 -c "print($ours / $theirs)")"

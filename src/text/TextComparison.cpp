@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 
 namespace duovex {
 
@@ -100,8 +101,7 @@ bool TTextComparison::KnownWithEmpty(int a, int b, TSyncKind& kind, int& weight)
     return false;
   }
   if (n >= known->size() || (*known)[n] == 0) return false;
-  weight = ((*known)[n] - 1) % 4;
-  kind = static_cast<TSyncKind>(((*known)[n] - 1) / 4);
+  kind = KnownPair((*known)[n], weight);
   return true;
 }
 
@@ -112,10 +112,7 @@ TSyncKind TTextComparison::CompareWithEmpty(std::vector<uint8_t>& known, int n,
                                             int& weight) {
   const auto i = static_cast<size_t>(n);
   if (known.size() <= i) known.resize(std::max(i + 1, 2 * known.size()), 0);
-  if (const uint8_t code = known[i]; code != 0) {
-    weight = (code - 1) % 4;
-    return static_cast<TSyncKind>((code - 1) / 4);
-  }
+  if (known[i] != 0) return KnownPair(known[i], weight);
   const TSyncKind kind = CompareTexts(left, right, weight);
   known[i] = static_cast<uint8_t>(1 + 4 * kind + weight);
   return kind;
@@ -157,36 +154,36 @@ void TTextComparison::PrepareKeys() {
     KeyStyle = std::move(style);
   }
   EmptyLineKey = ComputeLineKey("", KeyStyle);
-  for (int c = 0; c < RunClasses; ++c) {
-    LeftIndex[c] = TKeyIndex();
-    RightIndex[c] = TKeyIndex();
-    RightLists[c] = TCodeLists();
-  }
-  LeftPlans.clear();
-  LeftPrefix.clear();
-  LeftVsEmpty.clear();
-  RightVsEmpty.clear();
-  RunAcross = -1;
+  ResetSearch(false);
   KeyMode = mode;
-  PlainProbes = 0;
-  LeftWeight.clear();
 }
 
 void TTextComparison::ReleaseSearch() {
-  LeftKeys = {};
-  RightKeys = {};
+  std::vector<TLineKey>().swap(LeftKeys);
+  std::vector<TLineKey>().swap(RightKeys);
   KeyStyle = TKeyStyle();
+  ResetSearch(true);
+}
+
+void TTextComparison::ResetSearch(bool release) {
+  auto reset = [release](auto& table) {
+    if (release)
+      std::decay_t<decltype(table)>().swap(table);
+    else
+      table.clear();
+  };
   for (int c = 0; c < RunClasses; ++c) {
     LeftIndex[c] = TKeyIndex();
     RightIndex[c] = TKeyIndex();
     RightLists[c] = TCodeLists();
   }
-  std::deque<TLeftPlan>().swap(LeftPlans);
-  LeftPrefix = {};
-  LeftWeight = {};
-  LeftVsEmpty = {};
-  RightVsEmpty = {};
+  reset(LeftPlans);
+  reset(LeftPrefix);
+  reset(LeftWeight);
+  reset(LeftVsEmpty);
+  reset(RightVsEmpty);
   RunAcross = -1;
+  PlainProbes = 0;
 }
 
 const TLineKey& TTextComparison::ComputeKey(std::vector<TLineKey>& keys, bool left, int n) {
@@ -228,6 +225,11 @@ const TTextComparison::TKeyIndex* TTextComparison::IndexOf(bool left, int cls) {
         built.Code[n] = MixCode((static_cast<uint64_t>(first) << 32) | second, cls);
     }
   }
+  for (size_t n = 0; n + static_cast<size_t>(run) <= static_cast<size_t>(count); ++n)
+    if (built.Code[n] == WildCode) {
+      built.HasWild = true;
+      break;
+    }
   index = std::move(built);
   return &index;
 }
@@ -261,12 +263,6 @@ void TTextComparison::FillLists(const TKeyIndex& index, std::vector<int32_t> lin
   }
 }
 
-bool TTextComparison::AnyWild(const TKeyIndex& index) {
-  for (size_t n = 0; n + static_cast<size_t>(index.Run) <= index.Code.size(); ++n)
-    if (index.Code[n] == WildCode) return true;
-  return false;
-}
-
 std::pair<const int32_t*, const int32_t*> TTextComparison::CodeRange(const TCodeLists& lists,
                                                                      uint32_t code) {
   // CodeLine ascends by its lines' codes.
@@ -287,7 +283,7 @@ const TTextComparison::TCodeLists* TTextComparison::RightListsOf(int cls) {
   if (!lists.Index) {
     std::vector<int32_t> lines;
     for (int n = 0; n + index->Run <= RightCount; ++n) lines.push_back(n);
-    FillLists(*index, std::move(lines), lists, AnyWild(*across));
+    FillLists(*index, std::move(lines), lists, across->HasWild);
   }
   return &lists;
 }
@@ -320,11 +316,7 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
   // match it: when the right side has no run that long, none can be found.
   const int64_t least = LeastNeed(goal);
   if (least > static_cast<int64_t>(count) || least > RightRunAcross()) {
-    TLeftPlan barren;
-    barren.Target = target;
-    barren.Barren = true;
-    LeftPlans.push_back(std::move(barren));
-    return &LeftPlans.back();
+    return BarrenPlan(target);
   }
   made.Need.assign(count, NeverNeeded);
   size_t classSize[RunClasses] = {};
@@ -371,11 +363,7 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
   if (made.NextLeft[0] == static_cast<int32_t>(count)) {
     // No left line has a partner across, so no right line has one either: the search at this
     // requirement can find nothing, and the plan keeps no tables.
-    TLeftPlan barren;
-    barren.Target = target;
-    barren.Barren = true;
-    LeftPlans.push_back(std::move(barren));
-    return &LeftPlans.back();
+    return BarrenPlan(target);
   }
   std::vector<int32_t> members[RunClasses];
   for (int c = 0; c < RunClasses; ++c) members[c].reserve(classSize[c]);
@@ -384,7 +372,7 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
       members[cls].push_back(static_cast<int32_t>(n));
   for (int c = 0; c < RunClasses; ++c)
     if (!members[c].empty())
-      FillLists(LeftIndex[c], std::move(members[c]), made.Lists[c], AnyWild(RightIndex[c]));
+      FillLists(LeftIndex[c], std::move(members[c]), made.Lists[c], RightIndex[c].HasWild);
   const auto rightCount = static_cast<size_t>(RightCount);
   made.NextRight.assign(rightCount + 1, static_cast<int32_t>(rightCount));
   for (size_t n = rightCount; n-- > 0;) {
@@ -397,6 +385,14 @@ const TTextComparison::TLeftPlan* TTextComparison::PlanLeft(int64_t target) {
     made.NextRight[n] = has ? static_cast<int32_t>(n) : made.NextRight[n + 1];
   }
   LeftPlans.push_back(std::move(made));
+  return &LeftPlans.back();
+}
+
+const TTextComparison::TLeftPlan* TTextComparison::BarrenPlan(int64_t target) {
+  TLeftPlan barren;
+  barren.Target = target;
+  barren.Barren = true;
+  LeftPlans.push_back(std::move(barren));
   return &LeftPlans.back();
 }
 
@@ -699,6 +695,21 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
     indexAfter = 8 * (static_cast<int64_t>(LeftCount) + RightCount) + bytes / 8 + 65536;
   }
   if (KeyMode == kmNone) indexAfter = -1;
+  // One pair tried: true when a sync point starts there (in found).
+  auto probe = [&](int a, int b) {
+    SearchLeft = a;
+    SearchRight = b;
+    ProgressStep();
+    ++PlainProbes;
+    if (KeysPart(a, b, ll, rl)) return false;
+    int length;
+    if (TryMatch(a, b, ll, rl, length)) {
+      found = {a, b, length};
+      return true;
+    }
+    PlainProbes += WalkedProbeCost;
+    return false;
+  };
   int i = i0, j = j0, k = 0;
   do {
     if (k == 0 && indexAfter >= 0 && PlainProbes >= indexAfter)
@@ -713,33 +724,8 @@ bool TTextComparison::FindNextMatch(int i0, int j0, int ll, int rl, TSyncPoint& 
         continue;
       }
     }
-    int length;
-    if (j - k >= j0) {
-      SearchLeft = i;
-      SearchRight = j - k;
-      ProgressStep();
-      ++PlainProbes;
-      if (!KeysPart(i, j - k, ll, rl)) {
-        if (TryMatch(i, j - k, ll, rl, length)) {
-          found = {i, j - k, length};
-          return true;
-        }
-        PlainProbes += WalkedProbeCost;
-      }
-    }
-    if (i - k >= i0 && k > 0) {
-      SearchLeft = i - k;
-      SearchRight = j;
-      ProgressStep();
-      ++PlainProbes;
-      if (!KeysPart(i - k, j, ll, rl)) {
-        if (TryMatch(i - k, j, ll, rl, length)) {
-          found = {i - k, j, length};
-          return true;
-        }
-        PlainProbes += WalkedProbeCost;
-      }
-    }
+    if (j - k >= j0 && probe(i, j - k)) return true;
+    if (i - k >= i0 && k > 0 && probe(i - k, j)) return true;
     ++k;
     if (k > tolerance || (i - k < i0 && j - k < j0)) {
       k = 0;
@@ -864,8 +850,8 @@ bool TTextComparison::FindIndexed(int i0, int j0, int i, int j, int ll, int rl, 
     if ((i <= ll || j <= rl) && !Cancel) ProgressStep();
     return false;
   }
-  // The lines across that a line whose index entry is (wild, code) may pair with: one or two
-  // ascending lists.
+  // The lines across that a line whose index entry is code may pair with: one or two ascending
+  // lists.
   struct TPartners {
     const int32_t *First = nullptr, *FirstEnd = nullptr, *Second = nullptr, *SecondEnd = nullptr;
   };

@@ -162,6 +162,11 @@ class TTextComparison {
   // The kind and weight of left line a and right line b when either is empty and the other's
   // pair with an empty line is known already; their keys must be computed.
   bool KnownWithEmpty(int a, int b, TSyncKind& kind, int& weight) const;
+  // The kind and weight a LeftVsEmpty or RightVsEmpty entry (not 0) holds.
+  static TSyncKind KnownPair(uint8_t code, int& weight) {
+    weight = (code - 1) % 4;
+    return static_cast<TSyncKind>((code - 1) / 4);
+  }
   void UpdateNoCompare();
   int InitialRequirement() const;
   // Reads both sides' lines and makes the rows of the lines they begin with alike; returns how
@@ -223,6 +228,7 @@ class TTextComparison {
     int Run = 0;
     std::vector<uint32_t> Code;  // per line, WildCode for a wild one (lines without Run lines
                                  // from them: unused)
+    bool HasWild = false;        // a line with Run lines from it is wild
   };
   static constexpr uint32_t WildCode = 0;
   // The code of a run of class cls whose buckets (or halves' codes) make value; never WildCode.
@@ -244,8 +250,6 @@ class TTextComparison {
   // The lines of lists' CodeLine with code.
   static std::pair<const int32_t*, const int32_t*> CodeRange(const TCodeLists& lists,
                                                              uint32_t code);
-  // Whether any line of index that has Run lines from it is wild.
-  static bool AnyWild(const TKeyIndex& index);
   // Runs of 1, 2, 4, 8 and 16 lines.
   static constexpr int RunClasses = 5;
   // The index of side (true: left) for run class cls, built on first use; null when cancelled
@@ -259,12 +263,16 @@ class TTextComparison {
   struct TLeftPlan;
   // The plan for target (twice the requirement), made on first use; null when cancelled meanwhile.
   const TLeftPlan* PlanLeft(int64_t target);
+  // A plan for target under which no pair can start a sync point.
+  const TLeftPlan* BarrenPlan(int64_t target);
   // The fewest lines a run from any left line needs for goal (by LeftPrefix); INT64_MAX for none.
   int64_t LeastNeed(int64_t goal) const;
   // The longest run of right lines each of which may match some left line (INT64_MAX when a left
   // line may match any), worked out once per alignment.
   int64_t RightRunAcross();
   void ClearKeys();
+  // Empties the indexes, plans and per-line tables of the search (release: frees their memory).
+  void ResetSearch(bool release);
 
   // Line keys, computed as the search first needs them (see LineKeys.h); only for this class's
   // own CompareLines.

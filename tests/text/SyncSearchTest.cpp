@@ -3,6 +3,7 @@
 // the built-in rules sets at several skew tolerances.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,21 @@ std::vector<TRow> Align(TTextComparison& c, const std::string& rules, int skew,
   for (int i = 0; i < c.RowCount(); ++i)
     rows.push_back({c.LeftLineNumber(i), c.RightLineNumber(i), c.RowKind(i)});
   return rows;
+}
+
+// The alignment through the index, from the start and after each count of plain pairs in afters,
+// gives the rows of the walk over every pair; context names the case in a failure.
+void ExpectAlignsAsThePlainWalk(const TNamedRules& set, int skew, const std::string& left,
+                                const std::string& right, std::initializer_list<int64_t> afters,
+                                const std::string& context) {
+  TWalking plain;
+  const std::vector<TRow> expected = Align(plain, set.Rules, skew, left, right);
+  for (const int64_t after : afters) {
+    TTextComparison fast;
+    fast.SearchIndexAfter = after;
+    EXPECT_EQ(Align(fast, set.Rules, skew, left, right), expected)
+        << context << " rules " << set.Name << " skew " << skew << " after " << after;
+  }
 }
 
 // Runs of blank lines between lines of a small vocabulary that the keys tell apart in different
@@ -120,15 +136,9 @@ TEST(SyncSearch, IndexedSearchFindsWhatThePlainWalkFinds) {
     const std::string right = BlankHeavy(seed, 120 + round * 11, words);
     const TNamedRules& set = BuiltIn[round % 4];
     const int skew = skews[(round / 8) % 4];
-    TWalking plain;
-    const std::vector<TRow> expected = Align(plain, set.Rules, skew, left, right);
     // The index from the start, after a few plain pairs, and when the alignment picks.
-    for (int64_t after : {int64_t{0}, int64_t{37}, int64_t{-2}}) {
-      TTextComparison fast;
-      fast.SearchIndexAfter = after;
-      EXPECT_EQ(Align(fast, set.Rules, skew, left, right), expected)
-          << "round " << round << " rules " << set.Name << " skew " << skew << " after " << after;
-    }
+    ExpectAlignsAsThePlainWalk(set, skew, left, right, {0, 37, -2},
+                               "round " + std::to_string(round));
   }
 }
 
@@ -151,16 +161,8 @@ TEST(SyncSearch, EmptySideAgainstFewBlankLinesAlignsAsThePlainWalk) {
   for (const char* term : {"\n", "\r"}) {
     std::string left;
     for (int n = 0; n < 1500; ++n) left += term;
-    for (const TNamedRules& set : BuiltIn) {
-      TWalking plain;
-      const std::vector<TRow> expected = Align(plain, set.Rules, 600, left, right);
-      for (int64_t after : {int64_t{0}, int64_t{-2}}) {
-        TTextComparison fast;
-        fast.SearchIndexAfter = after;
-        EXPECT_EQ(Align(fast, set.Rules, 600, left, right), expected)
-            << "rules " << set.Name << " after " << after << " CR " << (term[0] == '\r');
-      }
-    }
+    for (const TNamedRules& set : BuiltIn)
+      ExpectAlignsAsThePlainWalk(set, 600, left, right, {0, -2}, term[0] == '\r' ? "CR" : "LF");
   }
 }
 
@@ -182,15 +184,8 @@ TEST(SyncSearch, EdgesOfTheRuledOutSearchAlignAsThePlainWalk) {
       right += code(static_cast<int>(next() % 30));
       if (next() % 4 == 0) right += std::string(1 + next() % (2 + round % 6), '\n');
     }
-    const TNamedRules& set = BuiltIn[round % 4];
-    TWalking plain;
-    const std::vector<TRow> expected = Align(plain, set.Rules, 300, left, right);
-    for (int64_t after : {int64_t{0}, int64_t{-2}}) {
-      TTextComparison fast;
-      fast.SearchIndexAfter = after;
-      EXPECT_EQ(Align(fast, set.Rules, 300, left, right), expected)
-          << "round " << round << " rules " << set.Name << " after " << after;
-    }
+    ExpectAlignsAsThePlainWalk(BuiltIn[round % 4], 300, left, right, {0, -2},
+                               "round " + std::to_string(round));
   }
 }
 
