@@ -60,35 +60,29 @@ void SideBySideBlock(TTextComparison& c, const TDiffBlock& b, const TDiffReportO
   }
 }
 
-void PartsBlock(TTextComparison& c, const TDiffBlock& b, TReportText& out) {
-  if (b.Kind != skRightOnly) {
-    bool first = true;
-    for (int r = b.First; r <= b.Last; ++r) {
-      if (c.RowKind(r) == skRightOnly) continue;
-      if (first) {
-        out.Text += 'L';
-        out.AppendNumber(c.LeftLineNumber(r));
-      }
-      out.Text += '\t';
-      out.Append(c.LeftText(r));
-      out.EndLine();
-      first = false;
-    }
-    if (b.Kind == skLeftOnly) return;
-    out.EndLine();
-  }
+// One side's lines of a block, the first after the side's letter and line number.
+void PartLines(TTextComparison& c, const TDiffBlock& b, bool left, TReportText& out) {
   bool first = true;
   for (int r = b.First; r <= b.Last; ++r) {
-    if (c.RowKind(r) == skLeftOnly) continue;
+    if (c.RowKind(r) == (left ? skRightOnly : skLeftOnly)) continue;
     if (first) {
-      out.Text += 'R';
-      out.AppendNumber(c.RightLineNumber(r));
+      out.Text += left ? 'L' : 'R';
+      out.AppendNumber(left ? c.LeftLineNumber(r) : c.RightLineNumber(r));
     }
     out.Text += '\t';
-    out.Append(c.RightText(r));
+    out.Append(left ? c.LeftText(r) : c.RightText(r));
     out.EndLine();
     first = false;
   }
+}
+
+void PartsBlock(TTextComparison& c, const TDiffBlock& b, TReportText& out) {
+  if (b.Kind != skRightOnly) {
+    PartLines(c, b, true, out);
+    if (b.Kind == skLeftOnly) return;
+    out.EndLine();
+  }
+  PartLines(c, b, false, out);
 }
 
 // Room for the whole report: each line of the sides appears once at most, and a row adds at most
