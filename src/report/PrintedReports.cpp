@@ -1,6 +1,7 @@
 #include "report/PrintedReports.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/CommonServices.h"
 #include "folders/CompareRow.h"
@@ -62,13 +63,27 @@ int DateColumnWidth(const TQxReport& report) {
   return std::max(135, text + 12);
 }
 
-// The heading's format: date, title in the middle (centre wide unless the dates need the room),
-// page number.
-std::string HeadingFormat(const TQxReport& report, int centre, int dateWidth) {
+// Heading formats: 4 holds date, title in the middle (centre wide unless the dates need the
+// room) and page number; 7 centres a title on a line of its own. A title that does not fit
+// between the dates (large report fonts) goes on that second line rather than being clipped.
+constexpr int HeadingFormatNumber = 4;
+constexpr int TitleFormatNumber = 7;
+
+// Defines the heading's formats and returns whether the title shares the date's line.
+bool DefineHeading(TQxReport& report, const std::string& title, int centre, int dateWidth) {
   const int width = report.PageWidth - report.LeftMargin - report.RightMargin;
   const int side = std::max((width - centre) / 2, dateWidth);
-  return "F1L" + std::to_string(side) + "C" + std::to_string(std::max(0, width - 2 * side)) + "R" +
-         std::to_string(side);
+  const int middle = std::max(0, width - 2 * side);
+  report.DefineFormat(HeadingFormatNumber, "F1L" + std::to_string(side) + "C" +
+                                               std::to_string(middle) + "R" + std::to_string(side));
+  report.DefineFormat(TitleFormatNumber, "F1C*");
+  return report.TextUnits(1, title) + 12 <= middle;
+}
+
+void AddHeadingLines(TQxReport& r, const std::string& date, const std::string& title,
+                     bool titleInLine) {
+  r.AddLine(HeadingFormatNumber, date + "\t" + (titleInLine ? title : "") + "\t" + PageText(r));
+  if (!titleInLine) r.AddLine(TitleFormatNumber, title);
 }
 
 std::string FilterLine(const TStringList& filters) {
@@ -83,8 +98,10 @@ void BuildFolderReport(TQxReport& report, const TFolderReportSource& source) {
   report.LeftMargin = report.RightMargin = 75;
   report.TildeForTab = false;
   const std::string filters = FilterLine(*source.Filters);
-  report.OnHeading = [source, filters](TQxReport& r) {
-    r.AddLine(4, source.DateTime + "\tDIRECTORY COMPARISON\t" + PageText(r));
+  const std::string title = "DIRECTORY COMPARISON";
+  auto titleInLine = std::make_shared<bool>(true);
+  report.OnHeading = [source, filters, title, titleInLine](TQxReport& r) {
+    AddHeadingLines(r, source.DateTime, title, *titleInLine);
     r.AddLine(4, "\t" + filters);
     r.AddLine(1, "");
     r.AddLine(1, source.LeftBase + "\t" + source.RightBase);
@@ -99,7 +116,7 @@ void BuildFolderReport(TQxReport& report, const TFolderReportSource& source) {
   const std::string date = std::to_string(dateWidth);
   report.DefineFormat(2, "F1|L*R70L" + date + "|C30|L*R70L" + date + "|");
   report.DefineFormat(3, "F2R*");
-  report.DefineFormat(4, HeadingFormat(report, 400, dateWidth));
+  *titleInLine = DefineHeading(report, title, 400, dateWidth);
   report.DefineFormat(5, "F1|L*L90L" + date + "|C30|L*L90L" + date + "|");
   for (const TDisplayItem& item : source.List->Items) {
     const TEntryCompare& row = *item.Row;
@@ -190,8 +207,10 @@ void BuildDifferencesReport(TQxReport& report, const TDifferencesReportSource& s
     report.LeftMargin = report.RightMargin = 50;
   }
   report.TildeForTab = false;
-  report.OnHeading = [source](TQxReport& r) {
-    r.AddLine(4, source.DateTime + "\tFILE COMPARISON\t" + PageText(r));
+  const std::string title = "FILE COMPARISON";
+  auto titleInLine = std::make_shared<bool>(true);
+  report.OnHeading = [source, title, titleInLine](TQxReport& r) {
+    AddHeadingLines(r, source.DateTime, title, *titleInLine);
     r.AddLine(1, "");
     r.AddLine(1, source.LeftName + "\t" + source.RightName);
     r.AddRule(2, 1, -1);
@@ -204,7 +223,7 @@ void BuildDifferencesReport(TQxReport& report, const TDifferencesReportSource& s
   report.DefineFormat(1, "F1L*S30R*");
   report.DefineFormat(2, "W8F1|L50|F3L*|");
   report.DefineFormat(3, "F2R*");
-  report.DefineFormat(4, HeadingFormat(report, 250, DateColumnWidth(report)));
+  *titleInLine = DefineHeading(report, title, 250, DateColumnWidth(report));
   report.DefineFormat(5, "W4F3S50L*");
   report.DefineFormat(6, source.Options.LineNumbers ? "F3|R50|L*|C30|R50|L*|" : "F3|L*|C30|L*|");
   TDifferencesWriter writer(report, source);

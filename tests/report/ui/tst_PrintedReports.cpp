@@ -278,10 +278,12 @@ class TestPrintedReports : public QObject {
       const QString text = PdfText(pdf);
       // Four rows of two dates, and the heading's.
       QVERIFY2(text.count("12/30/24 10:58:58 pm") == 4, qPrintable(font + ("\n" + text)));
+      // The title shares the date's line, or at large sizes takes the next one, never clipped.
       const QString heading = text.section('\n', 0, 0);
       QVERIFY2(heading.contains(date), qPrintable(font + (": " + text)));
-      QVERIFY2(heading.contains("DIRECTORY COMPARISON"), qPrintable(font + (": " + heading)));
       QVERIFY2(heading.contains("Page 1"), qPrintable(font + (": " + heading)));
+      QVERIFY2(text.section('\n', 0, 1).contains("DIRECTORY COMPARISON"),
+               qPrintable(font + (": " + text)));
     }
   }
 
