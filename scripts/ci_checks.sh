@@ -62,32 +62,44 @@ cmake --build build-fuzz --target duovex_fuzz
 
 # A fixed seed and count of inputs: the same inputs on every run, a few seconds each. Longer
 # searches are for a person with time (README); a failure they find is fixed, not left to chance.
-step "fuzz smoke runs: $runs inputs each from the seeds (-seed=1), $jobs at a time"
+# They run one after another beside clang-tidy, which takes the cores meanwhile.
+step "fuzz smoke runs: $runs inputs each from the seeds (-seed=1), beside clang-tidy"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# One target: TARGET:SEEDS (a folder under fuzz/, or nothing). Its log is $scratch/TARGET.log.
-fuzz_one() {
-  local name=${1%%:*} seeds=${1#*:}
-  # New inputs go to a scratch folder; the seeds are only read.
-  mkdir -p "$scratch/$name"
-  local dirs=("$scratch/$name")
-  [ -n "$seeds" ] && dirs+=("fuzz/$seeds")
-  build-fuzz/fuzz/"$name" -seed=1 -runs="$runs" -artifact_prefix="$scratch/$name-" "${dirs[@]}" \
-    >"$scratch/$name.log" 2>&1
-}
 fuzz_targets=(settings_reader:corpus/settings session_string:corpus/session szdd_decoder:
   rules_parsers:corpus/rules line_store_sync:text/corpus/line_store_sync
   compare_lines:text/corpus/compare_lines form_converter:text/corpus/form_converter
   text_save:text/corpus/text_save)
-for target in "${fuzz_targets[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-  (
+# Each target TARGET:SEEDS (a folder under fuzz/, or nothing) leaves $scratch/TARGET.log and its
+# exit status in $scratch/TARGET.status.
+(
+  for target in "${fuzz_targets[@]}"; do
+    name=${target%%:*}
+    seeds=${target#*:}
+    # New inputs go to a scratch folder; the seeds are only read.
+    mkdir -p "$scratch/$name"
+    dirs=("$scratch/$name")
+    [ -n "$seeds" ] && dirs+=("fuzz/$seeds")
     status=0
-    fuzz_one "$target" || status=$?
-    echo "$status" >"$scratch/${target%%:*}.status"
-  ) &
-done
-wait
+    build-fuzz/fuzz/"$name" -seed=1 -runs="$runs" -artifact_prefix="$scratch/$name-" "${dirs[@]}" \
+      >"$scratch/$name.log" 2>&1 || status=$?
+    echo "$status" >"$scratch/$name.status"
+  done
+) &
+fuzz_runs=$!
+
+step "clang-tidy ($tidy) over the engine, $jobs at a time"
+# The engine: src/ without the window code (ui/, <folder>/ui/, platform/qt/). Findings are errors
+# (.clang-tidy); the compiler's count of the warnings it left out ("N warnings generated.") is
+# dropped from the output.
+tidy_status=0
+git ls-files -z 'src/*.cpp' | grep -zv -e '/ui/' -e '^src/platform/qt/' |
+  xargs -0 -n 4 -P "$jobs" "$tidy" -p build-fuzz --quiet >"$scratch/tidy.log" 2>&1 || tidy_status=$?
+grep -vE '^[0-9]+ (warnings?|errors?)( and [0-9]+ errors?)? generated\.$' "$scratch/tidy.log" || true
+[ "$tidy_status" -eq 0 ] && echo "clang-tidy: no finding"
+
+step "fuzz smoke runs: the results"
+wait "$fuzz_runs"
 fuzz_failed=""
 for target in "${fuzz_targets[@]}"; do
   name=${target%%:*}
@@ -99,15 +111,6 @@ for target in "${fuzz_targets[@]}"; do
     fuzz_failed+=" $name"
   fi
 done
-[ -z "$fuzz_failed" ] || exit 1
-
-step "clang-tidy ($tidy) over the engine, $jobs at a time"
-# The engine: src/ without the window code (ui/, <folder>/ui/, platform/qt/). Findings are errors
-# (.clang-tidy); the compiler's count of the warnings it left out ("N warnings generated.") is
-# dropped from the output.
-tidy_status=0
-git ls-files -z 'src/*.cpp' | grep -zv -e '/ui/' -e '^src/platform/qt/' |
-  xargs -0 -n 4 -P "$jobs" "$tidy" -p build-fuzz --quiet >"$scratch/tidy.log" 2>&1 || tidy_status=$?
-grep -vE '^[0-9]+ (warnings?|errors?)( and [0-9]+ errors?)? generated\.$' "$scratch/tidy.log" || true
 [ "$tidy_status" -eq 0 ] || { echo "clang-tidy: findings above" >&2; exit 1; }
+[ -z "$fuzz_failed" ] || exit 1
 echo "all checks passed in $((SECONDS - started))s"
