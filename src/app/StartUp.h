@@ -11,7 +11,7 @@ constexpr int StartNone = -1;
 constexpr int StartTwoFolders = -2;
 constexpr int StartTwoFiles = -3;
 
-// The values below are defined with the other process state in app/ProcessState.cpp.
+// The values below are defined in app/ProcessState.cpp.
 extern int StartMode;
 // The names of the command line. In the two-folder and two-file modes they are absolute, made so
 // against the folder the program was started in (an empty second name of two folders becomes the

@@ -4,6 +4,12 @@
 
 namespace duovex {
 
+TBatchState Batch;
+
+void ResetBatchState() {
+  Batch = TBatchState();
+}
+
 void TBatchState::StartCopy(const TCopyOptions& options) {
   *this = TBatchState();
   CreateYesToAll = !options.ConfirmCreate;

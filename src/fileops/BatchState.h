@@ -31,7 +31,11 @@ struct TBatchState {
   void StartDelete();
 };
 
-// The batch that runs now (there is at most one at a time); defined in app/ProcessState.cpp.
+// The batch that runs now (there is at most one at a time); the fileops layer's only process
+// state, defined in fileops/BatchState.cpp.
 extern TBatchState Batch;
+
+// No batch: the state of a new TBatchState.
+void ResetBatchState();
 
 }  // namespace duovex

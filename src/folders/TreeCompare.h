@@ -113,7 +113,7 @@ class TTreeCompare {
   TEntryCompare* KeptFocus = nullptr;
 };
 
-// The process's comparison tree; defined in app/ProcessState.cpp.
+// The process's comparison tree; defined in folders/FoldersState.cpp.
 extern TTreeCompare ComparisonTree;
 
 }  // namespace duovex

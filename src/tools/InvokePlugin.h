@@ -27,12 +27,12 @@ struct TViewerRequest {
 // Shows the internal viewer modally; true when it saved a file. The window library binds it.
 using TInternalViewer = std::function<bool(const TViewerRequest&)>;
 TInternalViewer& InternalViewer();
-// The binding InternalViewer() returns; defined in app/ProcessState.cpp.
+// The binding InternalViewer() returns; defined in tools/ToolsState.cpp.
 extern TInternalViewer BoundInternalViewer;
 
 // Options a start-up may give the internal viewer: "mergeoutput=<file>" and "noedit". Nothing
 // fills it yet, so the viewer gets no merge output and allows edits. Defined in
-// app/ProcessState.cpp.
+// tools/ToolsState.cpp.
 extern TStringList ViewerStartOptions;
 
 // "<default>" or "Internal Text Viewer" (any case): the internal viewer, 1 when it saved, else 0.

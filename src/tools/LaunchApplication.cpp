@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "tools/ToolsState.h"
 
 namespace duovex {
 
@@ -43,13 +44,8 @@ bool HasFilePlaceholder(const std::string& text) {
 }
 
 // Children are never waited for; the finished ones are reaped at the next launch.
-std::vector<pid_t>& Children() {
-  static std::vector<pid_t> children;
-  return children;
-}
-
 void ReapFinishedChildren() {
-  auto& children = Children();
+  auto& children = LaunchedChildren;
   for (size_t i = 0; i < children.size();) {
     if (waitpid(children[i], nullptr, WNOHANG) != 0) {
       children[i] = children.back();
@@ -119,7 +115,7 @@ int StartProgramWords(const std::vector<std::string>& words, int& systemError) {
   int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
   systemError = error;
   if (error == 0) {
-    Children().push_back(pid);
+    LaunchedChildren.push_back(pid);
     return 33;
   }
   if (error == ENOMEM) return 0;
