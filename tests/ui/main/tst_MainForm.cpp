@@ -1,5 +1,6 @@
 // The folder window driven offscreen on real fixture folders.
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,12 +12,15 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
+#include <fstream>
 #include <memory>
 
 #include "app/StartUp.h"
 #include "core/Globals.h"
 #include "folders/Entry.h"
+#include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/RowLook.h"
@@ -135,6 +139,55 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     CurrentSession.FolderRules.Set(fcTimestamp, false);
     QCOMPARE(HalfColor(Row("sizes.txt"), sdLeft, s, Form->Link), s.NewerColor);
     CurrentSession.FolderRules.Set(fcTimestamp, true);
+  }
+
+  // A pair whose contents could not be read: its row on the unreadable background on both halves,
+  // with a tool tip naming it; pairs whose contents were read, and the selection, keep theirs.
+  void unreadableContentsAreMarked() {
+    QVERIFY(symlink("nowhere", Left->Path("broken.txt").c_str()) == 0);
+    { std::ofstream(Right->Path("broken.txt")) << "body"; }
+    CurrentSession.FolderRules.Flags = fcContents;
+    Open(Left->Root(), Right->Root());
+    QVERIFY(Row("broken.txt").ContentsFailed);
+    QCOMPARE(Row("broken.txt").Status, uint8_t(psMismatch));
+    QVERIFY(Script.LastText().rfind("Can't open " + Left->Path("broken.txt"), 0) == 0);
+    QVERIFY(!Row("sizes.txt").ContentsFailed);  // read, and different
+    QCOMPARE(Row("sizes.txt").Status, uint8_t(psMismatch));
+
+    const TRowStyle& style = Form->Style;
+    QVERIFY(style.UnreadableBackground != style.Background);
+    auto background = [this](const std::string& name, int side) {
+      const QImage image = Form->ListBox->viewport()->grab().toImage();
+      const QRect row = Form->ListBox->ItemRect(IndexOf(name));
+      const int x = side == 1 ? image.width() / 2 - 8 : image.width() - 8;
+      return image.pixelColor(x, row.top() + 1);
+    };
+    QCOMPARE(background("broken.txt", 1), style.UnreadableBackground);
+    QCOMPARE(background("broken.txt", 2), style.UnreadableBackground);
+    QCOMPARE(background("sizes.txt", 1), style.Background);
+    QCOMPARE(background("same.txt", 2), style.Background);
+    Click("broken.txt");
+    QCOMPARE(background("broken.txt", 1), style.Highlight);
+
+    const QString unreadable("The contents could not be read: the pair is shown as mismatched.");
+    QCOMPARE(Form->Display->RowToolTip(IndexOf("broken.txt")), unreadable);
+    QVERIFY(Form->Display->RowToolTip(IndexOf("sizes.txt")).isEmpty());
+    // The list shows it where the pointer rests.
+    QWidget* viewport = Form->ListBox->viewport();
+    const QPoint at(viewport->width() - 20,
+                    Form->ListBox->ItemRect(IndexOf("broken.txt")).center().y());
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    QTRY_COMPARE(QToolTip::text(), unreadable);
+    QToolTip::hideText();
+
+    // Read again once the file is there: the mark goes with the failure.
+    QVERIFY(unlink(Left->Path("broken.txt").c_str()) == 0);
+    { std::ofstream(Left->Path("broken.txt")) << "body"; }
+    Form->Commands->RefreshClick();
+    QVERIFY(!Row("broken.txt").ContentsFailed);
+    QCOMPARE(background("broken.txt", 2), style.Background);
+    QVERIFY(Form->Display->RowToolTip(IndexOf("broken.txt")).isEmpty());
   }
 
   void rowTextsCarryAttributesSizeAndDate() {
