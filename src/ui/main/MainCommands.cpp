@@ -7,7 +7,6 @@
 #include <QToolButton>
 
 #include "core/Globals.h"
-#include "core/ui/PickDirs.h"
 #include "fileops/CopyFiles.h"
 #include "fileops/DeleteFiles.h"
 #include "fileops/RenameEntry.h"

@@ -6,11 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMimeData>
-#include <QPointer>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,18 +16,12 @@
 #include "core/SettingsKeys.h"
 #include "folders/FileTimes.h"
 #include "folders/FolderCommands.h"
-#include "folders/FolderTexts.h"
-#include "folders/RowLook.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
-#include "platform/ScopeGuard.h"
 #include "platform/SettingsFile.h"
-#include "platform/qt/QtText.h"
 #include "tools/OpenPair.h"
 #include "tools/ui/ActivationWatch.h"
 #include "ui/common/ProgramIcon.h"
-#include "ui/common/ShortenPath.h"
-#include "ui/common/TwoPartBar.h"
 #include "ui/common/WindowSettings.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/ComparisonStarter.h"

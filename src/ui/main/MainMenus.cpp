@@ -1,4 +1,5 @@
-// The folder window's menus, popups and speed buttons.
+#include "ui/main/MainMenus.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -6,21 +7,18 @@
 #include <QToolButton>
 
 #include "core/Globals.h"
-#include "core/SessionList.h"
 #include "core/SettingsKeys.h"
 #include "core/ui/HelpContext.h"
 #include "folders/FolderCommands.h"
 #include "folders/FolderTexts.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtText.h"
-#include "report/ui/ReportCommands.h"
 #include "tools/ui/OpenWithMenu.h"
 #include "ui/help/Help.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/ComparisonStarter.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
-#include "ui/main/MainMenus.h"
 #include "ui/main/ToolGlyphs.h"
 #include "ui/options/MainWindowHooks.h"
 #include "ui/options/ToolbarControl.h"
