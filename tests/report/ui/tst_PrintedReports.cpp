@@ -33,6 +33,7 @@
 #include "support/TempTree.h"
 #include "support/WindowTest.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/MainMenus.h"
 
 using namespace duovex;
 
@@ -330,7 +331,7 @@ class TestPrintedReports : public QObject {
     QTRY_VERIFY(!form->FirstActivation);
 
     ClickInReportDlg("ClipboardBtn");
-    MenuItem(form->FileMenu, "&Print...")->trigger();
+    MenuItem(form->Menus->FileMenu, "&Print...")->trigger();
     QStringList lines = QString::fromStdString(Clipboard.Text).split("\r\n");
     QCOMPARE(lines[0].toStdString(),
              "Directory Comparison of " + left.Root() + " and " + right.Root());
@@ -339,7 +340,7 @@ class TestPrintedReports : public QObject {
 
     form->SetActiveSide(sdRight);
     AcceptFileDialog(QString::fromStdString(left.Path("snap.txt")));
-    MenuItem(form->FileMenu, "Save Snapshot...")->trigger();
+    MenuItem(form->Menus->FileMenu, "Save Snapshot...")->trigger();
     QVERIFY(left.Read("snap.txt").rfind("D\t" + right.Root() + "\nF\ta.txt\t3\t", 0) == 0);
     form.reset();
   }

@@ -16,6 +16,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/MainFormFixture.h"
+#include "ui/main/MainMenus.h"
 #include "ui/viewer/ViewerForm.h"
 
 using namespace duovex;
@@ -135,8 +136,8 @@ class HelpCoverageTest : public QObject, public test::MainFormFixture {
     Form = std::make_unique<TMainForm>();
     for (const QAction* bar : Form->menuBar()->actions())
       AddCaptions(bar->menu(), "folder window " + Caption(bar), captions);
-    AddCaptions(Form->FunctionsPopup, "folder window popup", captions);
-    AddCaptions(Form->TimeZonePopup, "time zone popup", captions);
+    AddCaptions(Form->Menus->FunctionsPopup, "folder window popup", captions);
+    AddCaptions(Form->Menus->TimeZonePopup, "time zone popup", captions);
     captions.insert("Cancel Link", "link popup");
     TViewerForm viewer;
     for (const QAction* bar : viewer.MainMenu->actions())

@@ -20,6 +20,7 @@
 #include "ui/common/WindowSettings.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/MainMenus.h"
 #include "ui/options/MainProperties.h"
 #include "ui/options/MainWindowHooks.h"
 #include "ui/options/OptionsTestSupport.h"
@@ -115,7 +116,7 @@ class tst_OptionsHooks : public QObject {
       d.OkBtn->click();
     });
     options->trigger();
-    QCOMPARE(f.Form->OpenWithItem->text(), QString("Open &With Edit"));
+    QCOMPARE(f.Form->Menus->OpenWithItem->text(), QString("Open &With Edit"));
     bool shown = false;
     WhenShown<TRulesProperties>([&shown](TRulesProperties& d) {
       shown = true;
