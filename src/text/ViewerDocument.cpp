@@ -75,11 +75,13 @@ void TViewerDocument::ReleaseSides() {
   Pair.AttachRight(nullptr);
   Sides.Left().Stream.reset();
   Sides.Right().Stream.reset();
+  NoteMarks();
 }
 
 int TViewerDocument::Synchronize() {
   const int result = Pair.Synchronize();
   if (result == -1) StopEditing();
+  NoteMarks();
   return result;
 }
 
@@ -108,6 +110,7 @@ int TViewerDocument::FindText(int focused, const std::string& text, bool matchCa
 void TViewerDocument::MarkItems(const std::vector<int>& items, int mark) {
   if (!AnyEditable()) return;
   for (int item : items) Pair.SetRowMark(ItemList.Row(item), mark);
+  NoteMarks();
 }
 
 bool TViewerDocument::SideModified(TSide side) const {
@@ -119,7 +122,7 @@ bool TViewerDocument::SideModified(TSide side) const {
   return false;
 }
 
-void TViewerDocument::UpdateModified() {
+void TViewerDocument::NoteMarks() {
   for (TSide side : BothSides) Sides[side].Modified = SideModified(side);
 }
 
@@ -134,6 +137,7 @@ int TViewerDocument::LinkLinkedRows() {
   TScopeExit clear([this] { ClearLinks(); });
   const int result = Pair.LinkLines(Links.Left(), Links.Right());
   if (result == -1) StopEditing();
+  NoteMarks();
   return result;
 }
 

@@ -51,10 +51,8 @@ class TViewerDocument {
   // Empties the display items until the next BuildDisplayList.
   void ClearItems() { ItemList.Clear(); }
 
-  // Edits. Marks are set only while a side is editable.
+  // Edits. Marks are set only while a side is editable; each side's Modified follows its marks.
   void MarkItems(const std::vector<int>& items, int mark);
-  // Each side's Modified flag from the marks.
-  void UpdateModified();
 
   // Linking: the row of side at item becomes that side's link (or stops being it, or nothing for
   // a row without a line there). True once both sides have a link.
@@ -102,6 +100,8 @@ class TViewerDocument {
 
  private:
   void StopEditing() { Sides.Left().Editable = Sides.Right().Editable = false; }
+  // Each side's Modified flag from the marks, after the rows or their marks changed.
+  void NoteMarks();
 
   TBySide<TViewerSide> Sides;
   TBySide<bool> FormHeader;  // a form file was read with a resource header

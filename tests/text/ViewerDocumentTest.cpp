@@ -173,11 +173,11 @@ TEST_F(ViewerDocumentTest, MarksMakeASideModifiedOnlyWhileEditable) {
   EXPECT_FALSE(Doc.SideModified(sdLeft));
   EXPECT_TRUE(Doc.SideModified(sdRight));
   Doc.MarkItems({1}, rmDeleteLeft);
-  Doc.UpdateModified();
-  EXPECT_TRUE(Doc.Side(sdLeft).Modified);
+  EXPECT_TRUE(Doc.Side(sdLeft).Modified);  // the flags follow the marks
   EXPECT_FALSE(Doc.Side(sdRight).Modified);
   Doc.MarkItems({1}, rmNone);
   EXPECT_FALSE(Doc.AnyModified());
+  EXPECT_FALSE(Doc.Side(sdLeft).Modified);
 
   Doc.Begin(Doc.Side(sdLeft).FileName, Doc.Side(sdRight).FileName, "", true);
   Doc.ReleaseSides();

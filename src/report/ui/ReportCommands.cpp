@@ -66,7 +66,7 @@ bool DifferencesReport(TViewerForm& v, int choice) {
     TMeasuringCanvas measure;
     report.Measure = &measure.Canvas;
     BuildDifferencesReport(
-        report, {&v.Document.LineSource(), left, right, options, v.Display.MaxLineWidth, Now(),
+        report, {&v.Document.LineSource(), left, right, options, v.Layout.MaxLineWidth(), Now(),
                  v.Options.ReportFont1, v.Options.ReportFont2});
     busy.Restore();
     return PrintReport(report, &v);

@@ -133,11 +133,10 @@ void TViewerActions::Connect() {
   QObject::connect(WhitespaceAct, &QAction::triggered, form,
                    Guard([form] { form->Commands.ToggleWhitespace(); }));
   QObject::connect(ShiftLeftAct, &QAction::triggered, form, Guard([form] {
-                     form->Display.ScrollHorizontally(-form->ScrollBar->pageStep());
+                     form->Layout.ScrollHorizontally(-form->ScrollBar->pageStep());
                    }));
-  QObject::connect(ShiftRightAct, &QAction::triggered, form, Guard([form] {
-                     form->Display.ScrollHorizontally(form->ScrollBar->pageStep());
-                   }));
+  QObject::connect(ShiftRightAct, &QAction::triggered, form,
+                   Guard([form] { form->Layout.ScrollHorizontally(form->ScrollBar->pageStep()); }));
   QObject::connect(ToolbarAct, &QAction::toggled, form,
                    [form](bool on) { form->ViewerToolbar->setVisible(on); });
   QObject::connect(StatusbarAct, &QAction::toggled, form,

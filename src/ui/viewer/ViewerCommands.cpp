@@ -45,7 +45,7 @@ void TViewerCommands::SynchronizeForDisplay() {
     TScopeExit hide([this] { Form.SyncProgress->hide(); });
     Form.Document.Synchronize();
   }
-  Form.Display.MaxLineWidth = Form.Document.Comparison().MaxLineLength;
+  Form.Layout.SetMaxLineWidth(Form.Document.Comparison().MaxLineLength);
   Form.Display.BuildDisplayList(0);
 }
 
@@ -87,12 +87,12 @@ void TViewerCommands::Edit(int mark) {
 void TViewerCommands::LinkCommand() {
   const int item = Form.Display.FocusedItem();
   if (item < 0 || item >= Form.Display.ItemCount()) return;
-  const bool linked = Form.Document.ToggleLink(item, Form.Display.CurrentSide);
+  const bool linked = Form.Document.ToggleLink(item, Form.Layout.CurrentSide());
   Form.ListBox->viewport()->update();
   if (!linked) return;
 
-  const int linkedLine = Form.Document.LineOfRow(Form.Document.LinkRow(Form.Display.CurrentSide),
-                                                 Form.Display.CurrentSide);
+  const int linkedLine = Form.Document.LineOfRow(Form.Document.LinkRow(Form.Layout.CurrentSide()),
+                                                 Form.Layout.CurrentSide());
   Form.Display.RememberPosition();
   const int distance = Form.Display.RememberedDistance();
   Form.SyncProgress->Cancelled = false;
@@ -100,11 +100,10 @@ void TViewerCommands::LinkCommand() {
     TScopeExit hide([this] { Form.SyncProgress->hide(); });
     Form.Document.LinkLinkedRows();
   }
-  Form.Display.MaxLineWidth =
-      std::max(Form.Display.MaxLineWidth, Form.Document.Comparison().MaxLineLength);
+  Form.Layout.WidenLines(Form.Document.Comparison().MaxLineLength);
   Form.Display.BuildDisplayList(Form.Display.TopItem());
   Form.Display.UpdateStatus();
-  const int i = Form.Document.Items().FirstItemFromLine(linkedLine, Form.Display.CurrentSide);
+  const int i = Form.Document.Items().FirstItemFromLine(linkedLine, Form.Layout.CurrentSide());
   if (i >= 0) {
     Form.Display.SetFocusedItem(i);
     Form.Display.SetTopItem(i - distance);
@@ -138,7 +137,7 @@ void TViewerCommands::Refresh() {
 }
 
 void TViewerCommands::OpenFileCommand() {
-  const TSide side = Form.Display.CurrentSide;
+  const TSide side = Form.Layout.CurrentSide();
   Form.Display.UpdateStatus();
   if (Form.Document.Side(side).Modified && !LoseModifications()) return;
   const QString title = side == sdLeft ? "Open File - Left Side" : "Open File - Right Side";
@@ -154,7 +153,7 @@ void TViewerCommands::OpenFile(TSide side, const std::string& name) {
 void TViewerCommands::OpenWithChoice(const QString& caption) {
   Form.Display.RememberPosition();
   const std::string tool = OpenWithToolName(FromQString(caption));
-  const TSide side = Form.Display.CurrentSide;
+  const TSide side = Form.Layout.CurrentSide();
   Form.Display.UpdateStatus();
   int answer = mrNo;
   if (Form.Document.Side(side).Modified) answer = Form.Saving.SaveModified(side, false);
@@ -209,7 +208,7 @@ void TViewerCommands::SetDisplayMode(TDisplayMode mode) {
 }
 
 void TViewerCommands::ToggleWhitespace() {
-  Form.Display.ShowWhitespace = Form.Actions.WhitespaceAct->isChecked();
+  Form.Layout.SetShowWhitespace(Form.Actions.WhitespaceAct->isChecked());
   Form.ListBox->viewport()->update();
 }
 

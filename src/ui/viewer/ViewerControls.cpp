@@ -106,15 +106,15 @@ TSide TViewerHeader::SideAt(int x) const {
 void TViewerHeader::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintTwoPartBar(painter, this, Form->ListBox, Form->Document.Side(sdLeft).FileName,
-                  Form->Document.Side(sdRight).FileName, true, Form->Display.CurrentSide);
+                  Form->Document.Side(sdRight).FileName, true, Form->Layout.CurrentSide());
 }
 
 void TViewerHeader::mousePressEvent(QMouseEvent* event) {
-  Form->Display.SetCurrentSide(SideAt(static_cast<int>(event->position().x())));
+  Form->Layout.SetCurrentSide(SideAt(static_cast<int>(event->position().x())));
 }
 
 void TViewerHeader::mouseDoubleClickEvent(QMouseEvent* event) {
-  Form->Display.SetCurrentSide(SideAt(static_cast<int>(event->position().x())));
+  Form->Layout.SetCurrentSide(SideAt(static_cast<int>(event->position().x())));
   Form->Commands.OpenFileCommand();
 }
 

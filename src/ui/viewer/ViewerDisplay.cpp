@@ -1,12 +1,11 @@
 // The file viewer's display: the list of display items, the position kept across rebuilds, the
-// status panels and commands, the status bar's layout, scrolling and the divider.
+// status panels and the enabled commands.
 #include "ui/viewer/ViewerDisplay.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <algorithm>
 
 #include "ui/viewer/ViewerControls.h"
@@ -16,13 +15,11 @@ namespace duovex {
 
 void TViewerDisplay::BuildDisplayList(int top) {
   const int count = Form.Document.Comparison().RowCount();
-  HorizontalOffset = 0;
+  Form.Layout.SetHorizontalOffset(0);
   Form.Document.BuildDisplayList();
   Form.Items->Reset();
   SetTopItem(top);
-  const int client = Form.ListBox->viewport()->width();
-  Form.ScrollBar->setRange(0, std::max(50, MaxLineWidth - (client - 12) / (2 * CharWidth()) + 1));
-  Form.ScrollBar->setValue(HorizontalOffset);
+  Form.Layout.UpdateScrollRange();
   if (Form.Document.Comparison().NoCompare)
     Form.Summary->clear();
   else if (!Form.Document.Comparison().Complete || !Form.Document.Items().Complete())
@@ -121,7 +118,6 @@ void TViewerDisplay::RestorePosition() {
 }
 
 void TViewerDisplay::UpdateStatus() {
-  Form.Document.UpdateModified();
   for (TSide side : {sdLeft, sdRight}) {
     QLabel* panel = side == sdLeft ? Form.Info1 : Form.Info2;
     if (Form.Document.Side(side).ReadOnly)
@@ -170,56 +166,6 @@ void TViewerDisplay::UpdateThumbnailPointers() {
   Form.LeftPtr->raise();
   Form.RightPtr->raise();
   if (Form.Thumbnail->isVisible()) Form.Thumbnail->ensureVisible(0, top + 4, 0, 20);
-}
-
-int TViewerDisplay::CharWidth() const {
-  return std::max(1, QFontMetrics(Form.GetListFont()).horizontalAdvance('T'));
-}
-
-int TViewerDisplay::MaxScrollOffset() const {
-  return MaxLineWidth - (Form.ListBox->viewport()->width() - 12) / (2 * CharWidth()) + 1;
-}
-
-void TViewerDisplay::ScrollHorizontally(int columns) {
-  int offset = HorizontalOffset + columns;
-  if (offset < 0) offset = 0;
-  const int limit = MaxScrollOffset();
-  if (columns > 0 && offset > limit) offset = std::max(limit, HorizontalOffset);
-  if (offset > Form.ScrollBar->maximum()) Form.ScrollBar->setMaximum(offset);
-  Form.ScrollBar->setValue(offset);
-  HorizontalOffset = offset;
-  Form.ListBox->viewport()->update();
-}
-
-void TViewerDisplay::MoveDivider(int pixels) {
-  const int half = Form.ListBox->viewport()->width() / 2;
-  DividerOffset = std::clamp(DividerOffset + pixels, -half + 8, half - 8);
-  Form.ListBox->viewport()->update();
-  Form.Header->update();
-}
-
-void TViewerDisplay::SetCurrentSide(TSide side) {
-  CurrentSide = side;
-  Form.Header->update();
-}
-
-int TViewerDisplay::DividerX() const {
-  return Form.ListBox->viewport()->width() / 2 + DividerOffset;
-}
-
-void TViewerDisplay::LayoutStatusBar() {
-  const int width = Form.StatusBar->width(), height = Form.StatusBar->height();
-  const int middle = width / 2;
-  const int numWidth = 60;
-  Form.LineNum1->setGeometry(0, 0, numWidth, height);
-  Form.Info1->setGeometry(numWidth, 0, 100, height);
-  Form.Summary->setGeometry(numWidth + 100, 0, std::max(0, middle - numWidth - 100), height);
-  Form.LineNum2->setGeometry(middle + 4, 0, numWidth, height);
-  Form.Info2->setGeometry(middle + 4 + numWidth, 0, 100, height);
-  const int barLeft = middle + 4 + numWidth + 100;
-  Form.ScrollBar->setGeometry(barLeft, 2, std::max(0, width - barLeft), height - 4);
-  const int large = (Form.ListBox->viewport()->width() / 2) / CharWidth() - 4;
-  Form.ScrollBar->setPageStep(std::max(1, large));
 }
 
 }  // namespace duovex

@@ -1,7 +1,6 @@
 #pragma once
 // The file viewer's display: the list of display items as the list shows them (focus, selection,
-// scrolling), a remembered position across rebuilds, the status panels and the enabled commands,
-// the status bar's layout, horizontal scrolling, the divider and the current side.
+// scrolling), a remembered position across rebuilds, the status panels and the enabled commands.
 #include <vector>
 
 #include "platform/Side.h"
@@ -41,25 +40,10 @@ class TViewerDisplay {
   int RememberedLine(TSide side) const { return side == sdLeft ? RememberedLeft : RememberedRight; }
   int RememberedDistance() const { return Distance; }
 
-  void UpdateStatus();  // Modified flags, "Modified"/"Readonly" panels, "Save" enabled
+  void UpdateStatus();  // the "Modified"/"Readonly" panels, "Save" enabled
   void UpdateCommands();
   void UpdateLinePanels();
   void UpdateThumbnailPointers();
-  void LayoutStatusBar();
-
-  int CharWidth() const;
-  int MaxScrollOffset() const;
-  void ScrollHorizontally(int columns);
-  void MoveDivider(int pixels);
-  void SetCurrentSide(TSide side);
-  // Where the list divides its halves, in viewport coordinates.
-  int DividerX() const;
-
-  TSide CurrentSide = sdLeft;
-  int HorizontalOffset = 0;
-  int MaxLineWidth = 0;
-  int DividerOffset = 0;
-  bool ShowWhitespace = false;
 
  private:
   TViewerForm& Form;

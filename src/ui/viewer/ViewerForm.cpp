@@ -191,10 +191,8 @@ void TViewerForm::CreateControls() {
   ScrollBar = new QScrollBar(Qt::Horizontal, StatusBar);
   ScrollBar->setObjectName("ScrollBar");
   ScrollBar->setPageStep(8);
-  connect(ScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
-    Display.HorizontalOffset = value;
-    ListBox->viewport()->update();
-  });
+  connect(ScrollBar, &QScrollBar::valueChanged, this,
+          [this](int value) { Layout.SetHorizontalOffset(value); });
   layout->addWidget(StatusBar);
   ViewerToolbar->setVisible(Options.ShowToolbar);
   StatusBar->setVisible(Options.ShowStatusbar);
@@ -224,9 +222,8 @@ void TViewerForm::FormShow() {
   Actions.RulesAct->setEnabled(static_cast<bool>(RulesDialog()));
   Actions.OptionsAct->setEnabled(static_cast<bool>(OptionsDialog()));
   Actions.ReportAct->setEnabled(static_cast<bool>(DifferencesReport()));
-  Display.CurrentSide = sdLeft;
-  Display.DividerOffset = 0;
-  Display.LayoutStatusBar();
+  Layout.Reset();
+  Layout.LayoutStatusBar();
   SetBusyCursor(true);
   try {
     Commands.LoadSides();
@@ -241,7 +238,7 @@ void TViewerForm::FormShow() {
 
 void TViewerForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  Display.LayoutStatusBar();
+  Layout.LayoutStatusBar();
 }
 
 // Escape, "&Close" and a close request from the window manager all end here.
@@ -264,7 +261,7 @@ void TViewerForm::FormClose() {
 
 void TViewerForm::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  Display.LayoutStatusBar();
+  Layout.LayoutStatusBar();
 }
 
 namespace {

@@ -3,8 +3,8 @@
 // row coloured by how its lines compare; navigation, search, edits through row marks, saving.
 // Shown modally for one viewing by Open. The pair, its display items and its edits are the
 // Document's. The form holds the controls and wires them to its parts: the actions and menus, the
-// display (list position, panels, scrolling), the painter, the commands, the search, the save
-// flow, the file-change watch and the mouse and key input.
+// display (the list's items, focus and panels), the layout (sides, divider, scrolling), the
+// painter, the commands, the search, the save flow, the file-change watch and the input.
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -20,6 +20,7 @@
 #include "ui/viewer/ViewerDisplay.h"
 #include "ui/viewer/ViewerFileWatch.h"
 #include "ui/viewer/ViewerInput.h"
+#include "ui/viewer/ViewerLayout.h"
 #include "ui/viewer/ViewerPainter.h"
 #include "ui/viewer/ViewerSave.h"
 #include "ui/viewer/ViewerSearch.h"
@@ -77,6 +78,7 @@ class TViewerForm : public QDialog {
   // The parts, each with one job; they reach the controls and each other through the form.
   TViewerActions Actions{*this};
   TViewerDisplay Display{*this};
+  TViewerLayout Layout{*this};
   TViewerPainter Painter{*this};
   TViewerCommands Commands{*this};
   TViewerSearch Search{*this};

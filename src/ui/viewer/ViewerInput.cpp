@@ -22,7 +22,7 @@ TSide TViewerInput::SideOfPoint(const QPoint& globalPos) const {
       return local.x() < split ? sdLeft : sdRight;
     }
   }
-  return Form.Display.CurrentSide;
+  return Form.Layout.CurrentSide();
 }
 
 bool TViewerInput::ListKeyPress(QKeyEvent* event) {
@@ -30,19 +30,19 @@ bool TViewerInput::ListKeyPress(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods =
       event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const int key = event->key();
-  const int step = (Form.ListBox->viewport()->width() / 2) / display.CharWidth() - 4;
+  const int step = (Form.ListBox->viewport()->width() / 2) / Form.Layout.CharWidth() - 4;
   if ((key == Qt::Key_Left || key == Qt::Key_Right) && mods == Qt::NoModifier) {
-    display.SetCurrentSide(key == Qt::Key_Left ? sdLeft : sdRight);
+    Form.Layout.SetCurrentSide(key == Qt::Key_Left ? sdLeft : sdRight);
   } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && mods == Qt::ControlModifier) {
-    display.ScrollHorizontally(key == Qt::Key_Left ? -step : step);
+    Form.Layout.ScrollHorizontally(key == Qt::Key_Left ? -step : step);
   } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && mods == Qt::AltModifier) {
-    display.MoveDivider(key == Qt::Key_Left ? -100 : 100);
+    Form.Layout.MoveDivider(key == Qt::Key_Left ? -100 : 100);
   } else if ((key == Qt::Key_C || key == Qt::Key_Insert) && mods == Qt::ControlModifier) {
     Form.Commands.CopyToClipboard();
   } else if (key == Qt::Key_Menu && mods == Qt::ShiftModifier) {
     const int item = std::max(0, display.FocusedItem());
     const QRect r = Form.ListBox->visualRect(Form.Items->index(item));
-    const int x = display.CurrentSide == sdLeft ? 10 : display.DividerX() + 10;
+    const int x = Form.Layout.CurrentSide() == sdLeft ? 10 : Form.Layout.DividerX() + 10;
     display.UpdateCommands();
     Form.Actions.FunctionsPopup->popup(
         Form.ListBox->viewport()->mapToGlobal(QPoint(x, r.center().y())));
@@ -58,11 +58,11 @@ bool TViewerInput::ListKeyPress(QKeyEvent* event) {
 
 void TViewerInput::ListMousePress(QMouseEvent* event) {
   TItemViewRows rows(Form.ListBox);
-  int pressed = -1, side = Form.Display.CurrentSide;
+  int pressed = -1, side = Form.Layout.CurrentSide();
   SelectOnPress(rows, event->position().toPoint(), pressed, side);
   if (pressed < 0) return;
   Form.Display.SetFocusedItem(pressed);
-  Form.Display.SetCurrentSide(side == sdLeft ? sdLeft : sdRight);
+  Form.Layout.SetCurrentSide(side == sdLeft ? sdLeft : sdRight);
 }
 
 void TViewerInput::ListContextMenu(const QPoint& pos) {
@@ -92,16 +92,13 @@ std::optional<bool> TViewerInput::Filter(QObject* watched, QEvent* event) {
 // The divider follows a drag that starts on it; a right click focuses the row under it and takes
 // its side; any other press picks the side it falls on.
 std::optional<bool> TViewerInput::ViewportEvent(QEvent* event) {
-  TViewerDisplay& display = Form.Display;
   QWidget* viewport = Form.ListBox->viewport();
-  const int divider = display.DividerX();
+  const int divider = Form.Layout.DividerX();
   if (event->type() == QEvent::MouseMove) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const int x = static_cast<int>(mouse->position().x());
     if (DividerDragging) {
-      display.DividerOffset = DragStartOffset + (x - DragStartX);
-      viewport->update();
-      Form.Header->update();
+      Form.Layout.DragDivider(DragStartOffset + (x - DragStartX));
       return true;
     }
     if (std::abs(x - divider) <= 2)
@@ -114,14 +111,14 @@ std::optional<bool> TViewerInput::ViewportEvent(QEvent* event) {
     if (mouse->button() == Qt::LeftButton && std::abs(x - divider) <= 2) {
       DividerDragging = true;
       DragStartX = x;
-      DragStartOffset = display.DividerOffset;
+      DragStartOffset = Form.Layout.DividerOffset();
       return true;
     }
     if (mouse->button() == Qt::RightButton) {
       ListMousePress(mouse);
       return true;
     }
-    display.SetCurrentSide(x > viewport->width() / 2 ? sdRight : sdLeft);
+    Form.Layout.SetCurrentSide(x > viewport->width() / 2 ? sdRight : sdLeft);
   } else if (event->type() == QEvent::MouseButtonRelease && DividerDragging) {
     DividerDragging = false;
     return true;

@@ -17,7 +17,7 @@ void TViewerPainter::DrawBelowLastItem(QPainter& painter, const QRect& area) {
   const QPalette& pal = Form.ListBox->palette();
   painter.fillRect(area, pal.color(QPalette::Base));
   if (Form.Display.ItemCount() == 0) return;
-  const int divider = Form.Display.DividerX();
+  const int divider = Form.Layout.DividerX();
   DrawViewerDivider(painter, pal, divider, area.top(), area.bottom());
 }
 
@@ -37,7 +37,7 @@ void TViewerPainter::DrawItem(QPainter& painter, const QRect& rect, int item, bo
   columns.TabStop = EffectiveTabStop(rules.GetTabStop());
   // Text columns sit at multiples of the exact advance, so that drawn runs and marks line up.
   const qreal tw = QFontMetricsF(listFont).horizontalAdvance('T');
-  const int divider = rect.left() + rect.width() / 2 + Form.Display.DividerOffset;
+  const int divider = rect.left() + rect.width() / 2 + Form.Layout.DividerOffset();
   const int top = rect.top(), bottom = rect.bottom();
   TRowPainter rowPainter(painter, rect, pal, divider, tw);
 
@@ -62,7 +62,7 @@ void TViewerPainter::DrawItem(QPainter& painter, const QRect& rect, int item, bo
   if ((Form.Options.HorizLines || Form.Document.DisplayMode() != dmShowAll) &&
       Form.Display.ItemStartsSection(item))
     rowPainter.DrawSectionLine(grid);
-  rowPainter.DrawColumnMarks(grid, columns, Form.Display.HorizontalOffset);
+  rowPainter.DrawColumnMarks(grid, columns, Form.Layout.HorizontalOffset());
   if (focused && !selected) rowPainter.DrawFocusLines(pal.color(QPalette::Highlight));
 
   // Colours and the differing span.
@@ -80,8 +80,8 @@ void TViewerPainter::DrawItem(QPainter& painter, const QRect& rect, int item, bo
   auto drawHalf = [&](const TDecodedLine& line, TSide side, int from, int clipLeft, int clipRight,
                       int spanFirst, int spanLast) {
     const std::vector<TCell> cells =
-        LineCells(line, columns, spanFirst, spanLast, Form.Display.ShowWhitespace);
-    Form.Display.MaxLineWidth = std::max(Form.Display.MaxLineWidth, static_cast<int>(cells.size()));
+        LineCells(line, columns, spanFirst, spanLast, Form.Layout.ShowWhitespace());
+    Form.Layout.WidenLines(static_cast<int>(cells.size()));
     bool single = false, struck = false;
     QColor one;
     if (Form.Document.LinkRow(side) == row) single = true, one = kViewerLime;
@@ -91,7 +91,7 @@ void TViewerPainter::DrawItem(QPainter& painter, const QRect& rect, int item, bo
     if (mark == (side == sdLeft ? rmCopyLeft : rmCopyRight)) single = true, one = kViewerTeal;
     QFont font = listFont;
     font.setStrikeOut(struck);
-    rowPainter.DrawCells(cells, Form.Display.HorizontalOffset, from, clipLeft, clipRight, font,
+    rowPainter.DrawCells(cells, Form.Layout.HorizontalOffset(), from, clipLeft, clipRight, font,
                          baseline, [&](TLinePiece piece) {
                            if (single) return one;
                            if (piece == lpBeforeStart || piece == lpFromEnd) return kViewerGray;

@@ -171,7 +171,7 @@ class HelpTest : public QObject {
     QVERIFY(HelpWindow() && HelpWindow()->isVisible());
     QCOMPARE(HelpWindow()->Shown(), ViewerWindowHelp);
     QTest::keyClick(viewer.windowHandle(), Qt::Key_Right);
-    QCOMPARE(viewer.Display.CurrentSide, sdRight);
+    QCOMPARE(viewer.Layout.CurrentSide(), sdRight);
     QCOMPARE(HelpWindow()->windowModality(), Qt::NonModal);
     // The help takes input as well.
     HelpWindow()->activateWindow();

@@ -234,7 +234,7 @@ class ViewerFormTest : public QObject {
   void linkingTwoLines() {
     TViewerForm& form = f->OpenTexts(Numbered(20), Numbered(20));
     form.Display.GoToItem(f->ItemOfLine(1, 5), true);
-    form.Display.SetCurrentSide(sdLeft);
+    form.Layout.SetCurrentSide(sdLeft);
     form.Commands.LinkCommand();
     QCOMPARE(form.Document.LinkRow(sdLeft), 4);
     QImage linked = Render(form.Display.FocusedItem());
@@ -243,7 +243,7 @@ class ViewerFormTest : public QObject {
       for (int y = 0; y < 16; ++y) lime += linked.pixel(x, y) == qRgb(0, 255, 0);
     QVERIFY(lime > 0);  // the chosen half is drawn in lime
     form.Display.GoToItem(f->ItemOfLine(2, 8), true);
-    form.Display.SetCurrentSide(sdRight);
+    form.Layout.SetCurrentSide(sdRight);
     form.Commands.LinkCommand();
     QCOMPARE(form.Document.LinkRow(sdLeft), -1);
     QCOMPARE(form.Document.LinkRow(sdRight), -1);
@@ -446,15 +446,15 @@ class ViewerFormTest : public QObject {
     TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(10));
     form.Display.GoToItem(2, true);
     QTest::keyClick(form.ListBox, Qt::Key_Right);
-    QCOMPARE(form.Display.CurrentSide, sdRight);
+    QCOMPARE(form.Layout.CurrentSide(), sdRight);
     QTest::keyClick(form.ListBox, Qt::Key_Right, Qt::AltModifier);
-    QCOMPARE(form.Display.DividerOffset, 100);
+    QCOMPARE(form.Layout.DividerOffset(), 100);
     QTest::keyClick(form.ListBox, Qt::Key_Left, Qt::AltModifier);
-    QCOMPARE(form.Display.DividerOffset, 0);
+    QCOMPARE(form.Layout.DividerOffset(), 0);
     QTest::keyClick(form.ListBox, Qt::Key_Space);
     QCOMPARE(form.Document.LinkRow(sdRight), form.Display.ItemRow(2));
     QTest::keyClick(form.ListBox, Qt::Key_Left);
-    QCOMPARE(form.Display.CurrentSide, sdLeft);
+    QCOMPARE(form.Layout.CurrentSide(), sdLeft);
   }
 
   void rightClickKeepsASelectionHoldingTheItem() {
@@ -467,12 +467,12 @@ class ViewerFormTest : public QObject {
     f->Select({2, 3});
     QTest::mousePress(viewport, Qt::RightButton, {}, pointOf(3, 2));
     QCOMPARE(form.Display.SelectedItems(), (std::vector<int>{2, 3}));
-    QCOMPARE(form.Display.CurrentSide, sdRight);
+    QCOMPARE(form.Layout.CurrentSide(), sdRight);
     form.Actions.FunctionsPopup->hide();
     QTest::mousePress(viewport, Qt::RightButton, {}, pointOf(7, 1));
     QCOMPARE(form.Display.SelectedItems(), std::vector<int>{7});
     QCOMPARE(form.Display.FocusedItem(), 7);
-    QCOMPARE(form.Display.CurrentSide, sdLeft);
+    QCOMPARE(form.Layout.CurrentSide(), sdLeft);
     form.Actions.FunctionsPopup->hide();
   }
 
@@ -486,18 +486,18 @@ class ViewerFormTest : public QObject {
                      Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(divider - 59, 30));
-    QCOMPARE(form.Display.DividerOffset, -60);
+    QCOMPARE(form.Layout.DividerOffset(), -60);
   }
 
   void scrollingStopsAtTheEnds() {
     QByteArray wide = QByteArray(300, 'w') + "\n";
     TViewerForm& form = f->OpenTexts(wide, wide);
-    form.Display.ScrollHorizontally(-5);
-    QCOMPARE(form.Display.HorizontalOffset, 0);
-    form.Display.ScrollHorizontally(10000);
-    QCOMPARE(form.Display.HorizontalOffset, form.Display.MaxScrollOffset());
-    QVERIFY(form.Display.HorizontalOffset > 0);
-    QCOMPARE(form.ScrollBar->value(), form.Display.HorizontalOffset);
+    form.Layout.ScrollHorizontally(-5);
+    QCOMPARE(form.Layout.HorizontalOffset(), 0);
+    form.Layout.ScrollHorizontally(10000);
+    QCOMPARE(form.Layout.HorizontalOffset(), form.Layout.MaxScrollOffset());
+    QVERIFY(form.Layout.HorizontalOffset() > 0);
+    QCOMPARE(form.ScrollBar->value(), form.Layout.HorizontalOffset());
   }
 };
 

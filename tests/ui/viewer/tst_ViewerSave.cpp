@@ -301,7 +301,7 @@ class ViewerSaveTest : public QObject {
     QVERIFY(form.Actions.OpenWithItem->isVisible());
     QCOMPARE(form.Actions.OpenWithItem->text(), QString("Open &With Edit"));
     form.Display.GoToItem(6, true);
-    form.Display.SetCurrentSide(sdRight);
+    form.Layout.SetCurrentSide(sdRight);
     form.Actions.OpenWithItem->trigger();
     for (int i = 0; i < 200 && !QFile::exists(QString::fromStdString(log)); ++i) QTest::qWait(10);
     QCOMPARE(f->Read(log), QByteArray(f->Path("right.txt").c_str()) + "\n-n7\n");
