@@ -3,8 +3,6 @@
 #include "ui/viewer/ViewerCommands.h"
 
 #include <QAction>
-#include <QItemSelectionModel>
-#include <QScrollBar>
 
 #include "core/Globals.h"
 #include "platform/Error.h"
