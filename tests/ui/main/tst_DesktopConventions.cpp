@@ -98,7 +98,7 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
     TViewerForm& form = viewer.OpenTexts(test::Numbered(10), "line 1\nline 2\nchanged\n");
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    const int item = viewer.ItemOfLine(1, 3);
+    const int item = viewer.ItemOfLine(sdLeft, 3);
     viewer.Select({item});
     form.Actions.CopyRightAct->trigger();
     QVERIFY(form.Document.Comparison().RowMark(form.Display.ItemRow(item)) != 0);

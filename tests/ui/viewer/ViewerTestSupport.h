@@ -56,13 +56,9 @@ class ViewerFixture {
   }
 
   // The item whose row has this 1-based line number on the side, -1 for none.
-  int ItemOfLine(int side, int line) const {
-    for (int i = 0; i < Form->Display.ItemCount(); ++i) {
-      int row = Form->Display.ItemRow(i);
-      int n = side == 1 ? Form->Document.Comparison().LeftLineNumber(row)
-                        : Form->Document.Comparison().RightLineNumber(row);
-      if (n == line) return i;
-    }
+  int ItemOfLine(TSide side, int line) const {
+    for (int i = 0; i < Form->Display.ItemCount(); ++i)
+      if (Form->Document.LineOfRow(Form->Display.ItemRow(i), side) == line) return i;
     return -1;
   }
   // Makes exactly these items selected.

@@ -121,7 +121,7 @@ class ViewerFormTest : public QObject {
     const int lines[] = {10, 20, 30};
     for (int line : lines) {
       form.Search.NextDifference();
-      QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(1, line));
+      QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, line));
       QVERIFY(form.Display.SelectedItems().empty());  // "Position Only": focused, not selected
     }
     QCOMPARE(form.LineNum1->text(), QString("30"));
@@ -129,20 +129,20 @@ class ViewerFormTest : public QObject {
     form.Search.NextDifference();
     QCOMPARE(f->Script.LastText(), std::string("Next difference not found"));
     QCOMPARE(f->Script.Asked.back().Kind, mkWarning);
-    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(1, 30));
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, 30));
 
-    form.Display.GoToItem(f->ItemOfLine(1, 25), true);  // inside a matching section
+    form.Display.GoToItem(f->ItemOfLine(sdLeft, 25), true);  // inside a matching section
     form.Search.PreviousDifference();
-    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(1, 20));
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, 20));
     form.Search.PreviousDifference();
-    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(1, 10));
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, 10));
     form.Search.PreviousDifference();
     QCOMPARE(f->Script.LastText(), std::string("Previous difference not found"));
-    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(1, 10));
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, 10));
 
     form.Options.DiffSelectStyle = 1;
     form.Search.NextDifference();
-    QCOMPARE(form.Display.SelectedItems(), std::vector<int>{f->ItemOfLine(1, 20)});
+    QCOMPARE(form.Display.SelectedItems(), std::vector<int>{f->ItemOfLine(sdLeft, 20)});
   }
 
   void doubleClickSelectsTheWholeSection() {
@@ -157,10 +157,10 @@ class ViewerFormTest : public QObject {
   void goToLine() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
     QVERIFY(form.Search.GoToLine(25, sdLeft));
-    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(1, 25));
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, 25));
     QVERIFY(form.Search.GoToLine(
         35, sdRight));  // meets the row without a right line, searches on by item
-    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(2, 35));
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdRight, 35));
     const int focus = form.Display.FocusedItem();
     QVERIFY(!form.Search.GoToLine(41, sdLeft));
     QVERIFY(!form.Search.GoToLine(0, sdLeft));
@@ -189,7 +189,7 @@ class ViewerFormTest : public QObject {
     QVERIFY(form.Search.FindText("LINE 2", false));
     QCOMPARE(form.Display.FocusedItem(), 1);
     QVERIFY(form.Search.FindText("LINE 1", true));  // only the right line in capitals
-    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(2, 10));
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdRight, 10));
     QVERIFY(!form.Search.FindText("line 10", true));
     QCOMPARE(f->Script.LastText(), std::string("Match not found"));
     QCOMPARE(f->Script.Asked.back().Kind, mkInformation);
@@ -198,7 +198,7 @@ class ViewerFormTest : public QObject {
   void editsUndoAndTheirEnabling() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
     QVERIFY(!form.Actions.CopyRightAct->isEnabled());  // nothing selected
-    const int item = f->ItemOfLine(1, 30);
+    const int item = f->ItemOfLine(sdLeft, 30);
     f->Select({item});
     QVERIFY(form.Actions.CopyRightAct->isEnabled() && form.Actions.DeleteLeftAct->isEnabled());
     QVERIFY(!form.Actions.UndoAct->isEnabled());
@@ -226,14 +226,14 @@ class ViewerFormTest : public QObject {
     QFile::setPermissions(QString::fromStdString(right), QFile::ReadOwner | QFile::ReadGroup);
     TViewerForm& form = f->Open(f->Write("l.txt", Numbered(40)), right);
     QCOMPARE(form.Info2->text(), QString("Readonly"));
-    f->Select({f->ItemOfLine(1, 30)});
+    f->Select({f->ItemOfLine(sdLeft, 30)});
     QVERIFY(!form.Actions.CopyRightAct->isEnabled() && !form.Actions.DeleteRightAct->isEnabled());
     QVERIFY(form.Actions.CopyLeftAct->isEnabled() && !form.Actions.PopupCopyRight->isEnabled());
   }
 
   void linkingTwoLines() {
     TViewerForm& form = f->OpenTexts(Numbered(20), Numbered(20));
-    form.Display.GoToItem(f->ItemOfLine(1, 5), true);
+    form.Display.GoToItem(f->ItemOfLine(sdLeft, 5), true);
     form.Layout.SetCurrentSide(sdLeft);
     form.Commands.LinkCommand();
     QCOMPARE(form.Document.LinkRow(sdLeft), 4);
@@ -242,16 +242,17 @@ class ViewerFormTest : public QObject {
     for (int x = 0; x < 300; ++x)
       for (int y = 0; y < 16; ++y) lime += linked.pixel(x, y) == qRgb(0, 255, 0);
     QVERIFY(lime > 0);  // the chosen half is drawn in lime
-    form.Display.GoToItem(f->ItemOfLine(2, 8), true);
+    form.Display.GoToItem(f->ItemOfLine(sdRight, 8), true);
     form.Layout.SetCurrentSide(sdRight);
     form.Commands.LinkCommand();
     QCOMPARE(form.Document.LinkRow(sdLeft), -1);
     QCOMPARE(form.Document.LinkRow(sdRight), -1);
-    const int item = f->ItemOfLine(1, 5);
+    const int item = f->ItemOfLine(sdLeft, 5);
     QCOMPARE(form.Document.Comparison().RightLineNumber(form.Display.ItemRow(item)), 8);
     for (int line = 5; line <= 7; ++line)  // the right lines before the link stand alone
-      QCOMPARE(form.Document.Comparison().RowKind(form.Display.ItemRow(f->ItemOfLine(2, line))),
-               skRightOnly);
+      QCOMPARE(
+          form.Document.Comparison().RowKind(form.Display.ItemRow(f->ItemOfLine(sdRight, line))),
+          skRightOnly);
     QCOMPARE(form.Display.FocusedItem(), item);  // first item at or after right line 8
   }
 
@@ -436,7 +437,7 @@ class ViewerFormTest : public QObject {
 
   void positionIsKeptOverAModeChange() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
-    form.Display.GoToItem(f->ItemOfLine(1, 20), true);
+    form.Display.GoToItem(f->ItemOfLine(sdLeft, 20), true);
     form.Commands.SetDisplayMode(dmJustChanges);
     QCOMPARE(form.Display.FocusedItem(), 1);
     QCOMPARE(form.Document.Comparison().LeftLineNumber(form.Display.ItemRow(1)), 20);

@@ -47,7 +47,7 @@ class ViewerSaveTest : public QObject {
   std::unique_ptr<ViewerFixture> f;
 
   // Marks the row of the item with this line number on side.
-  void Mark(int side, int line, int mark) {
+  void Mark(TSide side, int line, int mark) {
     const int item = f->ItemOfLine(side, line);
     QVERIFY(item >= 0);
     f->Select({item});
@@ -62,11 +62,11 @@ class ViewerSaveTest : public QObject {
     const QByteArray left = WithExtras(20, "\n", {{5, "only left"}});
     const QByteArray right = WithExtras(20, "\r\n", {{15, "only right"}});
     TViewerForm& form = f->OpenTexts(left, right);
-    const int onlyLeft = f->ItemOfLine(1, 6);
+    const int onlyLeft = f->ItemOfLine(sdLeft, 6);
     QCOMPARE(form.Document.Comparison().RowKind(form.Display.ItemRow(onlyLeft)), skLeftOnly);
     f->Select({onlyLeft});
     form.Actions.CopyRightAct->trigger();
-    Mark(1, 11, rmDeleteLeft);  // "line 10", after the extra line
+    Mark(sdLeft, 11, rmDeleteLeft);  // "line 10", after the extra line
     QVERIFY(form.Actions.BackupAct->isChecked());
     f->Script.Answer(mrYes);
     f->Script.Answer(mrYes);
@@ -88,7 +88,7 @@ class ViewerSaveTest : public QObject {
 
   void answeringNoWritesNothing() {
     TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(9));
-    Mark(1, 10, rmDeleteLeft);
+    Mark(sdLeft, 10, rmDeleteLeft);
     f->Script.Answer(mrNo);
     form.Saving.Save(false);
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(10));
@@ -98,7 +98,7 @@ class ViewerSaveTest : public QObject {
 
   void savingReadmeMakesItsBackupWithoutExtension() {
     TViewerForm& form = f->Open(f->Write("README", Numbered(5)), f->Write("other", Numbered(4)));
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
     form.Saving.Save(false);
     QCOMPARE(f->Read(f->Path("README~")), Numbered(5));
@@ -113,7 +113,7 @@ class ViewerSaveTest : public QObject {
     for (int i = 0; i < 33000; ++i) body += "l" + QByteArray::number(i) + "\n";
     body += "end";
     TViewerForm& form = f->OpenTexts("old\n" + body, "new\n" + body);
-    Mark(1, 1, rmCopyRight);
+    Mark(sdLeft, 1, rmCopyRight);
     f->Script.Answer(mrYes);
     form.Saving.Save(false);
     QCOMPARE(f->Read(f->Path("right.txt")), "old\n" + body);
@@ -127,7 +127,7 @@ class ViewerSaveTest : public QObject {
     QCOMPARE(symlink(target.c_str(), link.c_str()), 0);
     TViewerForm& form = f->Open(link, f->Write("other", Numbered(4)));
     QVERIFY(form.Actions.BackupAct->isChecked());
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
     form.Saving.Save(false);
     QCOMPARE(f->Read(f->Path("link.~txt")), Numbered(5));
@@ -143,7 +143,7 @@ class ViewerSaveTest : public QObject {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
     const std::string backup = f->Write("left.~txt", "old backup\n");
     chmod(backup.c_str(), 0444);
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
     f->Script.Answer(mrCancel);
     QCOMPARE(form.Saving.SaveModified(sdLeft, false), int(mrCancel));
@@ -161,7 +161,7 @@ class ViewerSaveTest : public QObject {
   void aBackupThatCannotBeMadeAsks() {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
     QDir(f->Dir.path()).mkpath("left.~txt/inside");  // an old "backup" no unlink removes
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);    // save changes
     f->Script.Answer(mrRetry);  // cannot delete: retry
     f->Script.Answer(mrNo);     // cannot delete: no
@@ -185,7 +185,7 @@ class ViewerSaveTest : public QObject {
   void mergeOutputReceivesTheText() {
     TViewerForm& form = f->Open(f->Write("left.txt", Numbered(5)),
                                 f->Write("right.txt", Numbered(4)), f->Path("merged.txt"));
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
     form.Saving.Save(false);
     QCOMPARE(f->Script.Asked[0].Text,
@@ -248,7 +248,7 @@ class ViewerSaveTest : public QObject {
     form.AskFileName = [&](const QString&, const std::string& start, bool save) {
       return save && start == f->Path("left.txt") ? target : std::string();
     };
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     form.Saving.Save(true);
     QVERIFY(f->Script.Asked.empty());
     QCOMPARE(f->Read(target), Numbered(4));
@@ -259,7 +259,7 @@ class ViewerSaveTest : public QObject {
 
   void closingOffersTheModifiedSides() {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrCancel);
     form.reject();
     QVERIFY(form.isVisible());
@@ -278,7 +278,7 @@ class ViewerSaveTest : public QObject {
 
   void refreshAsksBeforeLosingEdits() {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrNo);
     form.Commands.Refresh();
     QCOMPARE(f->Script.LastText(), std::string("Lose modifications?"));
