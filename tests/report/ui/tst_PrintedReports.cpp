@@ -354,7 +354,7 @@ class TestPrintedReports : public QObject {
     }
     TViewerForm& v = f.OpenTexts(left, right);
     QVERIFY(TViewerForm::DifferencesReport());
-    QVERIFY(v.ReportAct->isEnabled());
+    QVERIFY(v.Actions.ReportAct->isEnabled());
     std::string askedStart;
     const std::string target = f.Path("diff.prn");
     v.AskFileName = [&](const QString&, const std::string& start, bool save) {
@@ -363,11 +363,11 @@ class TestPrintedReports : public QObject {
     };
     TDiffReportOptions options;
     options.ShowAll = true;
-    options.IgnoreMinor = v.Document.Comparison.Rules.GetMinor(mdIgnoreMinor);
-    options.TabStop = v.Document.Comparison.Rules.GetTabStop();
+    options.IgnoreMinor = v.Document.Comparison().Rules.GetMinor(mdIgnoreMinor);
+    options.TabStop = v.Document.Comparison().Rules.GetTabStop();
     std::vector<std::string> expected =
-        DifferencesReportText(v.Document.Comparison, v.Document.Sides[sdLeft].FileName,
-                              v.Document.Sides[sdRight].FileName, options, "");
+        DifferencesReportText(v.Document.LineSource(), v.Document.Side(sdLeft).FileName,
+                              v.Document.Side(sdRight).FileName, options, "");
 
     QString caption;
     ClickInReportDlg("FileBtn", &caption);

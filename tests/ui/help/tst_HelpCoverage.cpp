@@ -142,7 +142,7 @@ class HelpCoverageTest : public QObject, public test::MainFormFixture {
     TViewerForm viewer;
     for (const QAction* bar : viewer.MainMenu->actions())
       AddCaptions(bar->menu(), "viewer " + Caption(bar), captions);
-    AddCaptions(viewer.FunctionsPopup, "viewer popup", captions);
+    AddCaptions(viewer.Actions.FunctionsPopup, "viewer popup", captions);
     QVERIFY(captions.size() > 60);
     QVERIFY(captions.contains("Synchronize Right -->") && captions.contains("Select Newer"));
     QVERIFY(captions.contains("Set Cutoff") && captions.contains("Differences Report"));

@@ -99,13 +99,13 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
     TViewerForm& form = viewer.OpenTexts(test::Numbered(10), "line 1\nline 2\nchanged\n");
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    const int item = viewer.ItemOfLine(1, 3);
+    const int item = viewer.ItemOfLine(sdLeft, 3);
     viewer.Select({item});
-    form.CopyRightAct->trigger();
-    QVERIFY(form.Document.Comparison.RowMark(form.ItemRow(item)) != 0);
+    form.Actions.CopyRightAct->trigger();
+    QVERIFY(form.Document.Comparison().RowMark(form.Display.ItemRow(item)) != 0);
     viewer.Select({item});  // the edit of the selected lines is undone
     QTest::keySequence(&form, QKeySequence("Ctrl+Z"));
-    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), 0);
+    QCOMPARE(form.Document.Comparison().RowMark(form.Display.ItemRow(item)), 0);
     QTest::keySequence(&form, QKeySequence("Ctrl+W"));
     QTRY_VERIFY(!form.isVisible());
   }
