@@ -192,7 +192,7 @@ int TViewerDocument::FirstItemFromLine(int line, TSide side) const {
 
 void TViewerDocument::MarkItems(const std::vector<int>& items, int mark) {
   if (!AnyEditable()) return;
-  for (int item : items) Comparison.SetRowMark(ItemRow(item), mark);
+  for (int item : items) Comparison.SetRowMark(ItemRow(item), static_cast<TRowMark>(mark));
 }
 
 bool TViewerDocument::AnyMarked(const std::vector<int>& items) const {
