@@ -178,7 +178,7 @@ const TKeyIndex::TCodeLists* TKeyIndex::RightListsOf(int cls) {
 namespace {
 
 // Whether an index entry has any look-up partner in lists.
-bool Partnered(uint32_t code, const TKeyIndex::TCodeLists& lists) {
+[[gnu::always_inline]] inline bool Partnered(uint32_t code, const TKeyIndex::TCodeLists& lists) {
   if (code == TKeyIndex::WildCode || !lists.Wild.empty()) return !lists.Empty();
   const auto range = TKeyIndex::CodeRange(lists, code);
   return range.first != range.second;

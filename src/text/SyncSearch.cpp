@@ -259,7 +259,8 @@ struct TPartners {
 
 // The steps from (left, right) before the step's left line or right line reaches one with a
 // partner across, which try nothing; INT64_MAX when neither side reaches one.
-int64_t StepsToPartner(const TKeyIndex::TLeftPlan& plan, TSearchRange range, int left, int right) {
+[[gnu::always_inline]] inline int64_t StepsToPartner(const TKeyIndex::TLeftPlan& plan,
+                                                     TSearchRange range, int left, int right) {
   const auto leftAt = static_cast<size_t>(left), rightAt = static_cast<size_t>(right);
   const int64_t toLeft = left <= range.LeftLast && plan.NextLeft[leftAt] <= range.LeftLast
                              ? plan.NextLeft[leftAt] - left
@@ -287,9 +288,10 @@ struct TSyncSearch::TCandidates {
   uint32_t LastCode = 0;
   TPartners LastPartners;
 
+  // The pieces of a step, inlined into FindIndexed so that its state stays in registers.
   // The right lines within reach of the step's left line; past the right end, moves left on over
   // the left lines that would look up the same lines and find none.
-  void LookUpRights(TSearchRange range, int& left, int right, int reach) {
+  [[gnu::always_inline]] void LookUpRights(TSearchRange range, int& left, int right, int reach) {
     Rights.SetNone();
     if (left > range.LeftLast || Plan.Need[static_cast<size_t>(left)] == TKeyIndex::NeverNeeded)
       return;
@@ -315,7 +317,7 @@ struct TSyncSearch::TCandidates {
     }
   }
   // For each run class, the left lines within reach of the step's right line.
-  void LookUpLefts(TSearchRange range, int left, int right, int reach) {
+  [[gnu::always_inline]] void LookUpLefts(TSearchRange range, int left, int right, int reach) {
     for (int cls = 0; cls < TKeyIndex::RunClasses; ++cls) {
       Lefts[cls].SetNone();
       const TKeyIndex::TRunCodes& codes = Keys.CodesOf(sdRight, cls);
@@ -327,7 +329,7 @@ struct TSyncSearch::TCandidates {
   }
   // The next candidate, nearest the diagonal first; at the same distance, the right line of the
   // step's left line. False when none is left.
-  bool Next(int left, int right, int& pairLeft, int& pairRight) {
+  [[gnu::always_inline]] bool Next(int left, int right, int& pairLeft, int& pairRight) {
     const int rightLine = Rights.Peek();
     int leftLine = -1, from = 0;
     for (int cls = 0; cls < TKeyIndex::RunClasses; ++cls) {
@@ -350,6 +352,36 @@ struct TSyncSearch::TCandidates {
     return true;
   }
 };
+
+// The step's candidates in the plain walk's order until one starts a sync point (in found).
+[[gnu::always_inline]] inline bool TSyncSearch::TryCandidates(TCandidates& candidates,
+                                                              TSearchRange range, int left,
+                                                              int right, TSyncPoint& found) {
+  TTextComparison& owner = Owner;
+  const TKeyMode mode = Keys.Mode();
+  int pairLeft, pairRight;
+  while (candidates.Next(left, right, pairLeft, pairRight)) {
+    owner.ProgressStep();
+    // Too near the ends for the run the pair needs.
+    const int need = candidates.Plan.Need[static_cast<size_t>(pairLeft)];
+    if (pairLeft > range.LeftLast - need + 1 || pairRight > range.RightLast - need + 1) continue;
+    // Keys that part within the pairs the run needs fail it before any line is walked.
+    bool mayMatch = true;
+    for (int t = 0, last = std::min(need, 64); t < last && mayMatch; ++t)
+      mayMatch =
+          KeysMayMatch(Keys.KeyOf(sdLeft, pairLeft + t), Keys.KeyOf(sdRight, pairRight + t), mode);
+    if (!mayMatch) continue;
+    owner.SearchLeft = pairLeft;
+    owner.SearchRight = pairRight;
+    int length;
+    if (TryMatch(pairLeft, pairRight, range.LeftLast, range.RightLast, length)) {
+      found = {pairLeft, pairRight, length};
+      return true;
+    }
+    if (owner.Cancel) return false;
+  }
+  return false;
+}
 
 // The same walk as FindNextMatch, step by step from (left, right): of the pairs a step would try,
 // only those whose keys may match over the run of pairs a sync point from there needs, found
@@ -383,34 +415,6 @@ bool TSyncSearch::FindIndexed(TSearchRange range, int left, int right, TSyncPoin
     if (TryCandidates(candidates, range, left, right, found)) return true;
     if (left <= range.LeftLast) ++left;
     if (right <= range.RightLast) ++right;
-  }
-  return false;
-}
-
-bool TSyncSearch::TryCandidates(TCandidates& candidates, TSearchRange range, int left, int right,
-                                TSyncPoint& found) {
-  TTextComparison& owner = Owner;
-  const TKeyMode mode = Keys.Mode();
-  int pairLeft, pairRight;
-  while (candidates.Next(left, right, pairLeft, pairRight)) {
-    owner.ProgressStep();
-    // Too near the ends for the run the pair needs.
-    const int need = candidates.Plan.Need[static_cast<size_t>(pairLeft)];
-    if (pairLeft > range.LeftLast - need + 1 || pairRight > range.RightLast - need + 1) continue;
-    // Keys that part within the pairs the run needs fail it before any line is walked.
-    bool mayMatch = true;
-    for (int t = 0, last = std::min(need, 64); t < last && mayMatch; ++t)
-      mayMatch =
-          KeysMayMatch(Keys.KeyOf(sdLeft, pairLeft + t), Keys.KeyOf(sdRight, pairRight + t), mode);
-    if (!mayMatch) continue;
-    owner.SearchLeft = pairLeft;
-    owner.SearchRight = pairRight;
-    int length;
-    if (TryMatch(pairLeft, pairRight, range.LeftLast, range.RightLast, length)) {
-      found = {pairLeft, pairRight, length};
-      return true;
-    }
-    if (owner.Cancel) return false;
   }
   return false;
 }
