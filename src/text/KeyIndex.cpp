@@ -64,7 +64,7 @@ const TLineKey& TKeyIndex::ComputeKey(TSide side, int n) {
   return key;
 }
 
-int32_t TKeyIndex::LeftWeightOf(int n) {
+int32_t TKeyIndex::ComputeLeftWeight(int n) {
   if (LeftWeight.size() <= static_cast<size_t>(n))
     LeftWeight.resize(GrownSize(LeftWeight, n), WeightUnknown);
   int32_t& weight = LeftWeight[static_cast<size_t>(n)];

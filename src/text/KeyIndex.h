@@ -100,7 +100,11 @@ class TKeyIndex {
     return i < keys.size() && keys[i].Full != 0 && keys[i].Empty;
   }
   // The weight the first weight line that left line n holds gives a pair, WeightNone for none.
-  int32_t LeftWeightOf(int n);
+  int32_t LeftWeightOf(int n) {
+    const auto i = static_cast<size_t>(n);
+    if (i < LeftWeight.size() && LeftWeight[i] != WeightUnknown) return LeftWeight[i];
+    return ComputeLeftWeight(n);
+  }
 
   // The plan for target (twice the requirement), made on first use; null when cancelled meanwhile.
   const TLeftPlan* PlanLeft(int64_t target);
@@ -120,6 +124,7 @@ class TKeyIndex {
 
  private:
   const TLineKey& ComputeKey(TSide side, int n);
+  int32_t ComputeLeftWeight(int n);
   // Empties the indexes, plans and per-line tables (release: frees their memory).
   void Reset(bool release);
   // The size a per-line table grows to for line n: it doubles, within its room while it has some,
