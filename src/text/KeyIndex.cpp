@@ -123,7 +123,7 @@ const TKeyIndex::TRunCodes* TKeyIndex::IndexOf(TSide side, int cls) {
 
 void TKeyIndex::FillLists(const TRunCodes& index, std::vector<int32_t> lines, TCodeLists& lists,
                           bool keepAll) {
-  lists.Index = &index;
+  lists.RunCodes = &index;
   if (keepAll) lists.All = lines;
   // The non-wild lines stay in place, in order; the wild ones move to their own list.
   size_t kept = 0;
@@ -159,7 +159,8 @@ std::pair<const int32_t*, const int32_t*> TKeyIndex::CodeRange(const TCodeLists&
     bool operator()(uint32_t c, int32_t line) const { return c < Codes[static_cast<size_t>(line)]; }
   };
   const int32_t* lines = lists.CodeLine.data();
-  return std::equal_range(lines, lines + lists.CodeLine.size(), code, TByCode{lists.Index->Code});
+  return std::equal_range(lines, lines + lists.CodeLine.size(), code,
+                          TByCode{lists.RunCodes->Code});
 }
 
 const TKeyIndex::TCodeLists* TKeyIndex::RightListsOf(int cls) {
@@ -167,7 +168,7 @@ const TKeyIndex::TCodeLists* TKeyIndex::RightListsOf(int cls) {
   const TRunCodes* index = IndexOf(sdRight, cls);
   const TRunCodes* across = IndexOf(sdLeft, cls);
   if (!index || !across) return nullptr;
-  if (!lists.Index) {
+  if (!lists.RunCodes) {
     std::vector<int32_t> lines;
     for (int n = 0; n + index->Run <= Owner.RightCount; ++n) lines.push_back(n);
     FillLists(*index, std::move(lines), lists, across->HasWild);

@@ -52,7 +52,7 @@ class TKeyIndex {
   // ascending within a code), the wild ones, and all of them, ascending (kept only where the other
   // side has wild lines, whose look-ups take them all).
   struct TCodeLists {
-    const TRunCodes* Index = nullptr;  // null: not made
+    const TRunCodes* RunCodes = nullptr;  // the codes the lists go by; null: not made
     std::vector<int32_t> CodeLine;
     std::vector<int32_t> Wild;
     std::vector<int32_t> All;

@@ -264,17 +264,16 @@ void TTextComparison::SyncRange(int leftFirst, int leftLast, int rightFirst, int
         AddRow(point.Left + k, point.Right + k,
                static_cast<TSyncKind>(kinds[static_cast<size_t>(k)]));
       // The sync point goes on for as long as lines keep matching.
-      int a = point.Left + point.Length, b = point.Right + point.Length;
-      while (a <= leftLast && b <= rightLast && !Cancel) {
+      left = point.Left + point.Length;
+      right = point.Right + point.Length;
+      while (left <= leftLast && right <= rightLast && !Cancel) {
         int leftLength, rightLength;
-        const TSyncKind kind = Search.CompareAt(a, b, leftLength, rightLength);
+        const TSyncKind kind = Search.CompareAt(left, right, leftLength, rightLength);
         if (kind != skMatch && kind != skMinor) break;
-        AddRow(a, b, kind, leftLength, rightLength);
-        ++a;
-        ++b;
+        AddRow(left, right, kind, leftLength, rightLength);
+        ++left;
+        ++right;
       }
-      left = a;
-      right = b;
     } while (!Cancel && (left <= leftLast || right <= rightLast));
   }
   CurrentMatch = saved;
