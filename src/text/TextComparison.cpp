@@ -57,13 +57,13 @@ int TTextComparison::Synchronize() {
   Cancel = false;
   Complete = false;
   Search.Prepare();
-  const int m = InitialRequirement();
-  int head = ReadLinesAlongHead(m);
+  const int requirement = InitialRequirement();
+  int head = ReadLinesAlongHead(requirement);
   LeftCount = LeftLines.LineCount();
   RightCount = RightLines.LineCount();
   Search.Index().Reserve(LeftCount, RightCount);
-  if (head > 0) head = FinishCommonHead(m, head);
-  SyncRange(head, LeftCount - 1, head, RightCount - 1, m, false);
+  if (head > 0) head = FinishCommonHead(requirement, head);
+  SyncRange(head, LeftCount - 1, head, RightCount - 1, requirement, false);
   Complete = !Cancel && !LeftLines.Truncated() && !RightLines.Truncated();
   return Complete ? 0 : -1;
 }
@@ -73,10 +73,10 @@ int TTextComparison::Synchronize() {
 // that does not, the search goes on as from the start of a range. Lines equal byte for byte match
 // under every rules set, so while both sides begin alike their rows are made as the lines are
 // read, while their chunks are still in memory, and the search starts after them.
-int TTextComparison::ReadLinesAlongHead(int m) {
+int TTextComparison::ReadLinesAlongHead(int requirement) {
   constexpr int batch = 64;  // lines read on each side before they are compared
   HeadSynced = false;
-  if (!OwnCompare || m == 0) return 0;
+  if (!OwnCompare || requirement == 0) return 0;
   int head = 0;
   for (int upTo = batch;; upTo += batch) {
     LeftLines.Handle(upTo);
@@ -99,7 +99,7 @@ int TTextComparison::ReadLinesAlongHead(int m) {
     if (head > 0 && upTo == batch) {
       // A run that reaches the requirement within the lines read so far does so whatever follows.
       const int saved = CurrentMatch;
-      CurrentMatch = m;
+      CurrentMatch = requirement;
       int length;
       HeadSynced = Search.TryMatch(0, 0, LeftLines.Count - 1, RightLines.Count - 1, length);
       CurrentMatch = saved;
@@ -143,10 +143,10 @@ int TTextComparison::EqualStretch(int first, int known) {
 
 // Confirms the rows of the head and adds those of the lines after it that still match; returns
 // where the search goes on (0 when the first sync point is not at the start after all).
-int TTextComparison::FinishCommonHead(int m, int head) {
+int TTextComparison::FinishCommonHead(int requirement, int head) {
   if (!HeadSynced) {
     const int saved = CurrentMatch;
-    CurrentMatch = m;
+    CurrentMatch = requirement;
     int length;
     HeadSynced = Search.TryMatch(0, 0, LeftCount - 1, RightCount - 1, length);
     CurrentMatch = saved;

@@ -86,9 +86,9 @@ class TTextComparison : public TAlignedText {
   int InitialRequirement() const;
   // Reads both sides' lines and makes the rows of the lines they begin with alike; returns how
   // many. The rows stand when FinishCommonHead confirms them.
-  int ReadLinesAlongHead(int m);
+  int ReadLinesAlongHead(int requirement);
   int EqualStretch(int first, int known);
-  int FinishCommonHead(int m, int head);
+  int FinishCommonHead(int requirement, int head);
   // Aligns the lines of both ranges (ends included) for requirement; linked: their first lines
   // make one row.
   void SyncRange(int leftFirst, int leftLast, int rightFirst, int rightLast, int requirement,
