@@ -1,17 +1,20 @@
 #pragma once
-// The alignment of two texts into rows (the rows and the sides' lines: see AlignedText.h).
+// Two texts compared and aligned into rows: the owner of the sides' lines and rows (see
+// AlignedText.h), the alignment of ranges of lines (RangeAlignment.h) and its sync point search
+// (SyncSearch.h), with the rules, progress and cancel they share.
 //
 // The alignment looks for sync points: runs of consecutive matching lines whose summed weight
 // reaches the match requirement. It searches outward from the current pair within a band of
-// SkewTolerance lines off the diagonal (see SyncSearch.h), aligns the gap before each sync point
-// by recursing with half the requirement (0 pairs lines off one to one), and extends each sync
-// point as far as lines keep matching.
+// SkewTolerance lines off the diagonal, aligns the gap before each sync point by recursing with
+// half the requirement (0 pairs lines off one to one), and extends each sync point as far as lines
+// keep matching.
 #include <cstdint>
 #include <functional>
 
 #include "platform/Side.h"
 #include "text/AlignedText.h"
 #include "text/LineCompare.h"
+#include "text/RangeAlignment.h"
 #include "text/RulesObject.h"
 #include "text/StreamCache.h"
 #include "text/SyncSearch.h"
@@ -84,25 +87,9 @@ class TTextComparison : public TAlignedText {
  private:
   void UpdateNoCompare();
   int InitialRequirement() const;
-  // Reads both sides' lines and makes the rows of the lines they begin with alike; returns how
-  // many. The rows stand when FinishCommonHead confirms them.
-  int ReadLinesAlongHead(int requirement);
-  int EqualStretch(int first, int known);
-  int FinishCommonHead(int requirement, int head);
-  // Aligns the lines of both ranges (ends included) for requirement; linked: their first lines
-  // make one row.
-  void SyncRange(int leftFirst, int leftLast, int rightFirst, int rightLast, int requirement,
-                 bool linked);
-  // Rows of the lines one to one, then of the longer range's rest.
-  void PairOff(int leftFirst, int leftLast, int rightFirst, int rightLast);
-  // lengths: those of the row's lines where the caller knows them, -1 where not.
-  void AddRow(int left, int right, TSyncKind kind, int leftLength = -1, int rightLength = -1);
-  void AddComparedRow(int left, int right);
 
-  const bool OwnCompare;
   TSyncSearch Search;
-  // The search's first sync point is at the start (see ReadLinesAlongHead).
-  bool HeadSynced = false;
+  TRangeAlignment Alignment;
 };
 
 }  // namespace duovex
