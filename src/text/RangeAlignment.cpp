@@ -149,7 +149,9 @@ void TRangeAlignment::AddComparedRow(int left, int right) {
   AddRow(left, right, kind, leftLength, rightLength);
 }
 
-void TRangeAlignment::AddRow(int left, int right, TSyncKind kind, int leftLength, int rightLength) {
+// Inlined: one call per row of the alignment.
+[[gnu::always_inline]] inline void TRangeAlignment::AddRow(int left, int right, TSyncKind kind,
+                                                           int leftLength, int rightLength) {
   TTextComparison& owner = Owner;
   TSyncRow row;
   row.Left = left;
