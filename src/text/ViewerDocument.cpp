@@ -107,7 +107,7 @@ int TViewerDocument::FindText(int focused, const std::string& text, bool matchCa
   return -1;
 }
 
-void TViewerDocument::MarkItems(const std::vector<int>& items, int mark) {
+void TViewerDocument::MarkItems(const std::vector<int>& items, TRowMark mark) {
   if (!AnyEditable()) return;
   for (int item : items) Pair.SetRowMark(ItemList.Row(item), mark);
   NoteMarks();
@@ -115,7 +115,7 @@ void TViewerDocument::MarkItems(const std::vector<int>& items, int mark) {
 
 bool TViewerDocument::SideModified(TSide side) const {
   for (int row = 0; row < Pair.RowCount(); ++row) {
-    const int mark = Pair.RowMark(row);
+    const TRowMark mark = Pair.RowMark(row);
     if (side == sdLeft && (mark == rmCopyLeft || mark == rmDeleteLeft)) return true;
     if (side == sdRight && (mark == rmCopyRight || mark == rmDeleteRight)) return true;
   }

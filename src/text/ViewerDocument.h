@@ -52,7 +52,7 @@ class TViewerDocument {
   void ClearItems() { ItemList.Clear(); }
 
   // Edits. Marks are set only while a side is editable; each side's Modified follows its marks.
-  void MarkItems(const std::vector<int>& items, int mark);
+  void MarkItems(const std::vector<int>& items, TRowMark mark);
 
   // Linking: the row of side at item becomes that side's link (or stops being it, or nothing for
   // a row without a line there). True once both sides have a link.

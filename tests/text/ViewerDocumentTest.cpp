@@ -191,7 +191,7 @@ TEST_F(ViewerDocumentTest, MarksMakeASideModifiedOnlyWhileEditable) {
 TEST_F(ViewerDocumentTest, SavingWritesEachSideThroughItsMarks) {
   struct Case {
     const char* Name;
-    int Mark;
+    TRowMark Mark;
     TSide Side;
     const char* Written;
   } cases[] = {

@@ -73,7 +73,7 @@ void TViewerCommands::ReleaseSides() {
   Form.Items->Reset();
 }
 
-void TViewerCommands::Edit(int mark) {
+void TViewerCommands::Edit(TRowMark mark) {
   const std::vector<int> selected = Form.Display.SelectedItems();
   Form.Document.MarkItems(selected, mark);
   for (int item : selected) Form.Display.SetSelected(item, false);

@@ -30,7 +30,7 @@ class TViewerCommands {
                        int searchRight, int currentMatch, bool& cancel);
 
   // Edits and linking.
-  void Edit(int mark);
+  void Edit(TRowMark mark);
   void LinkCommand();
   void CopyToClipboard();
   int ClipboardChoice();  // 1 left, 2 right, 3 both, 0 stop

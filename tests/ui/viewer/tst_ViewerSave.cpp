@@ -47,7 +47,7 @@ class ViewerSaveTest : public QObject {
   std::unique_ptr<ViewerFixture> f;
 
   // Marks the row of the item with this line number on side.
-  void Mark(TSide side, int line, int mark) {
+  void Mark(TSide side, int line, TRowMark mark) {
     const int item = f->ItemOfLine(side, line);
     QVERIFY(item >= 0);
     f->Select({item});
