@@ -17,7 +17,7 @@ TEST(DirectoryWrite, BackupsOfDifferentFilesNeverShareAName) {
   Platform().Messages = &script;
   TDirectory directory(nullptr);
   for (const char* name : {"x.~~~", "a.js", "a.json"})
-    EXPECT_TRUE(directory.MakeBackup(tree.Path(name))) << name;
+    EXPECT_FALSE(directory.MakeBackup(tree.Path(name)).Failed()) << name;
   EXPECT_EQ(tree.Read("x.~~~~"), "keep");
   EXPECT_EQ(tree.Read("a.~js"), "js");
   EXPECT_EQ(tree.Read("a.~json"), "json");
