@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Prompter.h"
+#include "platform/ScopeGuard.h"
 
 namespace duovex {
 
@@ -382,6 +383,8 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
     return false;
 
   Batch.StartCopy(options);
+  // The prompter is the caller's: the batch lets go of it when it ends.
+  TScopeExit release([] { Batch.Prompter = nullptr; });
   TBatchFrame frame(list, "Copying...", true);
   int focus = list.FocusIndex;
   for (int i = 0; i < list.Count();) {

@@ -125,6 +125,8 @@ bool DeleteSelection(TDisplayList& list, TPrompter& prompter) {
 
   TBatchFrame frame(list, "Deleting...", false);
   Batch.StartDelete(prompter);
+  // The prompter is the caller's: the batch lets go of it when it ends.
+  TScopeExit release([] { Batch.Prompter = nullptr; });
   // With one folder on both sides, each file is taken once, as its left entry.
   bool sameBase = ComparisonTree.LeftBaseFolder() == ComparisonTree.RightBaseFolder();
   for (int i = 0; i < list.Count() && !Batch.Aborted;) {
