@@ -57,7 +57,7 @@ class TFolderMechanism {
   // Opens the entry's file for reading; the caller owns the stream. Raises EDuovexError when the
   // file can't be opened (a system entry such as a FIFO is never opened).
   virtual std::unique_ptr<std::istream> OpenReadStream(TEntry& entry) = 0;
-  // CRC of the entry's contents; 0xFFFFFFFF after a read error, which it reports itself.
+  // CRC of the entry's contents; 0xFFFFFFFF after a read error, which it tells DefaultPrompter().
   virtual uint32_t FileCrc(TEntry& entry) = 0;
 
   TFolder* Owner;

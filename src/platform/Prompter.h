@@ -2,7 +2,7 @@
 // What an operation asks or tells the user while it runs: its confirmations, its questions about
 // overwriting, the failures it reports before going on. The operation receives a prompter from its
 // caller and never opens a message box itself; DefaultPrompter() passes everything to the
-// platform's message service (PlatformServices), which a test replaces with a scripted one.
+// platform's message service (Platform().Messages), which a test may bind to a scripted one.
 #include <string>
 
 #include "platform/Error.h"
