@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Prompter.h"
+
 namespace duovex {
 
 // Start modes; a value of 0 or more is the index of a saved session in the session list.
@@ -30,8 +32,9 @@ void StartProgram(const std::vector<std::string>& words);
 // Loads the four lists from the settings file with their first-start defaults (writing the
 // built-in rules sets when "Rules" is empty), reads ConfirmFileView and FlatButtons, prepares the
 // current session with the "<default>" rules, and reads the command-line words into the arguments
-// and the start mode. A settings write the system refuses is reported and start-up goes on.
-void StartUp(const std::vector<std::string>& words);
+// and the start mode. A settings write the system refuses is told to prompter and start-up goes
+// on.
+void StartUp(const std::vector<std::string>& words, TPrompter& prompter = DefaultPrompter());
 
 // Gives the current session the rules set named name (ignoring case) from the rules list; false,
 // with the session unchanged, when there is none.

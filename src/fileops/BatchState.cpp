@@ -15,11 +15,13 @@ void TBatchState::StartCopy(const TCopyOptions& options) {
   CreateYesToAll = !options.ConfirmCreate;
   ReadOnlyYesToAll = !options.ConfirmReadonly;
   MakeBackups = options.MakeBackups;
+  Prompter = options.Prompter;
   CancelRequested = false;
 }
 
-void TBatchState::StartDelete() {
+void TBatchState::StartDelete(TPrompter& prompter) {
   *this = TBatchState();
+  Prompter = &prompter;
   CancelRequested = false;
 }
 

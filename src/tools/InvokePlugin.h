@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/SettingsKeys.h"
+#include "platform/Prompter.h"
 #include "platform/StringList.h"
 
 namespace duovex {
@@ -37,8 +38,10 @@ extern TStringList ViewerStartOptions;
 
 // "<default>" or "Internal Text Viewer" (any case): the internal viewer, 1 when it saved, else 0.
 // Otherwise the plugin: 0 when it showed the pair, -1 when it has no InvokeViewer (the pair is not
-// taken). A library that cannot be loaded raises EDuovexError "Plugin <name> not found".
-int InvokePlugin(const std::string& name, const std::string& left, const std::string& right);
+// taken). A library that cannot be loaded raises EDuovexError "Plugin <name> not found". An
+// internal viewer the window library did not bind is told to prompter.
+int InvokePlugin(const std::string& name, const std::string& left, const std::string& right,
+                 TPrompter& prompter = DefaultPrompter());
 
 // The one-line description a plugin gives through Info; raises as InvokePlugin when not found.
 std::string PluginInfo(const std::string& name);

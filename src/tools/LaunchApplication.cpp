@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "platform/Error.h"
 #include "platform/Paths.h"
-#include "platform/Platform.h"
 #include "tools/ToolsState.h"
 
 namespace duovex {
@@ -125,7 +125,7 @@ int StartProgramWords(const std::vector<std::string>& words, int& systemError) {
 }
 
 void LaunchApplication(const std::string& name, const std::string& first, const std::string& second,
-                       int line) {
+                       int line, TPrompter& prompter) {
   const std::string commandTemplate = SendToList.Value(name);
   const std::vector<std::string> words = CommandWords(commandTemplate, first, second, line);
   int systemError = 0;
@@ -141,7 +141,7 @@ void LaunchApplication(const std::string& name, const std::string& first, const 
   else
     text = "Unable to run application\r\r" + CommandText(words) +
            "\rError = " + std::to_string(systemError);
-  MessageDlg(text, mkError, mbOK);
+  prompter.Tell(Failure("Unable to run application", name, systemError, mkError, text));
 }
 
 }  // namespace duovex
