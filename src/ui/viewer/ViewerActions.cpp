@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "tools/ui/OpenWithMenu.h"
@@ -87,51 +88,34 @@ void TViewerActions::Create() {
 
 void TViewerActions::Connect() {
   TViewerForm* form = &Form;
-  QObject::connect(NextAct, &QAction::triggered, form,
-                   Guard([form] { form->Search.NextDifference(); }));
-  QObject::connect(PrevAct, &QAction::triggered, form,
-                   Guard([form] { form->Search.PreviousDifference(); }));
-  QObject::connect(GoToAct, &QAction::triggered, form,
-                   Guard([form] { form->Search.GoToLineCommand(); }));
-  QObject::connect(FindAct, &QAction::triggered, form,
-                   Guard([form] { form->Search.FindCommand(); }));
-  QObject::connect(FindAgainAct, &QAction::triggered, form,
-                   Guard([form] { form->Search.FindAgain(); }));
-  QObject::connect(CopyRightAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Edit(rmCopyRight); }));
-  QObject::connect(CopyLeftAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Edit(rmCopyLeft); }));
-  QObject::connect(DeleteLeftAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Edit(rmDeleteLeft); }));
-  QObject::connect(DeleteRightAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Edit(rmDeleteRight); }));
-  QObject::connect(UndoAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Edit(rmNone); }));
-  QObject::connect(LinkAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.LinkCommand(); }));
-  QObject::connect(ClipboardAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.CopyToClipboard(); }));
-  QObject::connect(SaveAct, &QAction::triggered, form, Guard([form] { form->Saving.Save(false); }));
-  QObject::connect(SaveAsAct, &QAction::triggered, form,
-                   Guard([form] { form->Saving.Save(true); }));
-  QObject::connect(OpenAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.OpenFileCommand(); }));
-  QObject::connect(RefreshAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Refresh(); }));
-  QObject::connect(RulesAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.RulesCommand(); }));
-  QObject::connect(OptionsAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.OptionsCommand(); }));
-  QObject::connect(InfoAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.ComparisonInfoCommand(); }));
-  QObject::connect(ShowAllAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.SetDisplayMode(dmShowAll); }));
-  QObject::connect(JustChangesAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.SetDisplayMode(dmJustChanges); }));
-  QObject::connect(JustMajorChangesAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.SetDisplayMode(dmJustMajorChanges); }));
-  QObject::connect(WhitespaceAct, &QAction::triggered, form,
-                   Guard([form] { form->Commands.ToggleWhitespace(); }));
+  // The actions that run one command of the form's parts.
+  const std::pair<QAction*, void (*)(TViewerForm&)> commands[] = {
+      {NextAct, [](TViewerForm& f) { f.Search.NextDifference(); }},
+      {PrevAct, [](TViewerForm& f) { f.Search.PreviousDifference(); }},
+      {GoToAct, [](TViewerForm& f) { f.Search.GoToLineCommand(); }},
+      {FindAct, [](TViewerForm& f) { f.Search.FindCommand(); }},
+      {FindAgainAct, [](TViewerForm& f) { f.Search.FindAgain(); }},
+      {CopyRightAct, [](TViewerForm& f) { f.Commands.Edit(rmCopyRight); }},
+      {CopyLeftAct, [](TViewerForm& f) { f.Commands.Edit(rmCopyLeft); }},
+      {DeleteLeftAct, [](TViewerForm& f) { f.Commands.Edit(rmDeleteLeft); }},
+      {DeleteRightAct, [](TViewerForm& f) { f.Commands.Edit(rmDeleteRight); }},
+      {UndoAct, [](TViewerForm& f) { f.Commands.Edit(rmNone); }},
+      {LinkAct, [](TViewerForm& f) { f.Commands.LinkCommand(); }},
+      {ClipboardAct, [](TViewerForm& f) { f.Commands.CopyToClipboard(); }},
+      {SaveAct, [](TViewerForm& f) { f.Saving.Save(false); }},
+      {SaveAsAct, [](TViewerForm& f) { f.Saving.Save(true); }},
+      {OpenAct, [](TViewerForm& f) { f.Commands.OpenFileCommand(); }},
+      {RefreshAct, [](TViewerForm& f) { f.Commands.Refresh(); }},
+      {RulesAct, [](TViewerForm& f) { f.Commands.RulesCommand(); }},
+      {OptionsAct, [](TViewerForm& f) { f.Commands.OptionsCommand(); }},
+      {InfoAct, [](TViewerForm& f) { f.Commands.ComparisonInfoCommand(); }},
+      {ShowAllAct, [](TViewerForm& f) { f.Commands.SetDisplayMode(dmShowAll); }},
+      {JustChangesAct, [](TViewerForm& f) { f.Commands.SetDisplayMode(dmJustChanges); }},
+      {JustMajorChangesAct, [](TViewerForm& f) { f.Commands.SetDisplayMode(dmJustMajorChanges); }},
+      {WhitespaceAct, [](TViewerForm& f) { f.Commands.ToggleWhitespace(); }},
+  };
+  for (auto [action, command] : commands)
+    QObject::connect(action, &QAction::triggered, form, Guard([form, command] { command(*form); }));
   QObject::connect(ShiftLeftAct, &QAction::triggered, form, Guard([form] {
                      form->Layout.ScrollHorizontally(-form->ScrollBar->pageStep());
                    }));
@@ -207,16 +191,13 @@ void TViewerActions::CreateMenus() {
 
 void TViewerActions::ConnectPopup() {
   TViewerForm* form = &Form;
-  QObject::connect(PopupCopyRight, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Edit(rmCopyRight); }));
-  QObject::connect(PopupCopyLeft, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Edit(rmCopyLeft); }));
-  QObject::connect(PopupDeleteLeft, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Edit(rmDeleteLeft); }));
-  QObject::connect(PopupDeleteRight, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Edit(rmDeleteRight); }));
-  QObject::connect(PopupUndo, &QAction::triggered, form,
-                   Guard([form] { form->Commands.Edit(rmNone); }));
+  for (auto [action, mark] : {std::pair{PopupCopyRight, rmCopyRight},
+                              {PopupCopyLeft, rmCopyLeft},
+                              {PopupDeleteLeft, rmDeleteLeft},
+                              {PopupDeleteRight, rmDeleteRight},
+                              {PopupUndo, rmNone}})
+    QObject::connect(action, &QAction::triggered, form,
+                     Guard([form, mark] { form->Commands.Edit(mark); }));
 }
 
 void TViewerActions::CreateToolbar() {
