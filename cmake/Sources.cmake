@@ -1,18 +1,6 @@
-# Source lists by globbing, so that adding a file to a subsystem folder needs no CMake edit.
-# Window code: src/ui/**, any src/<subsystem>/ui/**, and src/platform/qt/**.
-
-function(duovex_engine_sources out)
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-  set(result "")
-  foreach(f IN LISTS all)
-    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${f})
-    if(rel MATCHES "^ui/" OR rel MATCHES "/ui/" OR rel MATCHES "^platform/qt/" OR rel STREQUAL "app/main.cpp")
-      continue()
-    endif()
-    list(APPEND result ${f})
-  endforeach()
-  set(${out} ${result} PARENT_SCOPE)
-endfunction()
+# The window library's sources by globbing, so that adding a file needs no CMake edit: src/ui/**,
+# any src/<subsystem>/ui/**, and src/platform/qt/**. The engine's are listed by layer
+# (cmake/Layers.cmake).
 
 function(duovex_window_sources out)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an engine file includes a header of a folder above its own, of a folder beside it,
 # or of the window library. The engine folders, lowest first; a folder may include its own
-# headers and those of the folders below it:
+# headers and those of the folders below it (cmake/Layers.cmake links them in the same order):
 #
 #   platform   leaf services: settings file, paths, times, messages, string list, cancel flag
 #   text       rules, line store, loading, line comparison, alignment, the viewer document
@@ -12,6 +12,9 @@
 #   selection fileops tools    (one level: none includes another)
 #   app        the program's top: main, start-up, command line, headless modes
 #
+# Both forms are read: "..." (found beside the including file first, then under src/) and <...>
+# (under src/ when its first folder is one of src/'s), with "." and ".." folded, so
+# "report/../app/X.h" counts as app's and <folders/Entry.h> as folders'.
 # Window code (ui/, any <folder>/ui/, platform/qt/) may include any engine header.
 # Usage: scripts/check_layers.sh [SOURCE_FOLDER]   (default: src beside this script)
 set -euo pipefail
@@ -23,6 +26,41 @@ declare -A level=(
 )
 
 is_window() { [[ $1 == ui/* || $1 == */ui/* || $1 == platform/qt/* ]]; }
+
+# Folds "." and ".." out of a relative path; a path that climbs above its start keeps a leading
+# "../", which names no folder of src/.
+normalise() {
+  local IFS=/ part
+  local -a out=()
+  for part in $1; do
+    case $part in
+      '' | .) ;;
+      ..) if ((${#out[@]})) && [[ ${out[-1]} != .. ]]; then unset 'out[-1]'; else out+=(..); fi ;;
+      *) out+=("$part") ;;
+    esac
+  done
+  echo "${out[*]}"
+}
+
+# The src/-relative header an include line names, or nothing for a header outside src/.
+resolve() {
+  local rel=$1 line=$2 form name dir
+  local pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
+  [[ $line =~ $pattern ]] || return 0
+  form=${BASH_REMATCH[1]} name=${BASH_REMATCH[2]}
+  if [[ $form == '"' ]]; then
+    dir=${rel%/*}
+    [[ $dir == "$rel" ]] && dir=.
+    if [[ -e $src/$dir/$name ]]; then
+      normalise "$dir/$name"
+      return
+    fi
+  fi
+  name=$(normalise "$name")
+  [[ $name == */* ]] || return 0                  # a system header, or one beside the file
+  [[ -d $src/${name%%/*} || $form == '"' ]] || return 0  # <sys/stat.h> and the like
+  echo "$name"
+}
 
 status=0
 while IFS= read -r file; do
@@ -36,9 +74,9 @@ while IFS= read -r file; do
   fi
   while IFS= read -r line; do
     number=${line%%:*}
-    header=$(sed -E 's/^[^"]*"([^"]+)".*/\1/' <<<"${line#*:}")
+    header=$(resolve "$rel" "${line#*:}")
+    [[ -n $header ]] || continue
     target=${header%%/*}
-    [[ $header == */* ]] || continue  # a system or local header
     if is_window "$header"; then
       echo "$rel:$number: includes window code \"$header\""
       status=1
@@ -49,8 +87,8 @@ while IFS= read -r file; do
       echo "$rel:$number: $folder includes \"$header\" of $target, which is not below it"
       status=1
     fi
-  done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
-done < <(find "$src" -name '*.h' -o -name '*.cpp' | sort)
+  done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" || true)
+done < <(find "$src" -name '*.h' -o -name '*.cpp' -o -name '*.c' | sort)
 
 [[ $status -eq 0 ]] && echo "layers: every engine include points down"
 exit $status

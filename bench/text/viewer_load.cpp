@@ -15,17 +15,17 @@ int main(int argc, char** argv) {
   }
   const auto start = std::chrono::steady_clock::now();
   TViewerDocument document;
-  document.Sides[sdLeft].FileName = argv[1];
-  document.Sides[sdRight].FileName = argv[2];
+  document.Begin(argv[1], argv[2], "", false);
   document.LoadSides();
   const int result = document.Synchronize();
   document.BuildDisplayList();
   const auto ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-  const bool complete = result == 0 && document.Comparison.Complete && document.ListComplete;
-  std::printf("%.0f ms, %d rows, %s\n", ms.count(), document.Comparison.RowCount(),
-              !complete           ? "incomplete"
-              : document.Sections ? "differences"
-                                  : "files match");
+  const bool complete =
+      result == 0 && document.Comparison().Complete && document.Items().Complete();
+  std::printf("%.0f ms, %d rows, %s\n", ms.count(), document.Comparison().RowCount(),
+              !complete                     ? "incomplete"
+              : document.Items().Sections() ? "differences"
+                                            : "files match");
   return complete ? 0 : 1;
 }

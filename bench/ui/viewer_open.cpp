@@ -44,7 +44,8 @@ class TFirstPaint : public QObject {
   QElapsedTimer* Clock = nullptr;
   TViewerForm* Form = nullptr;
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && At < 0 && Form->ItemCount() > 0) At = Clock->elapsed();
+    if (event->type() == QEvent::Paint && At < 0 && Form->Display.ItemCount() > 0)
+      At = Clock->elapsed();
     return false;
   }
 };
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
   form.Start({left, right, "", false});
   while (paint.At < 0 && clock.elapsed() < 60000) QApplication::processEvents();
   std::printf("open to first painted page: %lld ms (%d rows, %s)\n", paint.At,
-              form.Document.Comparison.RowCount(), form.Summary->text().toLocal8Bit().constData());
+              form.Document.Comparison().RowCount(),
+              form.Summary->text().toLocal8Bit().constData());
 
   // One page: scroll by a page and paint it at once, many times over.
   QScrollBar* bar = form.ListBox->verticalScrollBar();

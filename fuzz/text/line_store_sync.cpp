@@ -7,6 +7,7 @@
 
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "text/SideWriter.h"
 #include "text/TextComparison.h"
 
 namespace {
@@ -52,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     int result = c.Synchronize();
     CheckRows(c, result == 0);
-    for (int side : {1, 2}) {
+    for (const duovex::TSide side : duovex::BothSides) {
       duovex::TMemoryStream out;
-      c.SaveSide(side, out);
+      duovex::WriteEditedSide(c, side, out);
     }
     if (result == 0 && c.RowCount() > 2) {
       int a = static_cast<int>(words[0] >> 24) % c.RowCount(),

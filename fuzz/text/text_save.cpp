@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../tests/support/SaveSplice.h"
+#include "text/SideWriter.h"
 #include "text/TextComparison.h"
 
 namespace {
@@ -24,17 +25,18 @@ struct TLoaded {
     Comparison.AttachRight(&Right);
     if (Comparison.Synchronize() != 0) std::abort();
   }
-  std::string Save(int side) {
+  std::string Save(duovex::TSide side) {
     duovex::TMemoryStream out;
-    if (Comparison.SaveSide(side, out) != 0) std::abort();
+    if (duovex::WriteEditedSide(Comparison, side, out) != 0) std::abort();
     return out.Data;
   }
   // (text, terminator) of each line, the pieces of a line longer than a chunk joined.
-  TLines Lines(int side) {
-    const std::string& data = side == 1 ? Left.Data : Right.Data;
+  TLines Lines(duovex::TSide side) {
+    const std::string& data = side == duovex::sdLeft ? Left.Data : Right.Data;
     TLines out;
     bool joining = false;
-    for (int n = 0; n < (side == 1 ? Comparison.LeftCount : Comparison.RightCount); ++n) {
+    for (int n = 0; n < (side == duovex::sdLeft ? Comparison.LeftCount : Comparison.RightCount);
+         ++n) {
       const auto b = Comparison.LineBytes(side, n);
       std::string text = data.substr(size_t(b.Start), size_t(b.ContentEnd - b.Start));
       std::string term = data.substr(size_t(b.ContentEnd), size_t(b.End - b.ContentEnd));
@@ -65,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   TLoaded small(left, right, flexible, chunkSize);
   TLoaded whole(left, right, flexible, static_cast<int32_t>(rest.size() + 16));
-  if (small.Save(1) != left || small.Save(2) != right) std::abort();
-  if (small.Lines(1) != whole.Lines(1) || small.Lines(2) != whole.Lines(2)) std::abort();
+  if (small.Save(duovex::sdLeft) != left || small.Save(duovex::sdRight) != right) std::abort();
+  if (small.Lines(duovex::sdLeft) != whole.Lines(duovex::sdLeft) ||
+      small.Lines(duovex::sdRight) != whole.Lines(duovex::sdRight))
+    std::abort();
 
   std::vector<int> paired;
   for (int r = 0; r < small.Comparison.RowCount(); ++r)
@@ -74,10 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       paired.push_back(r);
   if (paired.empty()) return 0;
   const int row = paired[size_t(pick) % paired.size()];
-  const auto to = small.Comparison.LineBytes(1, small.Comparison.LeftLineNumber(row) - 1);
-  const auto from = small.Comparison.LineBytes(2, small.Comparison.RightLineNumber(row) - 1);
+  const auto to =
+      small.Comparison.LineBytes(duovex::sdLeft, small.Comparison.LeftLineNumber(row) - 1);
+  const auto from =
+      small.Comparison.LineBytes(duovex::sdRight, small.Comparison.RightLineNumber(row) - 1);
   const std::string expected = duovex::test::ExpectedSplice(left, right, to, from);
   small.Comparison.SetRowMark(row, duovex::rmCopyLeft);
-  if (small.Save(1) != expected) std::abort();
+  if (small.Save(duovex::sdLeft) != expected) std::abort();
   return 0;
 }

@@ -19,7 +19,7 @@
 #include "platform/Error.h"
 #include "platform/NullDevice.h"
 #include "platform/Paths.h"
-#include "platform/Platform.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsFile.h"
 #include "report/DifferencesReport.h"
 #include "text/ViewerSide.h"
@@ -119,11 +119,11 @@ struct TDiffRun {
   int Result = 0;
 };
 
-// Aligns the two streams and makes the report; false (with the message shown when reportErrors)
+// Aligns the two streams and makes the report; false (with the error told to prompter, when given)
 // when the engine raised an error.
 bool CompareStreams(TStream* left, TStream* right, const std::string& leftName,
                     const std::string& rightName, const THeadlessOptions& options, TDiffRun& run,
-                    bool reportErrors) {
+                    TPrompter* prompter) {
   TTextComparison& comparison = run.Comparison;
   comparison.Rules.Assign(CurrentSession.TextRules);
   comparison.AttachLeft(left);
@@ -136,7 +136,7 @@ bool CompareStreams(TStream* left, TStream* right, const std::string& leftName,
                                          ReportOptions(options, comparison.Rules),
                                          DateTimeText(LocalFields(std::time(nullptr))));
   } catch (const EDuovexError& e) {
-    if (reportErrors) MessageDlg(e.what(), mkError, mbOK);
+    if (prompter) prompter->Tell(e.what(), mkError);
     return false;
   }
   return true;
@@ -149,7 +149,7 @@ bool ReadInPlace(const TViewerSide& side) {
 
 }  // namespace
 
-int RunDiffMode(const THeadlessOptions& options) {
+int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
   if (options.RulesGiven && !UseRulesSet(options.Rules)) {
     std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
     return 2;
@@ -165,25 +165,25 @@ int RunDiffMode(const THeadlessOptions& options) {
   bool inPlace[2];
   for (int i = 0; i < 2; ++i) {
     inPlace[i] = ReadInPlace(*sides[i]) && files[i].Open(sides[i]->FileName);
-    if (!inPlace[i]) LoadSide(*sides[i], true);
+    if (!inPlace[i]) LoadSide(*sides[i], true, prompter);
     streams[i] = inPlace[i] ? static_cast<TStream*>(&files[i]) : sides[i]->Stream.get();
   }
   if (!streams[0] || !streams[1]) return 2;
   const bool anyInPlace = inPlace[0] || inPlace[1];
   auto run = std::make_unique<TDiffRun>();
   bool done = CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run,
-                             !anyInPlace);
+                             anyInPlace ? nullptr : &prompter);
   if (anyInPlace &&
       (!done || (inPlace[0] && !files[0].Unchanged()) || (inPlace[1] && !files[1].Unchanged()))) {
     for (int i = 0; i < 2; ++i)
       if (inPlace[i]) {
-        LoadSide(*sides[i], true);
+        LoadSide(*sides[i], true, prompter);
         streams[i] = sides[i]->Stream.get();
       }
     if (!streams[0] || !streams[1]) return 2;
     run = std::make_unique<TDiffRun>();
-    done =
-        CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run, true);
+    done = CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run,
+                          &prompter);
   }
   if (!done) return 2;
   if (std::fwrite(run->Report.data(), 1, run->Report.size(), stdout) != run->Report.size() ||

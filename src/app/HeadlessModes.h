@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Prompter.h"
+
 namespace duovex {
 
 struct THeadlessOptions {
@@ -20,7 +22,7 @@ struct THeadlessOptions {
 
 // Each returns the process's exit status.
 int RunCompareMode(const THeadlessOptions& options);
-int RunDiffMode(const THeadlessOptions& options);
+int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter = DefaultPrompter());
 int RunReportMode(const THeadlessOptions& options);
 
 }  // namespace duovex

@@ -1,37 +1,14 @@
 #include "app/ProcessState.h"
 
-#include <memory>
-
 #include "app/StartUp.h"
 #include "core/Globals.h"
 #include "core/SettingsKeys.h"
 #include "fileops/BatchState.h"
-#include "folders/TreeCompare.h"
-#include "platform/CancelRequested.h"
-#include "platform/Platform.h"
-#include "platform/WorkPool.h"
-#include "tools/InvokePlugin.h"
+#include "folders/FoldersState.h"
+#include "platform/PlatformState.h"
+#include "tools/ToolsState.h"
 
 namespace duovex {
-
-bool CancelRequested = false;
-TWorkPool WorkPool;
-
-TStringList SessionList;
-TStringList SessionListOnDisk;
-TStringList PluginList;
-TStringList SendToList;
-TStringList RulesList;
-TSession CurrentSession;
-std::function<void(int context)> HelpHandler;
-
-int SortOrder = soName;
-TTreeCompare ComparisonTree;
-
-TBatchState Batch;
-
-TStringList ViewerStartOptions;
-TInternalViewer BoundInternalViewer;
 
 int StartMode = StartNone;
 std::string FirstArgument;
@@ -39,38 +16,28 @@ std::string SecondArgument;
 bool ConfirmFileView = settings::ConfirmFileViewDefault;
 bool FlatButtons = settings::FlatButtonsDefault;
 
+namespace {
+std::function<void()> WindowStateReset;
+}
+
+void SetWindowStateReset(std::function<void()> reset) {
+  WindowStateReset = std::move(reset);
+}
+
 void ResetProcessState() {
-  CancelRequested = false;
-  // No batch is left running; the threads stay, idle.
-  WorkPool.CancelAll();
-
-  SessionList = TStringList();
-  SessionListOnDisk = TStringList();
-  PluginList = TStringList();
-  SendToList = TStringList();
-  RulesList = TStringList();
-  CurrentSession = TSession();
-  HelpHandler = nullptr;
-
-  SortOrder = soName;
-  // The rows leave a display list still attached, which then holds none of them; the tree is
-  // neither copied nor assigned, so a new one takes the place of the old.
-  ComparisonTree.SetBaseFolders("", "");
-  std::destroy_at(&ComparisonTree);
-  std::construct_at(&ComparisonTree);
-
-  Batch = TBatchState();
-
-  ViewerStartOptions = TStringList();
-  BoundInternalViewer = nullptr;
-
+  StopPlatformWork();
+  // From the top down: windows, a batch or a tree may still refer to the session below.
+  if (WindowStateReset) WindowStateReset();
   StartMode = StartNone;
   FirstArgument.clear();
   SecondArgument.clear();
   ConfirmFileView = settings::ConfirmFileViewDefault;
   FlatButtons = settings::FlatButtonsDefault;
-
-  ResetPlatform();
+  ResetToolsState();
+  ResetBatchState();
+  ResetFoldersState();
+  ResetCoreState();
+  ResetPlatformState();
 }
 
 }  // namespace duovex

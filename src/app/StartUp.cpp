@@ -10,7 +10,7 @@
 #include "core/SessionList.h"
 #include "core/SettingsKeys.h"
 #include "platform/Error.h"
-#include "platform/Platform.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsFile.h"
 
 namespace duovex {
@@ -28,7 +28,7 @@ void LoadList(const TSettingsFile& ini, const char* section, TStringList& list,
 
 // Writes the built-in sets when "Rules" is empty. When the file cannot be written the failure is
 // reported once and the built-ins are kept in memory, so the run still knows every set by name.
-void LoadRules(TSettingsFile& ini) {
+void LoadRules(TSettingsFile& ini, TPrompter& prompter) {
   RulesList.Clear();
   ini.ReadSectionValues(settings::RulesSection, RulesList);
   if (!RulesList.Empty()) return;
@@ -36,7 +36,7 @@ void LoadRules(TSettingsFile& ini) {
     for (const auto& set : settings::BuiltInRulesSets)
       ini.WriteString(settings::RulesSection, set.Name, set.Rules);
   } catch (const EDuovexError& e) {
-    MessageDlg(e.what(), mkError, mbOK);
+    prompter.Tell(e.what(), mkError);
   }
   ini.ReadSectionValues(settings::RulesSection, RulesList);
   if (RulesList.Empty())
@@ -110,7 +110,7 @@ void StartProgram(const std::vector<std::string>& words) {
   StartUp(words);
 }
 
-void StartUp(const std::vector<std::string>& words) {
+void StartUp(const std::vector<std::string>& words, TPrompter& prompter) {
   StartMode = StartNone;
   TSettingsFile ini(settings::FileName);
   ini.HoldText();
@@ -118,7 +118,7 @@ void StartUp(const std::vector<std::string>& words) {
   NoteSessionListLoaded();
   LoadList(ini, settings::PluginsSection, PluginList, settings::DefaultPluginLine);
   LoadList(ini, settings::SendToSection, SendToList, nullptr);
-  LoadRules(ini);
+  LoadRules(ini, prompter);
   ConfirmFileView = ini.ReadBool(settings::DirectoryWindow, settings::ConfirmFileViewKey,
                                  settings::ConfirmFileViewDefault);
   FlatButtons = ini.ReadBool(settings::DirectoryWindow, settings::FlatButtonsKey,

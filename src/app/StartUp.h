@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Prompter.h"
+
 namespace duovex {
 
 // Start modes; a value of 0 or more is the index of a saved session in the session list.
@@ -11,7 +13,7 @@ constexpr int StartNone = -1;
 constexpr int StartTwoFolders = -2;
 constexpr int StartTwoFiles = -3;
 
-// The values below are defined with the other process state in app/ProcessState.cpp.
+// The values below are defined in app/ProcessState.cpp.
 extern int StartMode;
 // The names of the command line. In the two-folder and two-file modes they are absolute, made so
 // against the folder the program was started in (an empty second name of two folders becomes the
@@ -30,8 +32,9 @@ void StartProgram(const std::vector<std::string>& words);
 // Loads the four lists from the settings file with their first-start defaults (writing the
 // built-in rules sets when "Rules" is empty), reads ConfirmFileView and FlatButtons, prepares the
 // current session with the "<default>" rules, and reads the command-line words into the arguments
-// and the start mode. A settings write the system refuses is reported and start-up goes on.
-void StartUp(const std::vector<std::string>& words);
+// and the start mode. A settings write the system refuses is told to prompter and start-up goes
+// on.
+void StartUp(const std::vector<std::string>& words, TPrompter& prompter = DefaultPrompter());
 
 // Gives the current session the rules set named name (ignoring case) from the rules list; false,
 // with the session unchanged, when there is none.

@@ -13,7 +13,6 @@
 #include "core/Globals.h"
 #include "platform/FormConverter.h"
 #include "platform/NullDevice.h"
-#include "platform/Platform.h"
 #include "text/ViewerSide.h"
 
 namespace duovex {
@@ -71,13 +70,9 @@ bool OpenSide(TReader& r) {
     r.Remaining = 0;
     return true;
   }
-  if (r.File.Open(r.Name)) {
-    r.Remaining = r.File.Size();
-    return true;
-  }
-  MessageDlg("Can't open " + r.Name + " (" + r.File.ErrorText() + ").\r\rFile skipped.", mkWarning,
-             mbOK);
-  return false;
+  if (!r.File.Open(r.Name)) return false;
+  r.Remaining = r.File.Size();
+  return true;
 }
 
 struct TRangeResult {
@@ -275,26 +270,17 @@ bool IsBinaryFormFileAt(const TContentsSide& side) {
   return file.OpenAt(side.FolderFd, side.Name, false) && HasBinaryFormHead(file);
 }
 
-}  // namespace
-
-TContentsOutcome CompareContentsAt(const TContentsSide& first, const TContentsSide& second,
-                                   bool textBased, bool flexibleTermination,
-                                   const std::atomic<bool>* stop) {
-  if (textBased && (IsBinaryFormFileAt(first) || IsBinaryFormFileAt(second))) textBased = false;
+TContentsOutcome OpenFailure(const TReader& r) {
   TContentsOutcome outcome;
-  TReader side[2];
-  const TContentsSide* given[2] = {&first, &second};
-  for (int i = 0; i < 2; ++i) {
-    side[i].Side = i;
-    side[i].Stop = stop;
-    if (!OpenSideAt(side[i], *given[i])) {
-      outcome.Result = qcFailed;
-      outcome.FailedSide = i;
-      outcome.OpenFailed = true;
-      outcome.Error = side[i].File.ErrorText();
-      return outcome;
-    }
-  }
+  outcome.Result = qcFailed;
+  outcome.FailedSide = r.Side;
+  outcome.OpenFailed = true;
+  outcome.Error = r.File.ErrorText();
+  return outcome;
+}
+
+TContentsOutcome CompareOpened(TReader side[2], bool textBased, bool flexibleTermination) {
+  TContentsOutcome outcome;
   try {
     outcome.Result = textBased ? CompareText(side[0], side[1], flexibleTermination)
                                : CompareBinary(side[0], side[1]);
@@ -309,40 +295,59 @@ TContentsOutcome CompareContentsAt(const TContentsSide& first, const TContentsSi
   return outcome;
 }
 
-void ShowContentsFailure(const TContentsOutcome& outcome, const std::string& path) {
-  if (outcome.Result != qcFailed || outcome.Stopped) return;
+}  // namespace
+
+TContentsOutcome CompareContentsAt(const TContentsSide& first, const TContentsSide& second,
+                                   bool textBased, bool flexibleTermination,
+                                   const std::atomic<bool>* stop) {
+  if (textBased && (IsBinaryFormFileAt(first) || IsBinaryFormFileAt(second))) textBased = false;
+  TReader side[2];
+  const TContentsSide* given[2] = {&first, &second};
+  for (int i = 0; i < 2; ++i) {
+    side[i].Side = i;
+    side[i].Stop = stop;
+    if (!OpenSideAt(side[i], *given[i])) return OpenFailure(side[i]);
+  }
+  return CompareOpened(side, textBased, flexibleTermination);
+}
+
+TContentsOutcome CompareFiles(const std::string& path1, const std::string& path2, bool textBased,
+                              bool flexibleTermination) {
+  if (textBased && (IsBinaryFormFile(path1) || IsBinaryFormFile(path2))) textBased = false;
+  TReader side[2];
+  for (int i = 0; i < 2; ++i) {
+    side[i].Name = i == 0 ? path1 : path2;
+    side[i].Side = i;
+    if (!OpenSide(side[i])) return OpenFailure(side[i]);
+  }
+  return CompareOpened(side, textBased, flexibleTermination);
+}
+
+TError ContentsFailure(const TContentsOutcome& outcome, const std::string& path) {
+  if (outcome.Result != qcFailed || outcome.Stopped) return {};
   if (outcome.OpenFailed)
-    MessageDlg("Can't open " + path + " (" + outcome.Error + ").\r\rFile skipped.", mkWarning,
-               mbOK);
-  else
-    MessageDlg("Error processing " + path + "\r" + outcome.Error + "\r\rComparison skipped.",
-               mkWarning, mbOK);
+    return Failure("Can't open", path, 0, mkWarning,
+                   "Can't open " + path + " (" + outcome.Error + ").\r\rFile skipped.");
+  return Failure("Error processing", path, 0, mkWarning,
+                 "Error processing " + path + "\r" + outcome.Error + "\r\rComparison skipped.");
+}
+
+void ShowContentsFailure(const TContentsOutcome& outcome, const std::string& path,
+                         TPrompter& prompter) {
+  prompter.Tell(ContentsFailure(outcome, path));
 }
 
 int QuickCompareFiles(const std::string& path1, const std::string& path2, bool textBased,
-                      bool flexibleTermination) {
-  if (textBased && (IsBinaryFormFile(path1) || IsBinaryFormFile(path2))) textBased = false;
-  TReader side[2];
-  side[0].Name = path1;
-  side[1].Name = path2;
-  side[0].Side = 0;
-  side[1].Side = 1;
-  if (!OpenSide(side[0]) || !OpenSide(side[1])) return qcFailed;
-  try {
-    return textBased ? CompareText(side[0], side[1], flexibleTermination)
-                     : CompareBinary(side[0], side[1]);
-  } catch (const TReadFailure& failure) {
-    MessageDlg("Error processing " + side[failure.Side].Name + "\r" + failure.Error +
-                   "\r\rComparison skipped.",
-               mkWarning, mbOK);
-    return qcFailed;
-  }
+                      bool flexibleTermination, TPrompter& prompter) {
+  const TContentsOutcome outcome = CompareFiles(path1, path2, textBased, flexibleTermination);
+  ShowContentsFailure(outcome, outcome.FailedSide == 0 ? path1 : path2, prompter);
+  return outcome.Result;
 }
 
-int QuickCompareFiles(const std::string& path1, const std::string& path2) {
+int QuickCompareFiles(const std::string& path1, const std::string& path2, TPrompter& prompter) {
   bool textBased = CurrentSession.FolderRules.Get(fcTextContents);
   bool flexible = CurrentSession.TextRules.GetFlexibleTermination();
-  return QuickCompareFiles(path1, path2, textBased, flexible);
+  return QuickCompareFiles(path1, path2, textBased, flexible, prompter);
 }
 
 const char* QuickCompareStatusText(int result) {

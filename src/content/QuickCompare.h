@@ -5,17 +5,26 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Error.h"
+#include "platform/Prompter.h"
+
 namespace duovex {
 
 enum TQuickCompareResult : int { qcFailed = -1, qcDifferent = 0, qcIdentical = 1 };
 
+struct TContentsOutcome;
+
 // Compares the files under the current session's rules: fcTextContents of its folder rules
 // chooses text-based mode, the flexible-termination option of its text rules the line ends.
-// Every failure has been reported in one warning box when qcFailed comes back.
-int QuickCompareFiles(const std::string& path1, const std::string& path2);
+// Every failure has been told to prompter in one warning when qcFailed comes back.
+int QuickCompareFiles(const std::string& path1, const std::string& path2,
+                      TPrompter& prompter = DefaultPrompter());
 // The same with the mode given.
 int QuickCompareFiles(const std::string& path1, const std::string& path2, bool textBased,
-                      bool flexibleTermination);
+                      bool flexibleTermination, TPrompter& prompter = DefaultPrompter());
+// The comparison of QuickCompareFiles, telling nobody: a failure is in the outcome.
+TContentsOutcome CompareFiles(const std::string& path1, const std::string& path2, bool textBased,
+                              bool flexibleTermination);
 
 // One side of a comparison of entries of listed folders: the entry Name of the folder open as
 // FolderFd. ListedSize is the size its listing saw, above 0 only for a regular file.
@@ -25,8 +34,8 @@ struct TContentsSide {
   int64_t ListedSize = 0;
 };
 
-// What CompareContentsAt found. A failure is not shown: ShowContentsFailure shows it on the thread
-// that owns the messages.
+// What CompareContentsAt and CompareFiles found. A failure is not shown: ShowContentsFailure tells
+// it on the thread that owns the messages.
 struct TContentsOutcome {
   int Result = qcIdentical;  // a TQuickCompareResult
   int FailedSide = 0;        // 0 (first) or 1 when Result is qcFailed
@@ -41,8 +50,12 @@ struct TContentsOutcome {
 TContentsOutcome CompareContentsAt(const TContentsSide& first, const TContentsSide& second,
                                    bool textBased, bool flexibleTermination,
                                    const std::atomic<bool>* stop = nullptr);
-// Shows the warning QuickCompareFiles shows for the failure; path names the side that failed.
-void ShowContentsFailure(const TContentsOutcome& outcome, const std::string& path);
+// The warning QuickCompareFiles tells for the failure (none for no failure or a stop); path names
+// the side that failed.
+TError ContentsFailure(const TContentsOutcome& outcome, const std::string& path);
+// Tells prompter of that warning.
+void ShowContentsFailure(const TContentsOutcome& outcome, const std::string& path,
+                         TPrompter& prompter = DefaultPrompter());
 
 // The status text of a result: "Files are identical", "Files DO NOT match", "Quick compare failed".
 const char* QuickCompareStatusText(int result);

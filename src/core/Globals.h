@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide lists loaded from the settings file at start-up, the current session, and the
-// help handler. Defined with the other process state in app/ProcessState.cpp.
+// The core layer's process state: the lists loaded from the settings file at start-up, the current
+// session, and the help handler. Defined in core/Globals.cpp.
 #include <functional>
 
 #include "core/Session.h"
@@ -18,5 +18,8 @@ extern TSession CurrentSession;
 
 // Called with a help context number on F1; empty until the window library's help is installed.
 extern std::function<void(int context)> HelpHandler;
+
+// Empty lists, a default session, no help handler.
+void ResetCoreState();
 
 }  // namespace duovex

@@ -76,7 +76,7 @@ bool IsFolder(const std::string& path) {
 }
 
 // Checks one folder; false when the user cancelled. replaced is set when a new text was taken.
-bool CheckFolder(std::string& folder, bool& replaced) {
+bool CheckFolder(std::string& folder, bool& replaced, TPrompter& prompter) {
   if (IsFolder(folder)) return true;
   SetBusyCursor(false);
   TMessage m;
@@ -87,7 +87,7 @@ bool CheckFolder(std::string& folder, bool& replaced) {
   m.Fields = {folder};
   m.Input = NearestExistingAncestor(folder);
   m.Buttons = mbOK | mbCancel;
-  int answer = AskUser(m);
+  int answer = prompter.Ask(m);
   SetBusyCursor(true);
   if (answer != mrOk) return false;
   folder = m.Input;
@@ -207,12 +207,12 @@ void TSession::SetTimeZone(int side, int hours) {
   Name = settings::UntitledName;
 }
 
-TCheckResult TSession::CheckBaseFolders() {
+TCheckResult TSession::CheckBaseFolders(TPrompter& prompter) {
   SetBusyCursor(true);
   TCheckResult result = crChecked;
   for (std::string* folder : {&LeftBaseFolder, &RightBaseFolder}) {
     bool replaced = false;
-    if (!CheckFolder(*folder, replaced)) {
+    if (!CheckFolder(*folder, replaced, prompter)) {
       result = crCancelled;
       break;
     }

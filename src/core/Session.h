@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Prompter.h"
 #include "platform/StringList.h"
 #include "text/FolderCompareRules.h"
 #include "text/RulesObject.h"
@@ -40,8 +41,8 @@ class TSession {
   bool BackupsOnLoad() const { return (Flags & 2u) != 0; }
 
   // Offers a replacement (the nearest existing ancestor) for a missing base folder through the
-  // "TPathWarning" dialog.
-  TCheckResult CheckBaseFolders();
+  // "TPathWarning" dialog, asked through prompter.
+  TCheckResult CheckBaseFolders(TPrompter& prompter = DefaultPrompter());
 
   std::string Name;
   std::string LeftBaseFolder;

@@ -4,16 +4,24 @@
 
 namespace duovex {
 
+TBatchState Batch;
+
+void ResetBatchState() {
+  Batch = TBatchState();
+}
+
 void TBatchState::StartCopy(const TCopyOptions& options) {
   *this = TBatchState();
   CreateYesToAll = !options.ConfirmCreate;
   ReadOnlyYesToAll = !options.ConfirmReadonly;
   MakeBackups = options.MakeBackups;
+  Prompter = options.Prompter;
   CancelRequested = false;
 }
 
-void TBatchState::StartDelete() {
+void TBatchState::StartDelete(TPrompter& prompter) {
   *this = TBatchState();
+  Prompter = &prompter;
   CancelRequested = false;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 // The state of one copy or delete batch, reset at the start of each, and the options a copy
 // batch runs under (the folder window fills them from its settings and its backup switch).
+#include "platform/Prompter.h"
+
 namespace duovex {
 
 class TFolderMechanism;
 
 struct TCopyOptions {
-  bool ConfirmCopy = true;      // ask before copying
-  bool ConfirmCreate = true;    // ask before creating folders
-  bool ConfirmReadonly = true;  // ask before overwriting read-only files
-  bool MakeBackups = false;     // keep each replaced file as its backup
+  bool ConfirmCopy = true;        // ask before copying
+  bool ConfirmCreate = true;      // ask before creating folders
+  bool ConfirmReadonly = true;    // ask before overwriting read-only files
+  bool MakeBackups = false;       // keep each replaced file as its backup
+  TPrompter* Prompter = nullptr;  // asks the questions and tells the failures; null: the default
 };
 
 struct TBatchState {
@@ -26,12 +29,18 @@ struct TBatchState {
                               // sockets and devices a copy passed over (never copyable)
   // While a folder's contents are copied: the mechanism of the target side's folder.
   TFolderMechanism* TargetMechanism = nullptr;
+  TPrompter* Prompter = nullptr;  // the batch's questions and failures; null: DefaultPrompter()
 
   void StartCopy(const TCopyOptions& options);
-  void StartDelete();
+  void StartDelete(TPrompter& prompter);
+  TPrompter& Prompt() const { return Prompter ? *Prompter : DefaultPrompter(); }
 };
 
-// The batch that runs now (there is at most one at a time); defined in app/ProcessState.cpp.
+// The batch that runs now (there is at most one at a time); the fileops layer's only process
+// state, defined in fileops/BatchState.cpp.
 extern TBatchState Batch;
+
+// No batch: the state of a new TBatchState.
+void ResetBatchState();
 
 }  // namespace duovex

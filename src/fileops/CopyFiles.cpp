@@ -20,6 +20,8 @@
 #include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/Prompter.h"
+#include "platform/ScopeGuard.h"
 
 namespace duovex {
 
@@ -47,7 +49,7 @@ bool IsFolderAt(const std::string& path) {
 
 // The answer to a read-only or create question: "&All" counts as Yes and sets the flag.
 int AskWithAll(const std::string& text, TMsgKind kind, bool& yesToAll) {
-  int answer = MessageDlg(text, kind, mbYes | mbNo | mbCancel | mbAll);
+  int answer = Batch.Prompt().Ask(text, kind, mbYes | mbNo | mbCancel | mbAll);
   if (answer == mrAll) {
     yesToAll = true;
     answer = mrYes;
@@ -61,7 +63,7 @@ int AskReplaceOlder(const std::string& targetPath, int32_t targetTime,
                     const std::string& sourcePath, int32_t sourceTime) {
   TMessage m = CopyWarningMessage(targetPath, FileTimeText(targetTime), sourcePath,
                                   FileTimeText(sourceTime));
-  switch (AskUser(m)) {
+  switch (Batch.Prompt().Ask(m)) {
     case mrYes:
       return mrYes;
     case mrYesToAll:
@@ -158,19 +160,24 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   bool madeWritable = false;
   if (answer == mrYes) {
     if (targetExists && Batch.MakeBackups) {
-      if (!targetMechanism.MakeBackup(targetPath)) answer = mrCancel;
+      TError error = targetMechanism.MakeBackup(targetPath);
+      Batch.Prompt().Tell(error);
+      if (error.Failed()) answer = mrCancel;
     } else if (targetReadOnly) {
       target->Attributes = atArchive;
-      if (targetMechanism.WriteAttributes(*target))
-        madeWritable = true;
-      else
+      TError error = targetMechanism.WriteAttributes(*target);
+      Batch.Prompt().Tell(error);
+      if (error.Failed())
         answer = mrCancel;
+      else
+        madeWritable = true;
     }
   }
   if (answer == mrCancel) Batch.Aborted = true;
   if (answer != mrYes) return false;
 
-  if (!source.Parent->Mechanism->CopyEntry(source, targetMechanism)) {
+  if (TError error = source.Parent->Mechanism->CopyEntry(source, targetMechanism); error.Failed()) {
+    Batch.Prompt().Tell(error);
     // The old target stays as it was, read-only bit included.
     if (madeWritable) FileSetAttr(targetPath, atReadOnly | atArchive);
     Batch.Aborted = true;
@@ -182,7 +189,7 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   }
   if (sourceReadOnly) {
     target->Attributes = atReadOnly | atArchive;
-    targetMechanism.WriteAttributes(*target);
+    Batch.Prompt().Tell(targetMechanism.WriteAttributes(*target));
   }
   target->RefreshEntry();
   ClassifyRow(row);
@@ -191,7 +198,7 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
 
 // Refuses a folder copy whose target lies inside its source (the copy would copy itself without
 // end) or whose source lies inside its target, and a file copied onto itself; links are resolved
-// so another spelling of the same place is caught too. Shows why; true when the copy may go on.
+// so another spelling of the same place is caught too. Tells why; true when the copy may go on.
 bool CopyStaysOutOfItself(TEntry& source) {
   std::string sourcePath = FullPath(source);
   std::string targetPath = CounterpartPath(source);
@@ -202,16 +209,18 @@ bool CopyStaysOutOfItself(TEntry& source) {
     to = ResolvedPath(ExtractFileDir(targetPath)) + "/" + ExtractFileName(targetPath);
     from = ResolvedPath(ExtractFileDir(sourcePath)) + "/" + ExtractFileName(sourcePath);
     if (from != to) return true;
-    MessageDlg("Can't copy " + sourcePath + " onto itself", mkWarning, mbOK);
+    Batch.Prompt().Tell("Can't copy " + sourcePath + " onto itself", mkWarning);
     return false;
   }
   if (PathWithin(to, from)) {
-    MessageDlg("Can't copy folder " + sourcePath + " into itself\r" + targetPath, mkWarning, mbOK);
+    Batch.Prompt().Tell("Can't copy folder " + sourcePath + " into itself\r" + targetPath,
+                        mkWarning);
     return false;
   }
   if (PathWithin(from, to)) {
-    MessageDlg("Can't copy folder " + sourcePath + " into a folder that holds it\r" + targetPath,
-               mkWarning, mbOK);
+    Batch.Prompt().Tell(
+        "Can't copy folder " + sourcePath + " into a folder that holds it\r" + targetPath,
+        mkWarning);
     return false;
   }
   return true;
@@ -234,7 +243,7 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
       to == sdLeft ? ComparisonTree.LeftBaseFolder() : ComparisonTree.RightBaseFolder();
   std::string link =
       LinkedFolderOnPath(targetBase, source.IsFolder() ? targetPath : ExtractFileDir(targetPath));
-  if (!link.empty()) return RefuseThroughLink("copy to", targetPath, link);
+  if (!link.empty()) return RefuseThroughLink("copy to", targetPath, link, Batch.Prompt());
   if (!targetFolder) {
     if (!Batch.CreateYesToAll) {
       std::string text = "Create folder?\r" + ExtractFilePath(CounterpartPath(source));
@@ -243,9 +252,10 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
     targetFolder = CreateMissingFolders(row, from);
     if (!targetFolder) {
       int error = errno;
-      MessageDlg("Could not open destination file " + CounterpartPath(source) +
-                     "\rError Code = " + std::to_string(error) + " (" + std::strerror(error) + ")",
-                 mkError, mbOK);
+      std::string path = CounterpartPath(source);
+      Batch.Prompt().Tell(
+          Failure("Could not open destination file", path, error, mkError,
+                  "Could not open destination file " + path + "\r" + ErrorCodeText(error)));
       Batch.Aborted = true;
       return false;
     }
@@ -284,15 +294,21 @@ void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
       if (TargetFileExists(target, targetPath)) {
         TEntry existing(nullptr, targetPath);  // a parentless entry's full path is its name
         target.ReadAttributes(existing);
+        TError error;
         if (Batch.MakeBackups) {
-          if (!target.MakeBackup(targetPath)) Batch.Aborted = true;
+          error = target.MakeBackup(targetPath);
         } else if ((existing.Attributes & atReadOnly) && !IsLinkAt(targetPath)) {
           existing.Attributes &= ~atReadOnly;
-          if (!target.WriteAttributes(existing)) Batch.Aborted = true;
+          error = target.WriteAttributes(existing);
         }
+        Batch.Prompt().Tell(error);
+        if (error.Failed()) Batch.Aborted = true;
       }
-      if (!Batch.Aborted && !entry.Parent->Mechanism->CopyEntry(entry, target))
-        Batch.Aborted = true;
+      if (!Batch.Aborted) {
+        TError error = entry.Parent->Mechanism->CopyEntry(entry, target);
+        Batch.Prompt().Tell(error);
+        if (error.Failed()) Batch.Aborted = true;
+      }
     }
   }
   if (Batch.Aborted) stop = true;
@@ -303,7 +319,7 @@ void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
 bool CopyFolderContents(TFolder& folder) {
   std::string counterpart = CounterpartPath(folder);
   if (IsLinkAt(counterpart)) {
-    RefuseThroughLink("copy to", counterpart, counterpart);
+    RefuseThroughLink("copy to", counterpart, counterpart, Batch.Prompt());
     return true;  // the rest of the batch goes on
   }
   if (!IsFolderAt(counterpart)) CreateFolder(counterpart);
@@ -314,9 +330,11 @@ bool CopyFolderContents(TFolder& folder) {
   if (folder.ListError != 0) {
     // Its copy is an empty folder, not a copy: say so, and go on with the batch.
     ++Batch.UnreadableFolders;
-    MessageDlg("Cannot read folder " + FullPath(folder) + " (" + std::strerror(folder.ListError) +
-                   ")\rIts contents were not copied.",
-               mkError, mbOK);
+    std::string path = FullPath(folder);
+    Batch.Prompt().Tell(Failure("Cannot read folder", path, folder.ListError, mkError,
+                                "Cannot read folder " + path + " (" +
+                                    std::strerror(folder.ListError) +
+                                    ")\rIts contents were not copied."));
   }
   return complete;
 }
@@ -340,9 +358,10 @@ bool ConfirmReplaceOlder(TEntry& source) {
 bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) {
   const std::string& left = ComparisonTree.LeftBaseFolder();
   const std::string& right = ComparisonTree.RightBaseFolder();
+  TPrompter& prompter = options.Prompter ? *options.Prompter : DefaultPrompter();
   if (left.empty() || right.empty()) return false;
   if (left == right) {
-    MessageDlg("Can't copy to same folder", mkWarning, mbOK);
+    prompter.Tell("Can't copy to same folder", mkWarning);
     return false;
   }
   auto qualifies = [&](int i) {
@@ -353,17 +372,19 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
   int count = 0;
   for (int i = 0; i < list.Count(); ++i) count += qualifies(i) ? 1 : 0;
   if (count == 0) {
-    MessageDlg("No files selected", mkWarning, mbOK);
+    prompter.Tell("No files selected", mkWarning);
     return false;
   }
   const std::string& sourceBase = from == sdLeft ? left : right;
   const std::string& targetBase = from == sdLeft ? right : left;
-  if (options.ConfirmCopy && MessageDlg("Copy " + std::to_string(count) + " items(s)\r\rfrom " +
-                                            sourceBase + "\rto " + targetBase,
-                                        mkConfirmation, mbOK | mbCancel) != mrOk)
+  if (options.ConfirmCopy && prompter.Ask("Copy " + std::to_string(count) + " items(s)\r\rfrom " +
+                                              sourceBase + "\rto " + targetBase,
+                                          mkConfirmation, mbOK | mbCancel) != mrOk)
     return false;
 
   Batch.StartCopy(options);
+  // The prompter is the caller's: the batch lets go of it when it ends.
+  TScopeExit release([] { Batch.Prompter = nullptr; });
   TBatchFrame frame(list, "Copying...", true);
   int focus = list.FocusIndex;
   for (int i = 0; i < list.Count();) {
@@ -383,8 +404,7 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
   }
   list.FocusIndex = focus < list.Count() ? focus : list.Count() - 1;
   if (Batch.SpecialSkipped > 0)
-    MessageDlg(std::to_string(Batch.SpecialSkipped) + " special files skipped", mkInformation,
-               mbOK);
+    prompter.Tell(std::to_string(Batch.SpecialSkipped) + " special files skipped", mkInformation);
   return true;
 }
 
@@ -405,7 +425,7 @@ bool SynchronizeSides(TDisplayList& list, TSide from, const TCopyOptions& option
   list.EndUpdate();
   list.Changed();
   if (count == 0) {
-    MessageDlg("No files to sync", mkWarning, mbOK);
+    (options.Prompter ? *options.Prompter : DefaultPrompter()).Tell("No files to sync", mkWarning);
     return false;
   }
   TCopyOptions confirmed = options;

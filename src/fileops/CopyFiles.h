@@ -1,7 +1,7 @@
 #pragma once
 // Copying the selected rows of the folder window from one side to the other, with backups and
 // confirmations, and synchronising the sides. Every question and failure goes through the
-// message service; the rows changed are re-evaluated and repainted as the copy goes.
+// prompter of the copy's options; the rows changed are re-evaluated and repainted as the copy goes.
 #include <string>
 
 #include "fileops/BatchState.h"

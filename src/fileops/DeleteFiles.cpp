@@ -13,6 +13,7 @@
 #include "platform/CancelRequested.h"
 #include "platform/FileAttributes.h"
 #include "platform/Platform.h"
+#include "platform/Prompter.h"
 #include "platform/ScopeGuard.h"
 
 namespace duovex {
@@ -23,13 +24,19 @@ namespace {
 bool AskDeleteWarning(const char* caption, const std::string& path, const std::string& text,
                       bool& yesToAll) {
   TMessage m = DeleteWarningMessage(caption, path, text);
-  int answer = AskUser(m);
+  int answer = Batch.Prompt().Ask(m);
   if (answer == mrYesToAll) {
     yesToAll = true;
     return true;
   }
   if (answer == mrCancel) Batch.Aborted = true;
   return answer == mrYes;
+}
+
+// Tells of a failed delete or removal; whether it succeeded.
+bool Deleted(const TError& error) {
+  Batch.Prompt().Tell(error);
+  return !error.Failed();
 }
 
 bool ExpandedFolderRow(const TEntryCompare& row) {
@@ -74,26 +81,26 @@ bool DeleteFolderTree(TFolder& folder) {
         false, nullptr, [](TFolder& owner, std::unique_ptr<TEntry> entry, bool, bool& stop) {
           if (entry->IsFolder()) {
             if (!DeleteFolderTree(static_cast<TFolder&>(*entry))) Batch.Aborted = true;
-          } else if (ConfirmDeleteEntry(*entry) && !owner.Mechanism->DeleteEntry(*entry)) {
+          } else if (ConfirmDeleteEntry(*entry) && !Deleted(owner.Mechanism->DeleteEntry(*entry))) {
             Batch.Aborted = true;
           }
           if (Batch.Aborted) stop = true;
         });
     if (!complete) return false;
-    if (!folder.Mechanism->RemoveFolder()) return false;
+    if (!Deleted(folder.Mechanism->RemoveFolder())) return false;
     restore.Dismiss();
     return true;
   }
-  return folder.Mechanism->RemoveFolder();
+  return Deleted(folder.Mechanism->RemoveFolder());
 }
 
 bool DeleteRowSide(TEntryCompare& row, TSide side) {
   TEntry* entry = row.EntryOn(side);
   if (std::string link = LinkedFolderAbove(*entry); !link.empty())
-    return RefuseThroughLink("delete", FullPath(*entry), link);
+    return RefuseThroughLink("delete", FullPath(*entry), link, Batch.Prompt());
   if (!ConfirmDeleteEntry(*entry)) return false;
   bool deleted = entry->IsFolder() ? DeleteFolderTree(static_cast<TFolder&>(*entry))
-                                   : entry->Parent->Mechanism->DeleteEntry(*entry);
+                                   : Deleted(entry->Parent->Mechanism->DeleteEntry(*entry));
   if (!deleted) return false;
   row.SetEntryOn(side, nullptr);
   entry->Parent->RemoveChild(entry);
@@ -102,7 +109,7 @@ bool DeleteRowSide(TEntryCompare& row, TSide side) {
   return true;
 }
 
-bool DeleteSelection(TDisplayList& list) {
+bool DeleteSelection(TDisplayList& list, TPrompter& prompter) {
   int leftCount = 0, rightCount = 0;
   for (int i = 0; i < list.Count(); ++i) {
     TEntryCompare* row = list.Row(i);
@@ -112,12 +119,14 @@ bool DeleteSelection(TDisplayList& list) {
   }
   int checked = leftCount > 0 && rightCount == 0 ? 1 : rightCount > 0 && leftCount == 0 ? 2 : 0;
   TMessage m = DeleteConfirmMessage(leftCount, rightCount, checked);
-  if (AskUser(m) != mrYes) return false;
+  if (prompter.Ask(m) != mrYes) return false;
   int sides = SidesOfInput(m.Input);
   if (sides == 0) return false;
 
   TBatchFrame frame(list, "Deleting...", false);
-  Batch.StartDelete();
+  Batch.StartDelete(prompter);
+  // The prompter is the caller's: the batch lets go of it when it ends.
+  TScopeExit release([] { Batch.Prompter = nullptr; });
   // With one folder on both sides, each file is taken once, as its left entry.
   bool sameBase = ComparisonTree.LeftBaseFolder() == ComparisonTree.RightBaseFolder();
   for (int i = 0; i < list.Count() && !Batch.Aborted;) {

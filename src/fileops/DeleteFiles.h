@@ -1,6 +1,7 @@
 #pragma once
 // Deleting the selected rows' files and folders on the sides the user chooses, asking before each
 // folder is removed with its contents and before each read-only entry is deleted.
+#include "platform/Prompter.h"
 #include "platform/Side.h"
 
 namespace duovex {
@@ -11,8 +12,8 @@ class TEntryCompare;
 class TFolder;
 
 // Asks for the sides (TDeleteConfirm), then deletes. A row left without entries is removed.
-// False when the user chose nothing or declined.
-bool DeleteSelection(TDisplayList& list);
+// False when the user chose nothing or declined. The questions and failures go to prompter.
+bool DeleteSelection(TDisplayList& list, TPrompter& prompter = DefaultPrompter());
 
 // The steps of a delete batch (Batch holds its state).
 // Deletes the row's entry on side and clears it from the row; false when refused or failed.

@@ -1,5 +1,5 @@
 #pragma once
-// The questions of the file operations that their own dialogs ask, as messages for AskUser, and
+// The questions of the file operations that their own dialogs ask, as messages for a prompter, and
 // how each dialog reads and answers them. The Qt dialogs (src/fileops/ui/) read the same fields.
 //
 //  TCopyWarning   Fields: target path, target date text, source path, source date text.

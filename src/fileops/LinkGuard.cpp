@@ -5,7 +5,7 @@
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "platform/Paths.h"
-#include "platform/Platform.h"
+#include "platform/Prompter.h"
 
 namespace duovex {
 
@@ -34,11 +34,11 @@ std::string LinkedFolderOnPath(const std::string& base, const std::string& folde
   return {};
 }
 
-bool RefuseThroughLink(const std::string& action, const std::string& path,
-                       const std::string& link) {
-  MessageDlg("Can't " + action + " " + path + "\r" + link +
-                 " is a link: nothing is written into a folder reached through a link",
-             mkWarning, mbOK);
+bool RefuseThroughLink(const std::string& action, const std::string& path, const std::string& link,
+                       TPrompter& prompter) {
+  prompter.Tell("Can't " + action + " " + path + "\r" + link +
+                    " is a link: nothing is written into a folder reached through a link",
+                mkWarning);
   return false;
 }
 

@@ -5,17 +5,21 @@
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/TreeCompare.h"
-#include "platform/Platform.h"
+#include "platform/Prompter.h"
 
 namespace duovex {
 
-bool RenameRowEntry(TEntryCompare& row, TSide side) {
+bool RenameRowEntry(TEntryCompare& row, TSide side, TPrompter& prompter) {
   TEntry* entry = row.EntryOn(side);
   if (!entry || !entry->Parent) return false;
   if (std::string link = LinkedFolderAbove(*entry); !link.empty())
-    return RefuseThroughLink("rename", FullPath(*entry), link);
+    return RefuseThroughLink("rename", FullPath(*entry), link, prompter);
   TMessage m = RenameMessage(entry->Name);
-  if (AskUser(m) != mrOk || !entry->RenameEntry(m.Input)) return false;
+  if (prompter.Ask(m) != mrOk) return false;
+  if (TError error = entry->RenameEntry(m.Input); error.Failed()) {
+    prompter.Tell(error);
+    return false;
+  }
   entry->Parent->RescanNeeded = true;
   // The refresh frees the row (its file rows are rebuilt); nothing here touches it afterwards.
   ComparisonTree.Refresh();

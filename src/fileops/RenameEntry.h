@@ -1,5 +1,6 @@
 #pragma once
 // The folder window's rename command.
+#include "platform/Prompter.h"
 #include "platform/Side.h"
 
 namespace duovex {
@@ -8,6 +9,7 @@ class TEntryCompare;
 
 // Asks for a new name for the row's entry on side (TRenameDlg), renames it and refreshes the
 // tree so that the entry is paired afresh. False when cancelled, refused or the side is empty.
-bool RenameRowEntry(TEntryCompare& row, TSide side);
+// The question and a failure go to prompter.
+bool RenameRowEntry(TEntryCompare& row, TSide side, TPrompter& prompter = DefaultPrompter());
 
 }  // namespace duovex

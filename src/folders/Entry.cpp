@@ -22,8 +22,9 @@ bool TEntry::AdjustTimestamp(int hours) {
   return Parent && Parent->Mechanism->AdjustTimestamp(*this, hours);
 }
 
-bool TEntry::RenameEntry(const std::string& newName) {
-  return Parent && Parent->Mechanism->RenameEntry(*this, newName);
+TError TEntry::RenameEntry(const std::string& newName) {
+  if (!Parent) return Failure("Could not rename", Name, 0, mkError, "");
+  return Parent->Mechanism->RenameEntry(*this, newName);
 }
 
 TFolder::TFolder(TFolder* parent, std::string name)

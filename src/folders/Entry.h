@@ -25,7 +25,7 @@ class TEntry {
   void RefreshEntry();
   void ReadAttributes();
   bool AdjustTimestamp(int hours);
-  bool RenameEntry(const std::string& newName);
+  TError RenameEntry(const std::string& newName);  // a base folder's fails without a message
 
   TFolder* Parent;
   std::string Name;  // own name; a base folder's is its full path as the session gives it

@@ -1,13 +1,14 @@
 #pragma once
 // The folder mechanism: the object a folder entry owns to list that folder and to read, change,
 // copy, delete and rename the entries in it. The folder engine never touches the file system
-// except through it.
+// except through it. The changing operations answer their failure (TError) and show nothing.
 #include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
 #include <string>
 
+#include "platform/Error.h"
 #include "platform/StringList.h"
 
 namespace duovex {
@@ -33,8 +34,8 @@ class TFolderMechanism {
                           const TEntryReceiver& receiver) = 0;
   // Re-reads the entry's attributes; on failure they stay as they were.
   virtual void ReadAttributes(TEntry& entry) = 0;
-  // Writes the entry's attributes to its file (only read-only has an effect); shows its failure.
-  virtual bool WriteAttributes(TEntry& entry) = 0;
+  // Writes the entry's attributes to its file (only read-only has an effect).
+  virtual TError WriteAttributes(TEntry& entry) = 0;
   // Moves the entry's modification time by hours and re-reads its attributes and (a file's) time
   // as RefreshEntry does; false when the time could not be changed.
   virtual bool AdjustTimestamp(TEntry& entry, int hours) = 0;
@@ -42,20 +43,21 @@ class TFolderMechanism {
   virtual void RefreshEntry(TEntry& entry) = 0;
   // Whether a normal file (not hidden, system or folder) of that full path exists.
   virtual bool FileExists(const std::string& path) = 0;
-  // Turns the existing file at path into its backup ("NAME.~TX"); shows its failure.
-  virtual bool MakeBackup(const std::string& path) = 0;
-  // Copies the source file to its counterpart path through the target mechanism.
-  virtual bool CopyEntry(TEntry& source, TFolderMechanism& target) = 0;
-  // Deletes the entry's file; shows its failure.
-  virtual bool DeleteEntry(TEntry& entry) = 0;
-  // Renames the entry in its folder and sets its name; shows its failure.
-  virtual bool RenameEntry(TEntry& entry, const std::string& newName) = 0;
-  // Removes the owner folder, which must be empty; shows its failure.
-  virtual bool RemoveFolder() = 0;
+  // Keeps the existing entry at path as its backup ("NAME.~TX") before it is replaced.
+  virtual TError MakeBackup(const std::string& path) = 0;
+  // Copies the source file to its counterpart path through the target mechanism. A failure
+  // without text (a cancel) needs no message.
+  virtual TError CopyEntry(TEntry& source, TFolderMechanism& target) = 0;
+  // Deletes the entry's file.
+  virtual TError DeleteEntry(TEntry& entry) = 0;
+  // Renames the entry in its folder and sets its name.
+  virtual TError RenameEntry(TEntry& entry, const std::string& newName) = 0;
+  // Removes the owner folder, which must be empty.
+  virtual TError RemoveFolder() = 0;
   // Opens the entry's file for reading; the caller owns the stream. Raises EDuovexError when the
   // file can't be opened (a system entry such as a FIFO is never opened).
   virtual std::unique_ptr<std::istream> OpenReadStream(TEntry& entry) = 0;
-  // CRC of the entry's contents; 0xFFFFFFFF after a read error, which it reports itself.
+  // CRC of the entry's contents; 0xFFFFFFFF after a read error, which it tells DefaultPrompter().
   virtual uint32_t FileCrc(TEntry& entry) = 0;
 
   TFolder* Owner;

@@ -175,8 +175,9 @@ void TTreeCompare::ShowNewChildren(TFolderCompare& row) {
     if (RowPassesFilter(*child)) shown.push_back(child.get());
   }
   if (!List->InsertRows(row.DisplayIndex + 1, shown)) {
+    TPrompter& prompter = Prompter ? *Prompter : DefaultPrompter();
     for (size_t i = 0; i < shown.size(); ++i)
-      MessageDlg("Insertion point out of range", mkCustom, mbOK);
+      prompter.Tell("Insertion point out of range", mkCustom);
   }
   RebuildTreeLines();
   List->EndUpdate();

@@ -10,6 +10,7 @@
 #include "folders/DisplayList.h"
 #include "folders/Entry.h"
 #include "platform/DosTime.h"
+#include "platform/Prompter.h"
 #include "platform/StringList.h"
 
 namespace duovex {
@@ -90,6 +91,8 @@ class TTreeCompare {
   bool CutoffDisabled = false;
   int32_t Cutoff = DefaultCutoff;
   TDisplayList* List = nullptr;
+  // Told of rows the list refused to take; null: DefaultPrompter().
+  TPrompter* Prompter = nullptr;
 
  private:
   void BuildChildRows(TFolderCompare& row, TRowClassifier& classifier);
@@ -113,7 +116,7 @@ class TTreeCompare {
   TEntryCompare* KeptFocus = nullptr;
 };
 
-// The process's comparison tree; defined in app/ProcessState.cpp.
+// The process's comparison tree; defined in folders/FoldersState.cpp.
 extern TTreeCompare ComparisonTree;
 
 }  // namespace duovex

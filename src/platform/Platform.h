@@ -25,7 +25,8 @@ TPlatformServices& Platform();
 // Restores the defaults (tests call this between cases).
 void ResetPlatform();
 
-// Shorthands for the engine.
+// Message boxes, for window code and the platform prompter; engine code asks and tells through
+// the TPrompter it is given (platform/Prompter.h).
 int MessageDlg(const std::string& text, TMsgKind kind, unsigned buttons, int helpContext = 0);
 int AskUser(TMessage& message);
 void ProcessMessages();

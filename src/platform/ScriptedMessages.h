@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/MessageService.h"
+#include "platform/Prompter.h"
 
 namespace duovex {
 
@@ -29,6 +30,15 @@ class TScriptedMessages : public TMessageService {
 
   // Text of the last message, or empty.
   std::string LastText() const { return Asked.empty() ? std::string() : Asked.back().Text; }
+};
+
+// The scripted service as the prompter an operation is handed, for a test that gives one to the
+// operation instead of binding the platform's.
+class TScriptedPrompter : public TPrompter {
+ public:
+  using TPrompter::Ask;
+  int Ask(TMessage& message) override { return Messages.Ask(message); }
+  TScriptedMessages Messages;
 };
 
 }  // namespace duovex

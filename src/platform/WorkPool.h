@@ -84,7 +84,7 @@ class TWorkPool {
   std::vector<std::thread> Threads;
 };
 
-// The process's pool; defined in app/ProcessState.cpp.
+// The process's pool; defined in platform/PlatformState.cpp.
 extern TWorkPool WorkPool;
 
 }  // namespace duovex

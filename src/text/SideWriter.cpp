@@ -7,7 +7,7 @@ namespace duovex {
 
 namespace {
 
-// The stream SaveSide writes into: the temporary file of a replacement.
+// The stream WriteEditedSide writes into: the temporary file of a replacement.
 class TReplacingStream : public TStream {
  public:
   explicit TReplacingStream(TReplacingFile& file) : File(file) {}
@@ -27,8 +27,73 @@ class TReplacingStream : public TStream {
 
 }  // namespace
 
-TSideWriteResult WriteViewerSide(TTextComparison& comparison, TSide side,
-                                 const std::string& fileName, bool formFile, bool formHeader) {
+int WriteEditedSide(TAlignedText& text, TSide side, TStream& stream) {
+  const TSide across = OtherSide(side);
+  const TStreamCache& cache = text.CacheOf(side);
+  TStream* own = cache.Stream;
+  TStream* other = text.CacheOf(across).Stream;
+  // A line put in where the side had none ends as the nearest line above it on the side; at the
+  // top, with the side's terminator.
+  std::string lastTerm(1, cache.DetectedTerm1);
+  if (cache.DetectedTerm2) lastTerm += cache.DetectedTerm2;
+  std::string buffer;
+  bool failed = false;
+  auto flush = [&] {
+    if (!failed && !buffer.empty() &&
+        stream.Write(buffer.data(), static_cast<int64_t>(buffer.size())) !=
+            static_cast<int64_t>(buffer.size()))
+      failed = true;
+    buffer.clear();
+  };
+  auto append = [&](TStream* from, int64_t start, int64_t end) {
+    if (end <= start) return;
+    const size_t at = buffer.size();
+    buffer.resize(at + static_cast<size_t>(end - start));
+    from->Seek(start);
+    if (from->Read(buffer.data() + at, end - start) != end - start) failed = true;
+  };
+  const TRowMark copyIn = side == sdLeft ? rmCopyLeft : rmCopyRight;
+  const TRowMark deleteOwn = side == sdLeft ? rmDeleteLeft : rmDeleteRight;
+  // The last line written ended the text without a terminator; a line after it needs one.
+  bool openEnd = false;
+  for (int r = 0; r < text.Rows.Count && !failed; ++r) {
+    const TSyncRow row = text.Rows.Get(r);
+    const int ownLine = side == sdLeft ? row.Left : row.Right;
+    const int otherLine = side == sdLeft ? row.Right : row.Left;
+    const bool copied = row.Mark == copyIn;
+    const bool deleted = row.Mark == deleteOwn;
+    if (deleted || (copied ? otherLine < 0 : ownLine < 0)) continue;
+    if (openEnd) buffer += lastTerm;
+    if (copied) {
+      // The other side's bytes with the terminator of the line they replace (or the
+      // neighbours'); a piece of a longer line stays a piece.
+      const TAlignedText::TLineBytes from = text.LineBytes(across, otherLine);
+      append(other, from.Start, from.ContentEnd);
+      if (from.ContentEnd == from.End && !from.Last) {
+        openEnd = false;
+      } else if (ownLine >= 0) {
+        const TAlignedText::TLineBytes mine = text.LineBytes(side, ownLine);
+        append(own, mine.ContentEnd, mine.End);
+        openEnd = mine.ContentEnd == mine.End && mine.Last;
+      } else {
+        buffer += lastTerm;
+        openEnd = false;
+      }
+    } else {
+      const TAlignedText::TLineBytes mine = text.LineBytes(side, ownLine);
+      append(own, mine.Start, mine.End);
+      if (mine.ContentEnd < mine.End)
+        lastTerm.assign(buffer, buffer.size() - static_cast<size_t>(mine.End - mine.ContentEnd));
+      openEnd = mine.ContentEnd == mine.End && mine.Last;
+    }
+    if (buffer.size() >= 65536) flush();
+  }
+  flush();
+  return failed ? -1 : 0;
+}
+
+TSideWriteResult WriteViewerSide(TAlignedText& text, TSide side, const std::string& fileName,
+                                 bool formFile, bool formHeader) {
   TSideWriteResult failed;
   TReplacingFile out(fileName);
   if (!out.Open()) {
@@ -37,10 +102,10 @@ TSideWriteResult WriteViewerSide(TTextComparison& comparison, TSide side,
   }
   int result = 0;
   if (formFile) {
-    TMemoryStream text;
-    result = comparison.SaveSide(side, text);
+    TMemoryStream form;
+    result = WriteEditedSide(text, side, form);
     std::string bytes, error;
-    if (result == 0 && !FormTextToBinary(text.Data, bytes, formHeader, &error)) {
+    if (result == 0 && !FormTextToBinary(form.Data, bytes, formHeader, &error)) {
       out.Abandon();
       failed.FormError = error;
       return failed;
@@ -51,7 +116,7 @@ TSideWriteResult WriteViewerSide(TTextComparison& comparison, TSide side,
     }
   } else {
     TReplacingStream stream(out);
-    result = comparison.SaveSide(side, stream);
+    result = WriteEditedSide(text, side, stream);
   }
   if (result != 0) {
     const int error = out.Error();

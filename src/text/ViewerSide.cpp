@@ -89,7 +89,7 @@ bool IsFormFileName(const std::string& fileName) {
   return ext == ".dfm" || ext == ".~dfm" || ext == ".~df";
 }
 
-void LoadSide(TViewerSide& side, bool noEdit) {
+void LoadSide(TViewerSide& side, bool noEdit, TPrompter& prompter) {
   side.ReadOnly = false;
   side.Editable = !noEdit;
   side.IsFormFile = false;
@@ -125,11 +125,11 @@ void LoadSide(TViewerSide& side, bool noEdit) {
   } catch (const EDuovexError& e) {
     side.Stream.reset();
     SetBusyCursor(false);
-    MessageDlg("Error loading " + side.FileName + ": " + e.what(), mkError, mbOK);
+    prompter.Tell("Error loading " + side.FileName + ": " + e.what(), mkError);
   } catch (const std::bad_alloc&) {
     side.Stream.reset();
     SetBusyCursor(false);
-    MessageDlg("Error loading " + side.FileName + ": " + std::strerror(ENOMEM), mkError, mbOK);
+    prompter.Tell("Error loading " + side.FileName + ": " + std::strerror(ENOMEM), mkError);
   }
   SetBusyCursor(false);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Prompter.h"
 #include "text/Stream.h"
 
 namespace duovex {
@@ -20,10 +21,10 @@ struct TViewerSide {
 
 // Loads side.FileName into a new side.Stream. A form file (".dfm", ".~df" in any case) holding a
 // valid binary form is loaded as its text form, anything else byte for byte. A file that cannot be
-// opened or read shows "Error loading " + name + ": " + the system's reason ("No such file or
-// directory", "Is a directory", "Not a regular file") and leaves the side without a stream.
-// noEdit makes the side not editable; so does the read-only attribute.
-void LoadSide(TViewerSide& side, bool noEdit);
+// opened or read tells prompter "Error loading " + name + ": " + the system's reason ("No such
+// file or directory", "Is a directory", "Not a regular file") and leaves the side without a
+// stream. noEdit makes the side not editable; so does the read-only attribute.
+void LoadSide(TViewerSide& side, bool noEdit, TPrompter& prompter = DefaultPrompter());
 
 // True for the form file extensions ".dfm", its backup ".~dfm" and the older ".~df", in any case.
 bool IsFormFileName(const std::string& fileName);

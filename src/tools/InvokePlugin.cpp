@@ -7,7 +7,6 @@
 #include "core/SettingsKeys.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
-#include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 
 namespace duovex {
@@ -77,11 +76,11 @@ bool IsInternalViewer(const std::string& name) {
          SameTextIgnoringCase(name, InternalViewerName);
 }
 
-int ShowInternalViewer(const std::string& left, const std::string& right) {
+int ShowInternalViewer(const std::string& left, const std::string& right, TPrompter& prompter) {
   TViewerRequest request{left, right, ViewerStartOptions.Value("mergeoutput"),
                          ViewerStartOptions.IndexOfName("noedit") >= 0};
   if (!InternalViewer()) {
-    MessageDlg("The file viewer is not available.", mkInformation, mbOK);
+    prompter.Tell("The file viewer is not available.", mkInformation);
     return 0;
   }
   return InternalViewer()(request) ? 1 : 0;
@@ -94,8 +93,9 @@ std::string PluginLibraryPath(const std::string& name) {
   return AddBackslash(ProgramFolder()) + name + ".so";
 }
 
-int InvokePlugin(const std::string& name, const std::string& left, const std::string& right) {
-  if (IsInternalViewer(name)) return ShowInternalViewer(left, right);
+int InvokePlugin(const std::string& name, const std::string& left, const std::string& right,
+                 TPrompter& prompter) {
+  if (IsInternalViewer(name)) return ShowInternalViewer(left, right, prompter);
   const std::string leftText = LengthPrefixed(left, name);
   const std::string rightText = LengthPrefixed(right, name);
   // The full path of the settings file in use, so that a plugin never writes one of its own in

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/SettingsKeys.h"
+#include "platform/Prompter.h"
 #include "platform/StringList.h"
 
 namespace duovex {
@@ -27,18 +28,20 @@ struct TViewerRequest {
 // Shows the internal viewer modally; true when it saved a file. The window library binds it.
 using TInternalViewer = std::function<bool(const TViewerRequest&)>;
 TInternalViewer& InternalViewer();
-// The binding InternalViewer() returns; defined in app/ProcessState.cpp.
+// The binding InternalViewer() returns; defined in tools/ToolsState.cpp.
 extern TInternalViewer BoundInternalViewer;
 
 // Options a start-up may give the internal viewer: "mergeoutput=<file>" and "noedit". Nothing
 // fills it yet, so the viewer gets no merge output and allows edits. Defined in
-// app/ProcessState.cpp.
+// tools/ToolsState.cpp.
 extern TStringList ViewerStartOptions;
 
 // "<default>" or "Internal Text Viewer" (any case): the internal viewer, 1 when it saved, else 0.
 // Otherwise the plugin: 0 when it showed the pair, -1 when it has no InvokeViewer (the pair is not
-// taken). A library that cannot be loaded raises EDuovexError "Plugin <name> not found".
-int InvokePlugin(const std::string& name, const std::string& left, const std::string& right);
+// taken). A library that cannot be loaded raises EDuovexError "Plugin <name> not found". An
+// internal viewer the window library did not bind is told to prompter.
+int InvokePlugin(const std::string& name, const std::string& left, const std::string& right,
+                 TPrompter& prompter = DefaultPrompter());
 
 // The one-line description a plugin gives through Info; raises as InvokePlugin when not found.
 std::string PluginInfo(const std::string& name);

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "platform/Error.h"
 #include "platform/Paths.h"
-#include "platform/Platform.h"
+#include "tools/ToolsState.h"
 
 namespace duovex {
 
@@ -43,13 +44,8 @@ bool HasFilePlaceholder(const std::string& text) {
 }
 
 // Children are never waited for; the finished ones are reaped at the next launch.
-std::vector<pid_t>& Children() {
-  static std::vector<pid_t> children;
-  return children;
-}
-
 void ReapFinishedChildren() {
-  auto& children = Children();
+  auto& children = LaunchedChildren;
   for (size_t i = 0; i < children.size();) {
     if (waitpid(children[i], nullptr, WNOHANG) != 0) {
       children[i] = children.back();
@@ -119,7 +115,7 @@ int StartProgramWords(const std::vector<std::string>& words, int& systemError) {
   int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
   systemError = error;
   if (error == 0) {
-    Children().push_back(pid);
+    LaunchedChildren.push_back(pid);
     return 33;
   }
   if (error == ENOMEM) return 0;
@@ -129,7 +125,7 @@ int StartProgramWords(const std::vector<std::string>& words, int& systemError) {
 }
 
 void LaunchApplication(const std::string& name, const std::string& first, const std::string& second,
-                       int line) {
+                       int line, TPrompter& prompter) {
   const std::string commandTemplate = SendToList.Value(name);
   const std::vector<std::string> words = CommandWords(commandTemplate, first, second, line);
   int systemError = 0;
@@ -145,7 +141,7 @@ void LaunchApplication(const std::string& name, const std::string& first, const 
   else
     text = "Unable to run application\r\r" + CommandText(words) +
            "\rError = " + std::to_string(systemError);
-  MessageDlg(text, mkError, mbOK);
+  prompter.Tell(Failure("Unable to run application", name, systemError, mkError, text));
 }
 
 }  // namespace duovex

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Prompter.h"
+
 namespace duovex {
 
 // The argument words of a template; the first is the program. A word that only held placeholders
@@ -22,10 +24,11 @@ std::string CommandText(const std::vector<std::string>& words);
 // failure); systemError is the system's error number of the failure.
 int StartProgramWords(const std::vector<std::string>& words, int& systemError);
 
-// Starts the Send To entry called name on the two files and the line number, reporting failures:
-// "Not enough memory", "Application not found" CR CR + name, "Path not found" CR CR + command, or
-// "Unable to run application" CR CR + command + CR "Error = " + the system's error number.
+// Starts the Send To entry called name on the two files and the line number, telling prompter of
+// a failure: "Not enough memory", "Application not found" CR CR + name, "Path not found" CR CR +
+// command, or "Unable to run application" CR CR + command + CR "Error = " + the system's error
+// number.
 void LaunchApplication(const std::string& name, const std::string& first, const std::string& second,
-                       int line);
+                       int line, TPrompter& prompter = DefaultPrompter());
 
 }  // namespace duovex

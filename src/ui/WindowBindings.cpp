@@ -1,8 +1,12 @@
 #include "ui/WindowBindings.h"
 
+#include "app/ProcessState.h"
+#include "ui/WindowState.h"
+
 namespace duovex {
 
 void RegisterWindowBindings() {
+  SetWindowStateReset(ResetWindowState);
   RegisterCopyWarning();
   RegisterDeleteConfirm();
   RegisterDeleteWarning();

@@ -2,6 +2,7 @@
 #include "app/ProcessState.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "platform/WorkPool.h"
 #include "support/TempTree.h"
 #include "tools/InvokePlugin.h"
+#include "tools/ToolsState.h"
 
 namespace duovex::test {
 namespace {
@@ -101,6 +103,8 @@ TEST(ProcessState, ResetPutsEveryPieceBackAsAtProgramStart) {
        [] { return ViewerStartOptions.Empty(); }},
       {"InternalViewer", [] { InternalViewer() = [](const TViewerRequest&) { return true; }; },
        [] { return !InternalViewer(); }},
+      {"LaunchedChildren", [] { LaunchedChildren.push_back(::getpid()); },
+       [] { return LaunchedChildren.empty(); }},
       {"StartMode", [] { StartMode = StartTwoFiles; }, [] { return StartMode == StartNone; }},
       {"FirstArgument", [] { FirstArgument = "/a"; }, [] { return FirstArgument.empty(); }},
       {"SecondArgument", [] { SecondArgument = "/b"; }, [] { return SecondArgument.empty(); }},
@@ -144,6 +148,16 @@ TEST(ProcessState, ResetPutsEveryPieceBackAsAtProgramStart) {
   EXPECT_EQ(list.Count(), 2);  // a.txt and sub
   ComparisonTree.SetBaseFolders("", "");
   ComparisonTree.AttachList(nullptr);
+}
+
+// The window library's own state is reset through the hook it sets, which stays set.
+TEST(ProcessState, ResetCallsTheWindowLibrarysResetEachTime) {
+  int resets = 0;
+  SetWindowStateReset([&] { ++resets; });
+  ResetProcessState();
+  ResetProcessState();
+  SetWindowStateReset(nullptr);
+  EXPECT_EQ(resets, 2);
 }
 
 }  // namespace

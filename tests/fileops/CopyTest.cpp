@@ -377,6 +377,34 @@ TEST_F(FileOpsTest, HiddenTargetsAreBackedUpAndAskedAboutLikeOthers) {
   EXPECT_EQ(Right.Read("dir/.rc"), "newer target");
 }
 
+TEST_F(FileOpsTest, ACopyAsksAndTellsOnlyThroughThePrompterItIsGiven) {
+  // The confirmation, a backup that cannot be made and the count of special files all go to the
+  // options' prompter; the platform's service hears nothing.
+  Left.Add({"a.txt", "new", Newer});
+  Left.Add({"b.txt", "new", Newer});
+  Right.Add({"a.txt", "old", Older});
+  Right.Add({"a.~txt/full", "x"});
+  Start();
+  Select({"a.txt", "b.txt"});
+  TScriptedPrompter prompter;
+  prompter.Messages.Answer(mrOk);
+  TCopyOptions options = Options;
+  options.ConfirmCopy = true;
+  options.MakeBackups = true;
+  options.Prompter = &prompter;
+  EXPECT_TRUE(CopySelection(List, sdLeft, options));
+  const std::vector<TMessage>& asked = prompter.Messages.Asked;
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].Text, "Copy 2 items(s)\r\rfrom " + Left.Root() + "\rto " + Right.Root());
+  EXPECT_EQ(asked[0].Buttons, unsigned(mbOK | mbCancel));
+  EXPECT_EQ(asked[1].Text, "Cannot create backup file - " + Right.Path("a.~txt"));
+  EXPECT_EQ(asked[1].Kind, mkWarning);
+  EXPECT_EQ(asked[1].Buttons, unsigned(mbOK));
+  EXPECT_EQ(Right.Read("a.txt"), "old");
+  EXPECT_FALSE(Right.Exists("b.txt"));
+  EXPECT_TRUE(Script.Asked.empty());
+}
+
 TEST_F(FileOpsTest, FailuresEndTheBatchAndLeaveTheTarget) {
   struct Case {
     const char* what;

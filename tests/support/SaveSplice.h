@@ -5,13 +5,13 @@
 // text-save tests and the text_save fuzz target.
 #include <string>
 
-#include "text/TextComparison.h"
+#include "text/AlignedText.h"
 
 namespace duovex::test {
 
 inline std::string ExpectedSplice(const std::string& left, const std::string& right,
-                                  const TTextComparison::TLineBytes& to,
-                                  const TTextComparison::TLineBytes& from) {
+                                  const TAlignedText::TLineBytes& to,
+                                  const TAlignedText::TLineBytes& from) {
   const bool piece = from.ContentEnd == from.End && !from.Last;
   return left.substr(0, size_t(to.Start)) +
          right.substr(size_t(from.Start), size_t(from.ContentEnd - from.Start)) +

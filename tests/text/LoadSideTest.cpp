@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "support/TempTree.h"
+#include "text/SideWriter.h"
 #include "text/ViewerSide.h"
 
 namespace duovex {
@@ -125,9 +126,9 @@ TEST_F(LoadSideTest, BadInputAlignsCompletely) {
         std::string name = std::string(a.Name) + " / " + b.Name + " / " + rules;
         EXPECT_EQ(p.Comparison.Synchronize(), 0) << name;
         ExpectCompleteAlignment(p.Comparison, name);
-        for (int side : {1, 2}) {
+        for (const TSide side : BothSides) {
           TMemoryStream out;
-          EXPECT_EQ(p.Comparison.SaveSide(side, out), 0);
+          EXPECT_EQ(WriteEditedSide(p.Comparison, side, out), 0);
         }
       }
     }

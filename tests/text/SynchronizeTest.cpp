@@ -6,6 +6,7 @@
 #include "SyncTestSupport.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
+#include "text/SideWriter.h"
 
 namespace duovex {
 namespace {
@@ -234,20 +235,20 @@ TEST_F(Synchronize, SaveAfterCopyToTheRightUsesTheRightTerminator) {
   ASSERT_EQ(p.Layout(), "1,1,0 2,0,3 3,2,0");
   p.Comparison.SetRowMark(1, rmCopyRight);
   TMemoryStream out;
-  EXPECT_EQ(p.Comparison.SaveSide(2, out), 0);
+  EXPECT_EQ(WriteEditedSide(p.Comparison, sdRight, out), 0);
   EXPECT_EQ(out.Data, "a\r\nb\r\nc\r\n");
   TMemoryStream left;
-  EXPECT_EQ(p.Comparison.SaveSide(1, left), 0);
+  EXPECT_EQ(WriteEditedSide(p.Comparison, sdLeft, left), 0);
   EXPECT_EQ(left.Data, "a\nb\nc\n");
 }
 
 TEST_F(Synchronize, SaveFollowsEveryMark) {
   Pair p("l1\nl2\nl3\nl4\nl5\n", "r1\nr2\nr3\nr4\nr5\n", "s0");  // pairwise
   p.Comparison.Synchronize();
-  for (int r = 0; r < 5; ++r) p.Comparison.SetRowMark(r, r);
+  for (int r = 0; r < 5; ++r) p.Comparison.SetRowMark(r, static_cast<TRowMark>(r));
   TMemoryStream left, right;
-  p.Comparison.SaveSide(1, left);
-  p.Comparison.SaveSide(2, right);
+  WriteEditedSide(p.Comparison, sdLeft, left);
+  WriteEditedSide(p.Comparison, sdRight, right);
   EXPECT_EQ(left.Data, "l1\nl2\nr3\nl5\n");
   EXPECT_EQ(right.Data, "r1\nl2\nr3\nr4\n");
 }
@@ -256,7 +257,7 @@ TEST_F(Synchronize, SaveWritesTerminatorCharactersAsNul) {
   Pair p(std::string("a\0b\r\n", 5), "x\n");
   p.Comparison.Synchronize();
   TMemoryStream out;
-  p.Comparison.SaveSide(1, out);
+  WriteEditedSide(p.Comparison, sdLeft, out);
   EXPECT_EQ(out.Data, std::string("a\0b\r\n", 5));
 }
 
@@ -271,11 +272,11 @@ TEST_F(Synchronize, ShortWriteGivesMinusOne) {
   Pair p(text, text);
   p.Comparison.Synchronize();
   Full out;
-  EXPECT_EQ(p.Comparison.SaveSide(1, out), -1);
+  EXPECT_EQ(WriteEditedSide(p.Comparison, sdLeft, out), -1);
   Full small;
   Pair q("ab\n", "ab\n");
   q.Comparison.Synchronize();
-  EXPECT_EQ(q.Comparison.SaveSide(1, small), 0);
+  EXPECT_EQ(WriteEditedSide(q.Comparison, sdLeft, small), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/SaveSplice.h"
+#include "text/SideWriter.h"
 #include "text/TextComparison.h"
 
 namespace duovex {
@@ -22,18 +23,18 @@ struct Loaded {
     Comparison.AttachRight(&Right);
     Comparison.Synchronize();
   }
-  std::string Save(int side) {
+  std::string Save(TSide side) {
     TMemoryStream out;
-    EXPECT_EQ(Comparison.SaveSide(side, out), 0);
+    EXPECT_EQ(WriteEditedSide(Comparison, side, out), 0);
     return out.Data;
   }
   // The side's lines as (text, terminator), the pieces of a line longer than a chunk joined.
-  std::vector<std::pair<std::string, std::string>> Lines(int side) {
-    const std::string& data = side == 1 ? Left.Data : Right.Data;
+  std::vector<std::pair<std::string, std::string>> Lines(TSide side) {
+    const std::string& data = side == sdLeft ? Left.Data : Right.Data;
     std::vector<std::pair<std::string, std::string>> out;
     bool joining = false;
-    for (int n = 0; n < (side == 1 ? Comparison.LeftCount : Comparison.RightCount); ++n) {
-      TTextComparison::TLineBytes b = Comparison.LineBytes(side, n);
+    for (int n = 0; n < (side == sdLeft ? Comparison.LeftCount : Comparison.RightCount); ++n) {
+      TAlignedText::TLineBytes b = Comparison.LineBytes(side, n);
       std::string text = data.substr(size_t(b.Start), size_t(b.ContentEnd - b.Start));
       std::string term = data.substr(size_t(b.ContentEnd), size_t(b.End - b.ContentEnd));
       if (joining)
@@ -72,23 +73,23 @@ TEST(TextSave, RandomTextsRoundTripAndSplice) {
     Loaded small(left, right, rules, 64);
     Loaded whole(left, right, rules, static_cast<int32_t>(left.size() + right.size() + 64));
     const std::string name = std::to_string(round);
-    ASSERT_EQ(small.Lines(1), whole.Lines(1)) << name;
-    ASSERT_EQ(small.Lines(2), whole.Lines(2)) << name;
-    ASSERT_EQ(small.Save(1), left) << name;
-    ASSERT_EQ(small.Save(2), right) << name;
+    ASSERT_EQ(small.Lines(sdLeft), whole.Lines(sdLeft)) << name;
+    ASSERT_EQ(small.Lines(sdRight), whole.Lines(sdRight)) << name;
+    ASSERT_EQ(small.Save(sdLeft), left) << name;
+    ASSERT_EQ(small.Save(sdRight), right) << name;
     std::vector<int> paired;
     for (int r = 0; r < small.Comparison.RowCount(); ++r)
       if (small.Comparison.LeftLineNumber(r) && small.Comparison.RightLineNumber(r))
         paired.push_back(r);
     if (paired.empty()) continue;
     const int row = paired[random() % paired.size()];
-    const TTextComparison::TLineBytes to =
-        small.Comparison.LineBytes(1, small.Comparison.LeftLineNumber(row) - 1);
-    const TTextComparison::TLineBytes from =
-        small.Comparison.LineBytes(2, small.Comparison.RightLineNumber(row) - 1);
+    const TAlignedText::TLineBytes to =
+        small.Comparison.LineBytes(sdLeft, small.Comparison.LeftLineNumber(row) - 1);
+    const TAlignedText::TLineBytes from =
+        small.Comparison.LineBytes(sdRight, small.Comparison.RightLineNumber(row) - 1);
     const std::string expected = test::ExpectedSplice(left, right, to, from);
     small.Comparison.SetRowMark(row, rmCopyLeft);
-    ASSERT_EQ(small.Save(1), expected) << name;
+    ASSERT_EQ(small.Save(sdLeft), expected) << name;
   }
 }
 
@@ -115,7 +116,7 @@ TEST(TextSave, SavingWithoutEditsGivesBackTheBytes) {
   for (const Case& c : cases) {
     Loaded loaded(c.Bytes, "", c.Rules, TStreamCache::DefaultChunkSize);
     EXPECT_EQ(loaded.Comparison.LeftCount, c.Lines) << c.Name;
-    EXPECT_EQ(loaded.Save(1), c.Bytes) << c.Name;
+    EXPECT_EQ(loaded.Save(sdLeft), c.Bytes) << c.Name;
   }
 }
 
@@ -127,9 +128,9 @@ TEST(TextSave, LineBreaksDoNotDependOnTheChunkEdge) {
   for (int r = 0; r < 2; ++r) EXPECT_EQ(p.Comparison.RowKind(r), skMatch) << r;
   // An LF file whose first line is longer than a chunk is still an LF file.
   Loaded q(std::string(70000, 'x') + "\n1\n2\n3\n4\n", "", "", TStreamCache::DefaultChunkSize);
-  EXPECT_EQ(q.Comparison.DetectedTerm1(1), '\n');
-  EXPECT_EQ(q.Comparison.DetectedTerm2(1), 0);
-  EXPECT_EQ(q.Lines(1).size(), 5u);
+  EXPECT_EQ(q.Comparison.DetectedTerm1(sdLeft), '\n');
+  EXPECT_EQ(q.Comparison.DetectedTerm2(sdLeft), 0);
+  EXPECT_EQ(q.Lines(sdLeft).size(), 5u);
 }
 
 TEST(TextSave, CopiedLinesTakeTheTerminatorOfTheSideTheyLandIn) {
@@ -148,7 +149,7 @@ TEST(TextSave, CopiedLinesTakeTheTerminatorOfTheSideTheyLandIn) {
     Loaded p(c.Left, c.Right, "", TStreamCache::DefaultChunkSize);
     ASSERT_GT(p.Comparison.RowCount(), c.Row) << c.Name;
     p.Comparison.SetRowMark(c.Row, rmCopyLeft);
-    EXPECT_EQ(p.Save(1), c.Saved) << c.Name;
+    EXPECT_EQ(p.Save(sdLeft), c.Saved) << c.Name;
   }
   // A side without a file gets LF.
   TTextComparison c;
@@ -158,7 +159,7 @@ TEST(TextSave, CopiedLinesTakeTheTerminatorOfTheSideTheyLandIn) {
   c.Synchronize();
   for (int r = 0; r < c.RowCount(); ++r) c.SetRowMark(r, rmCopyLeft);
   TMemoryStream out;
-  EXPECT_EQ(c.SaveSide(1, out), 0);
+  EXPECT_EQ(WriteEditedSide(c, sdLeft, out), 0);
   EXPECT_EQ(out.Data, "a\nb\n");
 }
 
@@ -172,7 +173,7 @@ TEST(TextSave, CopyingTheOnlyDifferenceMakesTheFilesEqual) {
              TStreamCache::DefaultChunkSize);
     for (int r = 0; r < p.Comparison.RowCount(); ++r)
       if (p.Comparison.RowKind(r) != skMatch) p.Comparison.SetRowMark(r, rmCopyLeft);
-    EXPECT_EQ(p.Save(1), p.Right.Data) << rules;
+    EXPECT_EQ(p.Save(sdLeft), p.Right.Data) << rules;
   }
 }
 

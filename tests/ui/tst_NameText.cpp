@@ -142,7 +142,7 @@ class NameTextTest : public QObject, public test::MainFormFixture {
     std::ofstream(left) << "one\n";
     std::ofstream(right) << "two\n";
     TViewerForm& form = viewer.Open(left, right);
-    QVERIFY(form.Document.Sides[sdLeft].Stream);
+    QVERIFY(form.Document.Side(sdLeft).Stream);
     TTextRecorder recorder(form.Header->size());
     form.Header->render(&recorder);
     QVERIFY2(recorder.Drawn().contains(QString::fromUtf8("/п/café.txt/")),

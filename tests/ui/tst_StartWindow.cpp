@@ -57,13 +57,13 @@ class StartWindowTest : public QObject {
     a.Words = {f->Write("left.txt", Numbered(5)), f->Write("right.txt", Numbered(4))};
     a.Output = f->Write("merged.txt", "conflict\n");
     WhenViewerOpens([this](TViewerForm& viewer) {
-      QCOMPARE(viewer.Document.MergeOutput, f->Path("merged.txt"));
-      for (int i = 0; i < viewer.ItemCount(); ++i)
-        if (viewer.Document.Comparison.LeftLineNumber(viewer.ItemRow(i)) == 5)
-          viewer.SetSelected(i, true);
-      viewer.Edit(rmDeleteLeft);
+      QCOMPARE(viewer.Document.MergeOutput(), f->Path("merged.txt"));
+      for (int i = 0; i < viewer.Display.ItemCount(); ++i)
+        if (viewer.Document.Comparison().LeftLineNumber(viewer.Display.ItemRow(i)) == 5)
+          viewer.Display.SetSelected(i, true);
+      viewer.Commands.Edit(rmDeleteLeft);
       f->Script.Answer(mrYes);
-      viewer.Save(false);
+      viewer.Saving.Save(false);
     });
     QCOMPARE(Run(a), 0);
     QCOMPARE(f->Script.Asked.at(0).Text, "Write modified file to " + f->Path("merged.txt") + "?");
@@ -77,8 +77,8 @@ class StartWindowTest : public QObject {
     a.Output = f->Write("merged.txt", "conflict\n");
     bool empty = false;
     WhenViewerOpens([&empty](TViewerForm& viewer) {
-      empty = viewer.Document.Sides[sdRight].Stream &&
-              viewer.Document.Sides[sdRight].Stream->Data.empty();
+      empty = viewer.Document.Side(sdRight).Stream &&
+              viewer.Document.Side(sdRight).Stream->Data.empty();
     });
     QCOMPARE(Run(a), 1);
     QVERIFY(empty);  // the null device as an empty side

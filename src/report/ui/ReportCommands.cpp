@@ -52,26 +52,27 @@ std::string Now() {
 // The viewer's differences report, to the destination chosen.
 bool DifferencesReport(TViewerForm& v, int choice) {
   TDiffReportOptions options;
-  options.ShowAll = v.Document.DisplayMode == dmShowAll;
-  options.JustMajor = v.Document.DisplayMode == dmJustMajorChanges;
+  options.ShowAll = v.Document.DisplayMode() == dmShowAll;
+  options.JustMajor = v.Document.DisplayMode() == dmJustMajorChanges;
   options.SideBySide = (v.Options.ReportStyle & 1) != 0;
   options.LineNumbers = (v.Options.ReportStyle & 2) == 0;
-  options.IgnoreMinor = v.Document.Comparison.Rules.GetMinor(mdIgnoreMinor);
-  options.TabStop = v.Document.Comparison.Rules.GetTabStop();
-  const std::string& left = v.Document.Sides[sdLeft].FileName;
-  const std::string& right = v.Document.Sides[sdRight].FileName;
+  options.IgnoreMinor = v.Document.Comparison().Rules.GetMinor(mdIgnoreMinor);
+  options.TabStop = v.Document.Comparison().Rules.GetTabStop();
+  const std::string& left = v.Document.Side(sdLeft).FileName;
+  const std::string& right = v.Document.Side(sdRight).FileName;
   TBusyCursor busy;
   if (choice == rdPrinter) {
     TQxReport report;
     TMeasuringCanvas measure;
     report.Measure = &measure.Canvas;
-    BuildDifferencesReport(report, {&v.Document.Comparison, left, right, options, v.MaxLineWidth,
-                                    Now(), v.Options.ReportFont1, v.Options.ReportFont2});
+    BuildDifferencesReport(
+        report, {&v.Document.LineSource(), left, right, options, v.Layout.MaxLineWidth(), Now(),
+                 v.Options.ReportFont1, v.Options.ReportFont2});
     busy.Restore();
     return PrintReport(report, &v);
   }
   TStringList lines;
-  lines.Lines = DifferencesReportText(v.Document.Comparison, left, right, options, Now());
+  lines.Lines = DifferencesReportText(v.Document.LineSource(), left, right, options, Now());
   busy.Restore();
   if (choice == rdClipboard) {
     CopyLinesToClipboard(lines);

@@ -308,10 +308,19 @@ void TReportForm::PrintText(QPrinter& printer) {
   painter.end();
 }
 
+namespace {
+// Made on first use; lives until the run ends or the process state is reset.
+TReportForm* SharedReportForm = nullptr;
+}  // namespace
+
 TReportForm& ReportForm() {
-  // Lives for the whole run, as the windows created at start do.
-  static TReportForm* form = new TReportForm;
-  return *form;
+  if (!SharedReportForm) SharedReportForm = new TReportForm;
+  return *SharedReportForm;
+}
+
+void ResetReportForm() {
+  delete SharedReportForm;
+  SharedReportForm = nullptr;
 }
 
 }  // namespace duovex

@@ -72,5 +72,7 @@ class TReportForm : public QDialog, public TReportWindow {
 
 // The process's report window, created hidden on first use.
 TReportForm& ReportForm();
+// Deletes the shared report window; the next ReportForm() makes a new one.
+void ResetReportForm();
 
 }  // namespace duovex

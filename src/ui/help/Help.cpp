@@ -107,6 +107,11 @@ void InstallHelp() {
   }
 }
 
+void ResetHelpState() {
+  ChosenPath.clear();
+  delete Window;
+}
+
 void UninstallHelp() {
   HelpHandler = nullptr;
   delete KeyFilter;

@@ -24,6 +24,8 @@ void SetHelpFilePath(const QString& path);
 // Binds HelpHandler to the help window and watches F1 in the whole application.
 void InstallHelp();
 void UninstallHelp();
+// Forgets a chosen help file and closes the help window; the F1 filter stays installed.
+void ResetHelpState();
 
 // Open the help window on the contents or on a context's topic. A help file that cannot be read
 // is reported in an error box; false then.

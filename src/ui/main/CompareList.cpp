@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <algorithm>
 
 namespace duovex {
@@ -106,6 +107,22 @@ void TCompareList::UpdateScrollBar() {
   int visible = std::max(viewport()->height() / RowHeight, 1);
   bar->setRange(0, std::max(Count() - visible, 0));
   bar->setPageStep(visible);
+}
+
+bool TCompareList::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    int index = IndexAt(help->pos());
+    QString text = index >= 0 && ItemToolTip ? ItemToolTip(index) : QString();
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, viewport(), ItemRect(index));
+    }
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 void TCompareList::paintEvent(QPaintEvent* event) {

@@ -36,6 +36,8 @@ class TCompareList : public QAbstractScrollArea, public TDisplayListView {
 
   // Draws one row into its rectangle.
   std::function<void(QPainter&, const QRect&, int index, bool selected)> DrawItem;
+  // The tool tip of one row; an empty text shows none.
+  std::function<QString(int index)> ItemToolTip;
 
   // TDisplayListView
   void ListChanged() override;
@@ -51,6 +53,7 @@ class TCompareList : public QAbstractScrollArea, public TDisplayListView {
   void CommandKey(QKeyEvent* event, bool& handled);
 
  protected:
+  bool viewportEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -123,6 +123,15 @@ QColor HalfColor(const TEntryCompare& row, TSide side, const TRowStyle& style,
   return LookColor(HalfLook(row, side, link, ComparisonTree), style);
 }
 
+QColor RowBackground(const TEntryCompare& row, const TRowStyle& style) {
+  return row.ContentsFailed ? style.UnreadableBackground : style.Background;
+}
+
+QString RowToolTipText(const TEntryCompare& row) {
+  if (!row.ContentsFailed) return {};
+  return QStringLiteral("The contents could not be read: the pair is shown as mismatched.");
+}
+
 int DateColumnWidth(const QFont& font) {
   return QFontMetrics(font).horizontalAdvance(QString::fromLatin1(FileTimeTemplate())) + 2;
 }
@@ -133,7 +142,7 @@ void DrawCompareRow(QPainter& painter, const QRect& rect, const TEntryCompare& r
   int middle = right / 2;
   int top = rect.top();
   int bottom = rect.top() + rect.height();
-  QColor background = selected ? style.Highlight : style.Background;
+  QColor background = selected ? style.Highlight : RowBackground(row, style);
   painter.fillRect(QRect(QPoint(rect.left(), top), QPoint(middle - 1, bottom - 1)), background);
   painter.fillRect(QRect(QPoint(middle + 1, top), QPoint(right - 1, bottom - 1)), background);
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QString>
 #include <string>
 
 #include "folders/RowLook.h"
@@ -30,6 +31,8 @@ struct TRowStyle {
   QColor SingleSideColor = QColor(0, 0, 255);
   QColor PenColor = Qt::black;                  // tree lines and spot outlines
   QColor DividerColor = QColor(192, 192, 192);  // grey on a list of an unusual colour
+  // Behind a pair whose contents could not be read (a mismatch for want of a comparison).
+  QColor UnreadableBackground = QColor(255, 236, 160);
   bool ColorSpots = true;
   bool ShowArchive = false;
   QPixmap ClosedFolder;
@@ -43,6 +46,11 @@ QColor HalfColor(const TEntryCompare& row, TSide side, const TRowStyle& style,
                  const TFolderLink& link);
 // Width of the date column: the template date-time text in the font plus 2.
 int DateColumnWidth(const QFont& font);
+// The background of an unselected row: the list's, or the unreadable one for a pair whose
+// contents could not be read.
+QColor RowBackground(const TEntryCompare& row, const TRowStyle& style);
+// The tool tip of a row: empty unless the row's contents could not be read.
+QString RowToolTipText(const TEntryCompare& row);
 // Draws the row into rect (the list's item rectangle).
 void DrawCompareRow(QPainter& painter, const QRect& rect, const TEntryCompare& row, bool selected,
                     const TRowStyle& style, const TFolderLink& link);

@@ -6,6 +6,7 @@
 #include "core/SettingsKeys.h"
 #include "folders/TreeCompare.h"
 #include "ui/main/CompareList.h"
+#include "ui/main/ComparisonStarter.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/PaintBox.h"
 #include "ui/options/MainProperties.h"
@@ -18,7 +19,7 @@ bool ShowMainRules(TMainForm& form) {
   std::string name = CurrentSession.TextRules.Name;
   if (name.empty()) name = settings::DefaultRulesName;
   RulesList.SetValue(name, RulesSetText(CurrentSession.FolderRules, CurrentSession.TextRules));
-  form.StartComparison();
+  form.Starter->StartComparison();
   return true;
 }
 
@@ -29,14 +30,14 @@ bool ShowMainOptions(TMainForm& form) {
     form.ApplyOptions();
     form.ListBox->viewport()->update();
     form.LegendBox->update();
-    if (restart) form.StartComparison();
+    if (restart) form.Starter->StartComparison();
   };
   const bool ok = dialog.exec() == QDialog::Accepted;
   if (ok) {
     ComparisonTree.MarkExpandedForRescan();
     ComparisonTree.Refresh();
   }
-  if (CurrentSession.FolderRules.SaveToString() != folderRules) form.StartComparison();
+  if (CurrentSession.FolderRules.SaveToString() != folderRules) form.Starter->StartComparison();
   form.UpdateCommands();
   return ok;
 }

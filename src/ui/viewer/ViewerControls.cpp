@@ -20,13 +20,14 @@ int TViewerListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant TViewerListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Document.ItemCount()) return {};
-  return Document.ItemStartsSection(index.row()) ? QString("x") : QString();
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Document.Items().Count())
+    return {};
+  return Document.Items().StartsSection(index.row()) ? QString("x") : QString();
 }
 
 void TViewerListModel::Reset() {
   beginResetModel();
-  Count = Document.ItemCount();
+  Count = Document.Items().Count();
   endResetModel();
 }
 
@@ -62,13 +63,13 @@ void TViewerList::paintEvent(QPaintEvent* event) {
     if (last.bottom() < 0) below = 0;
   }
   if (below < viewport()->height())
-    Form->DrawBelowLastItem(painter,
-                            QRect(0, below, viewport()->width(), viewport()->height() - below));
+    Form->Painter.DrawBelowLastItem(
+        painter, QRect(0, below, viewport()->width(), viewport()->height() - below));
 }
 
 void TViewerList::mouseDoubleClickEvent(QMouseEvent* event) {
   int item = ItemAt(event->position().toPoint());
-  if (item >= 0) Form->SelectSection(item);
+  if (item >= 0) Form->Search.SelectSection(item);
 }
 
 TViewerItemDelegate::TViewerItemDelegate(TViewerForm* form, QObject* parent)
@@ -80,7 +81,7 @@ void TViewerItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   const bool focused = option.state & QStyle::State_HasFocus;
   painter->save();
   try {
-    Form->DrawItem(*painter, option.rect, index.row(), selected, focused);
+    Form->Painter.DrawItem(*painter, option.rect, index.row(), selected, focused);
   } catch (const std::exception&) {
     // A line store error abandons this redraw; the next one tries again.
   }
@@ -104,17 +105,17 @@ TSide TViewerHeader::SideAt(int x) const {
 
 void TViewerHeader::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintTwoPartBar(painter, this, Form->ListBox, Form->Document.Sides[sdLeft].FileName,
-                  Form->Document.Sides[sdRight].FileName, true, Form->CurrentSide);
+  PaintTwoPartBar(painter, this, Form->ListBox, Form->Document.Side(sdLeft).FileName,
+                  Form->Document.Side(sdRight).FileName, true, Form->Layout.CurrentSide());
 }
 
 void TViewerHeader::mousePressEvent(QMouseEvent* event) {
-  Form->SetCurrentSide(SideAt(static_cast<int>(event->position().x())));
+  Form->Layout.SetCurrentSide(SideAt(static_cast<int>(event->position().x())));
 }
 
 void TViewerHeader::mouseDoubleClickEvent(QMouseEvent* event) {
-  Form->SetCurrentSide(SideAt(static_cast<int>(event->position().x())));
-  Form->OpenFileCommand();
+  Form->Layout.SetCurrentSide(SideAt(static_cast<int>(event->position().x())));
+  Form->Commands.OpenFileCommand();
 }
 
 TThumbnailBox::TThumbnailBox(TViewerForm* form, QWidget* parent) : QWidget(parent), Form(form) {
@@ -127,9 +128,9 @@ void TThumbnailBox::paintEvent(QPaintEvent* event) {
   const int width = this->width(), half = width / 2;
   const QColor window = palette().color(QPalette::Base);
   painter.fillRect(area, window);
-  const int rows = Form->Document.Comparison.RowCount();
+  const int rows = Form->Document.Comparison().RowCount();
   for (int y = std::max(0, area.top()); y <= std::min(rows - 1, area.bottom()); ++y) {
-    switch (Form->Document.Comparison.RowKind(y)) {
+    switch (Form->Document.Comparison().RowKind(y)) {
       case skMatch:
         break;
       case skMinor:
@@ -149,21 +150,21 @@ void TThumbnailBox::paintEvent(QPaintEvent* event) {
 }
 
 void TThumbnailBox::FocusPixelRow(int y) {
-  const int count = Form->ItemCount();
+  const int count = Form->Display.ItemCount();
   if (count == 0) return;
   int item = count - 1;
   // Items are in row order: the first whose row is at or below the pixel row.
   int lo = 0, hi = count - 1;
   while (lo <= hi) {
     int mid = (lo + hi) / 2;
-    if (Form->ItemRow(mid) >= y) {
+    if (Form->Display.ItemRow(mid) >= y) {
       item = mid;
       hi = mid - 1;
     } else {
       lo = mid + 1;
     }
   }
-  Form->GoToItem(item, true);
+  Form->Display.GoToItem(item, true);
 }
 
 void TThumbnailBox::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the file viewer that draw themselves: the list of rows (a model over the
 // document's display items, the view, and the delegate that hands each item to the form's
-// DrawItem), the header with the two file names, and the thumbnail's paint box.
+// painter), the header with the two file names, and the thumbnail's paint box.
 #include <QAbstractListModel>
 #include <QListView>
 #include <QStyledItemDelegate>

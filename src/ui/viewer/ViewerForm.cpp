@@ -1,20 +1,16 @@
 #include "ui/viewer/ViewerForm.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QBitmap>
-#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/ui/HelpContext.h"
@@ -22,8 +18,6 @@
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
-#include "tools/ui/ActivationWatch.h"
-#include "tools/ui/OpenWithMenu.h"
 #include "ui/common/WindowSettings.h"
 #include "ui/help/Help.h"
 #include "ui/options/ToolbarControl.h"
@@ -54,18 +48,17 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
   CopyRightGlyph = QPixmap(":/duovex/COPYRT");
   CopyLeftGlyph = QPixmap(":/duovex/COPYLT");
   ReadSettings();
-  CreateActions();
+  Actions.Create();
   CreateControls();
-  CreateMenus();
-  CreateToolbar();
+  Actions.CreateMenus();
+  Actions.CreateToolbar();
   SetHelpContext(this, ViewerWindowHelp);
   KeepHelpModeless(this);  // shown modally, yet help opened over it must not block it
   SyncProgress = new TSyncProgress(this);
-  UpdateCommands();
-  Document.Comparison.OnProgress = [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl,
-                                          int sr, int cm, bool& cancel) {
-    ProgressHandler(lc, rc, ll, lr, sl, sr, cm, cancel);
-  };
+  Display.UpdateCommands();
+  Document.SetProgressHandler(
+      [this](TTextComparison&, int lc, int rc, int ll, int lr, int sl, int sr, int cm,
+             bool& cancel) { Commands.ProgressHandler(lc, rc, ll, lr, sl, sr, cm, cancel); });
   setAcceptDrops(true);
   AskFileName = [this](const QString& title, const std::string& start, bool save) {
     const QString startName = FileNameToQString(start);
@@ -103,116 +96,10 @@ void TViewerForm::ReadSettings() {
 void TViewerForm::WriteSettings() {
   TSettingsFile ini;
   Options.WindowPos = duovex::WindowPosText(this);
-  Options.ShowToolbar = ToolbarAct->isChecked();
-  Options.ShowStatusbar = StatusbarAct->isChecked();
-  Options.MakeBackups = BackupAct->isChecked();
+  Options.ShowToolbar = Actions.ToolbarAct->isChecked();
+  Options.ShowStatusbar = Actions.StatusbarAct->isChecked();
+  Options.MakeBackups = Actions.BackupAct->isChecked();
   Options.Write(ini);
-}
-
-namespace {
-
-// A command's errors are shown, never passed on into the event loop.
-std::function<void()> Guard(std::function<void()> command) {
-  return [command] {
-    try {
-      command();
-    } catch (const std::exception& e) {
-      SetBusyCursor(false);
-      MessageDlg(e.what(), mkError, mbOK);
-    }
-  };
-}
-
-QAction* MakeAction(QWidget* owner, const char* name, const QString& text,
-                    const QKeySequence& key = {}) {
-  auto* action = new QAction(text, owner);
-  action->setObjectName(name);
-  if (!key.isEmpty()) action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  owner->addAction(action);
-  return action;
-}
-
-}  // namespace
-
-void TViewerForm::CreateActions() {
-  NextAct = MakeAction(this, "NextBtn", "&Next Difference", QKeySequence("Ctrl+N"));
-  PrevAct = MakeAction(this, "PrevBtn", "&Previous Difference", QKeySequence("Ctrl+P"));
-  GoToAct = MakeAction(this, "GoToBtn", "&Go To Line...", QKeySequence("Ctrl+G"));
-  FindAct = MakeAction(this, "FindBtn", "&Find...", QKeySequence("Ctrl+F"));
-  FindAgainAct = MakeAction(this, "FindAgainBtn", "Find &Again", QKeySequence("F3"));
-  CopyRightAct = MakeAction(this, "CopyRightBtn", "Copy &Right -->");
-  CopyLeftAct = MakeAction(this, "CopyLeftBtn", "<-- Copy &Left");
-  DeleteLeftAct = MakeAction(this, "DeleteLeftBtn", "Delete Left");
-  DeleteRightAct = MakeAction(this, "DeleteRightBtn", "Delete Right");
-  UndoAct = MakeAction(this, "UndoBtn", "&Undo Edit", QKeySequence("Ctrl+Z"));
-  LinkAct = MakeAction(this, "LinkItem", "Link");
-  ClipboardAct = MakeAction(this, "ClipboardItem", "Copy to Clipboard", QKeySequence("Ctrl+C"));
-  SaveAct = MakeAction(this, "SaveBtn", "&Save...", QKeySequence("Ctrl+S"));
-  SaveAsAct = MakeAction(this, "SaveAsItem", "Save &As...");
-  BackupAct = MakeAction(this, "BackupItem", "&Backup Before Save");
-  BackupAct->setCheckable(true);
-  BackupAct->setChecked(Options.MakeBackups);
-  OpenAct = MakeAction(this, "OpenBtn", "&Open");
-  RefreshAct = MakeAction(this, "RefreshBtn", "Refresh", QKeySequence("F5"));
-  RulesAct = MakeAction(this, "RulesBtn", "File Comparison &Rules...");
-  OptionsAct = MakeAction(this, "SetPropertiesBtn", "&Viewer Options...");
-  InfoAct = MakeAction(this, "InfoItem", "Comparison &Info...");
-  ReportAct = MakeAction(this, "ReportBtn", "Differences &Report");
-  ShowAllAct = MakeAction(this, "ShowAllBtn", "Show &All");
-  JustChangesAct = MakeAction(this, "JustChangesBtn", "Just &Differences");
-  JustMajorChangesAct = MakeAction(this, "JustMajorChangesBtn", "Just &Major Differences");
-  for (QAction* a : {ShowAllAct, JustChangesAct, JustMajorChangesAct}) a->setCheckable(true);
-  ShowAllAct->setChecked(true);
-  WhitespaceAct = MakeAction(this, "ShowWhitespaceBtn", "Show &Whitespace");
-  WhitespaceAct->setCheckable(true);
-  ShiftLeftAct = MakeAction(this, "ShiftLeftBtn", "Scroll &Left");
-  ShiftRightAct = MakeAction(this, "ShiftRightBtn", "Scroll &Right");
-  ToolbarAct = MakeAction(this, "ToolbarItem", "&Toolbar");
-  ToolbarAct->setCheckable(true);
-  ToolbarAct->setChecked(Options.ShowToolbar);
-  StatusbarAct = MakeAction(this, "StatusbarItem", "&Statusbar");
-  StatusbarAct->setCheckable(true);
-  StatusbarAct->setChecked(Options.ShowStatusbar);
-  CloseAct = MakeAction(this, "CloseBtn", "&Close", QKeySequence("Ctrl+W"));
-  ConfigureToolbarAct = MakeAction(this, "ConfigureToolbarItem", "Configure T&oolbar...");
-
-  connect(NextAct, &QAction::triggered, this, Guard([this] { NextDifference(); }));
-  connect(PrevAct, &QAction::triggered, this, Guard([this] { PreviousDifference(); }));
-  connect(GoToAct, &QAction::triggered, this, Guard([this] { GoToLineCommand(); }));
-  connect(FindAct, &QAction::triggered, this, Guard([this] { FindCommand(); }));
-  connect(FindAgainAct, &QAction::triggered, this, Guard([this] { FindAgain(); }));
-  connect(CopyRightAct, &QAction::triggered, this, Guard([this] { Edit(rmCopyRight); }));
-  connect(CopyLeftAct, &QAction::triggered, this, Guard([this] { Edit(rmCopyLeft); }));
-  connect(DeleteLeftAct, &QAction::triggered, this, Guard([this] { Edit(rmDeleteLeft); }));
-  connect(DeleteRightAct, &QAction::triggered, this, Guard([this] { Edit(rmDeleteRight); }));
-  connect(UndoAct, &QAction::triggered, this, Guard([this] { Edit(rmNone); }));
-  connect(LinkAct, &QAction::triggered, this, Guard([this] { LinkCommand(); }));
-  connect(ClipboardAct, &QAction::triggered, this, Guard([this] { CopyToClipboard(); }));
-  connect(SaveAct, &QAction::triggered, this, Guard([this] { Save(false); }));
-  connect(SaveAsAct, &QAction::triggered, this, Guard([this] { Save(true); }));
-  connect(OpenAct, &QAction::triggered, this, Guard([this] { OpenFileCommand(); }));
-  connect(RefreshAct, &QAction::triggered, this, Guard([this] { Refresh(); }));
-  connect(RulesAct, &QAction::triggered, this, Guard([this] { RulesCommand(); }));
-  connect(OptionsAct, &QAction::triggered, this, Guard([this] { OptionsCommand(); }));
-  connect(InfoAct, &QAction::triggered, this, Guard([this] { ComparisonInfoCommand(); }));
-  connect(ShowAllAct, &QAction::triggered, this, Guard([this] { SetDisplayMode(dmShowAll); }));
-  connect(JustChangesAct, &QAction::triggered, this,
-          Guard([this] { SetDisplayMode(dmJustChanges); }));
-  connect(JustMajorChangesAct, &QAction::triggered, this,
-          Guard([this] { SetDisplayMode(dmJustMajorChanges); }));
-  connect(WhitespaceAct, &QAction::triggered, this, Guard([this] { ToggleWhitespace(); }));
-  connect(ShiftLeftAct, &QAction::triggered, this,
-          Guard([this] { ScrollHorizontally(-ScrollBar->pageStep()); }));
-  connect(ShiftRightAct, &QAction::triggered, this,
-          Guard([this] { ScrollHorizontally(ScrollBar->pageStep()); }));
-  connect(ToolbarAct, &QAction::toggled, this, [this](bool on) { ViewerToolbar->setVisible(on); });
-  connect(StatusbarAct, &QAction::toggled, this, [this](bool on) { StatusBar->setVisible(on); });
-  connect(CloseAct, &QAction::triggered, this, &QDialog::close);
-  connect(ConfigureToolbarAct, &QAction::triggered, this, [this] { ViewerToolbar->Configure(); });
-  connect(ReportAct, &QAction::triggered, this, Guard([this] {
-            if (DifferencesReport()) DifferencesReport()(*this);
-          }));
 }
 
 void TViewerForm::CreateControls() {
@@ -271,13 +158,14 @@ void TViewerForm::CreateControls() {
   ListBox->installEventFilter(this);
   ListBox->viewport()->installEventFilter(this);
   ListBox->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(ListBox, &QWidget::customContextMenuRequested, this, &TViewerForm::ListContextMenu);
+  connect(ListBox, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { Input.ListContextMenu(pos); });
   connect(ListBox->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-    UpdateLinePanels();
-    UpdateThumbnailPointers();
+    Display.UpdateLinePanels();
+    Display.UpdateThumbnailPointers();
   });
   connect(ListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &TViewerForm::UpdateCommands);
+          [this] { Display.UpdateCommands(); });
   Header = new TViewerHeader(this, this);
   textColumn->addWidget(Header);
   textColumn->addWidget(ListBox, 1);
@@ -303,158 +191,21 @@ void TViewerForm::CreateControls() {
   ScrollBar = new QScrollBar(Qt::Horizontal, StatusBar);
   ScrollBar->setObjectName("ScrollBar");
   ScrollBar->setPageStep(8);
-  connect(ScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
-    HorizontalOffset = value;
-    ListBox->viewport()->update();
-  });
+  connect(ScrollBar, &QScrollBar::valueChanged, this,
+          [this](int value) { Layout.SetHorizontalOffset(value); });
   layout->addWidget(StatusBar);
   ViewerToolbar->setVisible(Options.ShowToolbar);
   StatusBar->setVisible(Options.ShowStatusbar);
 }
 
-void TViewerForm::CreateMenus() {
-  QMenu* file = MainMenu->addMenu("&File");
-  file->addAction(OpenAct);
-  OpenWithItem = file->addAction("Open &With");
-  OpenWithItem->setObjectName("OpenWithItem");
-  file->addSeparator();
-  file->addAction(SaveAct);
-  file->addAction(SaveAsAct);
-  file->addAction(BackupAct);
-  file->addSeparator();
-  file->addAction(RefreshAct);
-  file->addAction(ReportAct);
-  file->addAction(InfoAct);
-  file->addSeparator();
-  file->addAction(CloseAct);
-  QMenu* edit = MainMenu->addMenu("&Edit");
-  for (QAction* a : {CopyRightAct, CopyLeftAct, DeleteLeftAct, DeleteRightAct, UndoAct})
-    edit->addAction(a);
-  edit->addSeparator();
-  edit->addAction(LinkAct);
-  edit->addAction(ClipboardAct);
-  QMenu* search = MainMenu->addMenu("&Search");
-  for (QAction* a : {NextAct, PrevAct, GoToAct, FindAct, FindAgainAct}) search->addAction(a);
-  QMenu* view = MainMenu->addMenu("&View");
-  for (QAction* a : {ShowAllAct, JustChangesAct, JustMajorChangesAct}) view->addAction(a);
-  view->addAction(WhitespaceAct);
-  view->addSeparator();
-  view->addAction(ShiftLeftAct);
-  view->addAction(ShiftRightAct);
-  view->addSeparator();
-  view->addAction(ToolbarAct);
-  view->addAction(StatusbarAct);
-  view->addAction(ConfigureToolbarAct);
-  QMenu* options = MainMenu->addMenu("&Options");
-  options->addAction(RulesAct);
-  options->addAction(OptionsAct);
-
-  FunctionsPopup = new QMenu(this);
-  FunctionsPopup->setObjectName("FunctionsPopup");
-  PopupCopyRight = FunctionsPopup->addAction(CopyRightAct->text());
-  PopupCopyLeft = FunctionsPopup->addAction(CopyLeftAct->text());
-  PopupDeleteLeft = FunctionsPopup->addAction(DeleteLeftAct->text());
-  PopupDeleteRight = FunctionsPopup->addAction(DeleteRightAct->text());
-  PopupUndo = FunctionsPopup->addAction(UndoAct->text());
-  connect(PopupCopyRight, &QAction::triggered, this, Guard([this] { Edit(rmCopyRight); }));
-  connect(PopupCopyLeft, &QAction::triggered, this, Guard([this] { Edit(rmCopyLeft); }));
-  connect(PopupDeleteLeft, &QAction::triggered, this, Guard([this] { Edit(rmDeleteLeft); }));
-  connect(PopupDeleteRight, &QAction::triggered, this, Guard([this] { Edit(rmDeleteRight); }));
-  connect(PopupUndo, &QAction::triggered, this, Guard([this] { Edit(rmNone); }));
-  FunctionsPopup->addSeparator();
-  FunctionsPopup->addAction(LinkAct);
-  PopupOpenWithItem = FunctionsPopup->addAction("Open &With");
-  PopupOpenWithItem->setObjectName("PopupOpenWithItem");
-  OpenWithMenu = nullptr;
-  PopupOpenWithMenu = nullptr;
-
-  ToolbarPopup = new QMenu(this);
-  ToolbarPopup->setObjectName("ToolbarPopup");
-  ToolbarPopup->addAction(ToolbarAct);
-  ToolbarPopup->addAction(ConfigureToolbarAct);
-}
-
-void TViewerForm::CreateToolbar() {
-  QStyle* st = style();
-  auto icon = [&](QAction* a, QStyle::StandardPixmap p, const QString& hint) {
-    a->setIcon(st->standardIcon(p));
-    a->setToolTip(hint);
-  };
-  icon(OpenAct, QStyle::SP_DialogOpenButton, "Open file");
-  icon(SaveAct, QStyle::SP_DialogSaveButton, "Save changes");
-  icon(RefreshAct, QStyle::SP_BrowserReload, "Refresh");
-  icon(PrevAct, QStyle::SP_ArrowUp, "Previous difference");
-  icon(NextAct, QStyle::SP_ArrowDown, "Next difference");
-  icon(ShiftLeftAct, QStyle::SP_ArrowLeft, "Scroll left");
-  icon(ShiftRightAct, QStyle::SP_ArrowRight, "Scroll right");
-  icon(CloseAct, QStyle::SP_DialogCloseButton, "Close");
-  icon(UndoAct, QStyle::SP_ArrowBack, "Undo edit");
-  // The glyphs' bottom-left colour is their background, as when drawn in the list.
-  for (auto [action, glyph] :
-       {std::pair{CopyRightAct, CopyRightGlyph}, {CopyLeftAct, CopyLeftGlyph}}) {
-    QPixmap icon = glyph;
-    const QImage image = glyph.toImage();
-    if (!image.isNull())
-      icon.setMask(icon.createMaskFromColor(QColor(image.pixel(0, image.height() - 1))));
-    action->setIcon(QIcon(icon));
-  }
-  // Speed buttons in their designed order, named after their actions; Report is hidden at design.
-  auto add = [this](QAction* a) { ViewerToolbar->AddButton(a->objectName(), a); };
-  auto textButton = [&](QAction* a, const QString& text, const QString& hint) {
-    a->setIconText(text);
-    a->setToolTip(hint);
-    add(a);
-  };
-  for (QAction* a : {OpenAct, SaveAct, RefreshAct}) add(a);
-  ViewerToolbar->AddSpacer();
-  add(PrevAct);
-  add(NextAct);
-  textButton(GoToAct, "#", "Go to line");
-  textButton(FindAct, "Find", "Find");
-  textButton(FindAgainAct, "Again", "Find again");
-  ViewerToolbar->AddSpacer();
-  add(CopyRightAct);
-  add(CopyLeftAct);
-  textButton(DeleteLeftAct, "Del L", "Delete left");
-  textButton(DeleteRightAct, "Del R", "Delete right");
-  add(UndoAct);
-  ViewerToolbar->AddSpacer();
-  textButton(ShowAllAct, "All", "Show all");
-  textButton(JustChangesAct, "Diffs", "Just differences");
-  textButton(JustMajorChangesAct, "Major", "Just major differences");
-  textButton(WhitespaceAct, "~", "Show whitespace");
-  ViewerToolbar->AddSpacer();
-  add(ShiftLeftAct);
-  add(ShiftRightAct);
-  ViewerToolbar->AddSpacer();
-  textButton(RulesAct, "Rules", "File comparison rules");
-  textButton(OptionsAct, "Options", "Viewer options");
-  add(CloseAct);
-  ReportAct->setIconText("Report");
-  ReportAct->setToolTip("Produce differences report");
-  ViewerToolbar->AddButton(ReportAct->objectName(), ReportAct, false);
-  ViewerToolbar->Loaded();
-  ViewerToolbar->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(ViewerToolbar, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { ToolbarPopup->popup(ViewerToolbar->mapToGlobal(p)); });
-}
-
-}  // namespace duovex
-
-namespace duovex {
-
 bool TViewerForm::Open(const TViewerRequest& request) {
   Start(request);
   exec();
-  return Document.Saved;
+  return Document.Saved();
 }
 
 void TViewerForm::Start(const TViewerRequest& request) {
-  Document.Sides[sdLeft].FileName = request.Left;
-  Document.Sides[sdRight].FileName = request.Right;
-  Document.MergeOutput = request.MergeOutput;
-  Document.NoEdit = request.NoEdit;
-  Document.Saved = false;
+  Document.Begin(request.Left, request.Right, request.MergeOutput, request.NoEdit);
   ApplyWindowPos(this, Options.WindowPos);
   show();
   FormShow();
@@ -463,48 +214,44 @@ void TViewerForm::Start(const TViewerRequest& request) {
 void TViewerForm::FormShow() {
   ListBox->setFocus();
   Thumbnail->setVisible(Options.ShowThumbnail);
-  ShowAllAct->setChecked(Document.DisplayMode == dmShowAll);
-  JustChangesAct->setChecked(Document.DisplayMode == dmJustChanges);
-  JustMajorChangesAct->setChecked(Document.DisplayMode == dmJustMajorChanges);
+  Actions.ShowDisplayMode(Document.DisplayMode());
   LineNum1->clear();
   LineNum2->clear();
   Document.ClearLinks();
-  RebuildOpenWithMenus();
-  RulesAct->setEnabled(static_cast<bool>(RulesDialog()));
-  OptionsAct->setEnabled(static_cast<bool>(OptionsDialog()));
-  ReportAct->setEnabled(static_cast<bool>(DifferencesReport()));
-  CurrentSide = sdLeft;
-  DividerOffset = 0;
-  LayoutStatusBar();
+  Actions.RebuildOpenWithMenus();
+  Actions.RulesAct->setEnabled(static_cast<bool>(RulesDialog()));
+  Actions.OptionsAct->setEnabled(static_cast<bool>(OptionsDialog()));
+  Actions.ReportAct->setEnabled(static_cast<bool>(DifferencesReport()));
+  Layout.Reset();
+  Layout.LayoutStatusBar();
   SetBusyCursor(true);
   try {
-    LoadSides();
+    Commands.LoadSides();
   } catch (const EDuovexError& e) {
     SetBusyCursor(false);
     MessageDlg(e.what(), mkError, mbOK);
   }
   SetBusyCursor(false);
-  if (!Activation) Activation = new TActivationWatch([this] { CheckFilesChanged(); }, this);
-  UpdateCommands();
+  FileWatch.Start();
+  Display.UpdateCommands();
 }
 
 void TViewerForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  LayoutStatusBar();
+  Layout.LayoutStatusBar();
 }
 
 // Escape, "&Close" and a close request from the window manager all end here.
 void TViewerForm::reject() {
-  if (!CanClose()) return;
+  if (!Saving.CanClose()) return;
   FormClose();
   QDialog::reject();
 }
 
 void TViewerForm::FormClose() {
   setAcceptDrops(false);
-  delete Activation;
-  Activation = nullptr;
-  ReleaseSides();
+  FileWatch.Stop();
+  Commands.ReleaseSides();
   try {
     WriteSettings();
   } catch (const EDuovexError& e) {
@@ -512,50 +259,54 @@ void TViewerForm::FormClose() {
   }
 }
 
-void TViewerForm::ReleaseSides() {
-  Document.ReleaseSides();
-  Items->Reset();
+void TViewerForm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  Layout.LayoutStatusBar();
 }
 
-bool TViewerForm::CanClose() {
-  UpdateStatus();
+namespace {
+
+// The dialogs and the report the rest of the program registers at start-up, once for every viewer.
+struct TViewerHooks {
+  TViewerForm::TViewerDialogHook Rules, Options, Report;
+};
+TViewerHooks Hooks;
+
+}  // namespace
+
+TViewerForm::TViewerDialogHook& TViewerForm::RulesDialog() {
+  return Hooks.Rules;
+}
+
+TViewerForm::TViewerDialogHook& TViewerForm::OptionsDialog() {
+  return Hooks.Options;
+}
+
+TViewerForm::TViewerDialogHook& TViewerForm::DifferencesReport() {
+  return Hooks.Report;
+}
+
+void TViewerForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TViewerForm::dropEvent(QDropEvent* event) {
+  std::vector<std::string> names;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) names.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  if (names.empty()) return;
+  event->acceptProposedAction();
+  const TSide side = Input.SideOfPoint(mapToGlobal(event->position().toPoint()));
   try {
-    int answer = mrYes;
-    for (TSide side : {sdLeft, sdRight})
-      if (answer != mrCancel && Document.Sides[side].Modified) answer = SaveModified(side, false);
-    return answer != mrCancel;
-  } catch (const std::exception& e) {
-    return MessageDlg(std::string(e.what()) + "\r\rExit viewer anyway?", mkConfirmation,
-                      mbYes | mbNo) == mrYes;
+    Commands.DropFiles(names, side);
+  } catch (const EDuovexError& e) {
+    MessageDlg(e.what(), mkError, mbOK);
   }
 }
 
-void TViewerForm::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  LayoutStatusBar();
-}
-
-void TViewerForm::LayoutStatusBar() {
-  const int width = StatusBar->width(), height = StatusBar->height();
-  const int middle = width / 2;
-  const int numWidth = 60;
-  LineNum1->setGeometry(0, 0, numWidth, height);
-  Info1->setGeometry(numWidth, 0, 100, height);
-  Summary->setGeometry(numWidth + 100, 0, std::max(0, middle - numWidth - 100), height);
-  LineNum2->setGeometry(middle + 4, 0, numWidth, height);
-  Info2->setGeometry(middle + 4 + numWidth, 0, 100, height);
-  const int barLeft = middle + 4 + numWidth + 100;
-  ScrollBar->setGeometry(barLeft, 2, std::max(0, width - barLeft), height - 4);
-  const int large = (ListBox->viewport()->width() / 2) / CharWidth() - 4;
-  ScrollBar->setPageStep(std::max(1, large));
-}
-
-void TViewerForm::RebuildOpenWithMenus() {
-  auto handler = [this](const QString& caption) {
-    Guard([this, caption] { OpenWithChoice(caption); })();
-  };
-  BuildOpenWithMenu(OpenWithItem, false, handler);
-  BuildOpenWithMenu(PopupOpenWithItem, false, handler);
+bool TViewerForm::eventFilter(QObject* watched, QEvent* event) {
+  if (const std::optional<bool> handled = Input.Filter(watched, event)) return *handled;
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace duovex

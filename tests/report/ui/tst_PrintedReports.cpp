@@ -33,6 +33,7 @@
 #include "support/TempTree.h"
 #include "support/WindowTest.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/MainMenus.h"
 
 using namespace duovex;
 
@@ -330,7 +331,7 @@ class TestPrintedReports : public QObject {
     QTRY_VERIFY(!form->FirstActivation);
 
     ClickInReportDlg("ClipboardBtn");
-    MenuItem(form->FileMenu, "&Print...")->trigger();
+    MenuItem(form->Menus->FileMenu, "&Print...")->trigger();
     QStringList lines = QString::fromStdString(Clipboard.Text).split("\r\n");
     QCOMPARE(lines[0].toStdString(),
              "Directory Comparison of " + left.Root() + " and " + right.Root());
@@ -339,7 +340,7 @@ class TestPrintedReports : public QObject {
 
     form->SetActiveSide(sdRight);
     AcceptFileDialog(QString::fromStdString(left.Path("snap.txt")));
-    MenuItem(form->FileMenu, "Save Snapshot...")->trigger();
+    MenuItem(form->Menus->FileMenu, "Save Snapshot...")->trigger();
     QVERIFY(left.Read("snap.txt").rfind("D\t" + right.Root() + "\nF\ta.txt\t3\t", 0) == 0);
     form.reset();
   }
@@ -353,7 +354,7 @@ class TestPrintedReports : public QObject {
     }
     TViewerForm& v = f.OpenTexts(left, right);
     QVERIFY(TViewerForm::DifferencesReport());
-    QVERIFY(v.ReportAct->isEnabled());
+    QVERIFY(v.Actions.ReportAct->isEnabled());
     std::string askedStart;
     const std::string target = f.Path("diff.prn");
     v.AskFileName = [&](const QString&, const std::string& start, bool save) {
@@ -362,11 +363,11 @@ class TestPrintedReports : public QObject {
     };
     TDiffReportOptions options;
     options.ShowAll = true;
-    options.IgnoreMinor = v.Document.Comparison.Rules.GetMinor(mdIgnoreMinor);
-    options.TabStop = v.Document.Comparison.Rules.GetTabStop();
+    options.IgnoreMinor = v.Document.Comparison().Rules.GetMinor(mdIgnoreMinor);
+    options.TabStop = v.Document.Comparison().Rules.GetTabStop();
     std::vector<std::string> expected =
-        DifferencesReportText(v.Document.Comparison, v.Document.Sides[sdLeft].FileName,
-                              v.Document.Sides[sdRight].FileName, options, "");
+        DifferencesReportText(v.Document.LineSource(), v.Document.Side(sdLeft).FileName,
+                              v.Document.Side(sdRight).FileName, options, "");
 
     QString caption;
     ClickInReportDlg("FileBtn", &caption);

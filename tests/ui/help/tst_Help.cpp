@@ -165,13 +165,13 @@ class HelpTest : public QObject {
     viewer.setWindowModality(Qt::ApplicationModal);  // as exec() shows it
     viewer.show();
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
-    viewer.GoToItem(2, true);
+    viewer.Display.GoToItem(2, true);
     viewer.ListBox->setFocus();
     QTest::keyClick(viewer.windowHandle(), Qt::Key_F1);
     QVERIFY(HelpWindow() && HelpWindow()->isVisible());
     QCOMPARE(HelpWindow()->Shown(), ViewerWindowHelp);
     QTest::keyClick(viewer.windowHandle(), Qt::Key_Right);
-    QCOMPARE(viewer.CurrentSide, sdRight);
+    QCOMPARE(viewer.Layout.CurrentSide(), sdRight);
     QCOMPARE(HelpWindow()->windowModality(), Qt::NonModal);
     // The help takes input as well.
     HelpWindow()->activateWindow();

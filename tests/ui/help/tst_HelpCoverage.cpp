@@ -16,6 +16,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/MainFormFixture.h"
+#include "ui/main/MainMenus.h"
 #include "ui/viewer/ViewerForm.h"
 
 using namespace duovex;
@@ -135,13 +136,13 @@ class HelpCoverageTest : public QObject, public test::MainFormFixture {
     Form = std::make_unique<TMainForm>();
     for (const QAction* bar : Form->menuBar()->actions())
       AddCaptions(bar->menu(), "folder window " + Caption(bar), captions);
-    AddCaptions(Form->FunctionsPopup, "folder window popup", captions);
-    AddCaptions(Form->TimeZonePopup, "time zone popup", captions);
+    AddCaptions(Form->Menus->FunctionsPopup, "folder window popup", captions);
+    AddCaptions(Form->Menus->TimeZonePopup, "time zone popup", captions);
     captions.insert("Cancel Link", "link popup");
     TViewerForm viewer;
     for (const QAction* bar : viewer.MainMenu->actions())
       AddCaptions(bar->menu(), "viewer " + Caption(bar), captions);
-    AddCaptions(viewer.FunctionsPopup, "viewer popup", captions);
+    AddCaptions(viewer.Actions.FunctionsPopup, "viewer popup", captions);
     QVERIFY(captions.size() > 60);
     QVERIFY(captions.contains("Synchronize Right -->") && captions.contains("Select Newer"));
     QVERIFY(captions.contains("Set Cutoff") && captions.contains("Differences Report"));

@@ -18,6 +18,7 @@
 #include "ui/common/ProgramIcon.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/FindFilename.h"
+#include "ui/main/MainDisplay.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/MainFormFixture.h"
 #include "ui/main/PaintBox.h"
@@ -98,13 +99,13 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
     TViewerForm& form = viewer.OpenTexts(test::Numbered(10), "line 1\nline 2\nchanged\n");
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    const int item = viewer.ItemOfLine(1, 3);
+    const int item = viewer.ItemOfLine(sdLeft, 3);
     viewer.Select({item});
-    form.CopyRightAct->trigger();
-    QVERIFY(form.Document.Comparison.RowMark(form.ItemRow(item)) != 0);
+    form.Actions.CopyRightAct->trigger();
+    QVERIFY(form.Document.Comparison().RowMark(form.Display.ItemRow(item)) != 0);
     viewer.Select({item});  // the edit of the selected lines is undone
     QTest::keySequence(&form, QKeySequence("Ctrl+Z"));
-    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), 0);
+    QCOMPARE(form.Document.Comparison().RowMark(form.Display.ItemRow(item)), 0);
     QTest::keySequence(&form, QKeySequence("Ctrl+W"));
     QTRY_VERIFY(!form.isVisible());
   }
@@ -128,7 +129,8 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
     Open(Left->Root(), Right->Root());
     const QRect area = Form->screen()->availableGeometry();
     // Never narrower than the legend needs (the offscreen screen is small).
-    const int legend = Form->LegendPanelLeft() + 2 + Form->LegendWidth(TMainForm::MinLegendGap);
+    const int legend = Form->Display->LegendPanelLeft() + 2 +
+                       Form->Display->LegendWidth(TMainDisplay::MinLegendGap);
     QVERIFY(std::abs(Form->width() - std::max(area.width() * 2 / 3, legend)) <= 2);
     QVERIFY(std::abs(Form->height() - area.height() * 2 / 3) <= 2);
     QVERIFY((Form->geometry().center() - area.center()).manhattanLength() <= 4);

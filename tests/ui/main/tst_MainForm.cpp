@@ -1,5 +1,6 @@
 // The folder window driven offscreen on real fixture folders.
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,12 +12,15 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
+#include <fstream>
 #include <memory>
 
 #include "app/StartUp.h"
 #include "core/Globals.h"
 #include "folders/Entry.h"
+#include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/RowLook.h"
@@ -32,8 +36,11 @@
 #include "ui/main/ComparisonInfo.h"
 #include "ui/main/CutOffForm.h"
 #include "ui/main/FindFilename.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainDisplay.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/MainFormFixture.h"
+#include "ui/main/MainMenus.h"
 #include "ui/main/PaintBox.h"
 
 using namespace duovex;
@@ -94,9 +101,9 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QVERIFY(Form->Header[sdLeft]->toolTip().endsWith("/"));
     QCOMPARE(Form->Header[sdLeft]->toolTip().toStdString(), Left->Root() + "/");
     // Files only: five on each side (one-sided ones included), byte totals of their sizes.
-    QTRY_VERIFY(Form->StatusText[sdLeft].rfind("5 file(s), 14 bytes", 0) == 0);
-    QVERIFY(Form->StatusText[sdRight].rfind("5 file(s), 17 bytes", 0) == 0);
-    QVERIFY(Form->StatusText[sdLeft].find(" free on ") != std::string::npos);
+    QTRY_VERIFY(Form->Display->StatusText[sdLeft].rfind("5 file(s), 14 bytes", 0) == 0);
+    QVERIFY(Form->Display->StatusText[sdRight].rfind("5 file(s), 17 bytes", 0) == 0);
+    QVERIFY(Form->Display->StatusText[sdLeft].find(" free on ") != std::string::npos);
     QVERIFY(Form->ListBox->hasFocus() || !Form->isActiveWindow());
   }
 
@@ -134,6 +141,55 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     CurrentSession.FolderRules.Set(fcTimestamp, true);
   }
 
+  // A pair whose contents could not be read: its row on the unreadable background on both halves,
+  // with a tool tip naming it; pairs whose contents were read, and the selection, keep theirs.
+  void unreadableContentsAreMarked() {
+    QVERIFY(symlink("nowhere", Left->Path("broken.txt").c_str()) == 0);
+    { std::ofstream(Right->Path("broken.txt")) << "body"; }
+    CurrentSession.FolderRules.Flags = fcContents;
+    Open(Left->Root(), Right->Root());
+    QVERIFY(Row("broken.txt").ContentsFailed);
+    QCOMPARE(Row("broken.txt").Status, uint8_t(psMismatch));
+    QVERIFY(Script.LastText().rfind("Can't open " + Left->Path("broken.txt"), 0) == 0);
+    QVERIFY(!Row("sizes.txt").ContentsFailed);  // read, and different
+    QCOMPARE(Row("sizes.txt").Status, uint8_t(psMismatch));
+
+    const TRowStyle& style = Form->Style;
+    QVERIFY(style.UnreadableBackground != style.Background);
+    auto background = [this](const std::string& name, int side) {
+      const QImage image = Form->ListBox->viewport()->grab().toImage();
+      const QRect row = Form->ListBox->ItemRect(IndexOf(name));
+      const int x = side == 1 ? image.width() / 2 - 8 : image.width() - 8;
+      return image.pixelColor(x, row.top() + 1);
+    };
+    QCOMPARE(background("broken.txt", 1), style.UnreadableBackground);
+    QCOMPARE(background("broken.txt", 2), style.UnreadableBackground);
+    QCOMPARE(background("sizes.txt", 1), style.Background);
+    QCOMPARE(background("same.txt", 2), style.Background);
+    Click("broken.txt");
+    QCOMPARE(background("broken.txt", 1), style.Highlight);
+
+    const QString unreadable("The contents could not be read: the pair is shown as mismatched.");
+    QCOMPARE(Form->Display->RowToolTip(IndexOf("broken.txt")), unreadable);
+    QVERIFY(Form->Display->RowToolTip(IndexOf("sizes.txt")).isEmpty());
+    // The list shows it where the pointer rests.
+    QWidget* viewport = Form->ListBox->viewport();
+    const QPoint at(viewport->width() - 20,
+                    Form->ListBox->ItemRect(IndexOf("broken.txt")).center().y());
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    QTRY_COMPARE(QToolTip::text(), unreadable);
+    QToolTip::hideText();
+
+    // Read again once the file is there: the mark goes with the failure.
+    QVERIFY(unlink(Left->Path("broken.txt").c_str()) == 0);
+    { std::ofstream(Left->Path("broken.txt")) << "body"; }
+    Form->Commands->RefreshClick();
+    QVERIFY(!Row("broken.txt").ContentsFailed);
+    QCOMPARE(background("broken.txt", 2), style.Background);
+    QVERIFY(Form->Display->RowToolTip(IndexOf("broken.txt")).isEmpty());
+  }
+
   void rowTextsCarryAttributesSizeAndDate() {
     QVERIFY(chmod(Left->Path("same.txt").c_str(), 0444) == 0);
     Open(Left->Root(), Right->Root());
@@ -165,8 +221,8 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QFETCH(int, mode);
     QFETCH(QStringList, files);
     Open(Left->Root(), Right->Root());
-    Form->FilterItems[static_cast<size_t>(mode)]->trigger();
-    QVERIFY(Form->FilterItems[static_cast<size_t>(mode)]->isChecked());
+    Form->Menus->FilterItems[static_cast<size_t>(mode)]->trigger();
+    QVERIFY(Form->Menus->FilterItems[static_cast<size_t>(mode)]->isChecked());
     QStringList shown;
     for (const std::string& name : Names())
       if (name.find('.') != std::string::npos) shown << QString::fromStdString(name);
@@ -178,43 +234,45 @@ class MainFormTest : public QObject, public test::MainFormFixture {
   void commandsFollowTheSelection() {
     Open(Left->Root(), Right->Root());
     // Nothing selected: only folders are selected, so Expand Subfolders shows.
-    QVERIFY(!Form->OpenItem->isEnabled());
-    QVERIFY(!Form->CopyRightItem->isEnabled());
-    QVERIFY(Form->ExpandSubfoldersItem->isVisible());
-    QVERIFY(!Form->RenameItem->isVisible());
+    QVERIFY(!Form->Menus->OpenItem->isEnabled());
+    QVERIFY(!Form->Menus->CopyRightItem->isEnabled());
+    QVERIFY(Form->Menus->ExpandSubfoldersItem->isVisible());
+    QVERIFY(!Form->Menus->RenameItem->isVisible());
 
     Click("newer.txt");
-    QCOMPARE(Form->OpenItem->text(), QString("&Open in Viewer"));
-    QVERIFY(Form->OpenItem->isEnabled());
-    QVERIFY(Form->LinkItem->isVisible() && Form->RenameItem->isVisible());
-    QVERIFY(Form->CopyRightItem->isEnabled() && Form->DeleteItem->isEnabled());
-    QVERIFY(Form->AcquireCutoffItem->isVisible());
-    QVERIFY(!Form->ExpandSubfoldersItem->isVisible() && !Form->SetBaseFolderItem->isVisible());
-    QVERIFY(Form->StatusText[sdLeft].rfind("Selected: 1 file(s)", 0) == 0);
+    QCOMPARE(Form->Menus->OpenItem->text(), QString("&Open in Viewer"));
+    QVERIFY(Form->Menus->OpenItem->isEnabled());
+    QVERIFY(Form->Menus->LinkItem->isVisible() && Form->Menus->RenameItem->isVisible());
+    QVERIFY(Form->Menus->CopyRightItem->isEnabled() && Form->Menus->DeleteItem->isEnabled());
+    QVERIFY(Form->Menus->AcquireCutoffItem->isVisible());
+    QVERIFY(!Form->Menus->ExpandSubfoldersItem->isVisible() &&
+            !Form->Menus->SetBaseFolderItem->isVisible());
+    QVERIFY(Form->Display->StatusText[sdLeft].rfind("Selected: 1 file(s)", 0) == 0);
 
     // A left-only file with the right side active is not a single file.
     Click("leftonly.txt", Qt::NoModifier, 2);
     QCOMPARE(Form->ActiveSide, sdRight);
-    QVERIFY(!Form->RenameItem->isVisible());
+    QVERIFY(!Form->Menus->RenameItem->isVisible());
 
     Click("both");
-    QCOMPARE(Form->OpenItem->text(), QString("&Open Folder"));
-    QCOMPARE(Form->PopupOpen->text(), QString("&Open Folder"));
-    QVERIFY(Form->SetBaseFolderItem->isVisible() && Form->ExpandSubfoldersItem->isVisible());
+    QCOMPARE(Form->Menus->OpenItem->text(), QString("&Open Folder"));
+    QCOMPARE(Form->Menus->PopupOpen->text(), QString("&Open Folder"));
+    QVERIFY(Form->Menus->SetBaseFolderItem->isVisible() &&
+            Form->Menus->ExpandSubfoldersItem->isVisible());
     Key(Qt::Key_Return);
-    QCOMPARE(Form->OpenItem->text(), QString("Close Folder"));
+    QCOMPARE(Form->Menus->OpenItem->text(), QString("Close Folder"));
     QVERIFY(IndexOf("inner.txt") == IndexOf("both") + 2);  // after the folder "deep"
 
     Click("same.txt", Qt::ControlModifier);
-    QVERIFY(!Form->OpenItem->isEnabled());
-    QVERIFY(!Form->ExpandSubfoldersItem->isVisible());
-    QVERIFY(!Form->AcquireCutoffItem->isVisible());
+    QVERIFY(!Form->Menus->OpenItem->isEnabled());
+    QVERIFY(!Form->Menus->ExpandSubfoldersItem->isVisible());
+    QVERIFY(!Form->Menus->AcquireCutoffItem->isVisible());
 
     Form->ListBox->SelectOnly(IndexOf("same.txt"));
     ComparisonTree.CutoffDisabled = true;
     Form->UpdateCommands();
-    QVERIFY(!Form->AcquireCutoffItem->isVisible());
-    QVERIFY(!Form->PopupSeparator->isVisible());
+    QVERIFY(!Form->Menus->AcquireCutoffItem->isVisible());
+    QVERIFY(!Form->Menus->PopupSeparator->isVisible());
     ComparisonTree.CutoffDisabled = false;
   }
 
@@ -268,7 +326,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
 
   void findFilenameMatchesAPrefixOfFilesOnly() {
     Open(Left->Root(), Right->Root());
-    Form->FindFilenameClick();
+    Form->Commands->FindFilenameClick();
     TFindFilename* find = Form->FindFilename;
     QVERIFY(find->isVisible());
     QVERIFY(find->Edit->text().isEmpty());
@@ -285,7 +343,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QTest::keyClicks(find->Edit, "i");  // narrows from the top again
     QCOMPARE(List().FocusIndex, IndexOf("sizes.txt"));
     QCOMPARE(List().SelectedCount(), 1);
-    Form->FindFilenameClick();
+    Form->Commands->FindFilenameClick();
     QVERIFY(find->Edit->text().isEmpty());
   }
 
@@ -310,7 +368,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     }
     QCOMPARE(shown, 2);
     QCOMPARE(DisplayName(*Row("Only.TXT").Left, false), std::string("Only.TXT"));
-    Form->FindFilenameClick();
+    Form->Commands->FindFilenameClick();
     QTest::keyClicks(Form->FindFilename->Edit, "only.t");
     QCOMPARE(List().FocusIndex, IndexOf("Only.TXT"));
   }
@@ -344,10 +402,10 @@ class MainFormTest : public QObject, public test::MainFormFixture {
 
   void cutoffHidesOldRowsAndRecaptions() {
     Open(Left->Root(), Right->Root());
-    QCOMPARE(Form->CutoffItem->text(), QString("Set &Cutoff (01/01/80 12:00:00 am)"));
+    QCOMPARE(Form->Menus->CutoffItem->text(), QString("Set &Cutoff (01/01/80 12:00:00 am)"));
     Click("same.txt");
-    Form->AcquireCutoffClick();  // the early time
-    QCOMPARE(Form->CutoffItem->text(),
+    Form->Commands->AcquireCutoffClick();  // the early time
+    QCOMPARE(Form->Menus->CutoffItem->text(),
              QString::fromStdString("Set &Cutoff (" + FileTimeText(ComparisonTree.Cutoff) + ")"));
     // Only rows with a side newer than the cutoff stay.
     QCOMPARE(IndexOf("same.txt"), -1);
@@ -365,13 +423,13 @@ class MainFormTest : public QObject, public test::MainFormFixture {
         if (List().Selected(i)) names.push_back(NameOf(*List().Row(i)));
       return names;
     };
-    Form->SelectNewerClick();
+    Form->Commands->SelectNewerClick();
     QCOMPARE(selected(), std::vector<std::string>{"newer.txt"});
     QCOMPARE(List().FocusIndex, 0);
-    Form->SelectNewerClick();
+    Form->Commands->SelectNewerClick();
     QCOMPARE(selected(), std::vector<std::string>{"older.txt"});
-    Form->RefreshClick();
-    Form->SelectNewerClick();
+    Form->Commands->RefreshClick();
+    Form->Commands->SelectNewerClick();
     QCOMPARE(selected(), std::vector<std::string>{"newer.txt"});
   }
 
@@ -387,7 +445,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
       counts.RightOnly = info->RightOnlyCount->text().toInt();
       info->accept();
     });
-    Form->ComparisonInfoClick();
+    Form->Commands->ComparisonInfoClick();
     // Collapsed: the files inside "both" are not counted.
     QCOMPARE(counts.Matches, 1);
     QCOMPARE(counts.Mismatches, 3);
@@ -397,24 +455,24 @@ class MainFormTest : public QObject, public test::MainFormFixture {
 
   void expandAllThenCollapseAll() {
     Open(Left->Root(), Right->Root());
-    Form->ExpandAllClick();
+    Form->Commands->ExpandAllClick();
     QVERIFY(IndexOf("d.txt") > IndexOf("deep"));
     QVERIFY(IndexOf("x.txt") > IndexOf("leftdir"));
-    Form->CollapseAllClick();
+    Form->Commands->CollapseAllClick();
     QCOMPARE(IndexOf("inner.txt"), -1);
     QCOMPARE(List().Count(), 8);
   }
 
   void sortRescansAndCollapses() {
     Open(Left->Root(), Right->Root());
-    Form->ExpandAllClick();
-    Form->SortItems[soSize]->trigger();
+    Form->Commands->ExpandAllClick();
+    Form->Menus->SortItems[soSize]->trigger();
     QCOMPARE(SortOrder, int(soSize));
-    QVERIFY(Form->SortButtons[soSize]->isChecked());
+    QVERIFY(Form->Menus->SortButtons[soSize]->isChecked());
     QCOMPARE(IndexOf("inner.txt"), -1);
     QCOMPARE(NameOf(*List().Row(0)), std::string("both"));      // folders first
     QCOMPARE(NameOf(*List().Row(2)), std::string("same.txt"));  // the largest file (left key)
-    Form->SortItems[soName]->trigger();
+    Form->Menus->SortItems[soName]->trigger();
   }
 
   void timeZoneChoiceRescansAndUntitles() {
@@ -431,18 +489,18 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QCOMPARE(SessionList.Name(0), std::string("work"));
     QVERIFY(!Form->TimeZoneAdjust[sdLeft]->isVisible());  // offsets 0, option off
 
-    Form->TimeZoneClick(sdLeft);
-    QVERIFY(!Form->ModifyItem->isVisible());
-    Form->TimeZonePopup->hide();
-    Form->TimeZoneChosen(0);  // the same offset: still a new scan, name kept
+    Form->Commands->TimeZoneClick(sdLeft);
+    QVERIFY(!Form->Menus->ModifyItem->isVisible());
+    Form->Menus->TimeZonePopup->hide();
+    Form->Commands->TimeZoneChosen(0);  // the same offset: still a new scan, name kept
     QCOMPARE(Form->windowTitle(), QString("Duovex - \"work\""));
-    Form->TimeZoneChosen(2);
+    Form->Commands->TimeZoneChosen(2);
     QCOMPARE(Form->windowTitle(), QString("Duovex - \"<untitled>\""));
     QVERIFY(Form->TimeZoneAdjust[sdLeft]->isVisible());
     QCOMPARE(Form->TimeZoneAdjust[sdLeft]->text(), QString("+2:00"));
-    Form->TimeZoneClick(sdLeft);
-    QVERIFY(Form->ModifyItem->isVisible());
-    Form->TimeZonePopup->hide();
+    Form->Commands->TimeZoneClick(sdLeft);
+    QVERIFY(Form->Menus->ModifyItem->isVisible());
+    Form->Menus->TimeZonePopup->hide();
     // Shifted by two hours, the left newer.txt is still newer and same.txt now differs.
     QCOMPARE(Row("same.txt").Status, uint8_t(2));
     // "Modify" moves the selected file's time on disk by the offset.
@@ -450,13 +508,13 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QVERIFY(stat(Left->Path("same.txt").c_str(), &before) == 0);
     Click("same.txt");
     Script.Answer(mrYes);
-    Form->ModifyClick();
+    Form->Commands->ModifyClick();
     QVERIFY(stat(Left->Path("same.txt").c_str(), &after) == 0);
     QCOMPARE(after.st_mtime, before.st_mtime + 2 * 3600);
     QCOMPARE(Script.Asked.size(), size_t(1));  // the question, and no failure
-    Form->TimeZoneChosen(-5);
+    Form->Commands->TimeZoneChosen(-5);
     QCOMPARE(Form->TimeZoneAdjust[sdLeft]->text(), QString("-5:00"));
-    Form->TimeZoneChosen(0);
+    Form->Commands->TimeZoneChosen(0);
   }
 
   void recentSessionsInTheFileMenu() {
@@ -468,9 +526,9 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QTRY_VERIFY(!Form->FirstActivation);
     QStringList recent;
     bool after = false;
-    for (QAction* a : Form->FileMenu->actions()) {
+    for (QAction* a : Form->Menus->FileMenu->actions()) {
       if (after && !a->isSeparator()) recent << a->text();
-      if (a == Form->ExitItem) after = true;
+      if (a == Form->Menus->ExitItem) after = true;
     }
     QCOMPARE(recent.size(), 9);
     QCOMPARE(recent.front(), QString("&1 s1"));
@@ -526,10 +584,10 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QCOMPARE(Form->Style.NewerColor, QColor(0, 255, 0));
     QVERIFY(Form->Style.ShowArchive);
     QVERIFY(Form->TimeZoneAdjust[sdLeft]->isVisible());  // shown without an offset
-    QCOMPARE(Form->CutoffItem->text(), QString("Set &Cutoff"));
+    QCOMPARE(Form->Menus->CutoffItem->text(), QString("Set &Cutoff"));
     QVERIFY(!Form->Legend->isVisible());
-    QVERIFY(Form->BackupItem->isChecked());
-    Form->StatusbarItem->trigger();
+    QVERIFY(Form->Menus->BackupItem->isChecked());
+    Form->Menus->StatusbarItem->trigger();
     QVERIFY(!Form->Statusbar->isVisible());
     Form->close();
     QCOMPARE(ini.ReadString("Directory Window", "Statusbar", ""), std::string("0"));
@@ -572,17 +630,17 @@ class MainFormTest : public QObject, public test::MainFormFixture {
   // A count interrupted by a second request leaves the texts alone; the timer completes it.
   void statusCountDefersASecondRequest() {
     Open(Left->Root(), Right->Root());
-    QTRY_VERIFY(!Form->StatusText[sdLeft].empty());
-    Form->StatusText[sdLeft] = "before";
+    QTRY_VERIFY(!Form->Display->StatusText[sdLeft].empty());
+    Form->Display->StatusText[sdLeft] = "before";
     int calls = 0;
     Platform().ProcessMessages = [&] {
-      if (++calls == 2) Form->CountStatus();  // a new request while counting
+      if (++calls == 2) Form->Display->CountStatus();  // a new request while counting
     };
-    Form->CountStatus();
-    QCOMPARE(Form->StatusText[sdLeft], std::string("before"));
+    Form->Display->CountStatus();
+    QCOMPARE(Form->Display->StatusText[sdLeft], std::string("before"));
     Platform().ProcessMessages = [] { QCoreApplication::processEvents(); };
-    QTRY_VERIFY_WITH_TIMEOUT(Form->StatusText[sdLeft] != "before", 2000);
-    QVERIFY(Form->StatusText[sdLeft].rfind("5 file(s)", 0) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Form->Display->StatusText[sdLeft] != "before", 2000);
+    QVERIFY(Form->Display->StatusText[sdLeft].rfind("5 file(s)", 0) == 0);
   }
 };
 

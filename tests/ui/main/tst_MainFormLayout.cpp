@@ -18,8 +18,11 @@
 #include "support/WindowTest.h"
 #include "ui/main/CutOffForm.h"
 #include "ui/main/FindFilename.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainDisplay.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/MainFormFixture.h"
+#include "ui/main/MainMenus.h"
 #include "ui/main/PaintBox.h"
 
 using namespace duovex;
@@ -118,9 +121,9 @@ class MainFormLayoutTest : public QObject, public test::MainFormFixture {
 
   void activeHeaderAndLegendWhole() {
     Open(Left->Root(), Right->Root());
-    Form->TimeZoneClick(sdLeft);
-    Form->TimeZonePopup->hide();
-    Form->TimeZoneChosen(12);
+    Form->Commands->TimeZoneClick(sdLeft);
+    Form->Menus->TimeZonePopup->hide();
+    Form->Commands->TimeZoneChosen(12);
     QToolButton* zone = Form->TimeZoneAdjust[sdLeft];
     QCOMPARE(zone->text(), QString("+12:00"));
     QVERIFY(zone->isVisible());
@@ -135,8 +138,10 @@ class MainFormLayoutTest : public QObject, public test::MainFormFixture {
     QVERIFY(!ComparisonTree.CutoffDisabled);
     QTRY_VERIFY(Form->LegendBox->width() > 0);
     const int box = Form->LegendBox->width();
-    QVERIFY2(Form->LegendWidth(Form->LegendGap(box)) <= box,
-             qPrintable(QString("%1 > %2").arg(Form->LegendWidth(Form->LegendGap(box))).arg(box)));
+    QVERIFY2(Form->Display->LegendWidth(Form->Display->LegendGap(box)) <= box,
+             qPrintable(QString("%1 > %2")
+                            .arg(Form->Display->LegendWidth(Form->Display->LegendGap(box)))
+                            .arg(box)));
     QVERIFY(QFontMetrics(Form->LegendBox->font()).height() <= Form->LegendBox->height());
     ExpectTextsFit(Form.get());
     Shoot(Form.get(), "folder-window");

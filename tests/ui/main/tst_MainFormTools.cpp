@@ -27,8 +27,10 @@
 #include "support/TempTree.h"
 #include "support/WindowTest.h"
 #include "ui/main/CompareList.h"
+#include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/MainFormFixture.h"
+#include "ui/main/MainMenus.h"
 
 using namespace duovex;
 using test::LocalTime;
@@ -100,9 +102,9 @@ QAction* ActionNamed(QMenu* menu, const QString& caption) {
 QStringList RecentSessions(const TMainForm& form) {
   QStringList recent;
   bool after = false;
-  for (QAction* a : form.FileMenu->actions()) {
+  for (QAction* a : form.Menus->FileMenu->actions()) {
     if (after && !a->isSeparator()) recent << a->text();
-    if (a == form.ExitItem) after = true;
+    if (a == form.Menus->ExitItem) after = true;
   }
   return recent;
 }
@@ -148,10 +150,10 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
       Choose(d, "Work");
       d.OkBtn->click();
     });
-    ActionNamed(Form->FileMenu, "&Session Settings...")->trigger();
+    ActionNamed(Form->Menus->FileMenu, "&Session Settings...")->trigger();
     QCOMPARE(Form->windowTitle(), QString("Duovex - \"Work\""));
     // The session's display filter (matching files) and its open-all flag took effect.
-    QVERIFY(Form->FilterItems[2]->isChecked());
+    QVERIFY(Form->Menus->FilterItems[2]->isChecked());
     QVERIFY(IndexOf("inner.txt") >= 0);
     QVERIFY(IndexOf("diff.txt") >= 0);  // same size and time: matching, as far as folders tell
     QCOMPARE(IndexOf("leftonly.txt"), -1);
@@ -170,7 +172,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
       d.SaveAsBtn->click();
       d.CancelBtn->click();
     });
-    ActionNamed(Form->FileMenu, "&Session Settings...")->trigger();
+    ActionNamed(Form->Menus->FileMenu, "&Session Settings...")->trigger();
     QCOMPARE(Form->windowTitle(), caption);
     QCOMPARE(List().Count(), rows);
     QCOMPARE(CurrentSession.Name, std::string("<untitled>"));
@@ -198,7 +200,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
   void quickCompareReportsTheSelection() {
     OpenTwoFolders();
     QCOMPARE(Row("diff.txt").Status, uint8_t(0));
-    Form->SelectAllClick();
+    Form->Commands->SelectAllClick();
     QString status;
     std::vector<std::string> lines;
     bool windowDisabled = false;
@@ -210,7 +212,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
            windowDisabled = !Form->isEnabled();
            report.CancelBtn->click();
          });
-    Form->QuickCompareItem->trigger();
+    Form->Menus->QuickCompareItem->trigger();
     QVERIFY(!report.isVisible());
     QVERIFY(Form->isEnabled());
     QVERIFY(windowDisabled);
@@ -237,16 +239,16 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
     StartUp({});
     OpenTwoFolders();
     Click("dir");
-    QVERIFY(!Form->OpenWithItem->isVisible());
+    QVERIFY(!Form->Menus->OpenWithItem->isVisible());
     Click("diff.txt", Qt::NoModifier, 2);
-    QVERIFY(Form->OpenWithItem->isVisible());
-    QMenu* menu = Form->OpenWithItem->menu();
+    QVERIFY(Form->Menus->OpenWithItem->isVisible());
+    QMenu* menu = Form->Menus->OpenWithItem->menu();
     QVERIFY(menu);
     QStringList items;
     for (QAction* a : menu->actions()) items << a->text();
     QCOMPARE(items, QStringList({"Copy", "Nothing", "Internal Text Viewer"}));
-    QVERIFY(Form->PopupOpenWith->menu());
-    QCOMPARE(Form->PopupOpenWith->menu()->actions().size(), 3);
+    QVERIFY(Form->Menus->PopupOpenWith->menu());
+    QCOMPARE(Form->Menus->PopupOpenWith->menu()->actions().size(), 3);
 
     // The right side is active: its file goes first.
     ActionNamed(menu, "Copy")->trigger();
@@ -268,9 +270,9 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
     StartUp({});
     OpenTwoFolders();
     Click("same.txt");
-    QCOMPARE(Form->OpenWithItem->text(), QString("Open &With absent"));
+    QCOMPARE(Form->Menus->OpenWithItem->text(), QString("Open &With absent"));
     Script.Answer(mrOk);
-    Form->OpenWithItem->trigger();
+    Form->Menus->OpenWithItem->trigger();
     QCOMPARE(Script.LastText(), std::string("Plugin absent not found"));
     QCOMPARE(Script.Asked.back().Kind, mkError);
     Script.Answer(mrOk);

@@ -20,6 +20,7 @@
 #include "ui/common/WindowSettings.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/MainMenus.h"
 #include "ui/options/MainProperties.h"
 #include "ui/options/MainWindowHooks.h"
 #include "ui/options/OptionsTestSupport.h"
@@ -115,7 +116,7 @@ class tst_OptionsHooks : public QObject {
       d.OkBtn->click();
     });
     options->trigger();
-    QCOMPARE(f.Form->OpenWithItem->text(), QString("Open &With Edit"));
+    QCOMPARE(f.Form->Menus->OpenWithItem->text(), QString("Open &With Edit"));
     bool shown = false;
     WhenShown<TRulesProperties>([&shown](TRulesProperties& d) {
       shown = true;
@@ -154,9 +155,9 @@ class tst_OptionsHooks : public QObject {
       d.IgnoreMinorDiff->setChecked(true);
       d.OkBtn->click();
     });
-    viewer.RulesCommand();
+    viewer.Commands.RulesCommand();
     QVERIFY(CurrentSession.TextRules.GetMinor(mdIgnoreMinor));
-    QVERIFY(viewer.Document.Comparison.Rules.GetMinor(mdIgnoreMinor));
+    QVERIFY(viewer.Document.Comparison().Rules.GetMinor(mdIgnoreMinor));
     const std::string stored = TSettingsFile().ReadString(settings::RulesSection, "Mine", "");
     QCOMPARE(stored, CurrentSession.FolderRules.SaveToString() + ";" +
                          CurrentSession.TextRules.SaveToString());
@@ -179,7 +180,7 @@ class tst_OptionsHooks : public QObject {
       d.HorizLines->setChecked(true);
       d.OkBtn->click();
     });
-    viewer.OptionsCommand();
+    viewer.Commands.OptionsCommand();
     FontChooser() = saved;
     test::Shot(&viewer, "viewer-applied");
     QCOMPARE(viewer.GetListFont().pointSize(), 16);
@@ -194,7 +195,7 @@ class tst_OptionsHooks : public QObject {
       d.DifferentColor->setCurrentIndex(0);
       d.CancelBtn->click();
     });
-    viewer.OptionsCommand();
+    viewer.Commands.OptionsCommand();
     QCOMPARE(ColorFromValue(viewer.Options.DifferentColor), QColor(255, 0, 0));
   }
 };

@@ -310,7 +310,7 @@ class ToolbarConfigTest : public QObject {
     test::Shot(&form, "ViewerToolbarBottom");
     // "Configure Toolbar..." in the toolbar's popup opens the dialog on this bar; Reset Defaults
     // brings back the designed bar with Report hidden.
-    QVERIFY(form.ToolbarPopup->actions().contains(form.ConfigureToolbarAct));
+    QVERIFY(form.Actions.ToolbarPopup->actions().contains(form.Actions.ConfigureToolbarAct));
     QTimer::singleShot(0, [] {
       auto* dialog = qobject_cast<TToolbarConfig*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
@@ -318,7 +318,7 @@ class ToolbarConfigTest : public QObject {
                (QStringList{"Produce differences report", "Next difference"}));
       dialog->ResetBtn->click();
     });
-    form.ConfigureToolbarAct->trigger();
+    form.Actions.ConfigureToolbarAct->trigger();
     QVERIFY(bar->Button("ReportBtn")->isHidden());
     QVERIFY(bar->Button("OpenBtn")->isVisible());
     QCOMPARE(bar->Button("OpenBtn")->x(), 0);

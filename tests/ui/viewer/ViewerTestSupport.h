@@ -43,10 +43,11 @@ class ViewerFixture {
   }
   std::string Path(const QString& name) const { return Dir.filePath(name).toStdString(); }
 
-  TViewerForm& Open(const std::string& left, const std::string& right) {
+  TViewerForm& Open(const std::string& left, const std::string& right,
+                    const std::string& mergeOutput = "") {
     Form = std::make_unique<TViewerForm>();
     Form->resize(900, 500);
-    Form->Start({left, right, "", false});
+    Form->Start({left, right, mergeOutput, false});
     QCoreApplication::processEvents();
     return *Form;
   }
@@ -55,19 +56,15 @@ class ViewerFixture {
   }
 
   // The item whose row has this 1-based line number on the side, -1 for none.
-  int ItemOfLine(int side, int line) const {
-    for (int i = 0; i < Form->ItemCount(); ++i) {
-      int row = Form->ItemRow(i);
-      int n = side == 1 ? Form->Document.Comparison.LeftLineNumber(row)
-                        : Form->Document.Comparison.RightLineNumber(row);
-      if (n == line) return i;
-    }
+  int ItemOfLine(TSide side, int line) const {
+    for (int i = 0; i < Form->Display.ItemCount(); ++i)
+      if (Form->Document.LineOfRow(Form->Display.ItemRow(i), side) == line) return i;
     return -1;
   }
   // Makes exactly these items selected.
   void Select(std::initializer_list<int> items) {
-    for (int item : Form->SelectedItems()) Form->SetSelected(item, false);
-    for (int item : items) Form->SetSelected(item, true);
+    for (int item : Form->Display.SelectedItems()) Form->Display.SetSelected(item, false);
+    for (int item : items) Form->Display.SetSelected(item, true);
   }
 
   QTemporaryDir Home, Dir;

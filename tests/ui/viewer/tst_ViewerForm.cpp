@@ -72,14 +72,14 @@ class ViewerFormTest : public QObject {
 
   std::vector<int> SectionItems() {
     std::vector<int> items;
-    for (int i = 0; i < f->Form->ItemCount(); ++i)
-      if (f->Form->ItemStartsSection(i)) items.push_back(i);
+    for (int i = 0; i < f->Form->Display.ItemCount(); ++i)
+      if (f->Form->Display.ItemStartsSection(i)) items.push_back(i);
     return items;
   }
   QImage Render(int item, bool selected = false) {
     QImage image(600, 16, QImage::Format_RGB32);
     QPainter painter(&image);
-    f->Form->DrawItem(painter, QRect(0, 0, 600, 16), item, selected, false);
+    f->Form->Painter.DrawItem(painter, QRect(0, 0, 600, 16), item, selected, false);
     return image;
   }
 
@@ -96,77 +96,78 @@ class ViewerFormTest : public QObject {
     f->Open(f->Write("a.txt", Numbered(30)), f->Write("b.txt", right));
     QCOMPARE(f->Form->Summary->text(), QString("1 section(s) different"));
     QCOMPARE(SectionItems(), (std::vector<int>{14, 15}));  // before and after the change
-    QCOMPARE(f->Form->ItemCount(), 30);
+    QCOMPARE(f->Form->Display.ItemCount(), 30);
   }
 
   void displayModesHideRowsButCountEverySection() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
-    QCOMPARE(form.ItemCount(), 40);
-    form.SetDisplayMode(dmJustChanges);
-    QCOMPARE(form.ItemCount(), 3);
-    QVERIFY(form.JustChangesAct->isChecked() && !form.ShowAllAct->isChecked());
+    QCOMPARE(form.Display.ItemCount(), 40);
+    form.Commands.SetDisplayMode(dmJustChanges);
+    QCOMPARE(form.Display.ItemCount(), 3);
+    QVERIFY(form.Actions.JustChangesAct->isChecked() && !form.Actions.ShowAllAct->isChecked());
     QCOMPARE(form.Summary->text(), QString("3 section(s) different"));
-    form.SetDisplayMode(dmJustMajorChanges);
-    QCOMPARE(form.ItemCount(), 2);  // the case-only row is hidden
-    QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(0)), skDifferent);
-    QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(1)), skLeftOnly);
+    form.Commands.SetDisplayMode(dmJustMajorChanges);
+    QCOMPARE(form.Display.ItemCount(), 2);  // the case-only row is hidden
+    QCOMPARE(form.Document.Comparison().RowKind(form.Display.ItemRow(0)), skDifferent);
+    QCOMPARE(form.Document.Comparison().RowKind(form.Display.ItemRow(1)), skLeftOnly);
     QCOMPARE(form.Summary->text(), QString("3 section(s) different"));
-    form.SetDisplayMode(dmShowAll);
-    QCOMPARE(form.ItemCount(), 40);
+    form.Commands.SetDisplayMode(dmShowAll);
+    QCOMPARE(form.Display.ItemCount(), 40);
   }
 
   void nextAndPreviousDifference() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
-    form.GoToItem(0, true);
+    form.Display.GoToItem(0, true);
     const int lines[] = {10, 20, 30};
     for (int line : lines) {
-      form.NextDifference();
-      QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, line));
-      QVERIFY(form.SelectedItems().empty());  // "Position Only": focused, not selected
+      form.Search.NextDifference();
+      QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, line));
+      QVERIFY(form.Display.SelectedItems().empty());  // "Position Only": focused, not selected
     }
     QCOMPARE(form.LineNum1->text(), QString("30"));
     QCOMPARE(form.LineNum2->text(), QString());
-    form.NextDifference();
+    form.Search.NextDifference();
     QCOMPARE(f->Script.LastText(), std::string("Next difference not found"));
     QCOMPARE(f->Script.Asked.back().Kind, mkWarning);
-    QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 30));
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, 30));
 
-    form.GoToItem(f->ItemOfLine(1, 25), true);  // inside a matching section
-    form.PreviousDifference();
-    QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 20));
-    form.PreviousDifference();
-    QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 10));
-    form.PreviousDifference();
+    form.Display.GoToItem(f->ItemOfLine(sdLeft, 25), true);  // inside a matching section
+    form.Search.PreviousDifference();
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, 20));
+    form.Search.PreviousDifference();
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, 10));
+    form.Search.PreviousDifference();
     QCOMPARE(f->Script.LastText(), std::string("Previous difference not found"));
-    QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 10));
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, 10));
 
     form.Options.DiffSelectStyle = 1;
-    form.NextDifference();
-    QCOMPARE(form.SelectedItems(), std::vector<int>{f->ItemOfLine(1, 20)});
+    form.Search.NextDifference();
+    QCOMPARE(form.Display.SelectedItems(), std::vector<int>{f->ItemOfLine(sdLeft, 20)});
   }
 
   void doubleClickSelectsTheWholeSection() {
     QByteArray right = Numbered(30).replace("line 11\nline 12\nline 13\n", "x\ny\nz\n");
     TViewerForm& form = f->OpenTexts(Numbered(30), right);
-    form.SelectSection(11);
-    QCOMPARE(form.SelectedItems(), (std::vector<int>{10, 11, 12}));
-    form.SelectSection(2);  // a matching row selects nothing new
-    QCOMPARE(form.SelectedItems(), (std::vector<int>{10, 11, 12}));
+    form.Search.SelectSection(11);
+    QCOMPARE(form.Display.SelectedItems(), (std::vector<int>{10, 11, 12}));
+    form.Search.SelectSection(2);  // a matching row selects nothing new
+    QCOMPARE(form.Display.SelectedItems(), (std::vector<int>{10, 11, 12}));
   }
 
   void goToLine() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
-    QVERIFY(form.GoToLine(25, sdLeft));
-    QCOMPARE(form.FocusedItem(), f->ItemOfLine(1, 25));
-    QVERIFY(form.GoToLine(35, sdRight));  // meets the row without a right line, searches on by item
-    QCOMPARE(form.FocusedItem(), f->ItemOfLine(2, 35));
-    const int focus = form.FocusedItem();
-    QVERIFY(!form.GoToLine(41, sdLeft));
-    QVERIFY(!form.GoToLine(0, sdLeft));
+    QVERIFY(form.Search.GoToLine(25, sdLeft));
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdLeft, 25));
+    QVERIFY(form.Search.GoToLine(
+        35, sdRight));  // meets the row without a right line, searches on by item
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdRight, 35));
+    const int focus = form.Display.FocusedItem();
+    QVERIFY(!form.Search.GoToLine(41, sdLeft));
+    QVERIFY(!form.Search.GoToLine(0, sdLeft));
     QCOMPARE(f->Script.LastText(), std::string("Line number not found"));
-    QCOMPARE(form.FocusedItem(), focus);
-    form.SetDisplayMode(dmJustChanges);
-    QVERIFY(!form.GoToLine(25, sdLeft));  // hidden lines are not found
+    QCOMPARE(form.Display.FocusedItem(), focus);
+    form.Commands.SetDisplayMode(dmJustChanges);
+    QVERIFY(!form.Search.GoToLine(25, sdLeft));  // hidden lines are not found
   }
 
   void goToLineDialogTakesDigitsOnly() {
@@ -178,46 +179,46 @@ class ViewerFormTest : public QObject {
       dialog->findChild<QRadioButton*>("RightSide")->setChecked(true);
       QMetaObject::invokeMethod(dialog, "accept");
     });
-    form.GoToLineCommand();
+    form.Search.GoToLineCommand();
     QCOMPARE(form.LineNum2->text(), QString("12"));
   }
 
   void findWithAndWithoutCase() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
-    form.GoToItem(0, true);
-    QVERIFY(form.FindText("LINE 2", false));
-    QCOMPARE(form.FocusedItem(), 1);
-    QVERIFY(form.FindText("LINE 1", true));  // only the right line in capitals
-    QCOMPARE(form.FocusedItem(), f->ItemOfLine(2, 10));
-    QVERIFY(!form.FindText("line 10", true));
+    form.Display.GoToItem(0, true);
+    QVERIFY(form.Search.FindText("LINE 2", false));
+    QCOMPARE(form.Display.FocusedItem(), 1);
+    QVERIFY(form.Search.FindText("LINE 1", true));  // only the right line in capitals
+    QCOMPARE(form.Display.FocusedItem(), f->ItemOfLine(sdRight, 10));
+    QVERIFY(!form.Search.FindText("line 10", true));
     QCOMPARE(f->Script.LastText(), std::string("Match not found"));
     QCOMPARE(f->Script.Asked.back().Kind, mkInformation);
   }
 
   void editsUndoAndTheirEnabling() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
-    QVERIFY(!form.CopyRightAct->isEnabled());  // nothing selected
-    const int item = f->ItemOfLine(1, 30);
+    QVERIFY(!form.Actions.CopyRightAct->isEnabled());  // nothing selected
+    const int item = f->ItemOfLine(sdLeft, 30);
     f->Select({item});
-    QVERIFY(form.CopyRightAct->isEnabled() && form.DeleteLeftAct->isEnabled());
-    QVERIFY(!form.UndoAct->isEnabled());
-    form.CopyRightAct->trigger();
-    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), int(rmCopyRight));
-    QVERIFY(form.SelectedItems().empty());
+    QVERIFY(form.Actions.CopyRightAct->isEnabled() && form.Actions.DeleteLeftAct->isEnabled());
+    QVERIFY(!form.Actions.UndoAct->isEnabled());
+    form.Actions.CopyRightAct->trigger();
+    QCOMPARE(form.Document.Comparison().RowMark(form.Display.ItemRow(item)), int(rmCopyRight));
+    QVERIFY(form.Display.SelectedItems().empty());
     QCOMPARE(form.Info2->text(), QString("Modified"));
     QCOMPARE(form.Info1->text(), QString());
-    QVERIFY(form.SaveAct->isEnabled());
+    QVERIFY(form.Actions.SaveAct->isEnabled());
     f->Select({item});
-    form.DeleteLeftAct->trigger();  // a mark replaces the previous one
-    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), int(rmDeleteLeft));
+    form.Actions.DeleteLeftAct->trigger();  // a mark replaces the previous one
+    QCOMPARE(form.Document.Comparison().RowMark(form.Display.ItemRow(item)), int(rmDeleteLeft));
     QCOMPARE(form.Info1->text(), QString("Modified"));
     QCOMPARE(form.Info2->text(), QString());
     f->Select({item});
-    QVERIFY(form.UndoAct->isEnabled());
-    form.UndoAct->trigger();
-    QCOMPARE(form.Document.Comparison.RowMark(form.ItemRow(item)), 0);
+    QVERIFY(form.Actions.UndoAct->isEnabled());
+    form.Actions.UndoAct->trigger();
+    QCOMPARE(form.Document.Comparison().RowMark(form.Display.ItemRow(item)), 0);
     QCOMPARE(form.Info1->text(), QString());
-    QVERIFY(!form.SaveAct->isEnabled());
+    QVERIFY(!form.Actions.SaveAct->isEnabled());
   }
 
   void aReadOnlySideCannotBeEdited() {
@@ -225,46 +226,48 @@ class ViewerFormTest : public QObject {
     QFile::setPermissions(QString::fromStdString(right), QFile::ReadOwner | QFile::ReadGroup);
     TViewerForm& form = f->Open(f->Write("l.txt", Numbered(40)), right);
     QCOMPARE(form.Info2->text(), QString("Readonly"));
-    f->Select({f->ItemOfLine(1, 30)});
-    QVERIFY(!form.CopyRightAct->isEnabled() && !form.DeleteRightAct->isEnabled());
-    QVERIFY(form.CopyLeftAct->isEnabled() && !form.PopupCopyRight->isEnabled());
+    f->Select({f->ItemOfLine(sdLeft, 30)});
+    QVERIFY(!form.Actions.CopyRightAct->isEnabled() && !form.Actions.DeleteRightAct->isEnabled());
+    QVERIFY(form.Actions.CopyLeftAct->isEnabled() && !form.Actions.PopupCopyRight->isEnabled());
   }
 
   void linkingTwoLines() {
     TViewerForm& form = f->OpenTexts(Numbered(20), Numbered(20));
-    form.GoToItem(f->ItemOfLine(1, 5), true);
-    form.SetCurrentSide(sdLeft);
-    form.LinkCommand();
-    QCOMPARE(form.Document.LinkRow[sdLeft], 4);
-    QImage linked = Render(form.FocusedItem());
+    form.Display.GoToItem(f->ItemOfLine(sdLeft, 5), true);
+    form.Layout.SetCurrentSide(sdLeft);
+    form.Commands.LinkCommand();
+    QCOMPARE(form.Document.LinkRow(sdLeft), 4);
+    QImage linked = Render(form.Display.FocusedItem());
     int lime = 0;
     for (int x = 0; x < 300; ++x)
       for (int y = 0; y < 16; ++y) lime += linked.pixel(x, y) == qRgb(0, 255, 0);
     QVERIFY(lime > 0);  // the chosen half is drawn in lime
-    form.GoToItem(f->ItemOfLine(2, 8), true);
-    form.SetCurrentSide(sdRight);
-    form.LinkCommand();
-    QCOMPARE(form.Document.LinkRow[sdLeft], -1);
-    QCOMPARE(form.Document.LinkRow[sdRight], -1);
-    const int item = f->ItemOfLine(1, 5);
-    QCOMPARE(form.Document.Comparison.RightLineNumber(form.ItemRow(item)), 8);
+    form.Display.GoToItem(f->ItemOfLine(sdRight, 8), true);
+    form.Layout.SetCurrentSide(sdRight);
+    form.Commands.LinkCommand();
+    QCOMPARE(form.Document.LinkRow(sdLeft), -1);
+    QCOMPARE(form.Document.LinkRow(sdRight), -1);
+    const int item = f->ItemOfLine(sdLeft, 5);
+    QCOMPARE(form.Document.Comparison().RightLineNumber(form.Display.ItemRow(item)), 8);
     for (int line = 5; line <= 7; ++line)  // the right lines before the link stand alone
-      QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(f->ItemOfLine(2, line))), skRightOnly);
-    QCOMPARE(form.FocusedItem(), item);  // first item at or after right line 8
+      QCOMPARE(
+          form.Document.Comparison().RowKind(form.Display.ItemRow(f->ItemOfLine(sdRight, line))),
+          skRightOnly);
+    QCOMPARE(form.Display.FocusedItem(), item);  // first item at or after right line 8
   }
 
   void linkingTheSameRowTwiceClearsIt() {
     TViewerForm& form = f->OpenTexts(Numbered(20), Numbered(20));
-    form.GoToItem(3, true);
-    form.LinkCommand();
-    form.LinkCommand();
-    QCOMPARE(form.Document.LinkRow[sdLeft], -1);
+    form.Display.GoToItem(3, true);
+    form.Commands.LinkCommand();
+    form.Commands.LinkCommand();
+    QCOMPARE(form.Document.LinkRow(sdLeft), -1);
   }
 
   void clipboardOfMatchingRowsTakesTheLeftLines() {
     TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(10));
     f->Select({0, 1, 2});
-    form.CopyToClipboard();
+    form.Commands.CopyToClipboard();
     QCOMPARE(Platform().ClipboardText->GetText(), std::string("line 1\r\nline 2\r\nline 3\r\n"));
     QVERIFY(f->Script.Asked.empty());
   }
@@ -273,11 +276,11 @@ class ViewerFormTest : public QObject {
     TViewerForm& form = f->OpenTexts("a\tb\nsame\n", "c\nsame\n");
     f->Select({0, 1});
     ClickInNextDialog("BothBtn");
-    form.CopyToClipboard();
+    form.Commands.CopyToClipboard();
     QCOMPARE(Platform().ClipboardText->GetText(), std::string("a b\tc\r\nsame\tsame\r\n"));
     f->Select({0});
     ClickInNextDialog("JustRightBtn");
-    form.CopyToClipboard();
+    form.Commands.CopyToClipboard();
     QCOMPARE(Platform().ClipboardText->GetText(), std::string("c\r\n"));
   }
 
@@ -286,14 +289,14 @@ class ViewerFormTest : public QObject {
     QByteArray text;
     for (int i = 0; i < 70; ++i) text += line + "\n";
     TViewerForm& form = f->OpenTexts(text, text);
-    for (int i = 0; i < 70; ++i) form.SetSelected(i, true);
-    form.CopyToClipboard();
+    for (int i = 0; i < 70; ++i) form.Display.SetSelected(i, true);
+    form.Commands.CopyToClipboard();
     QCOMPARE(Platform().ClipboardText->GetText().size(), size_t(65527));
   }
 
   void drawingTheDifferingSpan() {
     TViewerForm& form = f->OpenTexts("cat\n", "cut\n");
-    QCOMPARE(form.Document.Comparison.RowKind(0), skDifferent);
+    QCOMPARE(form.Document.Comparison().RowKind(0), skDifferent);
     const QImage image = Render(0);
     const qreal tw = QFontMetricsF(form.ListBox->font()).horizontalAdvance('T');
     QVERIFY(CountInCell(image, 0, tw, Bluish) > 0);
@@ -305,7 +308,7 @@ class ViewerFormTest : public QObject {
 
   void missingHalvesInTheirStyles() {
     TViewerForm& form = f->OpenTexts("", "x\n");
-    QCOMPARE(form.Document.Comparison.RowKind(0), skRightOnly);
+    QCOMPARE(form.Document.Comparison().RowKind(0), skRightOnly);
     QCOMPARE(Render(0).pixel(100, 8), qRgb(0xC0, 0xC0, 0xC0));  // style 2: silver
     form.Options.MissingStyle = 0;
     QCOMPARE(Render(0).pixel(100, 8), form.ListBox->palette().color(QPalette::Base).rgb());
@@ -318,13 +321,13 @@ class ViewerFormTest : public QObject {
 
   void copiedAndDeletedRowsTakeTheirColours() {
     TViewerForm& form = f->OpenTexts("only left\n", "");
-    form.Document.Comparison.SetRowMark(0, rmCopyRight);
+    form.Document.MarkItems({0}, rmCopyRight);
     const QImage copied = Render(0);
     int teal = 0;
     for (int x = 300; x < 600; ++x)
       for (int y = 0; y < 16; ++y) teal += copied.pixel(x, y) == qRgb(0, 0x80, 0x80);
     QVERIFY(teal > 0);  // the left line shown on the right, in teal
-    form.Document.Comparison.SetRowMark(0, rmDeleteLeft);
+    form.Document.MarkItems({0}, rmDeleteLeft);
     const QImage deleted = Render(0);
     int gray = 0;
     for (int x = 0; x < 290; ++x)
@@ -354,7 +357,7 @@ class ViewerFormTest : public QObject {
     }
     TViewerForm& form = f->OpenTexts(left, right);
     QVERIFY(f->Script.Asked.empty());
-    QCOMPARE(form.ItemCount(), 40000);
+    QCOMPARE(form.Display.ItemCount(), 40000);
     QCOMPARE(form.Summary->text(), QString("1 section(s) different"));
     QVERIFY(form.Document.AnyEditable());
   }
@@ -362,33 +365,33 @@ class ViewerFormTest : public QObject {
   void droppingTwoFilesOnTheRight() {
     TViewerForm& form = f->OpenTexts("a\n", "b\n");
     const std::string first = f->Write("first.txt", "1\n"), second = f->Write("second.txt", "2\n");
-    form.DropFiles({first, second, f->Write("third.txt", "3\n")}, sdRight);
-    QCOMPARE(form.Document.Sides[sdRight].FileName, first);
-    QCOMPARE(form.Document.Sides[sdLeft].FileName, second);
-    QCOMPARE(std::string(form.Document.Comparison.RightText(0)), std::string("1"));
+    form.Commands.DropFiles({first, second, f->Write("third.txt", "3\n")}, sdRight);
+    QCOMPARE(form.Document.Side(sdRight).FileName, first);
+    QCOMPARE(form.Document.Side(sdLeft).FileName, second);
+    QCOMPARE(std::string(form.Document.LineSource().RightText(0)), std::string("1"));
   }
 
   void droppingOnAModifiedSideAsks() {
     TViewerForm& form = f->OpenTexts("a\n", "b\n");
-    form.Document.Comparison.SetRowMark(0, rmCopyRight);
+    form.Document.MarkItems({0}, rmCopyRight);
     f->Script.Answer(mrNo);
-    form.DropFiles({f->Write("n.txt", "n\n")}, sdRight);
+    form.Commands.DropFiles({f->Write("n.txt", "n\n")}, sdRight);
     QCOMPARE(f->Script.LastText(), std::string("Lose modifications?"));
-    QCOMPARE(form.Document.Sides[sdRight].FileName, f->Path("right.txt"));
+    QCOMPARE(form.Document.Side(sdRight).FileName, f->Path("right.txt"));
   }
 
   void aFileChangedOnDiskIsNoticed() {
     TViewerForm& form = f->OpenTexts("a\n", "b\n");
-    form.CheckFilesChanged();
+    form.FileWatch.CheckFilesChanged();
     QVERIFY(f->Script.Asked.empty());
     f->Write("right.txt", "changed\n");
     struct utimbuf times = {time(nullptr) + 7200, time(nullptr) + 7200};
     utime(f->Path("right.txt").c_str(), &times);
     f->Script.Answer(mrYes);
-    form.CheckFilesChanged();
+    form.FileWatch.CheckFilesChanged();
     QCOMPARE(f->Script.LastText(), std::string("File(s) changed on disk.  Reload?"));
-    QCOMPARE(std::string(form.Document.Comparison.RightText(0)), std::string("changed"));
-    form.CheckFilesChanged();
+    QCOMPARE(std::string(form.Document.LineSource().RightText(0)), std::string("changed"));
+    form.FileWatch.CheckFilesChanged();
     QCOMPARE(f->Script.Asked.size(), size_t(1));
   }
 
@@ -400,11 +403,11 @@ class ViewerFormTest : public QObject {
     };
     TViewerForm& form = f->OpenTexts(Numbered(600), Numbered(600));
     QVERIFY(calls > 0);
-    QVERIFY(!form.Document.Sides[sdLeft].Editable && !form.Document.Sides[sdRight].Editable);
-    QVERIFY(form.Document.Comparison.RowCount() < 600);
+    QVERIFY(!form.Document.Side(sdLeft).Editable && !form.Document.Side(sdRight).Editable);
+    QVERIFY(form.Document.Comparison().RowCount() < 600);
     QVERIFY(!form.SyncProgress->isVisible());
     f->Select({0});
-    QVERIFY(!form.CopyRightAct->isEnabled() && !form.CopyLeftAct->isEnabled());
+    QVERIFY(!form.Actions.CopyRightAct->isEnabled() && !form.Actions.CopyLeftAct->isEnabled());
   }
 
   void syncProgressScalesAndColours() {
@@ -425,7 +428,7 @@ class ViewerFormTest : public QObject {
     RecordingProgress progress;
     Platform().Progress = &progress;
     TViewerForm& form = f->OpenTexts(Numbered(2100), Numbered(2100));
-    QCOMPARE(form.ItemCount(), 2100);
+    QCOMPARE(form.Display.ItemCount(), 2100);
     QCOMPARE(progress.Captions, std::vector<std::string>{"Formatting Text for Display..."});
     QCOMPARE(progress.LastItem, std::string("100% complete"));
     QCOMPARE(progress.Shown, 1);
@@ -434,25 +437,25 @@ class ViewerFormTest : public QObject {
 
   void positionIsKeptOverAModeChange() {
     TViewerForm& form = f->OpenTexts(Numbered(40), ModesRight());
-    form.GoToItem(f->ItemOfLine(1, 20), true);
-    form.SetDisplayMode(dmJustChanges);
-    QCOMPARE(form.FocusedItem(), 1);
-    QCOMPARE(form.Document.Comparison.LeftLineNumber(form.ItemRow(1)), 20);
+    form.Display.GoToItem(f->ItemOfLine(sdLeft, 20), true);
+    form.Commands.SetDisplayMode(dmJustChanges);
+    QCOMPARE(form.Display.FocusedItem(), 1);
+    QCOMPARE(form.Document.Comparison().LeftLineNumber(form.Display.ItemRow(1)), 20);
   }
 
   void keysOfTheList() {
     TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(10));
-    form.GoToItem(2, true);
+    form.Display.GoToItem(2, true);
     QTest::keyClick(form.ListBox, Qt::Key_Right);
-    QCOMPARE(form.CurrentSide, sdRight);
+    QCOMPARE(form.Layout.CurrentSide(), sdRight);
     QTest::keyClick(form.ListBox, Qt::Key_Right, Qt::AltModifier);
-    QCOMPARE(form.DividerOffset, 100);
+    QCOMPARE(form.Layout.DividerOffset(), 100);
     QTest::keyClick(form.ListBox, Qt::Key_Left, Qt::AltModifier);
-    QCOMPARE(form.DividerOffset, 0);
+    QCOMPARE(form.Layout.DividerOffset(), 0);
     QTest::keyClick(form.ListBox, Qt::Key_Space);
-    QCOMPARE(form.Document.LinkRow[sdRight], form.ItemRow(2));
+    QCOMPARE(form.Document.LinkRow(sdRight), form.Display.ItemRow(2));
     QTest::keyClick(form.ListBox, Qt::Key_Left);
-    QCOMPARE(form.CurrentSide, sdLeft);
+    QCOMPARE(form.Layout.CurrentSide(), sdLeft);
   }
 
   void rightClickKeepsASelectionHoldingTheItem() {
@@ -464,14 +467,14 @@ class ViewerFormTest : public QObject {
     };
     f->Select({2, 3});
     QTest::mousePress(viewport, Qt::RightButton, {}, pointOf(3, 2));
-    QCOMPARE(form.SelectedItems(), (std::vector<int>{2, 3}));
-    QCOMPARE(form.CurrentSide, sdRight);
-    form.FunctionsPopup->hide();
+    QCOMPARE(form.Display.SelectedItems(), (std::vector<int>{2, 3}));
+    QCOMPARE(form.Layout.CurrentSide(), sdRight);
+    form.Actions.FunctionsPopup->hide();
     QTest::mousePress(viewport, Qt::RightButton, {}, pointOf(7, 1));
-    QCOMPARE(form.SelectedItems(), std::vector<int>{7});
-    QCOMPARE(form.FocusedItem(), 7);
-    QCOMPARE(form.CurrentSide, sdLeft);
-    form.FunctionsPopup->hide();
+    QCOMPARE(form.Display.SelectedItems(), std::vector<int>{7});
+    QCOMPARE(form.Display.FocusedItem(), 7);
+    QCOMPARE(form.Layout.CurrentSide(), sdLeft);
+    form.Actions.FunctionsPopup->hide();
   }
 
   void draggingTheDivider() {
@@ -484,18 +487,18 @@ class ViewerFormTest : public QObject {
                      Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(divider - 59, 30));
-    QCOMPARE(form.DividerOffset, -60);
+    QCOMPARE(form.Layout.DividerOffset(), -60);
   }
 
   void scrollingStopsAtTheEnds() {
     QByteArray wide = QByteArray(300, 'w') + "\n";
     TViewerForm& form = f->OpenTexts(wide, wide);
-    form.ScrollHorizontally(-5);
-    QCOMPARE(form.HorizontalOffset, 0);
-    form.ScrollHorizontally(10000);
-    QCOMPARE(form.HorizontalOffset, form.MaxScrollOffset());
-    QVERIFY(form.HorizontalOffset > 0);
-    QCOMPARE(form.ScrollBar->value(), form.HorizontalOffset);
+    form.Layout.ScrollHorizontally(-5);
+    QCOMPARE(form.Layout.HorizontalOffset(), 0);
+    form.Layout.ScrollHorizontally(10000);
+    QCOMPARE(form.Layout.HorizontalOffset(), form.Layout.MaxScrollOffset());
+    QVERIFY(form.Layout.HorizontalOffset() > 0);
+    QCOMPARE(form.ScrollBar->value(), form.Layout.HorizontalOffset());
   }
 };
 

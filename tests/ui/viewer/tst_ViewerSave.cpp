@@ -47,11 +47,11 @@ class ViewerSaveTest : public QObject {
   std::unique_ptr<ViewerFixture> f;
 
   // Marks the row of the item with this line number on side.
-  void Mark(int side, int line, int mark) {
+  void Mark(TSide side, int line, TRowMark mark) {
     const int item = f->ItemOfLine(side, line);
     QVERIFY(item >= 0);
     f->Select({item});
-    f->Form->Edit(mark);
+    f->Form->Commands.Edit(mark);
   }
 
  private slots:
@@ -62,15 +62,15 @@ class ViewerSaveTest : public QObject {
     const QByteArray left = WithExtras(20, "\n", {{5, "only left"}});
     const QByteArray right = WithExtras(20, "\r\n", {{15, "only right"}});
     TViewerForm& form = f->OpenTexts(left, right);
-    const int onlyLeft = f->ItemOfLine(1, 6);
-    QCOMPARE(form.Document.Comparison.RowKind(form.ItemRow(onlyLeft)), skLeftOnly);
+    const int onlyLeft = f->ItemOfLine(sdLeft, 6);
+    QCOMPARE(form.Document.Comparison().RowKind(form.Display.ItemRow(onlyLeft)), skLeftOnly);
     f->Select({onlyLeft});
-    form.CopyRightAct->trigger();
-    Mark(1, 11, rmDeleteLeft);  // "line 10", after the extra line
-    QVERIFY(form.BackupAct->isChecked());
+    form.Actions.CopyRightAct->trigger();
+    Mark(sdLeft, 11, rmDeleteLeft);  // "line 10", after the extra line
+    QVERIFY(form.Actions.BackupAct->isChecked());
     f->Script.Answer(mrYes);
     f->Script.Answer(mrYes);
-    form.Save(false);
+    form.Saving.Save(false);
     QCOMPARE(f->Script.Asked.size(), size_t(2));
     QCOMPARE(f->Script.Asked[0].Text, "Save changes to " + f->Path("left.txt") + "?");
     QCOMPARE(f->Script.Asked[1].Text, "Save changes to " + f->Path("right.txt") + "?");
@@ -80,27 +80,27 @@ class ViewerSaveTest : public QObject {
              WithExtras(20, "\r\n", {{5, "only left"}, {15, "only right"}}));
     QCOMPARE(f->Read(f->Path("left.~txt")), left);
     QCOMPARE(f->Read(f->Path("right.~txt")), right);
-    QVERIFY(form.Document.Saved);
+    QVERIFY(form.Document.Saved());
     // Reloaded and aligned again: no marks remain.
-    QVERIFY(!form.Document.Sides[sdLeft].Modified && !form.Document.Sides[sdRight].Modified);
-    QVERIFY(!form.SaveAct->isEnabled());
+    QVERIFY(!form.Document.Side(sdLeft).Modified && !form.Document.Side(sdRight).Modified);
+    QVERIFY(!form.Actions.SaveAct->isEnabled());
   }
 
   void answeringNoWritesNothing() {
     TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(9));
-    Mark(1, 10, rmDeleteLeft);
+    Mark(sdLeft, 10, rmDeleteLeft);
     f->Script.Answer(mrNo);
-    form.Save(false);
+    form.Saving.Save(false);
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(10));
-    QVERIFY(!form.Document.Saved);
-    QVERIFY(form.Document.Sides[sdLeft].Modified);
+    QVERIFY(!form.Document.Saved());
+    QVERIFY(form.Document.Side(sdLeft).Modified);
   }
 
   void savingReadmeMakesItsBackupWithoutExtension() {
     TViewerForm& form = f->Open(f->Write("README", Numbered(5)), f->Write("other", Numbered(4)));
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
-    form.Save(false);
+    form.Saving.Save(false);
     QCOMPARE(f->Read(f->Path("README~")), Numbered(5));
     QCOMPARE(f->Read(f->Path("README")), Numbered(4));
   }
@@ -113,9 +113,9 @@ class ViewerSaveTest : public QObject {
     for (int i = 0; i < 33000; ++i) body += "l" + QByteArray::number(i) + "\n";
     body += "end";
     TViewerForm& form = f->OpenTexts("old\n" + body, "new\n" + body);
-    Mark(1, 1, rmCopyRight);
+    Mark(sdLeft, 1, rmCopyRight);
     f->Script.Answer(mrYes);
-    form.Save(false);
+    form.Saving.Save(false);
     QCOMPARE(f->Read(f->Path("right.txt")), "old\n" + body);
   }
 
@@ -126,10 +126,10 @@ class ViewerSaveTest : public QObject {
     const std::string link = f->Path("link.txt");
     QCOMPARE(symlink(target.c_str(), link.c_str()), 0);
     TViewerForm& form = f->Open(link, f->Write("other", Numbered(4)));
-    QVERIFY(form.BackupAct->isChecked());
-    Mark(1, 5, rmDeleteLeft);
+    QVERIFY(form.Actions.BackupAct->isChecked());
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
-    form.Save(false);
+    form.Saving.Save(false);
     QCOMPARE(f->Read(f->Path("link.~txt")), Numbered(5));
     struct stat st {};
     QCOMPARE(lstat(f->Path("link.~txt").c_str(), &st), 0);
@@ -143,17 +143,17 @@ class ViewerSaveTest : public QObject {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
     const std::string backup = f->Write("left.~txt", "old backup\n");
     chmod(backup.c_str(), 0444);
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
     f->Script.Answer(mrCancel);
-    QCOMPARE(form.SaveModified(sdLeft, false), int(mrCancel));
+    QCOMPARE(form.Saving.SaveModified(sdLeft, false), int(mrCancel));
     QCOMPARE(f->Script.LastText(),
              std::string("Existing backup file is readonly.  Replace anyway?"));
     QCOMPARE(f->Read(backup), QByteArray("old backup\n"));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
     f->Script.Answer(mrYes);
     f->Script.Answer(mrYes);
-    QCOMPARE(form.SaveModified(sdLeft, false), int(mrYes));
+    QCOMPARE(form.Saving.SaveModified(sdLeft, false), int(mrYes));
     QCOMPARE(f->Read(backup), Numbered(5));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(4));
   }
@@ -161,11 +161,11 @@ class ViewerSaveTest : public QObject {
   void aBackupThatCannotBeMadeAsks() {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
     QDir(f->Dir.path()).mkpath("left.~txt/inside");  // an old "backup" no unlink removes
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);    // save changes
     f->Script.Answer(mrRetry);  // cannot delete: retry
     f->Script.Answer(mrNo);     // cannot delete: no
-    QCOMPARE(form.SaveModified(sdLeft, false), int(mrNo));
+    QCOMPARE(form.Saving.SaveModified(sdLeft, false), int(mrNo));
     QCOMPARE(f->Script.Asked[1].Text,
              "Cannot delete old backup file.  Save anyway?" + f->Path("left.~txt"));
     QCOMPARE(f->Script.Asked[1].Kind, mkWarning);
@@ -176,35 +176,36 @@ class ViewerSaveTest : public QObject {
     f->Script.Answer(mrYes);  // save changes
     f->Script.Answer(mrYes);  // cannot delete: save anyway
     f->Script.Answer(mrYes);  // cannot create: save anyway
-    QCOMPARE(form.SaveModified(sdLeft, false), int(mrYes));
+    QCOMPARE(form.Saving.SaveModified(sdLeft, false), int(mrYes));
     QCOMPARE(f->Script.Asked[2].Text,
              "Cannot create backup file.  Save anyway?\r" + f->Path("left.~txt"));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(4));
   }
 
   void mergeOutputReceivesTheText() {
-    TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
-    form.Document.MergeOutput = f->Path("merged.txt");
-    Mark(1, 5, rmDeleteLeft);
+    TViewerForm& form = f->Open(f->Write("left.txt", Numbered(5)),
+                                f->Write("right.txt", Numbered(4)), f->Path("merged.txt"));
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrYes);
-    form.Save(false);
-    QCOMPARE(f->Script.Asked[0].Text, "Write modified file to " + form.Document.MergeOutput + "?");
-    QCOMPARE(f->Read(form.Document.MergeOutput), Numbered(4));
+    form.Saving.Save(false);
+    QCOMPARE(f->Script.Asked[0].Text,
+             "Write modified file to " + form.Document.MergeOutput() + "?");
+    QCOMPARE(f->Read(form.Document.MergeOutput()), Numbered(4));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
   }
 
   void aFormFileIsWrittenBackInBinary() {
     TViewerForm& form =
         f->Open(f->Write("a.dfm", FormImage("one")), f->Write("b.dfm", FormImage("two")));
-    QVERIFY(form.Document.Sides[sdRight].IsFormFile);
+    QVERIFY(form.Document.Side(sdRight).IsFormFile);
     int item = -1;
-    for (int i = 0; i < form.ItemCount(); ++i)
-      if (form.Document.Comparison.RowKind(form.ItemRow(i)) != skMatch) item = i;
+    for (int i = 0; i < form.Display.ItemCount(); ++i)
+      if (form.Document.Comparison().RowKind(form.Display.ItemRow(i)) != skMatch) item = i;
     QVERIFY(item >= 0);
     f->Select({item});
-    form.CopyRightAct->trigger();
+    form.Actions.CopyRightAct->trigger();
     f->Script.Answer(mrYes);
-    form.Save(false);
+    form.Saving.Save(false);
     QCOMPARE(f->Read(f->Path("b.dfm")), FormImage("one"));
     QCOMPARE(f->Read(f->Path("b.~dfm")), FormImage("two"));
   }
@@ -226,16 +227,17 @@ class ViewerSaveTest : public QObject {
     }
     for (bool backups : {false, true}) {
       TViewerForm& form = f->Open(left, f->Write("other.txt", "x\n"));
-      form.BackupAct->setChecked(backups);
+      form.Actions.BackupAct->setChecked(backups);
       f->Select({0});
-      form.CopyLeftAct->trigger();  // "x" replaces the first line: the new text needs a new file
+      form.Actions.CopyLeftAct
+          ->trigger();  // "x" replaces the first line: the new text needs a new file
       f->Script.Asked.clear();
       f->Script.Answer(mrYes);
-      form.Save(false);
+      form.Saving.Save(false);
       QCOMPARE(f->Script.Asked.back().Text, std::string("Error saving file\r\rDisk full"));
       QCOMPARE(f->Read(left), big);
-      QVERIFY(form.Document.Saved);
-      QVERIFY(form.Document.Sides[sdLeft].Modified);  // the edits are still there to try again
+      QVERIFY(form.Document.Saved());
+      QVERIFY(form.Document.Side(sdLeft).Modified);  // the edits are still there to try again
     }
     umount2(disk.toLocal8Bit().data(), MNT_DETACH);
   }
@@ -246,23 +248,23 @@ class ViewerSaveTest : public QObject {
     form.AskFileName = [&](const QString&, const std::string& start, bool save) {
       return save && start == f->Path("left.txt") ? target : std::string();
     };
-    Mark(1, 5, rmDeleteLeft);
-    form.Save(true);
+    Mark(sdLeft, 5, rmDeleteLeft);
+    form.Saving.Save(true);
     QVERIFY(f->Script.Asked.empty());
     QCOMPARE(f->Read(target), Numbered(4));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
     QVERIFY(!QFile::exists(QString::fromStdString(f->Path("copy.~txt"))));
-    QCOMPARE(form.Document.Sides[sdLeft].FileName, target);
+    QCOMPARE(form.Document.Side(sdLeft).FileName, target);
   }
 
   void closingOffersTheModifiedSides() {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrCancel);
     form.reject();
     QVERIFY(form.isVisible());
     f->Script.Answer(mrNo);
-    form.BackupAct->setChecked(false);
+    form.Actions.BackupAct->setChecked(false);
     form.reject();
     QVERIFY(!form.isVisible());
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
@@ -276,14 +278,14 @@ class ViewerSaveTest : public QObject {
 
   void refreshAsksBeforeLosingEdits() {
     TViewerForm& form = f->OpenTexts(Numbered(5), Numbered(4));
-    Mark(1, 5, rmDeleteLeft);
+    Mark(sdLeft, 5, rmDeleteLeft);
     f->Script.Answer(mrNo);
-    form.Refresh();
+    form.Commands.Refresh();
     QCOMPARE(f->Script.LastText(), std::string("Lose modifications?"));
-    QVERIFY(form.Document.Sides[sdLeft].Modified);
+    QVERIFY(form.Document.Side(sdLeft).Modified);
     f->Script.Answer(mrYes);
-    form.Refresh();
-    QVERIFY(!form.Document.Sides[sdLeft].Modified);
+    form.Commands.Refresh();
+    QVERIFY(!form.Document.Side(sdLeft).Modified);
   }
 
   void openWithStartsTheSidesFileAtItsLine() {
@@ -296,11 +298,11 @@ class ViewerSaveTest : public QObject {
     SendToList.Clear();
     SendToList.Add("Edit=" + program + " %f -n%l");
     TViewerForm& form = f->OpenTexts(Numbered(10), Numbered(10));
-    QVERIFY(form.OpenWithItem->isVisible());
-    QCOMPARE(form.OpenWithItem->text(), QString("Open &With Edit"));
-    form.GoToItem(6, true);
-    form.SetCurrentSide(sdRight);
-    form.OpenWithItem->trigger();
+    QVERIFY(form.Actions.OpenWithItem->isVisible());
+    QCOMPARE(form.Actions.OpenWithItem->text(), QString("Open &With Edit"));
+    form.Display.GoToItem(6, true);
+    form.Layout.SetCurrentSide(sdRight);
+    form.Actions.OpenWithItem->trigger();
     for (int i = 0; i < 200 && !QFile::exists(QString::fromStdString(log)); ++i) QTest::qWait(10);
     QCOMPARE(f->Read(log), QByteArray(f->Path("right.txt").c_str()) + "\n-n7\n");
 
@@ -309,15 +311,15 @@ class ViewerSaveTest : public QObject {
     const TStringList plugins = PluginList;
     PluginList.Add("Hex=bin");
     TViewerForm& second = f->OpenTexts(Numbered(3), Numbered(3));
-    QCOMPARE(second.OpenWithItem->text(), QString("Open &With"));
-    QVERIFY(second.OpenWithItem->menu());
+    QCOMPARE(second.Actions.OpenWithItem->text(), QString("Open &With"));
+    QVERIFY(second.Actions.OpenWithItem->menu());
     QStringList captions;
-    for (QAction* a : second.OpenWithItem->menu()->actions()) captions << a->text();
+    for (QAction* a : second.Actions.OpenWithItem->menu()->actions()) captions << a->text();
     QCOMPARE(captions, (QStringList{"Edit", "View"}));
-    QVERIFY(second.PopupOpenWithItem->menu());
+    QVERIFY(second.Actions.PopupOpenWithItem->menu());
     SendToList.Clear();
     TViewerForm& none = f->OpenTexts(Numbered(3), Numbered(3));
-    QVERIFY(!none.OpenWithItem->isVisible());
+    QVERIFY(!none.Actions.OpenWithItem->isVisible());
     PluginList = plugins;
     SendToList = saved;
   }

@@ -1,0 +1,241 @@
+#include "text/RangeAlignment.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "text/TextComparison.h"
+
+namespace duovex {
+
+void TRangeAlignment::AlignAll(int requirement) {
+  TTextComparison& owner = Owner;
+  int head = ReadLinesAlongHead(requirement);
+  owner.LeftCount = owner.LeftLines.LineCount();
+  owner.RightCount = owner.RightLines.LineCount();
+  Search.Index().Reserve(owner.LeftCount, owner.RightCount);
+  if (head > 0) head = FinishCommonHead(requirement, head);
+  SyncRange(head, owner.LeftCount - 1, head, owner.RightCount - 1, requirement, false);
+}
+
+// The search tries the pair (0, 0) first. When its run reaches the requirement it is the first sync
+// point, and the rows go down the diagonal for as long as lines keep matching; from the first pair
+// that does not, the search goes on as from the start of a range. Lines equal byte for byte match
+// under every rules set, so while both sides begin alike their rows are made as the lines are
+// read, while their chunks are still in memory, and the search starts after them.
+int TRangeAlignment::ReadLinesAlongHead(int requirement) {
+  TTextComparison& owner = Owner;
+  constexpr int batch = 64;  // lines read on each side before they are compared
+  HeadSynced = false;
+  if (!OwnCompare || requirement == 0) return 0;
+  int head = 0;
+  for (int upTo = batch;; upTo += batch) {
+    owner.LeftLines.Handle(upTo);
+    owner.RightLines.Handle(upTo);
+    const int known = std::min(owner.LeftLines.Count, owner.RightLines.Count);
+    while (head < known) {
+      if (const int equal = EqualStretch(head, known)) {
+        head += equal;
+        continue;
+      }
+      TAlignedText::TLineText l, r;
+      if (!TAlignedText::LineInChunk(owner.LeftCache, owner.LeftLines, head, l))
+        l = owner.LeftAt(head);
+      if (!TAlignedText::LineInChunk(owner.RightCache, owner.RightLines, head, r))
+        r = owner.RightAt(head);
+      if (l.Length != r.Length || std::memcmp(l.Text, r.Text, static_cast<size_t>(l.Length)) != 0)
+        break;
+      owner.Rows.Add({head, head, skMatch, rmNone});
+      owner.MaxLineLength = std::max(owner.MaxLineLength, l.Length);
+      ++head;
+    }
+    if (head > 0 && upTo == batch) {
+      // A run that reaches the requirement within the lines read so far does so whatever follows.
+      const int saved = owner.CurrentMatch;
+      owner.CurrentMatch = requirement;
+      int length;
+      HeadSynced =
+          Search.TryMatch(0, 0, owner.LeftLines.Count - 1, owner.RightLines.Count - 1, length);
+      owner.CurrentMatch = saved;
+    }
+    if (head < known || known <= upTo) break;
+  }
+  return head;
+}
+
+// Lines from first on that lie alike on both sides (each as far from the first as its partner) in
+// the chunks in use, with their successors known, are equal when their bytes are, terminators
+// included: they are compared at once and their rows made. Returns how many; 0 when the bytes
+// differ or no line after first is laid out alike.
+int TRangeAlignment::EqualStretch(int first, int known) {
+  TTextComparison& owner = Owner;
+  int leftRun, rightRun;
+  const int32_t* left = owner.LeftLines.KnownRun(first, leftRun);
+  const int32_t* right = owner.RightLines.KnownRun(first, rightRun);
+  if (!left || !right || left[0] < owner.LeftCache.FirstPos ||
+      right[0] < owner.RightCache.FirstPos || owner.LeftCache.CurrentIndex == -1 ||
+      owner.RightCache.CurrentIndex == -1)
+    return 0;
+  // Lines first + k for k < count, each with its successor in the run.
+  const int limit = std::min({known - first, leftRun - 1, rightRun - 1});
+  const int32_t left0 = left[0], right0 = right[0];
+  const int32_t leftRoom = owner.LeftCache.LastPos - left0,
+                rightRoom = owner.RightCache.LastPos - right0;
+  int count = 0;
+  for (; count < limit; ++count) {
+    const int32_t next = left[count + 1] - left0;
+    if (next != right[count + 1] - right0 || next - 1 > leftRoom || next - 1 > rightRoom) break;
+  }
+  if (count == 0) return 0;
+  const char* text = owner.LeftCache.LinePtr(left0);
+  if (std::memcmp(text, owner.RightCache.LinePtr(right0),
+                  static_cast<size_t>(left[count] - left0)) != 0)
+    return 0;
+  for (int k = 0; k < count; ++k) {
+    const int gap = left[k + 1] - left[k] - 1;
+    owner.MaxLineLength =
+        std::max(owner.MaxLineLength, text[left[k] - left0 + gap] == 0 ? gap : gap - 1);
+    owner.Rows.Add({first + k, first + k, skMatch, rmNone});
+  }
+  return count;
+}
+
+// Confirms the rows of the head and adds those of the lines after it that still match; returns
+// where the search goes on (0 when the first sync point is not at the start after all).
+int TRangeAlignment::FinishCommonHead(int requirement, int head) {
+  TTextComparison& owner = Owner;
+  if (!HeadSynced) {
+    const int saved = owner.CurrentMatch;
+    owner.CurrentMatch = requirement;
+    int length;
+    HeadSynced = Search.TryMatch(0, 0, owner.LeftCount - 1, owner.RightCount - 1, length);
+    owner.CurrentMatch = saved;
+    if (!HeadSynced) {
+      owner.ClearRows();
+      return 0;
+    }
+  }
+  // Progress over the rows made while reading, as if they were made now; a cancel keeps the rows
+  // up to the one it came at.
+  for (int r = 0; r < head;) {
+    const int steps =
+        std::max(1, owner.ProgressInterval - owner.ProgressCounter);  // to the next report
+    if (steps > head - r) {
+      owner.ProgressCounter += head - r;
+      break;
+    }
+    r += steps;
+    owner.LastLeft = owner.LastRight = r - 1;
+    owner.ReportProgress();
+    if (owner.Cancel) {
+      owner.Rows.Truncate(r - 1);
+      return r;
+    }
+  }
+  owner.LastLeft = owner.LastRight = head - 1;
+  int a = head;
+  for (; a < owner.LeftCount && a < owner.RightCount && !owner.Cancel; ++a) {
+    int leftLength, rightLength;
+    const TSyncKind kind = Search.CompareAt(a, a, leftLength, rightLength);
+    if (kind != skMatch && kind != skMinor) break;
+    AddRow(a, a, kind, leftLength, rightLength);
+  }
+  return a;
+}
+
+void TRangeAlignment::AddComparedRow(int left, int right) {
+  int leftLength, rightLength;
+  TSyncKind kind = Search.CompareAt(left, right, leftLength, rightLength);
+  AddRow(left, right, kind, leftLength, rightLength);
+}
+
+// Inlined: one call per row of the alignment.
+[[gnu::always_inline]] inline void TRangeAlignment::AddRow(int left, int right, TSyncKind kind,
+                                                           int leftLength, int rightLength) {
+  TTextComparison& owner = Owner;
+  TSyncRow row;
+  row.Left = left;
+  row.Right = right;
+  row.Kind = owner.NoCompare ? skMatch : kind;
+  if (left >= 0 && leftLength < 0 && !Search.Index().KnownEmpty(sdLeft, left))
+    leftLength = owner.LeftAt(left).Length;
+  if (right >= 0 && rightLength < 0 && !Search.Index().KnownEmpty(sdRight, right))
+    rightLength = owner.RightAt(right).Length;
+  owner.MaxLineLength = std::max({owner.MaxLineLength, leftLength, rightLength});
+  owner.Rows.Add(row);
+  if (left >= 0) owner.LastLeft = left;
+  if (right >= 0) owner.LastRight = right;
+  owner.ProgressStep();
+}
+
+void TRangeAlignment::PairOff(int leftFirst, int leftLast, int rightFirst, int rightLast) {
+  TTextComparison& owner = Owner;
+  int left = leftFirst, right = rightFirst;
+  while ((left <= leftLast || right <= rightLast) && !owner.Cancel) {
+    const bool hasLeft = left <= leftLast, hasRight = right <= rightLast;
+    if (hasLeft && hasRight)
+      AddComparedRow(left, right);
+    else if (hasLeft)
+      AddRow(left, -1, skLeftOnly);
+    else
+      AddRow(-1, right, skRightOnly);
+    if (hasLeft) ++left;
+    if (hasRight) ++right;
+  }
+}
+
+void TRangeAlignment::SyncRange(int leftFirst, int leftLast, int rightFirst, int rightLast,
+                                int requirement, bool linked) {
+  TTextComparison& owner = Owner;
+  if (owner.Cancel || (leftFirst > leftLast && rightFirst > rightLast)) return;
+  const int saved = owner.CurrentMatch;
+  owner.CurrentMatch = requirement;
+  if (requirement == 0 || leftFirst > leftLast || rightFirst > rightLast ||
+      (leftFirst == leftLast && rightFirst == rightLast)) {
+    PairOff(leftFirst, leftLast, rightFirst, rightLast);
+  } else {
+    const int sub = owner.Rules.GetSuppressRecursion() ? 0 : requirement / 2;
+    int left = leftFirst, right = rightFirst;
+    do {
+      owner.SearchLeft = left;
+      owner.SearchRight = right;
+      owner.ProgressStep();
+      TSyncPoint point;
+      std::vector<uint8_t> kinds;
+      if (linked) {
+        point = {left, right, 1};
+        int leftLength, rightLength;
+        kinds.push_back(Search.CompareAt(left, right, leftLength, rightLength));
+        linked = false;
+      } else if (Search.FindNextMatch({.LeftFirst = left,
+                                       .RightFirst = right,
+                                       .LeftLast = leftLast,
+                                       .RightLast = rightLast},
+                                      point)) {
+        const std::vector<uint8_t>& found = Search.MatchKinds();
+        kinds.assign(found.begin(), found.begin() + point.Length);
+      } else {
+        SyncRange(left, leftLast, right, rightLast, sub, false);
+        break;
+      }
+      SyncRange(left, point.Left - 1, right, point.Right - 1, sub, false);
+      for (int k = 0; k < point.Length; ++k)
+        AddRow(point.Left + k, point.Right + k,
+               static_cast<TSyncKind>(kinds[static_cast<size_t>(k)]));
+      // The sync point goes on for as long as lines keep matching.
+      left = point.Left + point.Length;
+      right = point.Right + point.Length;
+      while (left <= leftLast && right <= rightLast && !owner.Cancel) {
+        int leftLength, rightLength;
+        const TSyncKind kind = Search.CompareAt(left, right, leftLength, rightLength);
+        if (kind != skMatch && kind != skMinor) break;
+        AddRow(left, right, kind, leftLength, rightLength);
+        ++left;
+        ++right;
+      }
+    } while (!owner.Cancel && (left <= leftLast || right <= rightLast));
+  }
+  owner.CurrentMatch = saved;
+}
+
+}  // namespace duovex

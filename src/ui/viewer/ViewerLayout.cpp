@@ -1,0 +1,93 @@
+#include "ui/viewer/ViewerLayout.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "ui/viewer/ViewerControls.h"
+#include "ui/viewer/ViewerForm.h"
+
+namespace duovex {
+
+void TViewerLayout::Reset() {
+  Side = sdLeft;
+  Divider = 0;
+}
+
+void TViewerLayout::SetCurrentSide(TSide side) {
+  Side = side;
+  Form.Header->update();
+}
+
+void TViewerLayout::MoveDivider(int pixels) {
+  const int half = Form.ListBox->viewport()->width() / 2;
+  Divider = std::clamp(Divider + pixels, -half + 8, half - 8);
+  Form.ListBox->viewport()->update();
+  Form.Header->update();
+}
+
+void TViewerLayout::DragDivider(int offset) {
+  Divider = offset;
+  Form.ListBox->viewport()->update();
+  Form.Header->update();
+}
+
+int TViewerLayout::DividerX() const {
+  return Form.ListBox->viewport()->width() / 2 + Divider;
+}
+
+void TViewerLayout::SetHorizontalOffset(int columns) {
+  Offset = columns;
+  Form.ListBox->viewport()->update();
+}
+
+void TViewerLayout::ScrollHorizontally(int columns) {
+  int offset = Offset + columns;
+  if (offset < 0) offset = 0;
+  const int limit = MaxScrollOffset();
+  if (columns > 0 && offset > limit) offset = std::max(limit, Offset);
+  if (offset > Form.ScrollBar->maximum()) Form.ScrollBar->setMaximum(offset);
+  Form.ScrollBar->setValue(offset);
+  Offset = offset;
+  Form.ListBox->viewport()->update();
+}
+
+void TViewerLayout::UpdateScrollRange() {
+  const int client = Form.ListBox->viewport()->width();
+  Form.ScrollBar->setRange(0, std::max(50, LineWidth - (client - 12) / (2 * CharWidth()) + 1));
+  Form.ScrollBar->setValue(Offset);
+}
+
+int TViewerLayout::MaxScrollOffset() const {
+  return LineWidth - (Form.ListBox->viewport()->width() - 12) / (2 * CharWidth()) + 1;
+}
+
+int TViewerLayout::CharWidth() const {
+  return std::max(1, QFontMetrics(Form.GetListFont()).horizontalAdvance('T'));
+}
+
+void TViewerLayout::WidenLines(int width) {
+  LineWidth = std::max(LineWidth, width);
+}
+
+void TViewerLayout::SetShowWhitespace(bool show) {
+  Whitespace = show;
+  Form.ListBox->viewport()->update();
+}
+
+void TViewerLayout::LayoutStatusBar() {
+  const int width = Form.StatusBar->width(), height = Form.StatusBar->height();
+  const int middle = width / 2;
+  const int numWidth = 60;
+  Form.LineNum1->setGeometry(0, 0, numWidth, height);
+  Form.Info1->setGeometry(numWidth, 0, 100, height);
+  Form.Summary->setGeometry(numWidth + 100, 0, std::max(0, middle - numWidth - 100), height);
+  Form.LineNum2->setGeometry(middle + 4, 0, numWidth, height);
+  Form.Info2->setGeometry(middle + 4 + numWidth, 0, 100, height);
+  const int barLeft = middle + 4 + numWidth + 100;
+  Form.ScrollBar->setGeometry(barLeft, 2, std::max(0, width - barLeft), height - 4);
+  const int large = (Form.ListBox->viewport()->width() / 2) / CharWidth() - 4;
+  Form.ScrollBar->setPageStep(std::max(1, large));
+}
+
+}  // namespace duovex
