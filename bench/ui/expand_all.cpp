@@ -13,6 +13,8 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/ShowProgress.h"
 #include "ui/main/CompareList.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainDisplay.h"
 #include "ui/main/MainForm.h"
 
 #include "FolderWindowStart.h"
@@ -37,9 +39,10 @@ class TFirstPaint : public QObject {
 qint64 WaitForCount(TMainForm& form) {
   QElapsedTimer clock;
   clock.start();
-  form.StatusText[sdLeft].clear();
+  form.Display->StatusText[sdLeft].clear();
   form.UpdateCommands();
-  while (form.StatusText[sdLeft].empty() && clock.elapsed() < 60000) QApplication::processEvents();
+  while (form.Display->StatusText[sdLeft].empty() && clock.elapsed() < 60000)
+    QApplication::processEvents();
   return clock.elapsed();
 }
 
@@ -64,15 +67,15 @@ int main(int argc, char** argv) {
   watch.start(50);
   QElapsedTimer expand;
   expand.start();
-  form.ExpandAllClick();
+  form.Commands->ExpandAllClick();
   std::printf("expand all: %lld ms, %d rows, progress window shown: %s\n", expand.elapsed(),
               ComparisonTree.List->Count(), progressShown ? "yes" : "no");
   std::printf("status count over all rows: %lld ms\n", WaitForCount(form));
 
-  form.CollapseAllClick();
+  form.Commands->CollapseAllClick();
   QTimer::singleShot(300, [] { ShowProgress()->CancelBtn->click(); });
   expand.restart();
-  form.ExpandAllClick();
+  form.Commands->ExpandAllClick();
   std::printf("cancelled expand all: stopped after %lld ms with %d rows, window enabled: %s\n",
               expand.elapsed(), ComparisonTree.List->Count(), form.isEnabled() ? "yes" : "no");
   form.close();

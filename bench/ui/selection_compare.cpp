@@ -15,6 +15,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "report/ui/ReportForm.h"
 #include "ui/main/CompareList.h"
+#include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 
 #include "FolderWindowStart.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   wait.start();
   while ((!ComparisonTree.List || ComparisonTree.List->Count() == 0) && wait.elapsed() < 60000)
     QApplication::processEvents();
-  form.SelectAllClick();
+  form.Commands->SelectAllClick();
   const int rows = ComparisonTree.List->SelectedCount();
 
   // The report is complete once its Cancel button reads "Close"; it is closed then.
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   });
   watch.start(5);
   clock.start();
-  form.QuickCompareClick();
+  form.Commands->QuickCompareClick();
   std::printf("selection compare: %lld ms (%d rows selected; %s)\n", completeAt, rows,
               total.c_str());
   form.close();

@@ -11,6 +11,7 @@
 #include "platform/HexDigit.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/SettingsFile.h"
 
 namespace duovex {
 
@@ -47,28 +48,6 @@ std::string DecodeFolder(const std::string& field) {
   return out;
 }
 
-// Reads an integer as the settings do: optional sign, decimal digits or "$" and hex digits,
-// nothing else. Values outside 32 bits are unreadable.
-bool ReadInteger(const std::string& text, int64_t& value) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  bool hex = i < text.size() && text[i] == '$';
-  if (hex) ++i;
-  if (i >= text.size()) return false;
-  int64_t v = 0;
-  for (; i < text.size(); ++i) {
-    int digit =
-        hex ? HexDigitValue(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
-    if (digit < 0) return false;
-    v = v * (hex ? 16 : 10) + digit;
-    if (v > 0xFFFFFFFFll) return false;
-  }
-  value = negative ? -v : v;
-  return value >= -0x80000000ll;
-}
-
 class TFieldReader {
  public:
   explicit TFieldReader(std::string value) : Rest(std::move(value)) {}
@@ -83,9 +62,10 @@ class TFieldReader {
   std::string Rest;
 };
 
+// A time-zone field: an integer (ParseIntegerText) clamped to -12..12; 0 when unreadable.
 int16_t ReadTimeZone(const std::string& field) {
-  int64_t v = 0;
-  if (!ReadInteger(field, v)) return 0;
+  int v = 0;
+  if (!ParseIntegerText(field, v)) return 0;
   return static_cast<int16_t>(v < -12 ? -12 : (v > 12 ? 12 : v));
 }
 
@@ -156,8 +136,8 @@ void TSession::LoadFromList(int index) {
   LeftTimeZone = ReadTimeZone(fields.Next());
   RightTimeZone = ReadTimeZone(fields.Next());
   Flags = 0;
-  int64_t flags = 0;
-  if (ReadInteger(fields.Next(), flags)) Flags = static_cast<uint32_t>(flags);
+  int flags = 0;
+  if (ParseIntegerText(fields.Next(), flags)) Flags = static_cast<uint32_t>(flags);
 }
 
 std::string TSession::SessionString() const {

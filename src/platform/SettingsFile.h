@@ -73,8 +73,15 @@ class TSettingsFile {
   std::unique_ptr<TIniText> Held;
 };
 
-// An integer text: an optional sign, then decimal digits or "$" and hexadecimal digits, nothing
-// else around them, within 32 bits ("$FFFFFFFF" is -1). False when not a number.
+// The one reading of the integers the stored texts hold: settings values (through
+// ParseSettingsInteger), the numbers of the rules and font strings, and the time zones and flags
+// of a session string. An integer text is an optional sign, then decimal digits or "$" and
+// hexadecimal digits (either case), with nothing else around them, blanks included (a settings
+// value comes with its blanks trimmed; a session field does not). Decimal values lie within a
+// signed 32 bits; "$" takes at most 8 digits, read as the 32 bits of a signed value, to which the
+// sign then applies ("$FFFFFFFF" is -1, "$80000000" is -2147483648, "-$FFFFFFFF" is 1), so a
+// 32-bit word written as "$" and its hex digits, as the session flags are, reads back as the same
+// bits. False, with value unchanged, when the text is not such a number.
 bool ParseIntegerText(const std::string& text, int& value);
 // The settings file's rule: as ParseIntegerText, with "0x" (any case) at the start read as "$".
 bool ParseSettingsInteger(const std::string& text, int& value);

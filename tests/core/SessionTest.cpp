@@ -58,6 +58,9 @@ TEST(SessionString, DefaultsForMissingOrGarbageFields) {
       {"a/b//R/20/-20/$1", "a", "*.*", "R", 12, -12, 1},  // offsets clamped
       {"a/b/*.x//R/x/ /$zz", "a", "*.x", "R", 0, 0, 0},   // unreadable fields give 0
       {"a/b/*.x//R/9999999999999/-/$FFFFFFFF", "a", "*.x", "R", 0, 0, 0xFFFFFFFF},
+      // as the settings read integers: no blanks, "$" is a signed 32-bit value
+      {"a/b/*.x//R/ 5/$FFFFFFF4/$80000000", "a", "*.x", "R", 0, -12, 0x80000000},
+      {"a/b/*.x//R/3000000000/-$FFFFFFFF/4294967295", "a", "*.x", "R", 0, 1, 0},
       {"a%2Fb%zz/c/*.*", "a/b%zz", "*.*", "<default>", 0, 0, 0},
       {"////////", "", "*.*", "<default>", 0, 0, 0},
   };

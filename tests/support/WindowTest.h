@@ -1,7 +1,9 @@
 #pragma once
-// Set-up shared by the Qt test programs. DUOVEX_QTEST_MAIN(TestClass) stands for QTEST_MAIN and
-// makes the window library's registrations once, as the library's entry does, before the first
-// test; ResetWindowTestState() puts the process state back as at program start and keeps them.
+// Set-up shared by the Qt tests. DUOVEX_QTEST_MAIN(TestClass) stands for QTEST_MAIN: it enters the
+// class under its file's name (tst_NAME) in the window test program, whose main (support/qt/
+// Main.cpp) makes the window library's registrations once, as the library's entry does, before
+// the first test; ResetWindowTestState() puts the process state back as at program start and
+// keeps them.
 #include <QApplication>
 #include <QTest>
 
@@ -15,14 +17,23 @@ inline void ResetWindowTestState() {
   RegisterWindowBindings();
 }
 
+namespace test {
+
+// Runs one test class with the program's arguments, after the application is made.
+using TWindowTestRun = int (*)(int argc, char** argv);
+// Enters run under the name of sourceFile without its folder and extension; answers true.
+bool RegisterWindowTest(const char* sourceFile, TWindowTestRun run);
+
+}  // namespace test
 }  // namespace duovex
 
-#define DUOVEX_QTEST_MAIN(TestObject)        \
-  int main(int argc, char* argv[]) {         \
-    QApplication app(argc, argv);            \
-    app.setAttribute(Qt::AA_Use96Dpi, true); \
-    duovex::RegisterWindowBindings();        \
-    TestObject tc;                           \
-    QTEST_SET_MAIN_SOURCE_PATH               \
-    return QTest::qExec(&tc, argc, argv);    \
+#define DUOVEX_QTEST_MAIN(TestObject)                            \
+  namespace {                                                    \
+  int RunWindowTest(int argc, char** argv) {                     \
+    TestObject tc;                                               \
+    QTEST_SET_MAIN_SOURCE_PATH                                   \
+    return QTest::qExec(&tc, argc, argv);                        \
+  }                                                              \
+  [[maybe_unused]] const bool WindowTestEntered =                \
+      duovex::test::RegisterWindowTest(__FILE__, RunWindowTest); \
   }
