@@ -11,6 +11,9 @@
 namespace duovex {
 
 void TEntry::RefreshEntry() {
+  // The contents may have changed with the size and time (a copy over it, an edit): the CRC is
+  // worked out again when next asked for.
+  Crc = 0;
   if (Parent) Parent->Mechanism->RefreshEntry(*this);
 }
 

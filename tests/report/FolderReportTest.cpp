@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/FileCrc.h"
 #include "folders/FolderTestSupport.h"
 #include "report/FolderReport.h"
 #include "report/Snapshot.h"
@@ -101,6 +102,28 @@ TEST_F(ReportTest, SnapshotOfListedFolders) {
   std::string path = Left.Path("snap.txt");
   SaveSnapshot(ComparisonTree.LeftBase(), path);
   EXPECT_EQ(Left.Read("snap.txt"), text);
+}
+
+// A file replaced after a snapshot and refreshed (as a copy onto it refreshes its row) gets the
+// CRC of its new contents in the next snapshot, not the one worked out before.
+TEST_F(ReportTest, ASnapshotAfterARefreshHoldsTheNewContentsCrc) {
+  std::string before;
+  SnapshotText(ComparisonTree.LeftBase(), before);
+  ASSERT_NE(before.find("\t" + std::to_string(0x2C17398C) + "\n"), std::string::npos);
+  Left.Add({"same.txt", "The quick brown fox jumps over the lazy dog"});
+  TEntry* entry = nullptr;
+  for (const auto& child : ComparisonTree.LeftBase().Children)
+    if (child->Name == "same.txt") entry = child.get();
+  ASSERT_NE(entry, nullptr);
+  entry->RefreshEntry();
+  std::string after;
+  SnapshotText(ComparisonTree.LeftBase(), after);
+  const uint32_t onDisk = ReadFileCrc(Left.Path("same.txt")).Crc;
+  ASSERT_NE(onDisk, 0x2C17398Cu);
+  EXPECT_NE(after.find("F\tsame.txt\t43\t"), std::string::npos) << after;
+  EXPECT_NE(after.find("\t" + std::to_string(static_cast<int32_t>(onDisk)) + "\n"),
+            std::string::npos)
+      << after;
 }
 
 TEST_F(ReportTest, AFailedSnapshotKeepsTheOldOneAndSaysWhy) {
