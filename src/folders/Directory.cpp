@@ -135,8 +135,13 @@ bool TDirectory::AdjustTimestamp(TEntry& entry, int hours) {
 void TDirectory::RefreshEntry(TEntry& entry) {
   if (!entry.IsFolder()) {
     std::string path = FullPath(entry);
+    // As a listing reads it, shifted by the side's time-zone offset: a refreshed entry is
+    // compared with listed ones, so a raw time would make a fresh copy differ from its source.
     TListedItem item;
-    entry.Time = FindNormalFile(path, item) ? item.Time : -1;
+    const int timeZone = CurrentSession.TimeZone(EntrySide(entry));
+    entry.Time = !FindNormalFile(path, item) ? -1
+                 : timeZone                  ? ShiftFileTime(item.Time, timeZone)
+                                             : item.Time;
     // The size by stat; a FIFO, socket or device is never opened (a blocked writer would be
     // released). A regular file is opened read-only, so that one this user can't read is told.
     struct stat st;

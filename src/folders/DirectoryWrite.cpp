@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/Globals.h"
 #include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
@@ -74,10 +75,19 @@ TError TDirectory::CopyEntry(TEntry& source, TFolderMechanism& target) {
   ProcessMessages();
   if (CancelRequested) return Failure("Could not copy", from, ECANCELED, mkError, "");
   std::string to = CounterpartPath(source);
-  TCopyResult result = ExpandingCopy(from, to, [] {
-    ProcessMessages();
-    return !CancelRequested;
-  });
+  // The copy shows its source's time on the other side: the disk time moves by the difference of
+  // the two sides' time-zone offsets.
+  const TSide side = EntrySide(source);
+  const int64_t shift = static_cast<int64_t>(CurrentSession.TimeZone(side) -
+                                             CurrentSession.TimeZone(OtherSide(side))) *
+                        3600;
+  TCopyResult result = ExpandingCopy(
+      from, to,
+      [] {
+        ProcessMessages();
+        return !CancelRequested;
+      },
+      shift);
   switch (result.Failed) {
     case TCopyResult::csNone:
       break;

@@ -132,11 +132,14 @@ int Transfer(int in, int out, const std::function<bool()>& keepGoing) {
   return decoder && !decoder->Complete() ? EIO : 0;
 }
 
-// A replaced file's owner carries over where the system allows it; the times are the source's.
-int FinishTemporary(int fd, const struct stat& source, const struct stat* replaced) {
+// A replaced file's owner carries over where the system allows it; the times are the source's,
+// the modification time moved by shiftSeconds.
+int FinishTemporary(int fd, const struct stat& source, const struct stat* replaced,
+                    int64_t shiftSeconds) {
   if (replaced && ::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && errno != EPERM)
     return errno;
   struct timespec times[2] = {source.st_atim, source.st_mtim};
+  times[1].tv_sec += static_cast<time_t>(shiftSeconds);
   if (::futimens(fd, times) != 0) return errno;
   if (::fsync(fd) != 0) return errno;
   return 0;
@@ -145,7 +148,7 @@ int FinishTemporary(int fd, const struct stat& source, const struct stat* replac
 }  // namespace
 
 TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
-                          const std::function<bool()>& keepGoing) {
+                          const std::function<bool()>& keepGoing, int64_t shiftSeconds) {
   struct stat sourceInfo;
   int in = OpenSource(source, sourceInfo);
   if (in < 0) return {TCopyResult::csSource, -in};
@@ -174,7 +177,8 @@ TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
 
   int error = Transfer(input.Fd, output.Fd, keepGoing);
   if (error == 0)
-    error = FinishTemporary(output.Fd, sourceInfo, replacing ? &replacedInfo : nullptr);
+    error =
+        FinishTemporary(output.Fd, sourceInfo, replacing ? &replacedInfo : nullptr, shiftSeconds);
   int closeError = output.Close();
   if (error == 0) error = closeError;
   if (error == 0 && ::rename(tempPath.c_str(), replacedPath.c_str()) != 0) error = errno;

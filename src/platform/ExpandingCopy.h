@@ -7,6 +7,7 @@
 // the link and what it pointed to stays as it was. The new file is writable, with the replaced
 // file's other permission bits (a new target's and a replaced link's come from the source). Talks
 // to nobody: the caller reports the failure.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,8 +20,10 @@ struct TCopyResult {
   bool Ok() const { return Failed == csNone; }
 };
 
-// keepGoing is asked between blocks of data; answering false cancels the copy.
+// keepGoing is asked between blocks of data; answering false cancels the copy. The target's
+// modification time is the source's moved by shiftSeconds (the difference of two sides'
+// time-zone offsets, so that the copy shows the source's time on its own side).
 TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
-                          const std::function<bool()>& keepGoing = {});
+                          const std::function<bool()>& keepGoing = {}, int64_t shiftSeconds = 0);
 
 }  // namespace duovex

@@ -261,6 +261,35 @@ TEST_F(FileOpsTest, AtLeastTwoSecondsApartHoldsForTheOlderQuestionAndSynchronize
   }
 }
 
+// With the right side an hour ahead, a copy to the right gets a disk time an hour earlier, so it
+// shows its source's time and matches; synchronizing back then finds nothing to copy.
+TEST_F(FileOpsTest, WithATimeZoneOffsetACopyMatchesAndSynchronizeSettles) {
+  for (int rightZone : {1, -3}) {
+    SCOPED_TRACE(rightZone);
+    CurrentSession.RightTimeZone = static_cast<int16_t>(rightZone);
+    Left.Add({"a", "one", Newer});
+    Left.Add({"b", "two", Newer});
+    Right.Add({"b", "old", Older});
+    Start();
+    Options.ConfirmCopy = false;
+    Script.Asked.clear();
+    EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options));
+    for (const char* name : {"a", "b"}) {
+      EXPECT_EQ(MTime(Right.Path(name)), Newer - rightZone * 3600) << name;
+      TEntryCompare* row = RowNamed(name);
+      ASSERT_TRUE(row && row->Right) << name;
+      EXPECT_EQ(row->Status, psMatch) << name;
+    }
+    Start();
+    Script.Asked.clear();
+    EXPECT_FALSE(SynchronizeSides(List, sdRight, Options));
+    ASSERT_EQ(Script.Asked.size(), 1u);
+    EXPECT_EQ(Script.Asked[0].Text, "No files to sync");
+    EXPECT_EQ(Right.Read("b"), "two");
+    std::filesystem::remove(Right.Path("a"));
+  }
+}
+
 TEST_F(FileOpsTest, CancelOfAQuestionEndsTheBatch) {
   struct Case {
     const char* what;

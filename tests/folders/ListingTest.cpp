@@ -234,7 +234,11 @@ TEST_F(ReadFolderTest, KeepFoldersReloadKeepsRemovedSubfolder) {
   EXPECT_EQ(base.Children[2]->Name, "b.txt");  // new folder not picked up, new file is
 }
 
-TEST_F(ReadFolderTest, TimeZoneShiftAndRefreshedRawTime) {
+// A refresh reads the time as the listing does, shifted. (The design's refresh read the raw disk
+// time, so that a refreshed entry, a fresh copy above all, compared its raw time with shifted
+// ones: on a side with an offset the trees never settled and an older file could replace a newer
+// one unasked.)
+TEST_F(ReadFolderTest, TimeZoneShiftAlsoOnRefresh) {
   Left.Add({"f", "x", LocalTime(2020, 3, 10, 10, 0, 0)});
   Left.Add({"g", "x", LocalTime(2020, 3, 10, 5, 0, 0)});
   Left.Add({".h", "x"});
@@ -242,8 +246,8 @@ TEST_F(ReadFolderTest, TimeZoneShiftAndRefreshedRawTime) {
   Listed({"*.*"});
   TFolder& base = ComparisonTree.LeftBase();
   EXPECT_EQ(FileTimeText(base.Children[0]->Time), "03/10/20 12:00:00 pm");
-  base.Children[0]->RefreshEntry();  // refresh reads the raw disk time
-  EXPECT_EQ(FileTimeText(base.Children[0]->Time), "03/10/20 10:00:00 am");
+  base.Children[0]->RefreshEntry();
+  EXPECT_EQ(FileTimeText(base.Children[0]->Time), "03/10/20 12:00:00 pm");
   CurrentSession.LeftTimeZone = -12;
   Listed({"g"});
   EXPECT_EQ(FileTimeText(base.Children[0]->Time), "03/09/20 05:00:00 pm");
