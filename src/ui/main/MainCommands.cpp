@@ -56,12 +56,13 @@ void TMainCommands::SetFilterButtons() {
       static_cast<TShowFilter>(SessionShowFilter(CurrentSession.DisplayFilter(), current)));
 }
 
-TCopyOptions TMainCommands::CopyOptions() const {
+TCopyOptions TMainCommands::CopyOptions() {
   TCopyOptions options;
   options.ConfirmCopy = Form.Options.ConfirmCopy;
   options.ConfirmCreate = Form.Options.ConfirmCreate;
   options.ConfirmReadonly = Form.Options.ConfirmReadonly;
   options.MakeBackups = Form.Menus->BackupItem->isChecked();
+  options.Prompter = &Prompter;
   return options;
 }
 
@@ -168,7 +169,7 @@ void TMainCommands::CopyClick(TSide from) {
 
 void TMainCommands::DeleteClick() {
   if (Form.Items.SelectedCount() == 0) return;
-  DeleteSelection(Form.Items);
+  DeleteSelection(Form.Items, Prompter);
   Form.Starter->ReadFreeSpace();
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();

@@ -6,6 +6,7 @@
 #include "fileops/BatchState.h"
 #include "folders/TreeCompare.h"
 #include "platform/Side.h"
+#include "ui/main/StatusPrompter.h"
 
 namespace duovex {
 
@@ -13,7 +14,7 @@ class TMainForm;
 
 class TMainCommands {
  public:
-  explicit TMainCommands(TMainForm& form) : Form(form) {}
+  explicit TMainCommands(TMainForm& form) : Form(form), Prompter(form) {}
 
   // File commands.
   void SynchronizeClick(TSide from);
@@ -60,9 +61,11 @@ class TMainCommands {
 
  private:
   void CutoffChanged();
-  TCopyOptions CopyOptions() const;
+  TCopyOptions CopyOptions();
 
   TMainForm& Form;
+  // Asks the copy and delete questions with the status bar counted afresh.
+  TStatusPrompter Prompter;
 };
 
 }  // namespace duovex

@@ -627,6 +627,29 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QCOMPARE(IndexOf("leftonly.txt"), -1);
   }
 
+  // While the confirmation of a Synchronize is open, the status bar counts the rows it selected.
+  void statusCountsTheSelectionWhileASynchronizeAsks() {
+    Open(Left->Root(), Right->Root());
+    struct TStatusAtAsk : TMessageService {
+      TMainForm* Form = nullptr;
+      TMessageService* Next = nullptr;
+      std::string Status;
+      int Ask(TMessage& message) override {
+        if (Status.empty()) Status = Form->Display->StatusText[sdLeft];
+        return Next->Ask(message);
+      }
+    } watch;
+    watch.Form = Form.get();
+    watch.Next = Platform().Messages;
+    Platform().Messages = &watch;
+    Script.Answer(mrCancel);  // "Copy N items(s) ..."
+    Form->Commands->SynchronizeClick(sdLeft);
+    Platform().Messages = watch.Next;
+    QVERIFY(List().SelectedCount() > 0);
+    const std::string selected = "Selected: " + std::to_string(List().SelectedCount()) + " file(s)";
+    QVERIFY2(watch.Status.rfind(selected, 0) == 0, watch.Status.c_str());
+  }
+
   // A count interrupted by a second request leaves the texts alone; the timer completes it.
   void statusCountDefersASecondRequest() {
     Open(Left->Root(), Right->Root());
