@@ -13,6 +13,7 @@ struct TCopyOptions {
   bool ConfirmReadonly = true;    // ask before overwriting read-only files
   bool MakeBackups = false;       // keep each replaced file as its backup
   TPrompter* Prompter = nullptr;  // asks the questions and tells the failures; null: the default
+  TPrompter& Prompt() const { return Prompter ? *Prompter : DefaultPrompter(); }
 };
 
 struct TBatchState {

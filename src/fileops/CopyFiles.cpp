@@ -160,14 +160,10 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   bool madeWritable = false;
   if (answer == mrYes) {
     if (targetExists && Batch.MakeBackups) {
-      TError error = targetMechanism.MakeBackup(targetPath);
-      Batch.Prompt().Tell(error);
-      if (error.Failed()) answer = mrCancel;
+      if (Batch.Prompt().Tell(targetMechanism.MakeBackup(targetPath))) answer = mrCancel;
     } else if (targetReadOnly) {
       target->Attributes = atArchive;
-      TError error = targetMechanism.WriteAttributes(*target);
-      Batch.Prompt().Tell(error);
-      if (error.Failed())
+      if (Batch.Prompt().Tell(targetMechanism.WriteAttributes(*target)))
         answer = mrCancel;
       else
         madeWritable = true;
@@ -176,8 +172,7 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   if (answer == mrCancel) Batch.Aborted = true;
   if (answer != mrYes) return false;
 
-  if (TError error = source.Parent->Mechanism->CopyEntry(source, targetMechanism); error.Failed()) {
-    Batch.Prompt().Tell(error);
+  if (Batch.Prompt().Tell(source.Parent->Mechanism->CopyEntry(source, targetMechanism))) {
     // The old target stays as it was, read-only bit included.
     if (madeWritable) FileSetAttr(targetPath, atReadOnly | atArchive);
     Batch.Aborted = true;
@@ -301,14 +296,10 @@ void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
           existing.Attributes &= ~atReadOnly;
           error = target.WriteAttributes(existing);
         }
-        Batch.Prompt().Tell(error);
-        if (error.Failed()) Batch.Aborted = true;
+        if (Batch.Prompt().Tell(error)) Batch.Aborted = true;
       }
-      if (!Batch.Aborted) {
-        TError error = entry.Parent->Mechanism->CopyEntry(entry, target);
-        Batch.Prompt().Tell(error);
-        if (error.Failed()) Batch.Aborted = true;
-      }
+      if (!Batch.Aborted && Batch.Prompt().Tell(entry.Parent->Mechanism->CopyEntry(entry, target)))
+        Batch.Aborted = true;
     }
   }
   if (Batch.Aborted) stop = true;
@@ -358,7 +349,7 @@ bool ConfirmReplaceOlder(TEntry& source) {
 bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) {
   const std::string& left = ComparisonTree.LeftBaseFolder();
   const std::string& right = ComparisonTree.RightBaseFolder();
-  TPrompter& prompter = options.Prompter ? *options.Prompter : DefaultPrompter();
+  TPrompter& prompter = options.Prompt();
   if (left.empty() || right.empty()) return false;
   if (left == right) {
     prompter.Tell("Can't copy to same folder", mkWarning);
@@ -425,7 +416,7 @@ bool SynchronizeSides(TDisplayList& list, TSide from, const TCopyOptions& option
   list.EndUpdate();
   list.Changed();
   if (count == 0) {
-    (options.Prompter ? *options.Prompter : DefaultPrompter()).Tell("No files to sync", mkWarning);
+    options.Prompt().Tell("No files to sync", mkWarning);
     return false;
   }
   TCopyOptions confirmed = options;

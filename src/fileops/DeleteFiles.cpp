@@ -35,8 +35,7 @@ bool AskDeleteWarning(const char* caption, const std::string& path, const std::s
 
 // Tells of a failed delete or removal; whether it succeeded.
 bool Deleted(const TError& error) {
-  Batch.Prompt().Tell(error);
-  return !error.Failed();
+  return !Batch.Prompt().Tell(error);
 }
 
 bool ExpandedFolderRow(const TEntryCompare& row) {

@@ -16,10 +16,7 @@ bool RenameRowEntry(TEntryCompare& row, TSide side, TPrompter& prompter) {
     return RefuseThroughLink("rename", FullPath(*entry), link, prompter);
   TMessage m = RenameMessage(entry->Name);
   if (prompter.Ask(m) != mrOk) return false;
-  if (TError error = entry->RenameEntry(m.Input); error.Failed()) {
-    prompter.Tell(error);
-    return false;
-  }
+  if (prompter.Tell(entry->RenameEntry(m.Input))) return false;
   entry->Parent->RescanNeeded = true;
   // The refresh frees the row (its file rows are rebuilt); nothing here touches it afterwards.
   ComparisonTree.Refresh();

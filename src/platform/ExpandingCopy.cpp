@@ -9,9 +9,9 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string_view>
 
+#include "platform/FileWriting.h"
 #include "platform/SzddDecoder.h"
 
 namespace duovex {
@@ -59,37 +59,14 @@ int OpenSource(const std::string& path, struct stat& info) {
   return fd;
 }
 
-std::string DirectoryOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Creates a new hidden temporary file beside target; answers the descriptor or -errno.
 int CreateTemporary(const std::string& target, mode_t mode, std::string& tempPath) {
-  static std::mt19937 random{std::random_device{}()};
-  std::string dir = DirectoryOf(target);
-  // Part of the name only, so that a name near the length limit still leaves room.
-  std::string base = target.substr(target.find_last_of('/') + 1).substr(0, 100);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = dir + (dir == "/" ? "." : "/.") + base + ".~cu" + std::to_string(random() % 1000000);
+    tempPath = SpareNameBeside(target, ".~cu");
     int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd >= 0 ? fd : -errno;
   }
   return -EEXIST;
-}
-
-int WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return ENOSPC;
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
 }
 
 // Reads the source to its end, writing it (expanded when compressed) to out. Answers 0 or errno.

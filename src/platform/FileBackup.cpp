@@ -6,28 +6,20 @@
 
 #include <cerrno>
 #include <climits>
-#include <random>
 #include <vector>
 
-#include "platform/Paths.h"
+#include "platform/FileWriting.h"
 
 namespace duovex {
 
 namespace {
-
-// A fresh hidden name beside backup, for a moment's use.
-std::string SpareName(const std::string& backup) {
-  static std::mt19937 random{std::random_device{}()};
-  return ExtractFilePath(backup) + "." + ExtractFileName(backup).substr(0, 100) + ".~bk" +
-         std::to_string(random() % 1000000);
-}
 
 // Makes the backup under spare names until one is free (make answers 0, errno or EEXIST for a
 // taken name), then renames it over backup.
 template <class Make>
 int MakeAndRename(const std::string& backup, Make make) {
   for (int attempt = 0; attempt < 10; ++attempt) {
-    const std::string spare = SpareName(backup);
+    const std::string spare = SpareNameBeside(backup, ".~bk");
     const int error = make(spare);
     if (error == EEXIST) continue;
     if (error != 0) return error;
@@ -53,16 +45,6 @@ int LinkTo(const std::string& path, const std::string& spare) {
   return ::symlink(to.c_str(), spare.c_str()) == 0 ? 0 : errno;
 }
 
-int WriteAll(int fd, const char* data, size_t size) {
-  for (size_t done = 0; done < size;) {
-    const ssize_t w = ::write(fd, data + done, size - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return w < 0 ? errno : EIO;
-    done += static_cast<size_t>(w);
-  }
-  return 0;
-}
-
 // Copies the regular file open as in (described by st) to a new file spare: owner-only while it
 // is written, then the original's permission bits and times.
 int CopyTo(int in, const struct stat& st, const std::string& spare) {
@@ -75,7 +57,7 @@ int CopyTo(int in, const struct stat& st, const std::string& spare) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) error = errno;
     if (n <= 0) break;
-    error = WriteAll(out, buffer.data(), static_cast<size_t>(n));
+    error = WriteAll(out, std::string_view(buffer.data(), static_cast<size_t>(n)));
   }
   if (error == 0 && ::fchmod(out, st.st_mode & 0777) != 0) error = errno;
   const struct timespec times[2] = {st.st_atim, st.st_mtim};

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/FileWriting.h"
+
 namespace duovex {
 
 namespace {
@@ -101,15 +103,7 @@ bool TReplacingFile::Open() {
 
 bool TReplacingFile::Write(std::string_view data) {
   if (Fd < 0) return Fail(ErrorCode != 0 ? ErrorCode : EBADF);
-  while (!data.empty()) {
-    ssize_t n = ::write(Fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Fail(errno);
-    }
-    if (n == 0) return Fail(ENOSPC);
-    data.remove_prefix(static_cast<size_t>(n));
-  }
+  if (int error = WriteAll(Fd, data); error != 0) return Fail(error);
   return true;
 }
 

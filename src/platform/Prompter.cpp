@@ -12,8 +12,9 @@ int TPrompter::Ask(const std::string& text, TMsgKind kind, unsigned buttons) {
   return Ask(m);
 }
 
-void TPrompter::Tell(const TError& error) {
+bool TPrompter::Tell(const TError& error) {
   if (error.Failed() && !error.Text.empty()) Ask(error.Text, error.Kind, mbOK);
+  return error.Failed();
 }
 
 void TPrompter::Tell(const std::string& text, TMsgKind kind) {

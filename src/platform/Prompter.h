@@ -19,7 +19,8 @@ class TPrompter {
   // A message box of kind with buttons.
   int Ask(const std::string& text, TMsgKind kind, unsigned buttons);
   // Tells of the failure in an OK box of its kind; nothing for no failure or one without text.
-  void Tell(const TError& error);
+  // Answers whether there was a failure.
+  bool Tell(const TError& error);
   // Tells text in an OK box of kind.
   void Tell(const std::string& text, TMsgKind kind);
 };

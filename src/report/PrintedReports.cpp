@@ -1,7 +1,6 @@
 #include "report/PrintedReports.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/CommonServices.h"
 #include "folders/CompareRow.h"
@@ -69,19 +68,19 @@ int DateColumnWidth(const TQxReport& report) {
 constexpr int HeadingFormatNumber = 4;
 constexpr int TitleFormatNumber = 7;
 
-// Defines the heading's formats and returns whether the title shares the date's line.
-bool DefineHeading(TQxReport& report, const std::string& title, int centre, int dateWidth) {
+// Defines the heading's formats.
+void DefineHeading(TQxReport& report, int centre, int dateWidth) {
   const int width = report.PageWidth - report.LeftMargin - report.RightMargin;
   const int side = std::max((width - centre) / 2, dateWidth);
   const int middle = std::max(0, width - 2 * side);
   report.DefineFormat(HeadingFormatNumber, "F1L" + std::to_string(side) + "C" +
                                                std::to_string(middle) + "R" + std::to_string(side));
   report.DefineFormat(TitleFormatNumber, "F1C*");
-  return report.TextUnits(1, title) + 12 <= middle;
 }
 
-void AddHeadingLines(TQxReport& r, const std::string& date, const std::string& title,
-                     bool titleInLine) {
+void AddHeadingLines(TQxReport& r, const std::string& date, const std::string& title) {
+  const int middle = r.Format(HeadingFormatNumber).Columns[1].Width;
+  const bool titleInLine = r.TextUnits(1, title) + 12 <= middle;
   r.AddLine(HeadingFormatNumber, date + "\t" + (titleInLine ? title : "") + "\t" + PageText(r));
   if (!titleInLine) r.AddLine(TitleFormatNumber, title);
 }
@@ -98,10 +97,8 @@ void BuildFolderReport(TQxReport& report, const TFolderReportSource& source) {
   report.LeftMargin = report.RightMargin = 75;
   report.TildeForTab = false;
   const std::string filters = FilterLine(*source.Filters);
-  const std::string title = "DIRECTORY COMPARISON";
-  auto titleInLine = std::make_shared<bool>(true);
-  report.OnHeading = [source, filters, title, titleInLine](TQxReport& r) {
-    AddHeadingLines(r, source.DateTime, title, *titleInLine);
+  report.OnHeading = [source, filters](TQxReport& r) {
+    AddHeadingLines(r, source.DateTime, "DIRECTORY COMPARISON");
     r.AddLine(4, "\t" + filters);
     r.AddLine(1, "");
     r.AddLine(1, source.LeftBase + "\t" + source.RightBase);
@@ -116,7 +113,7 @@ void BuildFolderReport(TQxReport& report, const TFolderReportSource& source) {
   const std::string date = std::to_string(dateWidth);
   report.DefineFormat(2, "F1|L*R70L" + date + "|C30|L*R70L" + date + "|");
   report.DefineFormat(3, "F2R*");
-  *titleInLine = DefineHeading(report, title, 400, dateWidth);
+  DefineHeading(report, 400, dateWidth);
   report.DefineFormat(5, "F1|L*L90L" + date + "|C30|L*L90L" + date + "|");
   for (const TDisplayItem& item : source.List->Items) {
     const TEntryCompare& row = *item.Row;
@@ -207,10 +204,8 @@ void BuildDifferencesReport(TQxReport& report, const TDifferencesReportSource& s
     report.LeftMargin = report.RightMargin = 50;
   }
   report.TildeForTab = false;
-  const std::string title = "FILE COMPARISON";
-  auto titleInLine = std::make_shared<bool>(true);
-  report.OnHeading = [source, title, titleInLine](TQxReport& r) {
-    AddHeadingLines(r, source.DateTime, title, *titleInLine);
+  report.OnHeading = [source](TQxReport& r) {
+    AddHeadingLines(r, source.DateTime, "FILE COMPARISON");
     r.AddLine(1, "");
     r.AddLine(1, source.LeftName + "\t" + source.RightName);
     r.AddRule(2, 1, -1);
@@ -223,7 +218,7 @@ void BuildDifferencesReport(TQxReport& report, const TDifferencesReportSource& s
   report.DefineFormat(1, "F1L*S30R*");
   report.DefineFormat(2, "W8F1|L50|F3L*|");
   report.DefineFormat(3, "F2R*");
-  *titleInLine = DefineHeading(report, title, 250, DateColumnWidth(report));
+  DefineHeading(report, 250, DateColumnWidth(report));
   report.DefineFormat(5, "W4F3S50L*");
   report.DefineFormat(6, source.Options.LineNumbers ? "F3|R50|L*|C30|R50|L*|" : "F3|L*|C30|L*|");
   TDifferencesWriter writer(report, source);

@@ -95,13 +95,13 @@ class TViewerDocument {
   int LineOfRow(int row, TSide side) const;
   bool AnyEditable() const { return Sides.Left().Editable || Sides.Right().Editable; }
   // A side is modified while any row carries a mark that changes it.
-  bool SideModified(TSide side) const;
-  bool AnyModified() const { return SideModified(sdLeft) || SideModified(sdRight); }
+  bool AnyModified() const { return Sides.Left().Modified || Sides.Right().Modified; }
 
  private:
   void StopEditing() { Sides.Left().Editable = Sides.Right().Editable = false; }
   // Each side's Modified flag from the marks, after the rows or their marks changed.
   void NoteMarks();
+  bool SideModified(TSide side) const;
 
   TBySide<TViewerSide> Sides;
   TBySide<bool> FormHeader;  // a form file was read with a resource header

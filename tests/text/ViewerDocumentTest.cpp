@@ -170,8 +170,8 @@ TEST_F(ViewerDocumentTest, MarksMakeASideModifiedOnlyWhileEditable) {
   Doc.MarkItems({1}, rmCopyRight);
   EXPECT_TRUE(Doc.Items().AnyMarked({0, 1}));
   EXPECT_FALSE(Doc.Items().AnyMarked({0, 2}));
-  EXPECT_FALSE(Doc.SideModified(sdLeft));
-  EXPECT_TRUE(Doc.SideModified(sdRight));
+  EXPECT_FALSE(Doc.Side(sdLeft).Modified);
+  EXPECT_TRUE(Doc.Side(sdRight).Modified);
   Doc.MarkItems({1}, rmDeleteLeft);
   EXPECT_TRUE(Doc.Side(sdLeft).Modified);  // the flags follow the marks
   EXPECT_FALSE(Doc.Side(sdRight).Modified);
@@ -253,7 +253,7 @@ TEST_F(ViewerDocumentTest, AReadOnlySideIsNotEdited) {
   EXPECT_TRUE(Doc.Side(sdRight).Editable);
   // The other side is editable, so the marks are kept.
   Doc.MarkItems({1}, rmCopyRight);
-  EXPECT_TRUE(Doc.SideModified(sdRight));
+  EXPECT_TRUE(Doc.Side(sdRight).Modified);
 }
 
 TEST_F(ViewerDocumentTest, LinkingPairsTheLinkedLines) {
