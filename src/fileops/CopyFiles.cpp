@@ -85,7 +85,7 @@ TEntry* AddTargetEntry(TFolder& targetFolder, const std::string& name, bool fold
     entry = std::make_unique<TFolder>(&targetFolder, name);
   else
     entry = std::make_unique<TEntry>(&targetFolder, name);
-  return targetFolder.AddUnlisted(std::move(entry));
+  return targetFolder.AddChild(std::move(entry));
 }
 
 // Makes the missing target folders above the row, from the highest down, and records each in its

@@ -308,7 +308,8 @@ class TestPrintedReports : public QObject {
     SnapshotCommand(nullptr, base,
                     [&](const QString&, const std::string&) { return left.Path("snap.txt"); });
     std::string text;
-    SnapshotText(base, text);
+    std::vector<TError> unread;
+    SnapshotText(base, text, unread);
     QCOMPARE(left.Read("snap.txt"), text);
     QVERIFY(text.find("F\ta.txt\t3\t") != std::string::npos);
   }
