@@ -645,8 +645,11 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Script.Answer(mrCancel);  // "Copy N items(s) ..."
     Form->Commands->SynchronizeClick(sdLeft);
     Platform().Messages = watch.Next;
-    QVERIFY(List().SelectedCount() > 0);
-    const std::string selected = "Selected: " + std::to_string(List().SelectedCount()) + " file(s)";
+    int files = 0;  // a folder the synchronize makes is selected too; the status counts files
+    for (int i = 0; i < List().Count(); ++i)
+      if (List().Selected(i) && !List().Row(i)->IsFolderRow()) ++files;
+    QVERIFY(files > 0);
+    const std::string selected = "Selected: " + std::to_string(files) + " file(s)";
     QVERIFY2(watch.Status.rfind(selected, 0) == 0, watch.Status.c_str());
   }
 
