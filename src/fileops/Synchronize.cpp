@@ -26,12 +26,18 @@ void SelectBelow(TDisplayList& list, const TFolderCompare& folder, TSide from,
     TEntryCompare& row = *child;
     if (row.IsFolderRow()) {
       auto& sub = static_cast<TFolderCompare&>(row);
+      const TSyncSelection before = found;
+      SelectBelow(list, sub, from, found);
+      // A folder missing on the other side is made when something is copied into it, or when
+      // nothing in it was left out (an empty folder); never only to hold nothing.
+      const bool copiedInto = found.Files > before.Files;
+      const bool leftOut =
+          found.OlderThanCutoff + found.Hidden > before.OlderThanCutoff + before.Hidden;
       if (row.DisplayIndex >= 0 && row.EntryOn(from) && !row.EntryOn(OtherSide(from)) &&
-          sub.Expanded) {
+          sub.Expanded && (copiedInto || !leftOut)) {
         list.SetSelected(row.DisplayIndex, true);
         ++found.Folders;
       }
-      SelectBelow(list, sub, from, found);
       continue;
     }
     if (!SourceIsAhead(row, from)) continue;

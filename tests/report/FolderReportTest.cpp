@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "content/FileCrc.h"
+#include "core/Session.h"
 #include "folders/FolderTestSupport.h"
 #include "report/FolderReport.h"
 #include "report/Snapshot.h"
@@ -224,6 +225,48 @@ TEST_F(ReportTest, HeadlessReportThroughTheProgram) {
   EXPECT_EQ(run(matchOnly, out), 0);
   EXPECT_EQ(
       run("'" DUOVEX_EXE "' --report /no/such/folder '" + Right.Root() + "' 2>/dev/null", out), 2);
+}
+
+// --snapshot writes the snapshot the window writes, with every folder listed; a file it cannot
+// read is named on standard error, its record written with CRC -1, and the exit status is 2.
+// --session takes the folders, filters and offsets of a saved session.
+TEST_F(ReportTest, HeadlessSnapshotThroughTheProgram) {
+  TempTree settings;
+  const std::string home = "DUOVEX_HOME='" + settings.Root() + "' '" DUOVEX_EXE "' ";
+  std::string out, text;
+  ASSERT_EQ(RunCommand(home + "--hidden --snapshot left '" + Left.Path("snap.txt") + "' '" +
+                           Left.Root() + "' '" + Right.Root() + "' 2>&1",
+                       out),
+            0)
+      << out;
+  SnapshotText(ComparisonTree.LeftBase(), text, Unread);
+  EXPECT_EQ(Left.Read("snap.txt"), text);
+
+  ASSERT_EQ(symlink("nowhere", Right.Path("dangling").c_str()), 0);
+  EXPECT_EQ(RunCommand(home + "--snapshot right - '" + Left.Root() + "' '" + Right.Root() + "' 2>" +
+                           settings.Path("err"),
+                       out),
+            2);
+  EXPECT_NE(out.find("F\tdangling\t"), std::string::npos) << out;
+  EXPECT_NE(out.find("\t-1\n"), std::string::npos) << out;
+  EXPECT_EQ(settings.Read("err"),
+            "Cannot read file: " + Right.Path("dangling") + ": No such file or directory\n");
+
+  // A saved session: its filter leaves newer.txt alone in the snapshot; its right offset of +2
+  // hours shows in the times.
+  TSession saved;
+  saved.LeftBaseFolder = Left.Root();
+  saved.RightBaseFolder = Right.Root();
+  saved.Filters.Add("newer.*");
+  saved.RightTimeZone = 2;
+  settings.Add({"DUOVEX16.INI", "[Sessions]\nsaved=" + saved.SessionString() + "\n"});
+  EXPECT_EQ(RunCommand(home + "--session saved --snapshot right - 2>&1", out), 0) << out;
+  EXPECT_EQ(out,
+            "D\t" + Right.Root() + "\nF\tnewer.txt\t1\t03/04/21 03:05:06 pm\ta\t" +
+                std::to_string(static_cast<int32_t>(ReadFileCrc(Right.Path("newer.txt")).Crc)) +
+                "\nD\t" + Right.Root() + "/sub\n");
+  EXPECT_EQ(RunCommand(home + "--session nosuch --report 2>&1", out), 2);
+  EXPECT_EQ(out, "Unknown session: nosuch\n");
 }
 
 // Columns count characters: a two-byte "é" is one, and so is a byte that is not UTF-8, written as
