@@ -10,6 +10,7 @@
 #include "FileOpsTestSupport.h"
 #include "content/FileCrc.h"
 #include "fileops/CopyFiles.h"
+#include "fileops/RenameEntry.h"
 #include "fileops/Synchronize.h"
 #include "folders/EntryPaths.h"
 #include "platform/DosTime.h"
@@ -223,6 +224,18 @@ TEST_F(SyncTest, TheSnapshotAfterASynchronizeIsTrue) {
     EXPECT_EQ(crc, std::to_string(static_cast<int32_t>(ReadFileCrc(path).Crc))) << name;
   }
   EXPECT_NE(text.find("D\t" + Right.Path("one") + "\n"), std::string::npos) << text;
+
+  // After a rename the record of the new name holds the CRC of the renamed file.
+  Script.AnswerWithText(mrOk, "d2.txt");
+  ASSERT_TRUE(RenameRowEntry(*RowNamed("d.txt"), sdRight));
+  text.clear();
+  SnapshotText(ComparisonTree.RightBase(), text, unread);
+  const std::string record = "F\td2.txt\t17\t";
+  ASSERT_NE(text.find(record), std::string::npos) << text;
+  EXPECT_NE(
+      text.find(std::to_string(static_cast<int32_t>(ReadFileCrc(Right.Path("d2.txt")).Crc)) + "\n"),
+      std::string::npos)
+      << text;
 }
 
 }  // namespace
