@@ -31,7 +31,9 @@ TProgramArguments Bad(std::string problem) {
 bool OptionFitsMode(const std::string& option, const std::string& mode) {
   if (option == "--view" || option == "--output") return mode.empty();
   if (mode.empty()) return false;
-  if (option == "--filter" || option == "--show" || option == "--hidden") return mode == "--report";
+  if (option == "--show") return mode == "--report";
+  if (option == "--filter" || option == "--hidden" || option == "--session")
+    return mode == "--report" || mode == "--snapshot";
   if (option == "--side-by-side" || option == "--no-line-numbers") return mode == "--diff";
   return true;
 }
@@ -82,10 +84,20 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
       result.Action = w == "--help" ? paHelp : paVersion;
       return result;
     }
-    if (w == "--compare" || w == "--diff" || w == "--report") {
-      if (!o.Mode.empty()) return Bad("only one of --compare, --diff and --report may be given");
+    if (w == "--compare" || w == "--diff" || w == "--report" || w == "--snapshot") {
+      if (!o.Mode.empty())
+        return Bad("only one of --compare, --diff, --report and --snapshot may be given");
       o.Mode = w;
-    } else if (w == "--rules" || w == "--filter" || w == "--show" || w == "--output") {
+      if (w == "--snapshot") {
+        if (i + 2 >= words.size()) return Bad("--snapshot needs a side and a file");
+        o.SnapshotSide = words[++i];
+        o.SnapshotFile = words[++i];
+        if (o.SnapshotSide != "left" && o.SnapshotSide != "right")
+          return Bad("--snapshot takes the side left or right, not " + o.SnapshotSide);
+        if (o.SnapshotFile.empty()) return Bad("--snapshot needs a file name");
+      }
+    } else if (w == "--rules" || w == "--filter" || w == "--show" || w == "--output" ||
+               w == "--session") {
       if (i + 1 >= words.size()) return Bad(w + " needs a value");
       const std::string& value = words[++i];
       if (w == "--rules") {
@@ -95,6 +107,9 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
         o.Filters.push_back(value);
       } else if (w == "--output") {
         result.Output = value;
+      } else if (w == "--session") {
+        if (value.empty()) return Bad("--session needs a session name");
+        o.Session = value;
       } else {
         if (std::find(ShowModes.begin(), ShowModes.end(), value) == ShowModes.end())
           return Bad("unknown display mode: " + value);
@@ -120,13 +135,18 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
       result.Words.assign(words.begin() + static_cast<long>(i), words.end());
       return result;
     }
-    return Bad("no mode given: --compare, --diff or --report");
+    return Bad("no mode given: --compare, --diff, --report or --snapshot");
   }
   const std::string mode = !o.Mode.empty() ? o.Mode : result.View ? "--view" : "--output";
   for (const std::string& option : given)
     if (!OptionFitsMode(option, o.Mode)) return Bad(option + " does not go with " + mode);
   o.Operands.assign(words.begin() + static_cast<long>(i), words.end());
-  if (o.Operands.size() != 2) return Bad(mode + " needs two operands");
+  if (!o.Session.empty()) {
+    if (!o.Operands.empty())
+      return Bad("--session takes its folders from the session, not operands");
+  } else if (o.Operands.size() != 2) {
+    return Bad(mode + " needs two operands");
+  }
   if (windowStart) {
     result.Words = std::move(o.Operands);
     result.Options = THeadlessOptions();

@@ -9,7 +9,7 @@
 namespace duovex {
 
 struct THeadlessOptions {
-  std::string Mode;   // "--compare", "--diff", "--report"
+  std::string Mode;   // "--compare", "--diff", "--report", "--snapshot"
   std::string Rules;  // empty: the session's "<default>"
   bool RulesGiven = false;
   std::vector<std::string> Filters;  // --filter, in order
@@ -17,6 +17,9 @@ struct THeadlessOptions {
   bool SideBySide = false;           // --side-by-side
   bool NoLineNumbers = false;        // --no-line-numbers
   bool ShowHidden = false;           // --hidden: hidden files listed whatever the settings say
+  std::string Session;               // --session NAME: a saved session in place of the operands
+  std::string SnapshotSide;          // --snapshot SIDE FILE: "left" or "right"
+  std::string SnapshotFile;          // ... and the file written ("-": standard output)
   std::vector<std::string> Operands;
 };
 
@@ -24,5 +27,6 @@ struct THeadlessOptions {
 int RunCompareMode(const THeadlessOptions& options);
 int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter = DefaultPrompter());
 int RunReportMode(const THeadlessOptions& options);
+int RunSnapshotMode(const THeadlessOptions& options);
 
 }  // namespace duovex

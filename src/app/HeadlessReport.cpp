@@ -1,7 +1,6 @@
-// duovex [--rules NAME] [--filter MASK]... [--show MODE] [--hidden] --report LEFT RIGHT: compares
-// the two folders with every folder expanded and writes the folder report's text form to standard
-// output.
-#include <dirent.h>
+// duovex [--rules NAME] [--filter MASK]... [--show MODE] [--hidden] --report LEFT RIGHT (or
+// --session NAME in place of the folders): compares the two folders with every folder expanded
+// and writes the folder report's text form to standard output.
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,40 +9,20 @@
 #include <cstring>
 #include <ctime>
 
+#include "app/FolderModeSetup.h"
 #include "app/HeadlessModes.h"
-#include "app/StartUp.h"
 #include "core/Globals.h"
-#include "core/SettingsKeys.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
-#include "platform/Paths.h"
-#include "platform/SettingsFile.h"
 #include "report/FolderReport.h"
 #include "report/Snapshot.h"
 
 namespace duovex {
 
 namespace {
-
-// Whether the folder can be listed; errno tells why not.
-bool Readable(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return false;
-  closedir(dir);
-  return true;
-}
-
-TShowFilter ModeOf(const std::string& show) {
-  static const char* const names[] = {"any",        "mismatched",      "matching",
-                                      "both",       "mismatched-both", "single",
-                                      "left-older", "left-newer"};
-  for (int i = 0; i < 8; ++i)
-    if (show == names[i]) return static_cast<TShowFilter>(i);
-  return sfAnyFiles;
-}
 
 // The lines to standard output in pieces of about a megabyte: a report of many rows would
 // otherwise go out in thousands of small writes.
@@ -66,6 +45,18 @@ bool WriteLines(const TStringList& lines) {
   return std::fflush(stdout) == 0 && ok;
 }
 
+// The rows below row whose contents could not be compared, shown or not.
+int FailedRows(const TFolderCompare& row) {
+  int count = 0;
+  for (const auto& child : row.Children) {
+    if (child->ContentsFailed) ++count;
+    if (child->IsFolderRow()) count += FailedRows(static_cast<const TFolderCompare&>(*child));
+  }
+  return count;
+}
+
+}  // namespace
+
 // Writes a line on standard error for each folder below folder that could not be read, and for
 // each whose path is too long to hand to another program or open by name (it was listed and
 // compared all the same); answers how many there were.
@@ -85,57 +76,13 @@ int ReportUnreadable(const TFolder& folder) {
   return count;
 }
 
-// The rows below row whose contents could not be compared, shown or not.
-int FailedRows(const TFolderCompare& row) {
-  int count = 0;
-  for (const auto& child : row.Children) {
-    if (child->ContentsFailed) ++count;
-    if (child->IsFolderRow()) count += FailedRows(static_cast<const TFolderCompare&>(*child));
-  }
-  return count;
-}
-
-}  // namespace
-
 int RunReportMode(const THeadlessOptions& options) {
-  if (options.RulesGiven && !UseRulesSet(options.Rules)) {
-    std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
-    return 2;
-  }
-  std::string left =
-      MakeAbsolute(!options.Operands.empty() ? options.Operands[0] : "", CurrentFolder());
-  std::string right =
-      MakeAbsolute(options.Operands.size() > 1 ? options.Operands[1] : "", CurrentFolder());
-  for (const std::string& folder : {left, right}) {
-    if (!Readable(folder)) {
-      std::fprintf(stderr, "Cannot read folder: %s: %s\n", folder.c_str(), std::strerror(errno));
-      return 2;
-    }
-  }
-  TSession& session = CurrentSession;
-  session.ResetToUntitled();
-  session.LeftBaseFolder = left;
-  session.RightBaseFolder = right;
-  if (!options.Filters.empty()) {
-    session.Filters.Clear();
-    for (const std::string& mask : options.Filters) session.Filters.Add(mask);
-  }
-
-  TSettingsFile settings;
-  TTreeCompare& tree = ComparisonTree;
-  tree.ShowHidden =
-      options.ShowHidden || settings.ReadBool(settings::DirectoryWindow, settings::ShowHiddenKey,
-                                              settings::ShowHiddenDefault);
-  tree.ShowFolders = settings.ReadBool(settings::DirectoryWindow, settings::SubdirectoriesKey,
-                                       settings::SubdirectoriesDefault);
-  tree.SetShowFilter(ModeOf(options.Show));
-  tree.FileMasks = session.Filters;
   TDisplayList list;
-  tree.AttachList(&list);
-  tree.SetBaseFolders(left, right);
-  list.Clear();
-  tree.ExpandRow(*tree.Root);
-  tree.ExpandBelow(nullptr);
+  if (int status = PrepareFolderMode(options, list); status != 0) return status;
+  TTreeCompare& tree = ComparisonTree;
+  const TSession& session = CurrentSession;
+  const std::string& left = tree.LeftBaseFolder();
+  const std::string& right = tree.RightBaseFolder();
 
   TStringList lines;
   FolderReportLines(list, left, right, session.Filters, DateTimeText(std::time(nullptr)), lines);

@@ -21,6 +21,13 @@ const char* UsageText() {
          "      exit 0 match, 1 differ, 2 failed\n"
          "      MODE: any, mismatched, matching, both, mismatched-both, single,\n"
          "            left-older, left-newer\n"
+         "  duovex [--rules NAME] [--filter MASK]... [--hidden] --snapshot SIDE FILE LEFT RIGHT\n"
+         "      write the snapshot of SIDE (left or right) to FILE (- for standard output)\n"
+         "      with every folder listed; exit 0 written whole, 2 when a file or folder\n"
+         "      could not be read or FILE not written\n"
+         "  --session NAME in place of LEFT RIGHT (--report, --snapshot): the saved\n"
+         "      session's folders, filters, rules, time-zone offsets and display filter,\n"
+         "      with hidden files, folders and the cutoff as the folder window has them\n"
          "  duovex --help | -h | --version\n"
          "Options come before the operands; \"--\" ends them. /dev/null reads as an empty file.\n";
 }

@@ -50,6 +50,7 @@ int RunHeadless(const duovex::THeadlessOptions& options) {
   duovex::StartProgram({});
   if (options.Mode == "--compare") return duovex::RunCompareMode(options);
   if (options.Mode == "--diff") return duovex::RunDiffMode(options);
+  if (options.Mode == "--snapshot") return duovex::RunSnapshotMode(options);
   return duovex::RunReportMode(options);
 }
 

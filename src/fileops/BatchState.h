@@ -12,6 +12,7 @@ struct TCopyOptions {
   bool ConfirmCreate = true;      // ask before creating folders
   bool ConfirmReadonly = true;    // ask before overwriting read-only files
   bool MakeBackups = false;       // keep each replaced file as its backup
+  bool MakeOpenFolders = false;   // an open folder row missing on the target is made (synchronize)
   TPrompter* Prompter = nullptr;  // asks the questions and tells the failures; null: the default
   TPrompter& Prompt() const { return Prompter ? *Prompter : DefaultPrompter(); }
 };

@@ -85,7 +85,7 @@ TEntry* AddTargetEntry(TFolder& targetFolder, const std::string& name, bool fold
     entry = std::make_unique<TFolder>(&targetFolder, name);
   else
     entry = std::make_unique<TEntry>(&targetFolder, name);
-  return targetFolder.AddUnlisted(std::move(entry));
+  return targetFolder.AddChild(std::move(entry));
 }
 
 // Makes the missing target folders above the row, from the highest down, and records each in its
@@ -108,6 +108,31 @@ TFolder* CreateMissingFolders(TEntryCompare& row, TSide from) {
     ComparisonTree.List->RepaintRow(folderRow.DisplayIndex);
   }
   return static_cast<TFolder*>(row.Parent->EntryOn(to));
+}
+
+// A target folder that could not be made ends the batch.
+void TellFolderNotMade(const std::string& path, int error) {
+  Batch.Prompt().Tell(
+      Failure("Could not open destination file", path, error, mkError,
+              "Could not open destination file " + path + "\r" + ErrorCodeText(error)));
+  Batch.Aborted = true;
+}
+
+// An open folder row missing on the target (a synchronize selects these): the folder alone is
+// made and recorded; the rows below it are copied as rows of their own.
+bool MakeOpenFolder(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& targetFolder) {
+  TEntry& source = *row.EntryOn(from);
+  std::string path = CounterpartPath(source);
+  if (!CreateFolder(path) && !IsFolderAt(path)) {
+    TellFolderNotMade(path, errno);
+    return false;
+  }
+  TEntry* made = AddTargetEntry(targetFolder, source.Name, true);
+  made->RefreshEntry();
+  row.SetEntryOn(OtherSide(from), made);
+  row.Status = ClassifyPair(row.Left, row.Right);
+  list.RepaintRow(row.DisplayIndex);
+  return false;
 }
 
 // Hides a row the filter now rejects; answers whether it left the list.
@@ -246,16 +271,13 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
     }
     targetFolder = CreateMissingFolders(row, from);
     if (!targetFolder) {
-      int error = errno;
-      std::string path = CounterpartPath(source);
-      Batch.Prompt().Tell(
-          Failure("Could not open destination file", path, error, mkError,
-                  "Could not open destination file " + path + "\r" + ErrorCodeText(error)));
-      Batch.Aborted = true;
+      TellFolderNotMade(CounterpartPath(source), errno);
       return false;
     }
   }
   if (!source.IsFolder()) return CopyFileRow(list, row, from, *targetFolder);
+  if (static_cast<TFolderCompare&>(row).Expanded)
+    return MakeOpenFolder(list, row, from, *targetFolder);
 
   Batch.TargetMechanism = targetFolder->Mechanism.get();
   int unreadable = Batch.UnreadableFolders;
@@ -357,8 +379,9 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
   }
   auto qualifies = [&](int i) {
     TEntryCompare* row = list.Row(i);
-    return list.Selected(i) && row->EntryOn(from) &&
-           !(row->IsFolderRow() && static_cast<TFolderCompare*>(row)->Expanded);
+    if (!list.Selected(i) || !row->EntryOn(from)) return false;
+    if (!row->IsFolderRow() || !static_cast<TFolderCompare*>(row)->Expanded) return true;
+    return options.MakeOpenFolders && !row->EntryOn(OtherSide(from));
   };
   int count = 0;
   for (int i = 0; i < list.Count(); ++i) count += qualifies(i) ? 1 : 0;
@@ -397,31 +420,6 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
   if (Batch.SpecialSkipped > 0)
     prompter.Tell(std::to_string(Batch.SpecialSkipped) + " special files skipped", mkInformation);
   return true;
-}
-
-bool SynchronizeSides(TDisplayList& list, TSide from, const TCopyOptions& options) {
-  int count = 0;
-  list.BeginUpdate();
-  for (int i = 0; i < list.Count(); ++i) {
-    list.SetSelected(i, false);
-    TEntryCompare* row = list.Row(i);
-    TEntry* source = row->EntryOn(from);
-    TEntry* other = row->EntryOn(OtherSide(from));
-    if (!row->IsFolderRow() && source &&
-        (!other || ComparePairTimes(source->Time, other->Time) > 0)) {
-      list.SetSelected(i, true);
-      ++count;
-    }
-  }
-  list.EndUpdate();
-  list.Changed();
-  if (count == 0) {
-    options.Prompt().Tell("No files to sync", mkWarning);
-    return false;
-  }
-  TCopyOptions confirmed = options;
-  confirmed.ConfirmCopy = true;
-  return CopySelection(list, from, confirmed);
 }
 
 }  // namespace duovex

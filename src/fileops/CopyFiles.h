@@ -15,11 +15,10 @@ class TEntryCompare;
 class TFolder;
 
 // Copies every selected row that has an entry on side from (left: copied to the right, right: to
-// the left) and is not an expanded folder row. True when at least one row was handed to the copy.
+// the left) and is not an expanded folder row (with MakeOpenFolders, an expanded folder row
+// missing on the target is made, without its contents). True when at least one row was handed to
+// the copy.
 bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options);
-// Selects the shown file rows whose side from is newer or whose other side is missing, and copies
-// them with the copy question always asked. False when nothing was copied.
-bool SynchronizeSides(TDisplayList& list, TSide from, const TCopyOptions& options);
 // Makes the directory (a final "/" dropped); whether that worked.
 bool CreateFolder(const std::string& path);
 

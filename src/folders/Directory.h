@@ -21,7 +21,7 @@ class TDirectory : public TFolderMechanism {
   TError RenameEntry(TEntry& entry, const std::string& newName) override;
   TError RemoveFolder() override;
   std::unique_ptr<std::istream> OpenReadStream(TEntry& entry) override;
-  uint32_t FileCrc(TEntry& entry) override;
+  TCrcResult FileCrc(TEntry& entry) override;
 };
 
 }  // namespace duovex

@@ -37,26 +37,26 @@ TFolder::TFolder(TFolder* parent, std::string name)
 
 TFolder::~TFolder() {
   Children.clear();
-  Unlisted.clear();
   Mechanism.reset();
 }
 
-TEntry* TFolder::AddUnlisted(std::unique_ptr<TEntry> entry) {
+TEntry* TFolder::AddChild(std::unique_ptr<TEntry> entry) {
+  auto place =
+      std::lower_bound(Children.begin(), Children.end(), entry,
+                       [](const std::unique_ptr<TEntry>& a, const std::unique_ptr<TEntry>& b) {
+                         return CompareEntries(*a, *b) < 0;
+                       });
+  if (place != Children.end() && CompareEntries(**place, *entry) == 0) return place->get();
   entry->Parent = this;
-  Unlisted.push_back(std::move(entry));
-  return Unlisted.back().get();
+  return Children.insert(place, std::move(entry))->get();
 }
 
 bool TFolder::RemoveChild(const TEntry* entry) {
-  for (auto* list : {&Children, &Unlisted}) {
-    auto it = std::find_if(list->begin(), list->end(),
-                           [entry](const std::unique_ptr<TEntry>& e) { return e.get() == entry; });
-    if (it != list->end()) {
-      list->erase(it);
-      return true;
-    }
-  }
-  return false;
+  auto it = std::find_if(Children.begin(), Children.end(),
+                         [entry](const std::unique_ptr<TEntry>& e) { return e.get() == entry; });
+  if (it == Children.end()) return false;
+  Children.erase(it);
+  return true;
 }
 
 namespace {
@@ -117,13 +117,10 @@ void SortChildren(TFolder& folder) {
 }  // namespace
 
 void LoadChildren(TFolder& folder, bool keepFolders) {
-  if (keepFolders) {
+  if (keepFolders)
     DropFiles(folder.Children);
-    DropFiles(folder.Unlisted);
-  } else {
+  else
     folder.Children.clear();
-    folder.Unlisted.clear();
-  }
   // With one including mask and no excluding one, no entry can arrive twice (the folder and file
   // passes deliver different kinds, a kept folder never meets a listed file): no merge is needed.
   if (SingleIncludingPass(ComparisonTree.FileMasks)) {

@@ -44,10 +44,11 @@ class TFolder : public TEntry {
 
   bool IsFolder() const override { return true; }
 
-  // Takes an entry created outside a listing (the target of a copy) into this folder's keeping
-  // without listing it; it lives until the folder is listed afresh or freed.
-  TEntry* AddUnlisted(std::unique_ptr<TEntry> entry);
-  // Removes the child (or unlisted entry) and frees it; false when it is not held here.
+  // Takes an entry made outside a listing (the target of a copy) into the children at its sorted
+  // place, so that walks of the listed tree (snapshot, report) see it without a new listing. A
+  // child of the same kind and name already there is kept and answered instead.
+  TEntry* AddChild(std::unique_ptr<TEntry> entry);
+  // Removes the child and frees it; false when it is not held here.
   bool RemoveChild(const TEntry* entry);
 
   std::vector<std::unique_ptr<TEntry>> Children;  // sorted by CompareEntries
@@ -57,8 +58,6 @@ class TFolder : public TEntry {
   std::unique_ptr<TFolderMechanism> Mechanism;
 
  private:
-  friend void LoadChildren(TFolder& folder, bool keepFolders);
-  std::vector<std::unique_ptr<TEntry>> Unlisted;
 };
 
 // (Re)lists the folder under the comparison tree's file masks and sorts the children. With

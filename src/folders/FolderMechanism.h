@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "content/FileCrc.h"
 #include "platform/Error.h"
 #include "platform/StringList.h"
 
@@ -57,8 +58,9 @@ class TFolderMechanism {
   // Opens the entry's file for reading; the caller owns the stream. Raises EDuovexError when the
   // file can't be opened (a system entry such as a FIFO is never opened).
   virtual std::unique_ptr<std::istream> OpenReadStream(TEntry& entry) = 0;
-  // CRC of the entry's contents; 0xFFFFFFFF after a read error, which it tells DefaultPrompter().
-  virtual uint32_t FileCrc(TEntry& entry) = 0;
+  // CRC of the entry's contents; FailedCrc (0xFFFFFFFF) and the reason when the file could not
+  // be opened or read. Tells nobody: the caller says what it could not read.
+  virtual TCrcResult FileCrc(TEntry& entry) = 0;
 
   TFolder* Owner;
 };

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <exception>
 
+#include "content/FileCrc.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
@@ -14,19 +14,33 @@ namespace duovex {
 
 namespace {
 
-void WriteFolder(TFolder& folder, bool enter, std::string& text) {
+// The file's CRC, computed once and cached; a failure is not cached.
+uint32_t CrcOf(TFolder& folder, TEntry& file, std::vector<TError>& unread) {
+  if (file.Crc != 0) return file.Crc;
+  TCrcResult result = folder.Mechanism->FileCrc(file);
+  if (result.Error.Failed() || result.Crc == FailedCrc) {
+    if (!result.Error.Failed())
+      result.Error = Failure("Can't read", FullPath(file), 0, mkWarning, "");
+    unread.push_back(std::move(result.Error));
+    return FailedCrc;
+  }
+  file.Crc = result.Crc;
+  return file.Crc;
+}
+
+void WriteFolder(TFolder& folder, bool enter, std::string& text, std::vector<TError>& unread) {
   text += "D\t" + EscapedRecordText(FullPath(folder)) + "\n";
   if (!enter) return;
   for (const auto& child : folder.Children) {
     if (child->IsFolder()) continue;
     TEntry& file = *child;
-    if (file.Crc == 0) file.Crc = folder.Mechanism->FileCrc(file);
+    const uint32_t crc = CrcOf(folder, file, unread);
     text += "F\t" + EscapedRecordText(file.Name) + "\t" + std::to_string(file.Size) + "\t" +
             FileTimeText(file.Time) + "\t" + AttributeLetters(file.Attributes) + "\t" +
-            std::to_string(static_cast<int32_t>(file.Crc)) + "\n";
+            std::to_string(static_cast<int32_t>(crc)) + "\n";
   }
   for (const auto& child : folder.Children)
-    if (child->IsFolder()) WriteFolder(static_cast<TFolder&>(*child), !child->Link, text);
+    if (child->IsFolder()) WriteFolder(static_cast<TFolder&>(*child), !child->Link, text, unread);
 }
 
 }  // namespace
@@ -77,21 +91,29 @@ std::string AttributeLetters(unsigned attributes) {
   return letters;
 }
 
-void SnapshotText(TFolder& base, std::string& text) {
-  WriteFolder(base, true, text);
+void SnapshotText(TFolder& base, std::string& text, std::vector<TError>& unread) {
+  WriteFolder(base, true, text, unread);
 }
 
-void SaveSnapshot(TFolder& base, const std::string& path) {
-  // A snapshot that could not be gathered whole is not written: the old one stays, and the
-  // message names the path and what stopped the gathering.
+std::vector<TError> SaveSnapshot(TFolder& base, const std::string& path) {
   std::string text;
-  try {
-    SnapshotText(base, text);
-  } catch (const std::exception& e) {
-    throw EDuovexError("Unable to write to " + path + ": " + e.what(), "EInOutError");
-  }
+  std::vector<TError> unread;
+  SnapshotText(base, text, unread);
   if (int error = WriteFileReplacing(path, text); error != 0)
     throw EDuovexError("Unable to write to " + path + ": " + std::strerror(error), "EInOutError");
+  return unread;
+}
+
+std::string UnreadFilesText(const std::vector<TError>& unread) {
+  constexpr size_t named = 10;
+  std::string text = std::to_string(unread.size()) + (unread.size() == 1 ? " file" : " files") +
+                     " could not be read; the snapshot gives CRC -1 for:";
+  for (size_t i = 0; i < unread.size() && i < named; ++i) {
+    text += "\r" + unread[i].Path;
+    if (unread[i].Code != 0) text += " (" + unread[i].Reason() + ")";
+  }
+  if (unread.size() > named) text += "\r... and " + std::to_string(unread.size() - named) + " more";
+  return text;
 }
 
 }  // namespace duovex

@@ -50,6 +50,17 @@ TEST(CommandLine, THeadlessOptions) {
   EXPECT_TRUE(a.Options.ShowHidden);
   EXPECT_FALSE(Parse({"--report", "l", "r"}).Options.ShowHidden);
 
+  a = Parse({"--session", "work", "--show", "mismatched", "--report"});
+  ASSERT_EQ(a.Action, paHeadless);
+  EXPECT_EQ(a.Options.Session, "work");
+  EXPECT_TRUE(a.Options.Operands.empty());
+  a = Parse({"--hidden", "--snapshot", "right", "-", "l", "r"});
+  ASSERT_EQ(a.Action, paHeadless);
+  EXPECT_EQ(a.Options.Mode, "--snapshot");
+  EXPECT_EQ(a.Options.SnapshotSide, "right");
+  EXPECT_EQ(a.Options.SnapshotFile, "-");
+  EXPECT_EQ(a.Options.Operands, (std::vector<std::string>{"l", "r"}));
+
   EXPECT_EQ(Parse({"--help"}).Action, paHelp);
   EXPECT_EQ(Parse({"-h"}).Action, paHelp);
   EXPECT_EQ(Parse({"--version"}).Action, paVersion);
@@ -101,7 +112,14 @@ TEST(CommandLine, BadArguments) {
       {"--output", "m", "--report", "a", "b"},
       {"--rules", "Quick", "--view", "a", "b"},  // a window start takes no headless options
       {"--hidden", "--view", "a", "b"},
-      {"--hidden", "--diff", "a", "b"},  // --hidden lists folders: --report only
+      {"--hidden", "--diff", "a", "b"},          // --hidden lists folders: --report only
+      {"--session", "s", "--report", "l", "r"},  // a session names its own folders
+      {"--session", "s", "--diff"},
+      {"--session", "", "--report"},
+      {"--snapshot", "middle", "f", "l", "r"},
+      {"--snapshot", "left"},
+      {"--show", "any", "--snapshot", "left", "f", "l", "r"},  // a snapshot lists every row
+      {"--report", "--snapshot", "left", "f", "l", "r"},
   };
   for (const auto& words : bad) {
     TProgramArguments a = Parse(words);

@@ -9,6 +9,7 @@
 
 #include "FileOpsTestSupport.h"
 #include "fileops/CopyFiles.h"
+#include "fileops/Synchronize.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "platform/FolderListing.h"
@@ -574,57 +575,6 @@ TEST_F(FileOpsTest, ARowThatNowMatchesLeavesTheListAndTheWalkGoesOn) {
   ComparisonTree.MarkExpandedForRescan();
   ComparisonTree.Refresh();
   EXPECT_EQ(RowNamed("b")->Status, psMatch);
-}
-
-TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
-  Left.Add({"newer", "new", Newer});
-  Right.Add({"newer", "old", Older});
-  Left.Add({"older", "old", Older});
-  Right.Add({"older", "new", Newer});
-  Left.Add({"same", "s", Older});
-  Right.Add({"same", "s", Older});
-  Left.Add({"onlyleft", "l"});
-  Right.Add({"onlyright", "r"});
-  Left.Add({"dir/inside", "i"});
-  Start();
-  Script.Answer(mrOk);
-  EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options));  // the copy question is asked all the same
-  ASSERT_EQ(Script.Asked.size(), 1u);
-  EXPECT_EQ(Script.Asked[0].Text.rfind("Copy 2 items(s)", 0), 0u);
-  EXPECT_EQ(Right.Read("newer"), "new");
-  EXPECT_EQ(Right.Read("older"), "new");
-  EXPECT_EQ(Right.Read("onlyleft"), "l");
-  EXPECT_FALSE(Right.Exists("dir"));
-
-  // And from right to left.
-  Script.Asked.clear();
-  Start();
-  Script.Answer(mrOk);
-  EXPECT_TRUE(SynchronizeSides(List, sdRight, Options));
-  EXPECT_EQ(Left.Read("onlyright"), "r");
-  EXPECT_EQ(Left.Read("older"), "new");
-  EXPECT_EQ(Script.Asked[0].Text,
-            "Copy 2 items(s)\r\rfrom " + Right.Root() + "\rto " + Left.Root());
-
-  // Rows the filter hides take no part.
-  Left.Add({"onlyleft2", "l"});
-  Left.Add({"newer", "newest", LocalTime(2022, 1, 1, 0, 0, 0)});
-  Start();
-  ComparisonTree.SetShowFilter(sfDoubleSides);
-  ComparisonTree.Refresh();
-  Script.Asked.clear();
-  Script.Answer(mrOk);
-  EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options));
-  EXPECT_EQ(Right.Read("newer"), "newest");
-  EXPECT_FALSE(Right.Exists("onlyleft2"));
-
-  Script.Asked.clear();
-  Start();
-  ComparisonTree.SetShowFilter(sfMatchingFiles);
-  ComparisonTree.Refresh();
-  EXPECT_FALSE(SynchronizeSides(List, sdLeft, Options));
-  EXPECT_EQ(Texts(), V{"No files to sync"});
-  EXPECT_EQ(Script.Asked[0].Kind, mkWarning);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fileops/DeleteFiles.h"
 #include "fileops/FileOpDialogs.h"
 #include "fileops/RenameEntry.h"
+#include "fileops/Synchronize.h"
 
 namespace duovex::test {
 namespace {

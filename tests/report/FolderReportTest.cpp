@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "content/FileCrc.h"
+#include "core/Session.h"
 #include "folders/FolderTestSupport.h"
 #include "report/FolderReport.h"
 #include "report/Snapshot.h"
@@ -45,6 +46,7 @@ class ReportTest : public FolderTest {
     ComparisonTree.ExpandBelow(nullptr);
   }
   std::time_t t1, t2;
+  std::vector<TError> Unread;
 };
 
 TEST_F(ReportTest, FileFormLineForLine) {
@@ -91,7 +93,7 @@ TEST_F(ReportTest, NameWidthBoundsAndEmptyList) {
 
 TEST_F(ReportTest, SnapshotOfListedFolders) {
   std::string text;
-  SnapshotText(ComparisonTree.LeftBase(), text);
+  SnapshotText(ComparisonTree.LeftBase(), text, Unread);
   const std::string d1 = "03/04/21 01:05:06 pm";
   // CRCs come from the content comparison's register; "abc" is 0x2C17398C.
   EXPECT_NE(text.find("F\tsame.txt\t3\t" + d1 + "\ta\t" + std::to_string(0x2C17398C) + "\n"),
@@ -108,7 +110,7 @@ TEST_F(ReportTest, SnapshotOfListedFolders) {
 // CRC of its new contents in the next snapshot, not the one worked out before.
 TEST_F(ReportTest, ASnapshotAfterARefreshHoldsTheNewContentsCrc) {
   std::string before;
-  SnapshotText(ComparisonTree.LeftBase(), before);
+  SnapshotText(ComparisonTree.LeftBase(), before, Unread);
   ASSERT_NE(before.find("\t" + std::to_string(0x2C17398C) + "\n"), std::string::npos);
   Left.Add({"same.txt", "The quick brown fox jumps over the lazy dog"});
   TEntry* entry = nullptr;
@@ -117,7 +119,7 @@ TEST_F(ReportTest, ASnapshotAfterARefreshHoldsTheNewContentsCrc) {
   ASSERT_NE(entry, nullptr);
   entry->RefreshEntry();
   std::string after;
-  SnapshotText(ComparisonTree.LeftBase(), after);
+  SnapshotText(ComparisonTree.LeftBase(), after, Unread);
   const uint32_t onDisk = ReadFileCrc(Left.Path("same.txt")).Crc;
   ASSERT_NE(onDisk, 0x2C17398Cu);
   EXPECT_NE(after.find("F\tsame.txt\t43\t"), std::string::npos) << after;
@@ -126,24 +128,42 @@ TEST_F(ReportTest, ASnapshotAfterARefreshHoldsTheNewContentsCrc) {
       << after;
 }
 
-TEST_F(ReportTest, AFailedSnapshotKeepsTheOldOneAndSaysWhy) {
+// A file that cannot be read (vanished since the listing, a dangling link, no permission) gets its
+// record with CRC -1 and is named; the rest of the snapshot is written whole. Only a snapshot that
+// cannot be written keeps the old file.
+TEST_F(ReportTest, UnreadableFilesAreNamedAndTheSnapshotIsWrittenWhole) {
   Left.Add({"snap.txt", "old snapshot"});
-  auto failure = [&](const std::string& path) {
-    try {
-      SaveSnapshot(ComparisonTree.LeftBase(), path);
-    } catch (const EDuovexError& e) {
-      return std::string(e.what());
-    }
-    return std::string("saved");
-  };
-  // A file that vanished after the listing stops the gathering: nothing is written.
+  ASSERT_EQ(symlink("nowhere", Left.Path("broken.lnk").c_str()), 0);
+  Start();
+  ComparisonTree.ExpandBelow(nullptr);
   unlink(Left.Path("Only-Left.TXT").c_str());
-  EXPECT_EQ(failure(Left.Path("snap.txt")), "Unable to write to " + Left.Path("snap.txt") +
-                                                ": Can't open " + Left.Path("Only-Left.TXT"));
-  EXPECT_EQ(Left.Read("snap.txt"), "old snapshot");
+  const std::vector<TError> unread = SaveSnapshot(ComparisonTree.LeftBase(), Left.Path("snap.txt"));
+  std::vector<std::string> named;
+  for (const TError& e : unread) named.push_back(e.Path);
+  EXPECT_EQ(named, (std::vector<std::string>{Left.Path("broken.lnk"), Left.Path("Only-Left.TXT")}));
+  const std::string text = Left.Read("snap.txt");
+  EXPECT_NE(text.find("F\tbroken.lnk\t"), std::string::npos) << text;
+  EXPECT_NE(text.find("F\tOnly-Left.TXT\t1\t"), std::string::npos) << text;
+  EXPECT_NE(text.find("\tsame.txt\t3\t"), std::string::npos);
+  EXPECT_NE(text.find("D\t" + Left.Root() + "/sub\n"), std::string::npos) << text;
+  size_t failed = 0;
+  for (size_t at = text.find("\t-1\n"); at != std::string::npos; at = text.find("\t-1\n", at + 1))
+    ++failed;
+  EXPECT_EQ(failed, 2u) << text;
+  const std::string message = UnreadFilesText(unread);
+  EXPECT_EQ(message.rfind("2 files could not be read", 0), 0u) << message;
+  EXPECT_NE(message.find(Left.Path("broken.lnk") + " (No such file or directory)"),
+            std::string::npos)
+      << message;
+
   Left.Add({"Only-Left.TXT", "x"});
-  EXPECT_EQ(failure(Left.Path("none/snap.txt")),
-            "Unable to write to " + Left.Path("none/snap.txt") + ": No such file or directory");
+  try {
+    SaveSnapshot(ComparisonTree.LeftBase(), Left.Path("none/snap.txt"));
+    ADD_FAILURE() << "saved";
+  } catch (const EDuovexError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Unable to write to " + Left.Path("none/snap.txt") + ": No such file or directory");
+  }
 }
 
 // A newline, tab or backslash in a name is written escaped, in the snapshot and in --report, so
@@ -152,7 +172,7 @@ TEST_F(ReportTest, ControlCharactersInNamesAreEscapedInSnapshotAndReport) {
   Left.Add({"a\nb\tc\\d", "x", t1});
   Start();
   std::string text;
-  SnapshotText(ComparisonTree.LeftBase(), text);
+  SnapshotText(ComparisonTree.LeftBase(), text, Unread);
   EXPECT_NE(text.find("\nF\ta\\nb\\tc\\\\d\t1\t"), std::string::npos) << text;
   std::string cmd = "DUOVEX_HOME='" + Right.Path("home") + "' '" DUOVEX_EXE "' --report '" +
                     Left.Root() + "' '" + Right.Root() + "'";
@@ -205,6 +225,48 @@ TEST_F(ReportTest, HeadlessReportThroughTheProgram) {
   EXPECT_EQ(run(matchOnly, out), 0);
   EXPECT_EQ(
       run("'" DUOVEX_EXE "' --report /no/such/folder '" + Right.Root() + "' 2>/dev/null", out), 2);
+}
+
+// --snapshot writes the snapshot the window writes, with every folder listed; a file it cannot
+// read is named on standard error, its record written with CRC -1, and the exit status is 2.
+// --session takes the folders, filters and offsets of a saved session.
+TEST_F(ReportTest, HeadlessSnapshotThroughTheProgram) {
+  TempTree settings;
+  const std::string home = "DUOVEX_HOME='" + settings.Root() + "' '" DUOVEX_EXE "' ";
+  std::string out, text;
+  ASSERT_EQ(RunCommand(home + "--hidden --snapshot left '" + Left.Path("snap.txt") + "' '" +
+                           Left.Root() + "' '" + Right.Root() + "' 2>&1",
+                       out),
+            0)
+      << out;
+  SnapshotText(ComparisonTree.LeftBase(), text, Unread);
+  EXPECT_EQ(Left.Read("snap.txt"), text);
+
+  ASSERT_EQ(symlink("nowhere", Right.Path("dangling").c_str()), 0);
+  EXPECT_EQ(RunCommand(home + "--snapshot right - '" + Left.Root() + "' '" + Right.Root() + "' 2>" +
+                           settings.Path("err"),
+                       out),
+            2);
+  EXPECT_NE(out.find("F\tdangling\t"), std::string::npos) << out;
+  EXPECT_NE(out.find("\t-1\n"), std::string::npos) << out;
+  EXPECT_EQ(settings.Read("err"),
+            "Cannot read file: " + Right.Path("dangling") + ": No such file or directory\n");
+
+  // A saved session: its filter leaves newer.txt alone in the snapshot; its right offset of +2
+  // hours shows in the times.
+  TSession saved;
+  saved.LeftBaseFolder = Left.Root();
+  saved.RightBaseFolder = Right.Root();
+  saved.Filters.Add("newer.*");
+  saved.RightTimeZone = 2;
+  settings.Add({"DUOVEX16.INI", "[Sessions]\nsaved=" + saved.SessionString() + "\n"});
+  EXPECT_EQ(RunCommand(home + "--session saved --snapshot right - 2>&1", out), 0) << out;
+  EXPECT_EQ(out,
+            "D\t" + Right.Root() + "\nF\tnewer.txt\t1\t03/04/21 03:05:06 pm\ta\t" +
+                std::to_string(static_cast<int32_t>(ReadFileCrc(Right.Path("newer.txt")).Crc)) +
+                "\nD\t" + Right.Root() + "/sub\n");
+  EXPECT_EQ(RunCommand(home + "--session nosuch --report 2>&1", out), 2);
+  EXPECT_EQ(out, "Unknown session: nosuch\n");
 }
 
 // Columns count characters: a two-byte "é" is one, and so is a byte that is not UTF-8, written as

@@ -15,6 +15,7 @@
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsFile.h"
 #include "platform/StringList.h"
 #include "platform/qt/QtText.h"
@@ -155,8 +156,12 @@ void SnapshotCommand(QWidget* parent, TFolder& base, const TSaveNameAsker& askNa
       askName ? askName("Save Snapshot", "") : AskSaveFileName(parent, "Save Snapshot", "");
   if (name.empty()) return;
   try {
-    TBusyCursor busy;
-    SaveSnapshot(base, name);
+    std::vector<TError> unread;
+    {
+      TBusyCursor busy;
+      unread = SaveSnapshot(base, name);
+    }
+    if (!unread.empty()) DefaultPrompter().Tell(UnreadFilesText(unread), mkWarning);
   } catch (const std::exception& e) {
     ShowError(e);
   }

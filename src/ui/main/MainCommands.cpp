@@ -8,6 +8,7 @@
 
 #include "core/Globals.h"
 #include "fileops/CopyFiles.h"
+#include "fileops/Synchronize.h"
 #include "fileops/DeleteFiles.h"
 #include "fileops/RenameEntry.h"
 #include "folders/ComparisonCounts.h"

@@ -17,6 +17,7 @@
 #include "folders/FileTimes.h"
 #include "folders/FolderCommands.h"
 #include "folders/TreeCompare.h"
+#include "folders/TreeSettings.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "tools/OpenPair.h"
@@ -228,14 +229,7 @@ void TMainForm::ReadSettings() {
   for (int* colour : {&Options.NewerColor, &Options.OlderColor, &Options.OlderThanColor,
                       &Options.SingleSideColor})
     *colour = ValueOfColor(ColorFromValue(*colour));
-  ComparisonTree.Cutoff = DefaultCutoff;
-  if (!Options.CutoffDisabled) {
-    try {
-      ComparisonTree.Cutoff = ParseFileTime(ini.ReadString(section, keys::CutoffKey, ""));
-    } catch (const std::exception&) {
-      ComparisonTree.Cutoff = DefaultCutoff;  // unreadable or empty: the 1980 cutoff stays
-    }
-  }
+  ComparisonTree.Cutoff = ReadCutoff(ini);
 }
 
 void TMainForm::ApplyOptions() {

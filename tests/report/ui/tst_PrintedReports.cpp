@@ -3,6 +3,7 @@
 // file, the clipboard, and the snapshot.
 #include <sys/stat.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -292,6 +293,7 @@ class TestPrintedReports : public QObject {
     std::time_t t = test::LocalTime(2024, 5, 6, 7, 8, 9);
     test::TempTree left({{"a.txt", "abc", t}, {"sub/b.txt", "b", t}});
     test::TempTree right;
+    QVERIFY(symlink("nowhere", left.Path("dangling").c_str()) == 0);
     ComparisonTree.FileMasks.Lines = {"*.*"};
     TDisplayList list;
     const test::TAttachedList attached(ComparisonTree, list);
@@ -305,12 +307,21 @@ class TestPrintedReports : public QObject {
     });
     QCOMPARE(title, QString("Save Snapshot"));
     QVERIFY(!left.Exists("snap.txt"));
+    Script.Asked.clear();
     SnapshotCommand(nullptr, base,
                     [&](const QString&, const std::string&) { return left.Path("snap.txt"); });
     std::string text;
-    SnapshotText(base, text);
+    std::vector<TError> unread;
+    SnapshotText(base, text, unread);
     QCOMPARE(left.Read("snap.txt"), text);
     QVERIFY(text.find("F\ta.txt\t3\t") != std::string::npos);
+
+    // A link to nothing is named in one warning; the snapshot is written whole.
+    QCOMPARE(Script.Asked.size(), size_t(1));
+    QVERIFY(Script.Asked[0].Kind == mkWarning);
+    QCOMPARE(Script.LastText(), "1 file could not be read; the snapshot gives CRC -1 for:\r" +
+                                    left.Path("dangling") + " (No such file or directory)");
+    QVERIFY(text.find("F\tdangling\t") != std::string::npos);
   }
 
   // The folder window's "&Print..." and "Save Snapshot..." reach the commands with its list, base

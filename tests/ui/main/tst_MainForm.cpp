@@ -1,5 +1,6 @@
 // The folder window driven offscreen on real fixture folders.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QAction>
 #include <QApplication>
@@ -26,10 +27,12 @@
 #include "folders/RowLook.h"
 #include "folders/TreeCompare.h"
 #include "platform/CancelRequested.h"
+#include "platform/DosTime.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedMessages.h"
 #include "platform/SettingsFile.h"
 #include "platform/TextCase.h"
+#include "report/FolderReport.h"
 #include "support/TempTree.h"
 #include "support/WindowTest.h"
 #include "ui/main/CompareList.h"
@@ -645,9 +648,78 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Script.Answer(mrCancel);  // "Copy N items(s) ..."
     Form->Commands->SynchronizeClick(sdLeft);
     Platform().Messages = watch.Next;
-    QVERIFY(List().SelectedCount() > 0);
-    const std::string selected = "Selected: " + std::to_string(List().SelectedCount()) + " file(s)";
+    int files = 0;  // a folder the synchronize makes is selected too; the status counts files
+    for (int i = 0; i < List().Count(); ++i)
+      if (List().Selected(i) && !List().Row(i)->IsFolderRow()) ++files;
+    QVERIFY(files > 0);
+    const std::string selected = "Selected: " + std::to_string(files) + " file(s)";
     QVERIFY2(watch.Status.rfind(selected, 0) == 0, watch.Status.c_str());
+  }
+
+  // A saved session with a time-zone offset and a cutoff, its folders closed: Synchronize Right
+  // copies what is newer or one-sided on the left and counts what the cutoff hides; afterwards
+  // the headless report of the same session lists exactly the rows the window shows, none of them
+  // newer on the left or left only, and a second Synchronize Right finds nothing.
+  void synchronizeThenTheHeadlessSessionReportAgree() {
+    Left->Add({"deep/a/b/new.txt", "new at depth", Late});
+    Right->Add({"deep/a/b/new.txt", "old at depth", Early - 3600});
+    Left->Add({"one/sided/inside.txt", "fresh", Late});
+    const std::string cutoff = FileTimeText(PackedTimeOf(LocalTime(2021, 1, 1, 0, 0, 0)));
+    CurrentSession.LeftBaseFolder = Left->Root();
+    CurrentSession.RightBaseFolder = Right->Root();
+    CurrentSession.RightTimeZone = 1;
+    CurrentSession.Name = "work";
+    SessionList.Add("work=" + CurrentSession.SessionString());
+    {
+      TSettingsFile ini;
+      ini.WriteString("Sessions", "work", SessionList.ValueAt(1));
+      ini.WriteString("Directory Window", "Cutoff", cutoff);
+      ini.WriteBool("Directory Window", "AutoPick", false);
+    }
+    StartMode = 1;
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    QTRY_VERIFY(!Form->FirstActivation);
+    QCOMPARE(ComparisonTree.Cutoff, ParseFileTime(cutoff));
+
+    Script.Answer(mrOk);  // "Copy N items(s)"
+    Form->Commands->SynchronizeClick(sdLeft);
+    QCOMPARE(Script.Asked.size(), size_t(2));
+    // newer.txt, deep/a/b/new.txt, one/sided/inside.txt and the two folders above it.
+    QVERIFY2(Script.Asked[0].Text.rfind("Copy 5 items(s)", 0) == 0, Script.Asked[0].Text.c_str());
+    QCOMPARE(Script.Asked[1].Text,
+             std::string("2 newer files were not copied: 2 older than the cutoff"));
+    QCOMPARE(Right->Read("deep/a/b/new.txt"), std::string("new at depth"));
+    QCOMPARE(Right->Read("one/sided/inside.txt"), std::string("fresh"));
+    QCOMPARE(Right->Read("newer.txt"), std::string("new"));
+
+    Form->Commands->ApplyShowFilter(sfMismatchedFiles);
+    Form->Commands->ExpandAllClick();
+    for (int i = 0; i < List().Count(); ++i) {
+      const TEntryCompare& row = *List().Row(i);
+      if (row.IsFolderRow() || !row.Left) continue;
+      QVERIFY2(row.Right && ComparePairTimes(row.Left->Time, row.Right->Time) <= 0,
+               NameOf(row).c_str());
+    }
+    TStringList window;
+    FolderReportLines(List(), Left->Root(), Right->Root(), CurrentSession.Filters, "now", window);
+    const std::string command = "'" DUOVEX_EXE "' --session work --show mismatched --report";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    QCOMPARE(WEXITSTATUS(pclose(pipe)), 1);  // some rows still differ (newer on the right)
+    std::vector<std::string> headless;
+    for (size_t from = 0, to; (to = out.find('\n', from)) != std::string::npos; from = to + 1)
+      headless.push_back(out.substr(from, to - from));
+    QCOMPARE(headless.size(), window.Lines.size());
+    for (size_t i = 0; i < headless.size(); ++i)
+      if (i != 1) QCOMPARE(headless[i], window.Lines[i]);  // line 2 is the date
+
+    Script.Asked.clear();
+    Form->Commands->SynchronizeClick(sdLeft);
+    QCOMPARE(Script.Asked.size(), size_t(1));
+    QVERIFY2(Script.Asked[0].Text.rfind("No files to sync", 0) == 0, Script.Asked[0].Text.c_str());
   }
 
   // A count interrupted by a second request leaves the texts alone; the timer completes it.
