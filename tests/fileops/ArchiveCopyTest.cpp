@@ -192,7 +192,7 @@ TEST_F(FileOpsTest, ASourceSwappedForALinkAfterTheListingIsNotCopied) {
   Options.ConfirmCreate = false;
   EXPECT_TRUE(CopySelection(List, sdLeft, Options));
   ASSERT_EQ(Texts().size(), 1u);
-  const std::string& text = Texts()[0];
+  const std::string text = Texts()[0];
   EXPECT_EQ(text.rfind("3 files not copied:", 0), 0u) << text;
   for (const char* name : {"key.txt", "docs", "tree/inner/f"})
     EXPECT_NE(text.find(Left.Path(name) + " (changed since it was listed)"), std::string::npos)
