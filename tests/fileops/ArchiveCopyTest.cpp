@@ -3,6 +3,7 @@
 // attributes, hidden entries included whatever the display shows.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -15,6 +16,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "FileOpsTestSupport.h"
 #include "fileops/CopyFiles.h"
@@ -200,6 +202,54 @@ TEST_F(FileOpsTest, ASourceSwappedForALinkAfterTheListingIsNotCopied) {
   EXPECT_EQ(Right.Read("z.txt"), "z");
   for (const char* name : {"key.txt", "docs", "docs/README", "tree/inner/README", "tree/inner/f"})
     EXPECT_FALSE(Right.Exists(name)) << name;
+}
+
+TEST_F(FileOpsTest, ATargetThatRefusesExtendedAttributesIsNamedOnce) {
+  // ramfs takes no user attributes: the files are copied all the same, and one message says so.
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a ramfs";
+  TempTree holder;
+  holder.Add({"right/", ""});
+  ASSERT_EQ(mount("ramfs", holder.Path("right").c_str(), "ramfs", 0, nullptr), 0);
+  Left.Add({"dir/a", "a"});
+  Left.Add({"dir/b", "b"});
+  bool taken = true;
+  for (const char* name : {"dir/a", "dir/b"})
+    taken = taken && setxattr(Left.Path(name).c_str(), "user.tag", "x", 1, 0) == 0;
+  if (taken) {
+    ComparisonTree.SetBaseFolders(Left.Root(), holder.Path("right"));
+    List.Clear();
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    Select({"dir"});
+    EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+    EXPECT_EQ(Texts(), V{"Extended attributes were not kept: " + holder.Path("right/dir/a") +
+                         " does not take them (Operation not supported)"});
+    EXPECT_EQ(holder.Read("right/dir/b"), "b");
+  }
+  umount2(holder.Path("right").c_str(), MNT_DETACH);
+  if (!taken) GTEST_SKIP() << "no user extended attributes on the source's file system";
+}
+
+TEST_F(FileOpsTest, FoldersMadeAboveACopiedRowTakeTheirSourcesModeAndTimes) {
+  Left.Add({"private/inner/f", "f"});
+  chmod(Left.Path("private").c_str(), 0700);
+  chmod(Left.Path("private/inner").c_str(), 0750);
+  SetTime(Left.Path("private/inner"), Older, 5);
+  SetTime(Left.Path("private"), Older, 7);
+  Start();
+  Expand("private");
+  Expand("inner");
+  Select({"f"});
+  Options.ConfirmCreate = false;
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  EXPECT_EQ(Right.Read("private/inner/f"), "f");
+  for (const auto& [name, mode, ns] :
+       {std::tuple{"private", 0700, 7}, std::tuple{"private/inner", 0750, 5}}) {
+    struct stat st;
+    ASSERT_EQ(stat(Right.Path(name).c_str(), &st), 0) << name;
+    EXPECT_EQ(st.st_mode & 07777, mode_t(mode)) << name;
+    EXPECT_EQ(st.st_mtim.tv_sec, Older) << name;
+    EXPECT_EQ(st.st_mtim.tv_nsec, ns) << name;
+  }
 }
 
 TEST_F(FileOpsTest, KilledMidwayLeavesNoNewFileAndTheOldTarget) {
