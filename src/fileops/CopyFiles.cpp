@@ -20,8 +20,10 @@
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/BackupName.h"
 #include "platform/CancelRequested.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileBackup.h"
 #include "platform/FolderListing.h"
 #include "platform/FolderWalk.h"
 #include "platform/KeptAttributes.h"
@@ -344,7 +346,14 @@ void CopyListedFile(TEntry& entry, const struct stat& st, int sourceFd, int targ
       !S_ISDIR(existingStatus.st_mode)) {
     TError error;
     if (Batch.MakeBackups) {
-      error = target.MakeBackup(targetPath);
+      // In the folder already open, as the copy: a folder swapped for a link is not followed.
+      const std::string backup = BackupFileName(targetPath);
+      const int failed = backup != targetPath
+                             ? KeepBackupAt(targetFd, entry.Name, ExtractFileName(backup))
+                             : EEXIST;
+      if (failed != 0)
+        error = Failure("Cannot create backup file", backup, failed, mkWarning,
+                        "Cannot create backup file - " + backup);
     } else if (S_ISREG(existingStatus.st_mode) && !(existingStatus.st_mode & S_IWUSR)) {
       TEntry existing(nullptr, targetPath);  // a parentless entry's full path is its name
       existing.Attributes = atArchive;

@@ -87,6 +87,19 @@ int CopyBackup(const TBackupPlaces& at, int linkError) {
       at, [&](const std::string& spare) { return CopyTo(in.Get(), st, at.To.Get(), spare); });
 }
 
+int KeepBackupIn(const TBackupPlaces& at) {
+  struct stat st;
+  if (::fstatat(at.From.Get(), at.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  if (S_ISLNK(st.st_mode))
+    return MakeAndRename(at, [&](const std::string& spare) { return LinkTo(at, st, spare); });
+  // A second name of the same file keeps everything it has; the file's own name stays.
+  const int error = MakeAndRename(at, [&](const std::string& spare) {
+    return ::linkat(at.From.Get(), at.Name.c_str(), at.To.Get(), spare.c_str(), 0) == 0 ? 0 : errno;
+  });
+  if (error == 0 || !HardLinksUnavailable(error)) return error;
+  return CopyBackup(at, error);
+}
+
 }  // namespace
 
 int KeepBackup(const std::string& path, const std::string& backup) {
@@ -97,16 +110,14 @@ int KeepBackup(const std::string& path, const std::string& backup) {
   if (!at.From.Valid()) return errno;
   at.To = TUniqueFd(::open(backupFolder.c_str(), flags));
   if (!at.To.Valid()) return errno;
-  struct stat st;
-  if (::fstatat(at.From.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-  if (S_ISLNK(st.st_mode))
-    return MakeAndRename(at, [&](const std::string& spare) { return LinkTo(at, st, spare); });
-  // A second name of the same file keeps everything it has; the file's own name stays.
-  const int error = MakeAndRename(at, [&](const std::string& spare) {
-    return ::linkat(at.From.Get(), name.c_str(), at.To.Get(), spare.c_str(), 0) == 0 ? 0 : errno;
-  });
-  if (error == 0 || !HardLinksUnavailable(error)) return error;
-  return CopyBackup(at, error);
+  return KeepBackupIn(at);
+}
+
+int KeepBackupAt(int dirFd, const std::string& name, const std::string& backupName) {
+  TBackupPlaces at{TUniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)),
+                   TUniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)), name, backupName};
+  if (!at.From.Valid() || !at.To.Valid()) return errno;
+  return KeepBackupIn(at);
 }
 
 }  // namespace duovex

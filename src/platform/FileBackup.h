@@ -17,5 +17,7 @@ namespace duovex {
 // that temporary name and leaves an old backup as it was. Answers 0, or the errno of the failure
 // (a file system primitive, as WriteFileReplacing).
 [[nodiscard]] int KeepBackup(const std::string& path, const std::string& backup);
+// The same for name and backupName in the folder open as dirFd.
+[[nodiscard]] int KeepBackupAt(int dirFd, const std::string& name, const std::string& backupName);
 
 }  // namespace duovex

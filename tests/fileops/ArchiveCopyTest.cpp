@@ -252,6 +252,26 @@ TEST_F(FileOpsTest, FoldersMadeAboveACopiedRowTakeTheirSourcesModeAndTimes) {
   }
 }
 
+TEST_F(FileOpsTest, AFolderCopyWithBackupsKeepsEachReplacedEntryAsItWas) {
+  Left.Add({"dir/main.c", "new"});
+  Left.Add({"dir/current", "now a file"});
+  Right.Add({"dir/main.c", "old", Older});
+  ASSERT_EQ(chmod(Right.Path("dir/main.c").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("elsewhere", Right.Path("dir/current").c_str()), 0);
+  Start();
+  Select({"dir"});
+  Options.MakeBackups = true;
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  EXPECT_TRUE(Script.Asked.empty());
+  EXPECT_EQ(Right.Read("dir/main.c"), "new");
+  EXPECT_EQ(Right.Read("dir/main.~c"), "old");
+  struct stat st;
+  ASSERT_EQ(lstat(Right.Path("dir/main.~c").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, mode_t(0600));
+  EXPECT_EQ(LinkText(Right.Path("dir/current~")), "elsewhere");
+  EXPECT_EQ(Right.Read("dir/current"), "now a file");
+}
+
 TEST_F(FileOpsTest, KilledMidwayLeavesNoNewFileAndTheOldTarget) {
   // The child copies a file and is killed while the copy is under way.
   TempTree tree({{"src", std::string(6 << 20, 'x')}, {"dst/big.bin", "old target"}});
