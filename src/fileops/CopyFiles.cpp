@@ -254,6 +254,12 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
   TSide to = OtherSide(from);
   TEntry& source = *row.EntryOn(from);
   auto* targetFolder = static_cast<TFolder*>(row.Parent->EntryOn(to));
+  // Nothing is read through a folder link inside the tree: what is there lies outside it.
+  const std::string sourceLink = LinkedFolderAbove(source);
+  if (!sourceLink.empty()) {
+    Batch.NotCopied.push_back(FullPath(source) + " (reached through the link " + sourceLink + ")");
+    return false;
+  }
   if (!CopyStaysOutOfItself(source)) return false;
   std::string targetPath = CounterpartPath(source);
   const std::string& targetBase =
@@ -487,10 +493,12 @@ void FinishMadeFolders(const std::string& sourceBase, const std::string& targetB
 // Everything the batch passed over, in one message; a target that refused extended attributes,
 // once.
 void TellNotCopied(TPrompter& prompter) {
+  constexpr size_t shown = 30;  // a message box holds no more
   const size_t count = Batch.NotCopied.size();
   if (count > 0) {
     std::string text = std::to_string(count) + (count == 1 ? " file" : " files") + " not copied:";
-    for (const std::string& line : Batch.NotCopied) text += "\r" + line;
+    for (size_t i = 0; i < count && i < shown; ++i) text += "\r" + Batch.NotCopied[i];
+    if (count > shown) text += "\r... and " + std::to_string(count - shown) + " more";
     prompter.Tell(text, mkWarning);
   }
   if (Batch.Memo.ExtendedError != 0)

@@ -136,7 +136,7 @@ TEST_F(FileOpsTest, NothingIsWrittenIntoAFolderReachedThroughALink) {
   EXPECT_EQ(Right.Read("z"), "through the base");
 }
 
-TEST_F(FileOpsTest, DeleteAndRenameRefuseEntriesInALinkedFolder) {
+TEST_F(FileOpsTest, CopyDeleteAndRenameRefuseEntriesInALinkedFolder) {
   TempTree outside({{"dir/f", "x"}, {"dir/g", "y"}});
   ASSERT_EQ(symlink(outside.Path("dir").c_str(), Left.Path("lnk").c_str()), 0);
   Start();
@@ -147,6 +147,14 @@ TEST_F(FileOpsTest, DeleteAndRenameRefuseEntriesInALinkedFolder) {
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0].rfind("Can't rename " + Left.Path("lnk/f") + "\r" + Left.Path("lnk"), 0),
             0u);
+
+  // Nor is anything copied out of it.
+  Script.Asked.clear();
+  Select({"f"});
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  EXPECT_EQ(Texts(), V{"1 file not copied:\r" + Left.Path("lnk/f") + " (reached through the link " +
+                       Left.Path("lnk") + ")"});
+  EXPECT_FALSE(Right.Exists("lnk"));
 
   Script.Asked.clear();
   Select({"f"});
