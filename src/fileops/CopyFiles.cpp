@@ -151,6 +151,7 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   std::string targetPath = CounterpartPath(source);
   ShowProgressItem(RelativePath(source));
   source.ReadAttributes();
+  const bool isFolder = source.IsFolder();  // a link to a folder, copied as a link
   // A link is a name, copied as a link whatever it points to.
   if ((source.Attributes & atSystem) && !source.Link) {
     ++Batch.SpecialSkipped;
@@ -161,7 +162,7 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   bool targetExists = TargetFileExists(targetMechanism, targetPath);
   bool targetReadOnly = false;
   if (targetExists) {
-    if (!row.EntryOn(to)) row.SetEntryOn(to, AddTargetEntry(targetFolder, source.Name, false));
+    if (!row.EntryOn(to)) row.SetEntryOn(to, AddTargetEntry(targetFolder, source.Name, isFolder));
     row.EntryOn(to)->ReadAttributes();
     // A link is replaced, never written through: what it points to keeps its bits.
     targetReadOnly = (row.EntryOn(to)->Attributes & atReadOnly) && !IsLinkAt(targetPath);
@@ -201,9 +202,10 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
     return false;
   }
   if (!target) {
-    target = AddTargetEntry(targetFolder, source.Name, false);
+    target = AddTargetEntry(targetFolder, source.Name, isFolder);
     row.SetEntryOn(to, target);
   }
+  target->Link = source.Link;
   // The copy has its source's mode, the read-only bit with it.
   target->RefreshEntry();
   ClassifyRow(row);

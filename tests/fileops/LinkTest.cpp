@@ -98,6 +98,12 @@ TEST_F(FileOpsTest, ASelectedLinkRowIsCopiedAsALinkWhereverItPoints) {
   }
   EXPECT_FALSE(Right.Exists("real.txt") || Right.Exists("dir"));
   EXPECT_EQ(outside.Read("id_rsa"), "key");
+  // The copied folder link is a folder row on both sides, listed through the links as before.
+  Expand("docs");
+  TEntryCompare* readme = RowNamed("README");
+  ASSERT_TRUE(readme);
+  EXPECT_TRUE(readme->Left && readme->Right);
+  ExpectListConsistent();
 }
 
 TEST_F(FileOpsTest, NothingIsWrittenIntoAFolderReachedThroughALink) {
