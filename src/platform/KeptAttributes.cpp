@@ -37,8 +37,9 @@ bool ReadSized(std::vector<char>& buffer, Read read) {
   return false;
 }
 
-// Copies every extended attribute; answers the errno of the first one the target refused.
-int KeepExtended(int source, int out) {
+}  // namespace
+
+int KeepExtendedAttributes(int source, int out) {
   std::vector<char> names;
   if (!ReadSized(names, [&](char* b, size_t n) { return ::flistxattr(source, b, n); }))
     return 0;  // a source without them, or a file system that has none
@@ -57,8 +58,6 @@ int KeepExtended(int source, int out) {
   return refused;
 }
 
-}  // namespace
-
 bool ExtendedAttributeRefused(int error) {
   return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == EACCES ||
          error == ENOSPC || error == E2BIG;
@@ -67,7 +66,7 @@ bool ExtendedAttributeRefused(int error) {
 TKeptAttributes KeepAttributes(int source, int out, const struct stat& st, int64_t shiftSeconds) {
   TKeptAttributes kept;
   KeepOwner(out, st);
-  kept.ExtendedError = KeepExtended(source, out);
+  kept.ExtendedError = KeepExtendedAttributes(source, out);
   // After the ACL, whose mask the group bits then repeat.
   if (::fchmod(out, st.st_mode & 07777) != 0) {
     // A set-id bit this user may not give; the permission bits are kept all the same.

@@ -16,6 +16,8 @@ struct TKeptAttributes {
 // Gives out (an open file or folder) what source (open, described by st) has. The modification
 // time moves by shiftSeconds. The mode is set after the owner, which would clear set-id bits.
 TKeptAttributes KeepAttributes(int source, int out, const struct stat& st, int64_t shiftSeconds);
+// The extended attributes of source given to out; answers the errno of the first one refused.
+int KeepExtendedAttributes(int source, int out);
 // The owner and times of st for the link name in the folder open as dirFd (a link has no mode).
 int KeepLinkAttributes(int dirFd, const char* name, const struct stat& st, int64_t shiftSeconds);
 // Whether an error from setting an extended attribute means the target does not take it.
