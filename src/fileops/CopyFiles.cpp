@@ -384,6 +384,11 @@ void CopyListedFile(TEntry& entry, const struct stat& st, int sourceFd, int targ
   settings.TargetPath = targetPath;
   const TCopyResult result = CopyEntryAt(sourceFd, entry.Name, targetFd, entry.Name, settings);
   if (result.ExtendedError != 0) Batch.Memo.NoteExtendedRefused(targetPath, result.ExtendedError);
+  if (result.Failed == TCopyResult::csSource) {
+    // One file this user cannot read stops no folder copy: it is named with the rest.
+    Batch.NotCopied.push_back(FullPath(entry) + " (" + std::strerror(result.Error) + ")");
+    return;
+  }
   if (!result.Ok() && !NotCopiedAndGoOn(CopyFailure(result, FullPath(entry), targetPath)))
     Batch.Aborted = true;
 }
