@@ -1,6 +1,10 @@
 #pragma once
 // The state of one copy or delete batch, reset at the start of each, and the options a copy
 // batch runs under (the folder window fills them from its settings and its backup switch).
+#include <string>
+#include <vector>
+
+#include "platform/ExpandingCopy.h"
 #include "platform/Prompter.h"
 
 namespace duovex {
@@ -26,9 +30,13 @@ struct TBatchState {
   bool OlderYesToAll = false;     // replace newer targets with older sources without asking
   bool OlderNoToAll = false;      // never replace newer targets with older sources
   bool MakeBackups = false;
-  int SpecialSkipped = 0;
-  int UnreadableFolders = 0;  // source folders a copy could not list (each one reported)  // FIFOs,
-                              // sockets and devices a copy passed over (never copyable)
+  int SpecialSkipped = 0;     // FIFOs, sockets and devices a copy passed over (never copyable)
+  int UnreadableFolders = 0;  // source folders a copy could not list (each one reported)
+  // What a copy passed over, each "path (why)", told together when the batch ends.
+  std::vector<std::string> NotCopied;
+  // Target folders the copy made above its rows, given their sources' modes and times at the end.
+  std::vector<std::string> MadeFolders;
+  TCopyMemo Memo;  // the copies' files with several names, a target refusing extended attributes
   // While a folder's contents are copied: the mechanism of the target side's folder.
   TFolderMechanism* TargetMechanism = nullptr;
   TPrompter* Prompter = nullptr;  // the batch's questions and failures; null: DefaultPrompter()

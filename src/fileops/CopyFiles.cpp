@@ -1,23 +1,32 @@
 #include "fileops/CopyFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "core/Globals.h"
 #include "fileops/BatchFrame.h"
 #include "fileops/FileOpDialogs.h"
 #include "fileops/LinkGuard.h"
+#include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/BackupName.h"
 #include "platform/CancelRequested.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileBackup.h"
 #include "platform/FolderListing.h"
+#include "platform/FolderWalk.h"
+#include "platform/KeptAttributes.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Prompter.h"
@@ -147,6 +156,17 @@ bool ShowOrHide(TDisplayList& list, TEntryCompare& row) {
   return true;
 }
 
+// A source that changed since it was listed is passed over and named at the end of the batch;
+// any other failure is told now. Answers whether the batch goes on.
+bool NotCopiedAndGoOn(const TError& error) {
+  if (error.What == ChangedSinceListed) {
+    Batch.NotCopied.push_back(error.Path + " (changed since it was listed)");
+    return true;
+  }
+  Batch.Prompt().Tell(error);
+  return false;
+}
+
 // The file half of CopyRow, from the questions to the copy.
 bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& targetFolder) {
   TSide to = OtherSide(from);
@@ -156,16 +176,18 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   std::string targetPath = CounterpartPath(source);
   ShowProgressItem(RelativePath(source));
   source.ReadAttributes();
-  if (source.Attributes & atSystem) {
+  const bool isFolder = source.IsFolder();  // a link to a folder, copied as a link
+  // A link is a name, copied as a link whatever it points to.
+  if ((source.Attributes & atSystem) && !source.Link) {
     ++Batch.SpecialSkipped;
+    Batch.NotCopied.push_back(sourcePath + " (a special file)");
     return false;
   }
-  bool sourceReadOnly = source.Attributes & atReadOnly;
 
   bool targetExists = TargetFileExists(targetMechanism, targetPath);
   bool targetReadOnly = false;
   if (targetExists) {
-    if (!row.EntryOn(to)) row.SetEntryOn(to, AddTargetEntry(targetFolder, source.Name, false));
+    if (!row.EntryOn(to)) row.SetEntryOn(to, AddTargetEntry(targetFolder, source.Name, isFolder));
     row.EntryOn(to)->ReadAttributes();
     // A link is replaced, never written through: what it points to keeps its bits.
     targetReadOnly = (row.EntryOn(to)->Attributes & atReadOnly) && !IsLinkAt(targetPath);
@@ -197,20 +219,19 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   if (answer == mrCancel) Batch.Aborted = true;
   if (answer != mrYes) return false;
 
-  if (Batch.Prompt().Tell(source.Parent->Mechanism->CopyEntry(source, targetMechanism))) {
+  TError error = source.Parent->Mechanism->CopyEntry(source, targetMechanism, &Batch.Memo);
+  if (error.Failed()) {
     // The old target stays as it was, read-only bit included.
     if (madeWritable) FileSetAttr(targetPath, atReadOnly | atArchive);
-    Batch.Aborted = true;
+    if (!NotCopiedAndGoOn(error)) Batch.Aborted = true;
     return false;
   }
   if (!target) {
-    target = AddTargetEntry(targetFolder, source.Name, false);
+    target = AddTargetEntry(targetFolder, source.Name, isFolder);
     row.SetEntryOn(to, target);
   }
-  if (sourceReadOnly) {
-    target->Attributes = atReadOnly | atArchive;
-    Batch.Prompt().Tell(targetMechanism.WriteAttributes(*target));
-  }
+  target->Link = source.Link;
+  // The copy has its source's mode, the read-only bit with it.
   target->RefreshEntry();
   ClassifyRow(row);
   return ShowOrHide(list, row);
@@ -224,7 +245,7 @@ bool CopyStaysOutOfItself(TEntry& source) {
   std::string targetPath = CounterpartPath(source);
   std::string from = ResolvedPath(sourcePath);
   std::string to = ResolvedPath(targetPath);
-  if (!source.IsFolder()) {
+  if (!source.IsFolder() || source.Link) {
     // A link at the target is a name of its own, replaced rather than written through.
     to = ResolvedPath(ExtractFileDir(targetPath)) + "/" + ExtractFileName(targetPath);
     from = ResolvedPath(ExtractFileDir(sourcePath)) + "/" + ExtractFileName(sourcePath);
@@ -250,19 +271,30 @@ bool CopyStaysOutOfItself(TEntry& source) {
 
 bool CreateFolder(const std::string& path) {
   std::string folder = path.size() > 1 ? RemoveBackslash(path) : path;
-  return ::mkdir(folder.c_str(), 0777) == 0;
+  // Owner-only until the batch ends, when it takes its source's mode and times.
+  if (::mkdir(folder.c_str(), 0700) != 0) return false;
+  Batch.MadeFolders.push_back(folder);
+  return true;
 }
 
 bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
   TSide to = OtherSide(from);
   TEntry& source = *row.EntryOn(from);
   auto* targetFolder = static_cast<TFolder*>(row.Parent->EntryOn(to));
+  // Nothing is read through a folder link inside the tree: what is there lies outside it.
+  const std::string sourceLink = LinkedFolderAbove(source);
+  if (!sourceLink.empty()) {
+    Batch.NotCopied.push_back(FullPath(source) + " (reached through the link " + sourceLink + ")");
+    return false;
+  }
   if (!CopyStaysOutOfItself(source)) return false;
   std::string targetPath = CounterpartPath(source);
   const std::string& targetBase =
       to == sdLeft ? ComparisonTree.LeftBaseFolder() : ComparisonTree.RightBaseFolder();
+  // A linked folder row is copied as a link: a name in its folder, as a file row is.
+  const bool copiesFolder = source.IsFolder() && !source.Link;
   std::string link =
-      LinkedFolderOnPath(targetBase, source.IsFolder() ? targetPath : ExtractFileDir(targetPath));
+      LinkedFolderOnPath(targetBase, copiesFolder ? targetPath : ExtractFileDir(targetPath));
   if (!link.empty()) return RefuseThroughLink("copy to", targetPath, link, Batch.Prompt());
   if (!targetFolder) {
     if (!Batch.CreateYesToAll) {
@@ -275,7 +307,7 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
       return false;
     }
   }
-  if (!source.IsFolder()) return CopyFileRow(list, row, from, *targetFolder);
+  if (!copiesFolder) return CopyFileRow(list, row, from, *targetFolder);
   if (static_cast<TFolderCompare&>(row).Expanded)
     return MakeOpenFolder(list, row, from, *targetFolder);
 
@@ -296,60 +328,249 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
 
 namespace {
 
-void CopyListedEntry(TEntry& entry, bool exclude, bool& stop) {
-  ProcessMessages();
-  if (CancelRequested) Batch.Aborted = true;
-  if (!Batch.Aborted && !exclude) {
-    ShowProgressItem(RelativePath(entry));
-    if (entry.IsFolder()) {
-      if (!entry.Link && !CopyFolderContents(static_cast<TFolder&>(entry))) Batch.Aborted = true;
-    } else if (entry.Attributes & atSystem) {
-      ++Batch.SpecialSkipped;  // a FIFO, socket or device: told once at the end of the batch
-    } else if (ConfirmReplaceOlder(entry) && !Batch.Aborted) {
-      TFolderMechanism& target = *Batch.TargetMechanism;
-      std::string targetPath = CounterpartPath(entry);
-      if (TargetFileExists(target, targetPath)) {
-        TEntry existing(nullptr, targetPath);  // a parentless entry's full path is its name
-        target.ReadAttributes(existing);
-        TError error;
-        if (Batch.MakeBackups) {
-          error = target.MakeBackup(targetPath);
-        } else if ((existing.Attributes & atReadOnly) && !IsLinkAt(targetPath)) {
-          existing.Attributes &= ~atReadOnly;
-          error = target.WriteAttributes(existing);
-        }
-        if (Batch.Prompt().Tell(error)) Batch.Aborted = true;
-      }
-      if (!Batch.Aborted && Batch.Prompt().Tell(entry.Parent->Mechanism->CopyEntry(entry, target)))
-        Batch.Aborted = true;
+bool CopyContentsAt(TFolder& folder, int sourceFd, int targetFd);
+
+// Whether an error opening a folder on the way means a link (or another object) stands there now.
+bool ReachedThroughLink(int error) {
+  return error == ELOOP || error == ENOTDIR;
+}
+
+void NoteChanged(const std::string& path) {
+  Batch.NotCopied.push_back(path + " (changed since it was listed)");
+}
+
+void TellUnreadable(const std::string& path, int error) {
+  // Its copy is an empty folder, not a copy: say so, and go on with the batch.
+  ++Batch.UnreadableFolders;
+  Batch.Prompt().Tell(Failure("Cannot read folder", path, error, mkError,
+                              "Cannot read folder " + path + " (" + std::strerror(error) +
+                                  ")\rIts contents were not copied."));
+}
+
+// An entry of a folder being copied, described as a listing would describe it, with its own
+// status (a link is a link).
+std::unique_ptr<TEntry> ListedEntry(TFolder& folder, const TNamedStatus& item) {
+  std::unique_ptr<TEntry> entry;
+  if (S_ISDIR(item.Status.st_mode))
+    entry = std::make_unique<TFolder>(&folder, item.Name);
+  else
+    entry = std::make_unique<TEntry>(&folder, item.Name);
+  const int timeZone = CurrentSession.TimeZone(EntrySide(folder));
+  const int32_t time = PackedTimeOf(item.Status.st_mtime);
+  entry->Time = timeZone ? ShiftFileTime(time, timeZone) : time;
+  entry->Size = S_ISREG(item.Status.st_mode) ? static_cast<int64_t>(item.Status.st_size) : 0;
+  entry->Link = S_ISLNK(item.Status.st_mode);
+  entry->Attributes = entry->Link ? static_cast<uint32_t>(atArchive)
+                                  : static_cast<uint32_t>(AttributesOf(item.Name, item.Status));
+  return entry;
+}
+
+// A file or link of a folder being copied: the replace-older question, the backup or read-only
+// change of the target, then the copy, relative to the two folders' descriptors.
+void CopyListedFile(TEntry& entry, const struct stat& st, int sourceFd, int targetFd) {
+  if (!ConfirmReplaceOlder(entry) || Batch.Aborted) return;
+  TFolderMechanism& target = *Batch.TargetMechanism;
+  const std::string targetPath = CounterpartPath(entry);
+  struct stat existingStatus;
+  if (::fstatat(targetFd, entry.Name.c_str(), &existingStatus, AT_SYMLINK_NOFOLLOW) == 0 &&
+      !S_ISDIR(existingStatus.st_mode)) {
+    TError error;
+    if (Batch.MakeBackups) {
+      // In the folder already open, as the copy: a folder swapped for a link is not followed.
+      const std::string backup = BackupFileName(targetPath);
+      const int failed = backup != targetPath
+                             ? KeepBackupAt(targetFd, entry.Name, ExtractFileName(backup))
+                             : EEXIST;
+      if (failed != 0)
+        error = Failure("Cannot create backup file", backup, failed, mkWarning,
+                        "Cannot create backup file - " + backup);
+    } else if (S_ISREG(existingStatus.st_mode) && !(existingStatus.st_mode & S_IWUSR)) {
+      TEntry existing(nullptr, targetPath);  // a parentless entry's full path is its name
+      existing.Attributes = atArchive;
+      error = target.WriteAttributes(existing);
+    }
+    if (Batch.Prompt().Tell(error)) {
+      Batch.Aborted = true;
+      return;
     }
   }
-  if (Batch.Aborted) stop = true;
+  TCopySettings settings;
+  settings.KeepGoing = [] {
+    ProcessMessages();
+    return !CancelRequested;
+  };
+  settings.ShiftSeconds = CopyShiftSeconds(entry);
+  settings.ListedAs = entry.Link ? TCopySettings::laLink : TCopySettings::laFile;
+  settings.Listed = &st;
+  settings.Memo = &Batch.Memo;
+  settings.TargetPath = targetPath;
+  const TCopyResult result = CopyEntryAt(sourceFd, entry.Name, targetFd, entry.Name, settings);
+  if (result.ExtendedError != 0) Batch.Memo.NoteExtendedRefused(targetPath, result.ExtendedError);
+  if (result.Failed == TCopyResult::csSource) {
+    // One file this user cannot read stops no folder copy: it is named with the rest.
+    Batch.NotCopied.push_back(FullPath(entry) + " (" + std::strerror(result.Error) + ")");
+    return;
+  }
+  if (!result.Ok() && !NotCopiedAndGoOn(CopyFailure(result, FullPath(entry), targetPath)))
+    Batch.Aborted = true;
+}
+
+// The folder (listed with status st) in the folder open as sourceParent, copied into the folder
+// open as targetParent: made owner-only when missing, filled, then given the source's owner,
+// extended attributes, mode and times, which its contents no longer change.
+void CopySubfolder(TFolder& folder, const struct stat& st, int sourceParent, int targetParent) {
+  const std::string sourcePath = FullPath(folder);
+  const std::string targetPath = CounterpartPath(folder);
+  const int sourceFd = OpenFolderAt(sourceParent, folder.Name);
+  if (sourceFd < 0) {
+    if (ReachedThroughLink(-sourceFd))
+      NoteChanged(sourcePath);
+    else
+      TellUnreadable(sourcePath, -sourceFd);
+    return;
+  }
+  TUniqueFd from(sourceFd);
+  struct stat opened;
+  if (::fstat(from.Get(), &opened) != 0 || opened.st_dev != st.st_dev ||
+      opened.st_ino != st.st_ino) {
+    NoteChanged(sourcePath);
+    return;
+  }
+  struct stat existing;
+  if (::fstatat(targetParent, folder.Name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0 &&
+      ::mkdirat(targetParent, folder.Name.c_str(), 0700) != 0 && errno != EEXIST) {
+    const int error = errno;
+    Batch.Prompt().Tell(
+        Failure("Could not create folder", targetPath, error, mkError,
+                "Could not create folder " + targetPath + "\r" + ErrorCodeText(error)));
+    Batch.Aborted = true;
+    return;
+  }
+  const int targetFd = OpenFolderAt(targetParent, folder.Name);
+  if (targetFd < 0) {
+    if (ReachedThroughLink(-targetFd)) {
+      RefuseThroughLink("copy to", targetPath, targetPath, Batch.Prompt());
+      return;  // the rest of the batch goes on
+    }
+    Batch.Prompt().Tell(
+        Failure("Could not create folder", targetPath, -targetFd, mkError,
+                "Could not create folder " + targetPath + "\r" + ErrorCodeText(-targetFd)));
+    Batch.Aborted = true;
+    return;
+  }
+  TUniqueFd to(targetFd);
+  CopyContentsAt(folder, from.Get(), to.Get());
+  const TKeptAttributes kept = KeepAttributes(from.Get(), to.Get(), opened, 0);
+  if (kept.ExtendedError != 0) Batch.Memo.NoteExtendedRefused(targetPath, kept.ExtendedError);
+}
+
+// Every entry of the folder open as sourceFd, hidden ones and subfolders included whatever the
+// display shows, copied into the folder open as targetFd. False when the batch stopped.
+bool CopyContentsAt(TFolder& folder, int sourceFd, int targetFd) {
+  std::vector<TNamedStatus> items;
+  if (!ListFolderAt(sourceFd, items)) {
+    TellUnreadable(FullPath(folder), errno != 0 ? errno : EIO);
+    return true;
+  }
+  // Folders first, then files, each in name order, as the rows show them.
+  std::sort(items.begin(), items.end(), [](const TNamedStatus& a, const TNamedStatus& b) {
+    const bool aFolder = S_ISDIR(a.Status.st_mode), bFolder = S_ISDIR(b.Status.st_mode);
+    if (aFolder != bFolder) return aFolder;
+    return CompareNames(a.Name, b.Name) < 0;
+  });
+  for (const TNamedStatus& item : items) {
+    ProcessMessages();
+    if (CancelRequested) Batch.Aborted = true;
+    if (Batch.Aborted) break;
+    std::unique_ptr<TEntry> entry = ListedEntry(folder, item);
+    ShowProgressItem(RelativePath(*entry));
+    const mode_t type = item.Status.st_mode & S_IFMT;
+    if (type == S_IFDIR) {
+      CopySubfolder(static_cast<TFolder&>(*entry), item.Status, sourceFd, targetFd);
+    } else if (type == S_IFREG || type == S_IFLNK) {
+      CopyListedFile(*entry, item.Status, sourceFd, targetFd);
+    } else {
+      ++Batch.SpecialSkipped;  // a FIFO, socket or device: named at the end of the batch
+      Batch.NotCopied.push_back(FullPath(*entry) + " (a special file)");
+    }
+  }
+  return !Batch.Aborted;
+}
+
+// The folders CreateFolder made, deepest first, given their sources' owner, extended
+// attributes, mode and times now that their contents are in.
+void FinishMadeFolders(const std::string& sourceBase, const std::string& targetBase) {
+  const std::string top = RemoveBackslash(targetBase);
+  for (auto it = Batch.MadeFolders.rbegin(); it != Batch.MadeFolders.rend(); ++it) {
+    if (!PathWithin(*it, top) || it->size() <= top.size()) continue;
+    std::vector<std::string> parts;
+    for (size_t at = top == "/" ? 1 : top.size() + 1; at < it->size();) {
+      size_t slash = it->find('/', at);
+      if (slash == std::string::npos) slash = it->size();
+      parts.push_back(it->substr(at, slash - at));
+      at = slash + 1;
+    }
+    TUniqueFd from(OpenFolderBelow(sourceBase, parts)), to(OpenFolderBelow(targetBase, parts));
+    struct stat st;
+    if (!from.Valid() || !to.Valid() || ::fstat(from.Get(), &st) != 0) continue;
+    const TKeptAttributes kept = KeepAttributes(from.Get(), to.Get(), st, 0);
+    if (kept.ExtendedError != 0) Batch.Memo.NoteExtendedRefused(*it, kept.ExtendedError);
+  }
+  Batch.MadeFolders.clear();
+}
+
+// Everything the batch passed over, in one message; a target that refused extended attributes,
+// once.
+void TellNotCopied(TPrompter& prompter) {
+  constexpr size_t shown = 30;  // a message box holds no more
+  const size_t count = Batch.NotCopied.size();
+  if (count > 0) {
+    std::string text = std::to_string(count) + (count == 1 ? " file" : " files") + " not copied:";
+    for (size_t i = 0; i < count && i < shown; ++i) text += "\r" + Batch.NotCopied[i];
+    if (count > shown) text += "\r... and " + std::to_string(count - shown) + " more";
+    prompter.Tell(text, mkWarning);
+  }
+  if (Batch.Memo.ExtendedError != 0)
+    prompter.Tell("Extended attributes were not kept: " + Batch.Memo.ExtendedRefusedOn +
+                      " does not take them (" + std::strerror(Batch.Memo.ExtendedError) + ")",
+                  mkWarning);
 }
 
 }  // namespace
 
 bool CopyFolderContents(TFolder& folder) {
-  std::string counterpart = CounterpartPath(folder);
-  if (IsLinkAt(counterpart)) {
-    RefuseThroughLink("copy to", counterpart, counterpart, Batch.Prompt());
-    return true;  // the rest of the batch goes on
+  if (!folder.Parent) return true;
+  const std::string sourcePath = FullPath(folder);
+  const int sourceParent = OpenFolderOf(*folder.Parent, false);
+  if (sourceParent < 0) {
+    if (ReachedThroughLink(-sourceParent))
+      NoteChanged(sourcePath);
+    else
+      TellUnreadable(sourcePath, -sourceParent);
+    return true;
   }
-  if (!IsFolderAt(counterpart)) CreateFolder(counterpart);
-  bool complete = folder.Mechanism->ReadFolder(
-      false, nullptr, [](TFolder&, std::unique_ptr<TEntry> entry, bool exclude, bool& stop) {
-        CopyListedEntry(*entry, exclude, stop);
-      });
-  if (folder.ListError != 0) {
-    // Its copy is an empty folder, not a copy: say so, and go on with the batch.
-    ++Batch.UnreadableFolders;
-    std::string path = FullPath(folder);
-    Batch.Prompt().Tell(Failure("Cannot read folder", path, folder.ListError, mkError,
-                                "Cannot read folder " + path + " (" +
-                                    std::strerror(folder.ListError) +
-                                    ")\rIts contents were not copied."));
+  TUniqueFd from(sourceParent);
+  struct stat st;
+  if (::fstatat(from.Get(), folder.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    TellUnreadable(sourcePath, errno);
+    return true;
   }
-  return complete;
+  if (!S_ISDIR(st.st_mode)) {
+    NoteChanged(sourcePath);
+    return true;
+  }
+  const std::string counterpart = CounterpartPath(folder);
+  const int targetParent = OpenFolderOf(*folder.Parent, true);
+  if (targetParent < 0) {
+    const int error = -targetParent;
+    Batch.Prompt().Tell(
+        Failure("Could not create folder", counterpart, error, mkError,
+                "Could not create folder " + counterpart + "\r" + ErrorCodeText(error)));
+    return false;
+  }
+  TUniqueFd to(targetParent);
+  CopySubfolder(folder, st, from.Get(), to.Get());
+  return !Batch.Aborted;
 }
 
 bool ConfirmReplaceOlder(TEntry& source) {
@@ -417,8 +638,8 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
     if (Batch.Aborted) break;
   }
   list.FocusIndex = focus < list.Count() ? focus : list.Count() - 1;
-  if (Batch.SpecialSkipped > 0)
-    prompter.Tell(std::to_string(Batch.SpecialSkipped) + " special files skipped", mkInformation);
+  FinishMadeFolders(sourceBase, targetBase);
+  TellNotCopied(prompter);
   return true;
 }
 

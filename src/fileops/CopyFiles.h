@@ -19,13 +19,16 @@ class TFolder;
 // missing on the target is made, without its contents). True when at least one row was handed to
 // the copy.
 bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options);
-// Makes the directory (a final "/" dropped); whether that worked.
+// Makes the directory (a final "/" dropped), owner-only: when the batch ends it takes the mode,
+// owner and times of its counterpart on the source side. Whether that worked.
 bool CreateFolder(const std::string& path);
 
 // The steps of a batch (Batch holds its state). CopyRow answers whether the row left the list.
 bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from);
-// Copies a folder's contents, whatever the file masks say, through Batch.TargetMechanism; false
-// when the listing was stopped. Folders reached through a link are not entered.
+// Copies the whole folder, whatever the file masks and the display's hidden and folder choices
+// say, through Batch.TargetMechanism, walking both sides by descriptor: links are copied as links
+// and never entered, special files and entries changed since they were listed are noted in
+// Batch.NotCopied. False when the batch was stopped.
 bool CopyFolderContents(TFolder& folder);
 // Whether a file may replace its counterpart: yes unless the target is newer and the user (or an
 // earlier to-all answer) says no.

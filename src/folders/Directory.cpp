@@ -145,8 +145,15 @@ void TDirectory::RefreshEntry(TEntry& entry) {
     // The size by stat; a FIFO, socket or device is never opened (a blocked writer would be
     // released). A regular file is opened read-only, so that one this user can't read is told.
     struct stat st;
-    if (stat(path.c_str(), &st) != 0)
-      throw EDuovexError("Cannot open " + path + ". " + std::strerror(errno), "EInOutError");
+    if (stat(path.c_str(), &st) != 0) {
+      const int error = errno;
+      // A dangling link reads as a listing reads it: an empty file, never opened.
+      if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        throw EDuovexError("Cannot open " + path + ". " + std::strerror(error), "EInOutError");
+      entry.Size = 0;
+      ReadAttributes(entry);
+      return;
+    }
     if (S_ISREG(st.st_mode)) {
       int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0)

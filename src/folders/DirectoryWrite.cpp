@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <cstdio>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -13,12 +14,14 @@
 #include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
+#include "folders/TreeCompare.h"
 #include "platform/BackupName.h"
 #include "platform/CancelRequested.h"
 #include "platform/Error.h"
 #include "platform/ExpandingCopy.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileBackup.h"
+#include "platform/FolderWalk.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 
@@ -68,26 +71,51 @@ TError TDirectory::MakeBackup(const std::string& path) {
                  "Cannot create backup file - " + backup);
 }
 
-TError TDirectory::CopyEntry(TEntry& source, TFolderMechanism& target) {
+TError TDirectory::CopyEntry(TEntry& source, TFolderMechanism& target, TCopyMemo* memo) {
   std::string from = FullPath(source);
   // Another mechanism's target and a cancel end the copy without a message.
-  if (!dynamic_cast<TDirectory*>(&target)) return Failure("Could not copy", from, 0, mkError, "");
+  if (!dynamic_cast<TDirectory*>(&target) || !source.Parent)
+    return Failure("Could not copy", from, 0, mkError, "");
   ProcessMessages();
   if (CancelRequested) return Failure("Could not copy", from, ECANCELED, mkError, "");
   std::string to = CounterpartPath(source);
-  // The copy shows its source's time on the other side: the disk time moves by the difference of
-  // the two sides' time-zone offsets.
+  // Both folders are walked down from their bases, so that a folder swapped for a link since the
+  // listing is not followed out of the tree.
+  const int sourceFd = OpenFolderOf(*source.Parent, false);
+  if (sourceFd < 0) {
+    TCopyResult opened;
+    opened.Failed =
+        -sourceFd == ELOOP || -sourceFd == ENOTDIR ? TCopyResult::csChanged : TCopyResult::csSource;
+    opened.Error = -sourceFd;
+    return CopyFailure(opened, from, to);
+  }
+  TUniqueFd sourceFolder(sourceFd);
+  const int targetFd = OpenFolderOf(*source.Parent, true);
+  if (targetFd < 0) return CopyFailure({TCopyResult::csTarget, -targetFd}, from, to);
+  TUniqueFd targetFolder(targetFd);
+  TCopySettings settings;
+  settings.ShiftSeconds = CopyShiftSeconds(source);
+  settings.KeepGoing = [] {
+    ProcessMessages();
+    return !CancelRequested;
+  };
+  settings.ListedAs = source.Link ? TCopySettings::laLink : TCopySettings::laFile;
+  settings.Memo = memo;
+  settings.TargetPath = to;
+  TCopyResult result =
+      CopyEntryAt(sourceFolder.Get(), source.Name, targetFolder.Get(), source.Name, settings);
+  if (memo && result.ExtendedError != 0) memo->NoteExtendedRefused(to, result.ExtendedError);
+  return CopyFailure(result, from, to);
+}
+
+int64_t CopyShiftSeconds(const TEntry& source) {
   const TSide side = EntrySide(source);
-  const int64_t shift = static_cast<int64_t>(CurrentSession.TimeZone(side) -
-                                             CurrentSession.TimeZone(OtherSide(side))) *
-                        3600;
-  TCopyResult result = ExpandingCopy(
-      from, to,
-      [] {
-        ProcessMessages();
-        return !CancelRequested;
-      },
-      shift);
+  return static_cast<int64_t>(CurrentSession.TimeZone(side) -
+                              CurrentSession.TimeZone(OtherSide(side))) *
+         3600;
+}
+
+TError CopyFailure(const TCopyResult& result, const std::string& from, const std::string& to) {
   switch (result.Failed) {
     case TCopyResult::csNone:
       break;
@@ -97,6 +125,9 @@ TError TDirectory::CopyEntry(TEntry& source, TFolderMechanism& target) {
     case TCopyResult::csTarget:
       return Failure("Could not open destination file", to, result.Error, mkError,
                      "Could not open destination file " + to + "\r" + ErrorCodeText(result.Error));
+    case TCopyResult::csChanged:
+      return Failure(ChangedSinceListed, from, result.Error, mkWarning,
+                     from + " changed since it was listed");
     case TCopyResult::csCopy:
       // A cancel from the progress window needs no message.
       return Failure(
@@ -106,6 +137,17 @@ TError TDirectory::CopyEntry(TEntry& source, TFolderMechanism& target) {
               : "Could not copy " + from + "\r to " + to + "\r\r" + ErrorCodeText(result.Error));
   }
   return {};
+}
+
+int OpenFolderOf(const TEntry& folder, bool counterpart) {
+  std::vector<std::string> parts;
+  const TEntry* base = &folder;
+  for (; base->Parent; base = base->Parent) parts.push_back(base->Name);
+  std::reverse(parts.begin(), parts.end());
+  if (!counterpart) return OpenFolderBelow(base->Name, parts);
+  return OpenFolderBelow(EntrySide(folder) == sdLeft ? ComparisonTree.RightBaseFolder()
+                                                     : ComparisonTree.LeftBaseFolder(),
+                         parts);
 }
 
 // A link is removed, never what it points to. A file is first made writable and opened for

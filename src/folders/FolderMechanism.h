@@ -14,6 +14,7 @@
 
 namespace duovex {
 
+class TCopyMemo;
 class TEntry;
 class TFolder;
 
@@ -46,9 +47,10 @@ class TFolderMechanism {
   virtual bool FileExists(const std::string& path) = 0;
   // Keeps the existing entry at path as its backup ("NAME.~TX") before it is replaced.
   virtual TError MakeBackup(const std::string& path) = 0;
-  // Copies the source file to its counterpart path through the target mechanism. A failure
+  // Copies the source file (a link: as a link) to its counterpart path through the target
+  // mechanism; memo, when given, keeps the batch's files with several names together. A failure
   // without text (a cancel) needs no message.
-  virtual TError CopyEntry(TEntry& source, TFolderMechanism& target) = 0;
+  virtual TError CopyEntry(TEntry& source, TFolderMechanism& target, TCopyMemo* memo = nullptr) = 0;
   // Deletes the entry's file.
   virtual TError DeleteEntry(TEntry& entry) = 0;
   // Renames the entry in its folder and sets its name.

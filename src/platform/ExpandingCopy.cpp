@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "platform/FileCloner.h"
 #include "platform/FileWriting.h"
+#include "platform/FolderWalk.h"
+#include "platform/KeptAttributes.h"
 #include "platform/SzddDecoder.h"
+#include "platform/TempFile.h"
 
 namespace duovex {
 
@@ -20,61 +24,58 @@ namespace {
 
 constexpr std::size_t BlockSize = std::size_t{64} * 1024;
 
-class TFileHandle {
- public:
-  explicit TFileHandle(int fd = -1) : Fd(fd) {}
-  ~TFileHandle() {
-    if (Fd >= 0) ::close(Fd);
-  }
-  TFileHandle(const TFileHandle&) = delete;
-  TFileHandle& operator=(const TFileHandle&) = delete;
-  // Closes and answers 0 or the errno of the close (a deferred write error shows up here).
-  int Close() {
-    int result = ::close(Fd) == 0 ? 0 : errno;
-    Fd = -1;
-    return result;
-  }
-  int Fd;
-};
-
-// Opens a regular file for reading. Devices, FIFOs and sockets are never opened, decided by stat
-// first: opening a FIFO would release a writer blocked on it and throw its data away.
-int OpenSource(const std::string& path, struct stat& info) {
-  if (::stat(path.c_str(), &info) != 0) return -errno;
-  if (S_ISDIR(info.st_mode)) return -EISDIR;
-  if (!S_ISREG(info.st_mode)) return -ENXIO;
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -errno;
-  int error = 0;
-  if (::fstat(fd, &info) != 0)
-    error = errno;
-  else if (S_ISDIR(info.st_mode))
-    error = EISDIR;
-  else if (!S_ISREG(info.st_mode))
-    error = ENXIO;
-  if (error != 0) {
-    ::close(fd);
-    return -error;
-  }
-  return fd;
+TCopyResult Failed(TCopyResult::TStage stage, int error) {
+  TCopyResult result;
+  result.Failed = stage;
+  result.Error = error != 0 ? error : EIO;
+  return result;
 }
 
-// Creates a new hidden temporary file beside target; answers the descriptor or -errno.
-int CreateTemporary(const std::string& target, mode_t mode, std::string& tempPath) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = SpareNameBeside(target, ".~cu");
-    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd >= 0 ? fd : -errno;
-  }
-  return -EEXIST;
+bool SameObject(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Reads the source to its end, writing it (expanded when compressed) to out. Answers 0 or errno.
-int Transfer(int in, int out, const std::function<bool()>& keepGoing) {
+// Opens the regular file name for reading, as the caller listed it. Devices, FIFOs and sockets
+// are never opened, decided by their status first: opening a FIFO would release a writer blocked
+// on it and throw its data away. A link is never followed. Answers the descriptor and its status.
+TCopyResult OpenSource(int dirFd, const std::string& name, const TCopySettings& settings,
+                       struct stat& st, TUniqueFd& fd) {
+  const bool listed = settings.ListedAs != TCopySettings::laAnything;
+  struct stat own;
+  if (::fstatat(dirFd, name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0)
+    return Failed(TCopyResult::csSource, errno);
+  const auto other = [&](int error) {
+    return Failed(listed ? TCopyResult::csChanged : TCopyResult::csSource, error);
+  };
+  if (S_ISLNK(own.st_mode)) return Failed(TCopyResult::csChanged, ELOOP);
+  if (S_ISDIR(own.st_mode)) return other(EISDIR);
+  if (!S_ISREG(own.st_mode)) return other(ENXIO);
+  if (settings.Listed && !SameObject(own, *settings.Listed))
+    return Failed(TCopyResult::csChanged, ESTALE);
+  fd = TUniqueFd(
+      ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd.Valid())
+    return Failed(errno == ELOOP ? TCopyResult::csChanged : TCopyResult::csSource, errno);
+  if (::fstat(fd.Get(), &st) != 0) return Failed(TCopyResult::csSource, errno);
+  if (!S_ISREG(st.st_mode) || !SameObject(st, own)) return Failed(TCopyResult::csChanged, ESTALE);
+  return {};
+}
+
+// What is at the target may be replaced by a file or a link: nothing, a file or a link.
+TCopyResult CheckTarget(int dirFd, const std::string& name) {
+  struct stat st;
+  if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  if (S_ISDIR(st.st_mode)) return Failed(TCopyResult::csTarget, EISDIR);
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return Failed(TCopyResult::csTarget, ENXIO);
+  return {};
+}
+
+// Reads the source to its end, writing it expanded. Answers 0 or errno.
+int Expand(int in, int out, const std::function<bool()>& keepGoing) {
   std::string block(BlockSize, '\0');
   std::string expanded;
   std::unique_ptr<TSzddDecoder> decoder;
-  std::string header;  // the first bytes, until it is known whether they hold the signature
+  std::string header;  // the header's bytes, until all of them are read
   for (;;) {
     ssize_t n = ::read(in, block.data(), block.size());
     if (n < 0) {
@@ -82,88 +83,166 @@ int Transfer(int in, int out, const std::function<bool()>& keepGoing) {
       return errno;
     }
     std::string_view data(block.data(), static_cast<std::size_t>(n));
-    if (!decoder && header.size() < SzddHeaderSize && (n > 0 || !header.empty())) {
+    if (!decoder) {
       std::size_t take = std::min(SzddHeaderSize - header.size(), data.size());
       header.append(data.substr(0, take));
       data.remove_prefix(take);
       if (header.size() < SzddHeaderSize && n > 0) continue;
       TSzddHeader parsed;
-      if (HasSzddSignature(header)) {
-        if (!ParseSzddHeader(header, parsed)) return EIO;  // truncated or unknown method
-        decoder = std::make_unique<TSzddDecoder>(parsed.ExpandedLength);
-      } else if (int error = WriteAll(out, header)) {
-        return error;
-      }
+      if (!ParseSzddHeader(header, parsed)) return EIO;  // truncated or unknown method
+      decoder = std::make_unique<TSzddDecoder>(parsed.ExpandedLength);
     }
     if (n == 0) break;
-    if (!decoder) {
-      if (int error = WriteAll(out, data)) return error;
-    } else {
-      expanded.clear();
-      if (!decoder->Feed(data, expanded)) return EIO;
-      if (int error = WriteAll(out, expanded)) return error;
-    }
+    expanded.clear();
+    if (!decoder->Feed(data, expanded)) return EIO;
+    if (int error = WriteAll(out, expanded)) return error;
     // Between full blocks, where more data may follow.
     if (static_cast<std::size_t>(n) == block.size() && keepGoing && !keepGoing()) return ECANCELED;
   }
-  return decoder && !decoder->Complete() ? EIO : 0;
+  return decoder->Complete() ? 0 : EIO;
 }
 
-// A replaced file's owner carries over where the system allows it; the times are the source's,
-// the modification time moved by shiftSeconds.
-int FinishTemporary(int fd, const struct stat& source, const struct stat* replaced,
-                    int64_t shiftSeconds) {
-  if (replaced && ::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && errno != EPERM)
-    return errno;
-  struct timespec times[2] = {source.st_atim, source.st_mtim};
-  times[1].tv_sec += static_cast<time_t>(shiftSeconds);
-  if (::futimens(fd, times) != 0) return errno;
-  if (::fsync(fd) != 0) return errno;
-  return 0;
+bool Compressed(int in) {
+  char header[SzddSignatureSize];
+  const ssize_t n = ::pread(in, header, sizeof header, 0);
+  return n == static_cast<ssize_t>(sizeof header) &&
+         HasSzddSignature(std::string_view(header, sizeof header));
+}
+
+// Gives the target name a second name of the batch's earlier copy of the same source file, when
+// that copy is still where it was made. False when it could not.
+bool LinkEarlierCopy(const TCopyMemo::TMade& made, int dirFd, const std::string& name) {
+  struct stat st;
+  if (::lstat(made.Path.c_str(), &st) != 0 || st.st_dev != made.Device || st.st_ino != made.Inode)
+    return false;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string spare = SpareNameBeside(name, ".~cu");
+    if (spare.rfind("./", 0) == 0) spare.erase(0, 2);
+    if (::linkat(AT_FDCWD, made.Path.c_str(), dirFd, spare.c_str(), 0) != 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    if (::renameat(dirFd, spare.c_str(), dirFd, name.c_str()) == 0) return true;
+    ::unlinkat(dirFd, spare.c_str(), 0);
+    return false;
+  }
+  return false;
+}
+
+TCopyResult CopyFile(int sourceDir, const std::string& sourceName, int targetDir,
+                     const std::string& targetName, const TCopySettings& settings) {
+  struct stat st;
+  TUniqueFd in;
+  TCopyResult opened = OpenSource(sourceDir, sourceName, settings, st, in);
+  if (!opened.Ok()) return opened;
+  if (TCopyResult target = CheckTarget(targetDir, targetName); !target.Ok()) return target;
+
+  const bool shared = st.st_nlink > 1 && settings.Memo && !settings.TargetPath.empty();
+  if (shared)
+    if (const TCopyMemo::TMade* made = settings.Memo->Find(st))
+      if (LinkEarlierCopy(*made, targetDir, targetName)) return {};
+
+  TNewFileAt out(targetDir, targetName);
+  if (int error = out.Create()) return Failed(TCopyResult::csTarget, error);
+  int error = Compressed(in.Get()) ? Expand(in.Get(), out.Fd(), settings.KeepGoing)
+                                   : CloneData(in.Get(), out.Fd(), st.st_size, settings.KeepGoing);
+  TKeptAttributes kept;
+  if (error == 0) {
+    kept = KeepAttributes(in.Get(), out.Fd(), st, settings.ShiftSeconds);
+    error = kept.Error;
+  }
+  if (error == 0 && ::fsync(out.Fd()) != 0) error = errno;
+  struct stat made;
+  if (error == 0 && ::fstat(out.Fd(), &made) != 0) error = errno;
+  if (error == 0) error = out.Place();
+  if (error != 0) {
+    out.Drop();
+    return Failed(TCopyResult::csCopy, error);
+  }
+  if (shared) settings.Memo->Remember(st, {settings.TargetPath, made.st_dev, made.st_ino});
+  TCopyResult result;
+  result.ExtendedError = kept.ExtendedError;
+  return result;
+}
+
+// A link's own target text, read again while it grows.
+int ReadLinkAt(int dirFd, const std::string& name, std::string& text) {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t n = ::readlinkat(dirFd, name.c_str(), buffer.data(), buffer.size());
+    if (n < 0) return errno;
+    if (static_cast<size_t>(n) < buffer.size()) {
+      text.assign(buffer.data(), static_cast<size_t>(n));
+      return 0;
+    }
+    if (buffer.size() > PATH_MAX * 4) return ENAMETOOLONG;
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+TCopyResult CopyLink(int sourceDir, const std::string& sourceName, int targetDir,
+                     const std::string& targetName, const TCopySettings& settings) {
+  struct stat st;
+  if (::fstatat(sourceDir, sourceName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return Failed(TCopyResult::csSource, errno);
+  if (!S_ISLNK(st.st_mode) || (settings.Listed && !SameObject(st, *settings.Listed)))
+    return Failed(TCopyResult::csChanged, S_ISDIR(st.st_mode) ? EISDIR : ESTALE);
+  std::string text;
+  if (int error = ReadLinkAt(sourceDir, sourceName, text))
+    return Failed(error == EINVAL ? TCopyResult::csChanged : TCopyResult::csSource, error);
+  if (TCopyResult target = CheckTarget(targetDir, targetName); !target.Ok()) return target;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string spare = SpareNameBeside(targetName, ".~cu");
+    if (spare.rfind("./", 0) == 0) spare.erase(0, 2);
+    if (::symlinkat(text.c_str(), targetDir, spare.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      return Failed(TCopyResult::csTarget, errno);
+    }
+    KeepLinkAttributes(targetDir, spare.c_str(), st, settings.ShiftSeconds);  // best effort
+    if (::renameat(targetDir, spare.c_str(), targetDir, targetName.c_str()) == 0) return {};
+    const int error = errno;
+    ::unlinkat(targetDir, spare.c_str(), 0);
+    return Failed(TCopyResult::csCopy, error);
+  }
+  return Failed(TCopyResult::csTarget, EEXIST);
 }
 
 }  // namespace
 
+const TCopyMemo::TMade* TCopyMemo::Find(const struct stat& source) const {
+  auto it = Made.find({source.st_dev, source.st_ino});
+  return it == Made.end() ? nullptr : &it->second;
+}
+
+void TCopyMemo::Remember(const struct stat& source, TMade made) {
+  Made[{source.st_dev, source.st_ino}] = std::move(made);
+}
+
+TCopyResult CopyEntryAt(int sourceDir, const std::string& sourceName, int targetDir,
+                        const std::string& targetName, const TCopySettings& settings) {
+  bool link = settings.ListedAs == TCopySettings::laLink;
+  if (settings.ListedAs == TCopySettings::laAnything) {
+    struct stat st;
+    link = ::fstatat(sourceDir, sourceName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(st.st_mode);
+  }
+  return link ? CopyLink(sourceDir, sourceName, targetDir, targetName, settings)
+              : CopyFile(sourceDir, sourceName, targetDir, targetName, settings);
+}
+
 TCopyResult ExpandingCopy(const std::string& source, const std::string& target,
                           const std::function<bool()>& keepGoing, int64_t shiftSeconds) {
-  struct stat sourceInfo;
-  int in = OpenSource(source, sourceInfo);
-  if (in < 0) return {TCopyResult::csSource, -in};
-  TFileHandle input(in);
-
-  // A link at the target is a name: the new file takes its place and what it pointed to stays.
-  const std::string& replacedPath = target;
-  struct stat replacedInfo;
-  bool replacing = ::lstat(replacedPath.c_str(), &replacedInfo) == 0;
-  if (replacing && S_ISLNK(replacedInfo.st_mode)) replacing = false;
-  if (replacing && S_ISDIR(replacedInfo.st_mode)) return {TCopyResult::csTarget, EISDIR};
-  if (replacing && !S_ISREG(replacedInfo.st_mode)) return {TCopyResult::csTarget, ENXIO};
-
-  std::string tempPath;
-  // The new file is writable: whether it is read-only is the caller's to set afterwards.
-  mode_t mode = ((replacing ? replacedInfo.st_mode : sourceInfo.st_mode) & 0777) | S_IWUSR;
-  int out = CreateTemporary(replacedPath, mode, tempPath);
-  if (out < 0) return {TCopyResult::csTarget, -out};
-  TFileHandle output(out);
-  // Exact bits for a replaced file; a new one's were filtered by the umask.
-  if (replacing && ::fchmod(out, mode) != 0) {
-    int error = errno;
-    ::unlink(tempPath.c_str());
-    return {TCopyResult::csTarget, error};
-  }
-
-  int error = Transfer(input.Fd, output.Fd, keepGoing);
-  if (error == 0)
-    error =
-        FinishTemporary(output.Fd, sourceInfo, replacing ? &replacedInfo : nullptr, shiftSeconds);
-  int closeError = output.Close();
-  if (error == 0) error = closeError;
-  if (error == 0 && ::rename(tempPath.c_str(), replacedPath.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(tempPath.c_str());
-    return {TCopyResult::csCopy, error};
-  }
-  return {};
+  const auto [sourceFolder, sourceName] = SplitLast(source);
+  const auto [targetFolder, targetName] = SplitLast(target);
+  constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  TUniqueFd from(::open(sourceFolder.c_str(), flags));
+  if (!from.Valid()) return Failed(TCopyResult::csSource, errno);
+  TUniqueFd to(::open(targetFolder.c_str(), flags));
+  if (!to.Valid()) return Failed(TCopyResult::csTarget, errno);
+  TCopySettings settings;
+  settings.KeepGoing = keepGoing;
+  settings.ShiftSeconds = shiftSeconds;
+  return CopyEntryAt(from.Get(), sourceName, to.Get(), targetName, settings);
 }
 
 }  // namespace duovex

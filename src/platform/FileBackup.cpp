@@ -8,24 +8,39 @@
 #include <climits>
 #include <vector>
 
+#include "platform/FileCloner.h"
 #include "platform/FileWriting.h"
+#include "platform/FolderWalk.h"
+#include "platform/KeptAttributes.h"
 
 namespace duovex {
 
 namespace {
 
+// Both folders, opened once: every step after that names entries relative to them, so a link
+// put in place of the file is never followed.
+struct TBackupPlaces {
+  TUniqueFd From, To;
+  std::string Name, BackupName;
+};
+
+std::string SpareFor(const std::string& name) {
+  std::string spare = SpareNameBeside(name, ".~bk");
+  return spare.rfind("./", 0) == 0 ? spare.substr(2) : spare;
+}
+
 // Makes the backup under spare names until one is free (make answers 0, errno or EEXIST for a
-// taken name), then renames it over backup.
+// taken name), then renames it over the backup.
 template <class Make>
-int MakeAndRename(const std::string& backup, Make make) {
+int MakeAndRename(const TBackupPlaces& at, Make make) {
   for (int attempt = 0; attempt < 10; ++attempt) {
-    const std::string spare = SpareNameBeside(backup, ".~bk");
+    const std::string spare = SpareFor(at.BackupName);
     const int error = make(spare);
     if (error == EEXIST) continue;
     if (error != 0) return error;
-    if (::rename(spare.c_str(), backup.c_str()) == 0) return 0;
+    if (::renameat(at.To.Get(), spare.c_str(), at.To.Get(), at.BackupName.c_str()) == 0) return 0;
     const int renameError = errno;
-    ::unlink(spare.c_str());
+    ::unlinkat(at.To.Get(), spare.c_str(), 0);
     return renameError;
   }
   return EEXIST;
@@ -36,62 +51,73 @@ bool HardLinksUnavailable(int error) {
          error == EMLINK || error == ENOSYS;
 }
 
-int LinkTo(const std::string& path, const std::string& spare) {
+int LinkTo(const TBackupPlaces& at, const struct stat& st, const std::string& spare) {
   std::vector<char> buffer(PATH_MAX + 1);
-  const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+  const ssize_t n = ::readlinkat(at.From.Get(), at.Name.c_str(), buffer.data(), buffer.size());
   if (n < 0) return errno;
   if (static_cast<size_t>(n) >= buffer.size()) return ENAMETOOLONG;
   const std::string to(buffer.data(), static_cast<size_t>(n));
-  return ::symlink(to.c_str(), spare.c_str()) == 0 ? 0 : errno;
+  if (::symlinkat(to.c_str(), at.To.Get(), spare.c_str()) != 0) return errno;
+  KeepLinkAttributes(at.To.Get(), spare.c_str(), st, 0);  // best effort, as a copy's
+  return 0;
 }
 
 // Copies the regular file open as in (described by st) to a new file spare: owner-only while it
-// is written, then the original's permission bits and times.
-int CopyTo(int in, const struct stat& st, const std::string& spare) {
-  const int out = ::open(spare.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+// is written, then the original's owner, extended attributes, permission bits and times.
+int CopyTo(int in, const struct stat& st, int dirFd, const std::string& spare) {
+  const int out =
+      ::openat(dirFd, spare.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (out < 0) return errno;
-  int error = 0;
-  std::vector<char> buffer(65536);
-  while (error == 0) {
-    const ssize_t n = ::read(in, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n <= 0) break;
-    error = WriteAll(out, std::string_view(buffer.data(), static_cast<size_t>(n)));
-  }
-  if (error == 0 && ::fchmod(out, st.st_mode & 0777) != 0) error = errno;
-  const struct timespec times[2] = {st.st_atim, st.st_mtim};
-  if (error == 0) ::futimens(out, times);  // best effort, as a copy's times are
+  int error = CloneData(in, out, st.st_size, {});
+  if (error == 0) error = KeepAttributes(in, out, st, 0).Error;
   if (error == 0 && ::fsync(out) != 0) error = errno;
   if (::close(out) != 0 && error == 0) error = errno;
-  if (error != 0) ::unlink(spare.c_str());
+  if (error != 0) ::unlinkat(dirFd, spare.c_str(), 0);
   return error;
 }
 
-int CopyBackup(const std::string& path, const std::string& backup, int linkError) {
-  const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (in < 0) return errno;
+int CopyBackup(const TBackupPlaces& at, int linkError) {
+  TUniqueFd in(
+      ::openat(at.From.Get(), at.Name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (!in.Valid()) return errno;
   struct stat st;
-  int error = ::fstat(in, &st) != 0 ? errno : 0;
-  if (error == 0 && !S_ISREG(st.st_mode)) error = linkError;  // a special file is not read
-  if (error == 0)
-    error = MakeAndRename(backup, [&](const std::string& spare) { return CopyTo(in, st, spare); });
-  ::close(in);
-  return error;
+  if (::fstat(in.Get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return linkError;  // a special file is not read
+  return MakeAndRename(
+      at, [&](const std::string& spare) { return CopyTo(in.Get(), st, at.To.Get(), spare); });
+}
+
+int KeepBackupIn(const TBackupPlaces& at) {
+  struct stat st;
+  if (::fstatat(at.From.Get(), at.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  if (S_ISLNK(st.st_mode))
+    return MakeAndRename(at, [&](const std::string& spare) { return LinkTo(at, st, spare); });
+  // A second name of the same file keeps everything it has; the file's own name stays.
+  const int error = MakeAndRename(at, [&](const std::string& spare) {
+    return ::linkat(at.From.Get(), at.Name.c_str(), at.To.Get(), spare.c_str(), 0) == 0 ? 0 : errno;
+  });
+  if (error == 0 || !HardLinksUnavailable(error)) return error;
+  return CopyBackup(at, error);
 }
 
 }  // namespace
 
 int KeepBackup(const std::string& path, const std::string& backup) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return errno;
-  if (S_ISLNK(st.st_mode))
-    return MakeAndRename(backup, [&](const std::string& spare) { return LinkTo(path, spare); });
-  const int error = MakeAndRename(backup, [&](const std::string& spare) {
-    return ::link(path.c_str(), spare.c_str()) == 0 ? 0 : errno;
-  });
-  if (error == 0 || !HardLinksUnavailable(error)) return error;
-  return CopyBackup(path, backup, error);
+  const auto [folder, name] = SplitLast(path);
+  const auto [backupFolder, backupName] = SplitLast(backup);
+  constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  TBackupPlaces at{TUniqueFd(::open(folder.c_str(), flags)), TUniqueFd(), name, backupName};
+  if (!at.From.Valid()) return errno;
+  at.To = TUniqueFd(::open(backupFolder.c_str(), flags));
+  if (!at.To.Valid()) return errno;
+  return KeepBackupIn(at);
+}
+
+int KeepBackupAt(int dirFd, const std::string& name, const std::string& backupName) {
+  TBackupPlaces at{TUniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)),
+                   TUniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)), name, backupName};
+  if (!at.From.Valid() || !at.To.Valid()) return errno;
+  return KeepBackupIn(at);
 }
 
 }  // namespace duovex

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/FileWriting.h"
+#include "platform/KeptAttributes.h"
 
 namespace duovex {
 
@@ -91,10 +92,16 @@ bool TReplacingFile::Open() {
   TempName = name.data();
   struct stat st;
   if (stat(TargetPath.c_str(), &st) == 0) {
-    fchmod(Fd, st.st_mode & 07777);
     if (st.st_uid != geteuid() || st.st_gid != getegid())
       if (fchown(Fd, st.st_uid, st.st_gid) != 0) { /* keep our own ownership */
       }
+    // The replaced file's extended attributes (its ACL among them) stay with its name.
+    const int old = open(TargetPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (old >= 0) {
+      KeepExtendedAttributes(old, Fd);  // best effort: a save does not fail for them
+      close(old);
+    }
+    fchmod(Fd, st.st_mode & 07777);
   } else {
     fchmod(Fd, 0666 & ~CurrentUmask());
   }

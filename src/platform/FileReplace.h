@@ -11,7 +11,8 @@ namespace duovex {
 // Writes bytes as the new contents of path. Returns 0, or the errno of the first failure.
 // A path that is a symbolic link replaces the file the link points to, creating it when the link
 // dangles; the link stays.
-// The new file keeps the old one's permission bits (new files: 0666 less the umask).
+// The new file keeps the old one's permission bits, owner where allowed and extended attributes
+// (new files: 0666 less the umask).
 [[nodiscard]] int WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // The streaming form, for outputs too large to build in memory:

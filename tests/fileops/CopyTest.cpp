@@ -532,7 +532,7 @@ TEST_F(FileOpsTest, CancelStopsBeforeTheNextFileAndInsideALargeOne) {
   for (const Case& c : cases) {
     TempTree left, right;
     bool inside = c.copied.empty();
-    left.Add({"a", inside ? std::string(300 * 1024, 'a') : "a", Newer});
+    left.Add({"a", inside ? std::string(3 * 1024 * 1024, 'a') : "a", Newer});
     left.Add({"b", "b", Newer});
     right.Add({"a", "old", Older});
     ComparisonTree.SetBaseFolders(left.Root(), right.Root());

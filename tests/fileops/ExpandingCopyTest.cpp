@@ -168,7 +168,7 @@ TEST(ExpandingCopy, OpenFailuresNameTheirStage) {
 }
 
 TEST(ExpandingCopy, CancelMidwayLeavesTheOldTarget) {
-  TempTree tree({{"src", RandomBytes(300000, 5)}, {"dst", "old target"}});
+  TempTree tree({{"src", RandomBytes(3000000, 5)}, {"dst", "old target"}});
   int asked = 0;
   TCopyResult r = ExpandingCopy(tree.Path("src"), tree.Path("dst"), [&] { return ++asked < 2; });
   EXPECT_EQ(r.Failed, TCopyResult::csCopy);
@@ -202,21 +202,29 @@ TEST(ExpandingCopy, ALinkedTargetIsReplacedAndWhatItPointedToStays) {
   EXPECT_FALSE(tree.Exists("nowhere"));
 }
 
-TEST(ExpandingCopy, TheNewFileIsWritableWithTheReplacedFilesOtherBits) {
-  TempTree tree({{"src", "new"}, {"dst", "old"}, {"ro", "old"}});
-  chmod(tree.Path("src").c_str(), 0400);
-  chmod(tree.Path("dst").c_str(), 0640);
-  chmod(tree.Path("ro").c_str(), 0444);
+TEST(ExpandingCopy, TheCopyHasItsSourcesModeWhateverItReplacesAndTheUmask) {
+  // A replaced file's bits never carry over: a private key stays private, a tool stays runnable.
   struct Case {
-    const char* target;
-    mode_t mode;
-  } cases[] = {{"dst", 0640}, {"ro", 0644}, {"fresh", 0600}};
+    mode_t source;
+    const char* target;  // "" for a new file
+    mode_t targetMode;
+  } cases[] = {
+      {0600, "old", 0644}, {0755, "old", 0644}, {0444, "", 0}, {04750, "", 0}, {0640, "old", 0444}};
+  const mode_t oldMask = umask(077);
   for (const Case& c : cases) {
-    ASSERT_TRUE(ExpandingCopy(tree.Path("src"), tree.Path(c.target)).Ok()) << c.target;
+    TempTree tree(std::vector<test::TreeEntry>{{"src", "new"}});
+    ASSERT_EQ(chmod(tree.Path("src").c_str(), c.source), 0);
+    if (*c.target) {
+      tree.Add({"dst", c.target});
+      ASSERT_EQ(chmod(tree.Path("dst").c_str(), c.targetMode), 0);
+    }
+    ASSERT_TRUE(ExpandingCopy(tree.Path("src"), tree.Path("dst")).Ok()) << std::oct << c.source;
     struct stat info;
-    stat(tree.Path(c.target).c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, c.mode) << c.target;
+    ASSERT_EQ(stat(tree.Path("dst").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.source) << std::oct << c.source;
+    EXPECT_EQ(tree.Read("dst"), "new");
   }
+  umask(oldMask);
 }
 
 const test::NobodyStepRegistration CopyStep("ExpandingCopy", [](const std::vector<std::string>& a) {

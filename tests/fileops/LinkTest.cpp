@@ -68,6 +68,45 @@ TEST_F(FileOpsTest, ALinkAtACopysTargetIsReplacedNeverWrittenThrough) {
   }
 }
 
+TEST_F(FileOpsTest, ASelectedLinkRowIsCopiedAsALinkWhereverItPoints) {
+  // Each row is a link on the left; its copy is a link with the same text, and nothing it points
+  // to (inside or outside the tree) is read or written.
+  TempTree outside({{"id_rsa", "key"}, {"doc/README", "outside"}});
+  Left.Add({"real.txt", "real"});
+  Left.Add({"dir/f", "f"});
+  struct Case {
+    const char* name;
+    std::string to;
+  } cases[] = {{"to-file", "real.txt"},
+               {"to-folder", "dir"},
+               {"dangling", "../missing"},
+               {"notes", outside.Path("id_rsa")},
+               {"docs", outside.Path("doc")}};
+  V names;
+  for (const Case& c : cases) {
+    ASSERT_EQ(symlink(c.to.c_str(), Left.Path(c.name).c_str()), 0);
+    names.push_back(c.name);
+  }
+  Start();
+  Select(names);
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  EXPECT_TRUE(Script.Asked.empty()) << Texts()[0];
+  for (const Case& c : cases) {
+    EXPECT_TRUE(IsLink(Right.Path(c.name))) << c.name;
+    char text[4096];
+    const ssize_t n = readlink(Right.Path(c.name).c_str(), text, sizeof text);
+    EXPECT_EQ(std::string(text, n > 0 ? size_t(n) : 0), c.to) << c.name;
+  }
+  EXPECT_FALSE(Right.Exists("real.txt") || Right.Exists("dir"));
+  EXPECT_EQ(outside.Read("id_rsa"), "key");
+  // The copied folder link is a folder row on both sides, listed through the links as before.
+  Expand("docs");
+  TEntryCompare* readme = RowNamed("README");
+  ASSERT_TRUE(readme);
+  EXPECT_TRUE(readme->Left && readme->Right);
+  ExpectListConsistent();
+}
+
 TEST_F(FileOpsTest, NothingIsWrittenIntoAFolderReachedThroughALink) {
   // A linked target folder (as the row copied, or below a folder copied) is refused with a
   // message and the batch goes on; a linked base folder is an ordinary base.
@@ -104,7 +143,7 @@ TEST_F(FileOpsTest, NothingIsWrittenIntoAFolderReachedThroughALink) {
   EXPECT_EQ(Right.Read("z"), "through the base");
 }
 
-TEST_F(FileOpsTest, DeleteAndRenameRefuseEntriesInALinkedFolder) {
+TEST_F(FileOpsTest, CopyDeleteAndRenameRefuseEntriesInALinkedFolder) {
   TempTree outside({{"dir/f", "x"}, {"dir/g", "y"}});
   ASSERT_EQ(symlink(outside.Path("dir").c_str(), Left.Path("lnk").c_str()), 0);
   Start();
@@ -115,6 +154,14 @@ TEST_F(FileOpsTest, DeleteAndRenameRefuseEntriesInALinkedFolder) {
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0].rfind("Can't rename " + Left.Path("lnk/f") + "\r" + Left.Path("lnk"), 0),
             0u);
+
+  // Nor is anything copied out of it.
+  Script.Asked.clear();
+  Select({"f"});
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  EXPECT_EQ(Texts(), V{"1 file not copied:\r" + Left.Path("lnk/f") + " (reached through the link " +
+                       Left.Path("lnk") + ")"});
+  EXPECT_FALSE(Right.Exists("lnk"));
 
   Script.Asked.clear();
   Select({"f"});

@@ -175,6 +175,23 @@ TEST(Permissions, AConfirmedDeleteOfAReadOnlyFolderRemovesIt) {
   }
 }
 
+// A file the user can't read stops no folder copy: the rest is copied, and the file is named.
+TEST(Permissions, AnUnreadableFileInACopiedFolderIsNamedAndTheRestCopied) {
+  REQUIRE_NOBODY();
+  TempTree tree(
+      {{"left/dir/a", "a"}, {"left/dir/secret", "s"}, {"left/dir/z", "z"}, {"copy/", ""}});
+  OpenForNobody(tree.Root());
+  chmod(tree.Path("copy").c_str(), 0777);
+  chmod(tree.Path("left/dir/secret").c_str(), 0600);
+  std::optional<std::string> out =
+      RunAsNobody("Batch", {tree.Path("left"), tree.Path("copy"), "copy"});
+  EXPECT_EQ(out.value_or("step failed"),
+            "1 file not copied:\r" + tree.Path("left/dir/secret") + " (Permission denied)\n");
+  EXPECT_EQ(tree.Read("copy/dir/a"), "a");
+  EXPECT_EQ(tree.Read("copy/dir/z"), "z");
+  EXPECT_FALSE(tree.Exists("copy/dir/secret"));
+}
+
 // The report program as the other user: its exit status, then what it wrote on standard error.
 const NobodyStepRegistration ReportStep("Report", [](const std::vector<std::string>& a) {
   std::string command = "DUOVEX_HOME='" + a.at(2) + "' '" DUOVEX_EXE "' --report '" + a.at(0) +

@@ -58,7 +58,8 @@ TEST_F(FileOpsTest, AFifoIsNeverOpenedAndAFolderCopyPassesItOver) {
   EXPECT_EQ(Right.Read("dir/a"), "a");
   EXPECT_EQ(Right.Read("dir/z"), "z");  // the batch went on after the FIFO
   EXPECT_FALSE(Right.Exists("dir/fifo") || Right.Exists("top"));
-  EXPECT_EQ(Texts(), V{"2 special files skipped"});
+  EXPECT_EQ(Texts(), V{"2 files not copied:\r" + Left.Path("dir/fifo") + " (a special file)\r" +
+                       Left.Path("top") + " (a special file)"});
 
   // The other readers: the copy itself, a refresh of the entry, the content comparison.
   EXPECT_EQ(ExpandingCopy(Left.Path("top"), Right.Path("x")).Error, ENXIO);

@@ -57,8 +57,9 @@ TEST_F(FileBackupTest, AFileKeepsItsContentsAndModeAndStaysWhereItIs) {
   EXPECT_EQ(Names(tree.Root()), (std::vector<std::string>{"a.txt", "a.~txt"}));
 }
 
-TEST_F(FileBackupTest, ACopyOnAnotherFileSystemKeepsModeAndTime) {
-  // No second name across file systems: the backup is a copy, never wider than the file.
+TEST_F(FileBackupTest, ACopyOnAnotherFileSystemKeepsModeOwnerAndTime) {
+  // No second name across file systems: the backup is a copy, never wider than the file, and
+  // (where this process may give files away) its owner's.
   SmallDisk disk;
   REQUIRE_SMALL_DISK(disk);
   TempTree tree(std::vector<TreeEntry>{{"old.~txt", "earlier backup"}});
@@ -71,12 +72,15 @@ TEST_F(FileBackupTest, ACopyOnAnotherFileSystemKeepsModeAndTime) {
       fclose(f);
     }
     ASSERT_EQ(chmod(file.c_str(), mode), 0);
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);  // SmallDisk runs as root only
     struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
     EXPECT_EQ(KeepBackup(file, tree.Path("old.~txt")), 0) << mode;
     const struct stat st = Lstat(tree.Path("old.~txt"));
     EXPECT_TRUE(S_ISREG(st.st_mode)) << mode;
     EXPECT_EQ(st.st_mode & 07777, mode) << mode;
+    EXPECT_EQ(st.st_uid, 65534u) << mode;
+    EXPECT_EQ(st.st_gid, 65534u) << mode;
     EXPECT_EQ(st.st_mtim.tv_sec, 1000000000) << mode;
     EXPECT_EQ(tree.Read("old.~txt"), "old text") << mode;
     EXPECT_EQ(Names(tree.Root()), std::vector<std::string>{"old.~txt"}) << mode;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,17 @@ TEST(FileReplace, ReplacesContentsAndKeepsPermissionBits) {
   ASSERT_EQ(stat(tree.Path("a.txt").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(EntriesIn(tree.Root()), 1u);  // no temporary file left
+}
+
+TEST(FileReplace, KeepsTheReplacedFilesExtendedAttributes) {
+  TempTree tree;
+  tree.Write("a.txt", "old");
+  if (setxattr(tree.Path("a.txt").c_str(), "user.origin", "mine", 4, 0) != 0)
+    GTEST_SKIP() << "no user extended attributes here";
+  ASSERT_EQ(WriteFileReplacing(tree.Path("a.txt"), "new"), 0);
+  char value[16];
+  const ssize_t n = getxattr(tree.Path("a.txt").c_str(), "user.origin", value, sizeof value);
+  EXPECT_EQ(std::string(value, n > 0 ? size_t(n) : 0), "mine");
 }
 
 TEST(FileReplace, CreatesMissingFileAndWritesEmptyContents) {

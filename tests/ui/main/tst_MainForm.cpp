@@ -737,6 +737,36 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QTRY_VERIFY_WITH_TIMEOUT(Form->Display->StatusText[sdLeft] != "before", 2000);
     QVERIFY(Form->Display->StatusText[sdLeft].rfind("5 file(s)", 0) == 0);
   }
+
+  // A folder copied by its keys: hidden entries, links and modes arrive as they are, whatever the
+  // display shows, and the FIFO passed over is told once.
+  void aFolderCopyKeepsWhatTheDisplayHides() {
+    Left->Add({"proj/key.pem", "secret"});
+    Left->Add({"proj/.env", "TOKEN=1"});
+    Left->Add({"proj/.git/config", "[core]"});
+    chmod(Left->Path("proj/key.pem").c_str(), 0600);
+    chmod(Left->Path("proj/.git").c_str(), 0700);
+    symlink("../missing", Left->Path("proj/current").c_str());
+    mkfifo(Left->Path("proj/pipe").c_str(), 0644);
+    Open(Left->Root(), Right->Root());
+    QVERIFY(!ComparisonTree.ShowHidden);
+    Click("proj");
+    Script.Answer(mrOk);  // "Copy 1 items(s) ..."
+    Key(Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(Right->Read("proj/.env"), std::string("TOKEN=1"));
+    QCOMPARE(Right->Read("proj/.git/config"), std::string("[core]"));
+    struct stat st;
+    QCOMPARE(stat(Right->Path("proj/key.pem").c_str(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    QCOMPARE(stat(Right->Path("proj/.git").c_str(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    char text[64];
+    const ssize_t n = readlink(Right->Path("proj/current").c_str(), text, sizeof text);
+    QCOMPARE(std::string(text, n > 0 ? size_t(n) : 0), std::string("../missing"));
+    QVERIFY(!Right->Exists("proj/pipe"));
+    QCOMPARE(Script.Asked.back().Text,
+             "1 file not copied:\r" + Left->Path("proj/pipe") + " (a special file)");
+  }
 };
 
 DUOVEX_QTEST_MAIN(MainFormTest)
