@@ -14,6 +14,7 @@
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "folders/FolderMasks.h"
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
 #include "platform/FolderListing.h"
@@ -28,6 +29,7 @@ struct TPass {
   bool Folders = false;
   bool Exclude = false;
   bool NoExtension = false;
+  const TStringList* FolderMasks = nullptr;  // a folder pass lists only the folders they pass
 };
 
 TPass MakePass(std::string mask, bool folders) {
@@ -63,6 +65,7 @@ bool RunPass(TFolder& owner, const std::vector<TListedItem>& items, const TPass&
     if (!showHidden && (item.Attributes & hiddenOrSystem)) continue;
     if (pass.NoExtension && HasExtension(item.Name)) continue;
     if (!MaskMatches(pass.Mask, item.Name)) continue;
+    if (pass.FolderMasks && !FolderPassesMasks(*pass.FolderMasks, item.Name)) continue;
     std::unique_ptr<TEntry> entry;
     if (isFolder)
       entry = std::make_unique<TFolder>(&owner, item.Name);
@@ -96,13 +99,16 @@ bool TDirectory::ReadFolder(bool filesOnly, const TStringList* masks,
     return true;
   }
   Owner->ListError = 0;
+  TPass folderPass = MakePass("*.*", true);
+  folderPass.FolderMasks = masks;
   if (!filesOnly && ComparisonTree.ShowFolders &&
-      !RunPass(*Owner, items, MakePass("*.*", true), timeZone, receiver))
+      !RunPass(*Owner, items, folderPass, timeZone, receiver))
     return false;
-  if (!masks || masks->Empty())
+  // Folder masks alone leave every file in.
+  if (!masks || !HasFileMasks(*masks))
     return RunPass(*Owner, items, MakePass("*.*", false), timeZone, receiver);
   for (const std::string& mask : masks->Lines) {
-    if (mask.empty()) continue;
+    if (mask.empty() || IsFolderMask(mask)) continue;
     if (!RunPass(*Owner, items, MakePass(mask, false), timeZone, receiver)) return false;
   }
   return true;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -110,6 +111,17 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   auto* filtersLabel = new QLabel("Filters:", this);
   filtersLabel->setBuddy(Filters);
   AllFilesBtn = NewButton(this, "*.*", "AllFilesBtn", 10110);
+  ExcludesBtn = NewButton(this, "E&xclude", "ExcludesBtn", 10109,
+                          "Leave out folders that source trees often hold");
+  auto* excludes = new QMenu(ExcludesBtn);
+  excludes->setObjectName("ExcludesMenu");
+  for (const char* folder : CommonExcludes())
+    excludes->addAction(QString("-") + folder, this, [this, folder] { AddExclude(folder); });
+  excludes->addSeparator();
+  excludes->addAction("All of these", this, [this] {
+    for (const char* folder : CommonExcludes()) AddExclude(folder);
+  });
+  ExcludesBtn->setMenu(excludes);
 
   RulesPick = new QComboBox(this);
   RulesPick->setObjectName("RulesPick");
@@ -143,7 +155,11 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   auto* criteria = new QGridLayout;
   criteria->addWidget(filtersLabel, 0, 0, Qt::AlignTop);
   criteria->addWidget(Filters, 0, 1);
-  criteria->addWidget(AllFilesBtn, 0, 2, Qt::AlignTop);
+  auto* filterButtons = new QVBoxLayout;
+  filterButtons->addWidget(AllFilesBtn);
+  filterButtons->addWidget(ExcludesBtn);
+  filterButtons->addStretch();
+  criteria->addLayout(filterButtons, 0, 2);
   criteria->addWidget(rulesLabel, 1, 0);
   criteria->addWidget(RulesPick, 1, 1, 1, 2);
   criteria->setColumnStretch(1, 1);
@@ -356,6 +372,21 @@ void TPickDirs::AllFilesBtnClick() {
   Filters->setPlainText("*.*");
   RulesPick->setFocus();
   UpdateButtons();
+}
+
+const std::vector<const char*>& CommonExcludes() {
+  static const std::vector<const char*> folders = {".git/", "node_modules/", "build/",
+                                                   "__pycache__/", "target/"};
+  return folders;
+}
+
+void TPickDirs::AddExclude(const QString& folder) {
+  const QString line = "-" + folder;
+  QStringList lines = Filters->toPlainText().split('\n');
+  if (lines.contains(line)) return;
+  while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
+  lines << line;
+  Filters->setPlainText(lines.join('\n'));
 }
 
 void TPickDirs::SaveBtnClick() {

@@ -2,6 +2,8 @@
 // "Session Settings": pick a saved session or edit one (base folders, filters, rules). The dialog
 // works on its own copy of a session and hands it to the current session only on OK; every Save,
 // Save As, New, Use Untitled and Delete writes the session list at once.
+#include <vector>
+
 #include "core/Session.h"
 #include "ui/common/HelpDialog.h"
 
@@ -44,6 +46,7 @@ class TPickDirs : public THelpDialog {
   TPathLabel* Path2;
   QPlainTextEdit* Filters;
   QPushButton* AllFilesBtn;
+  QPushButton* ExcludesBtn;  // its menu adds the common folder excludes to the filters
   QComboBox* RulesPick;
   QPushButton* SaveBtn;
   QPushButton* SaveAsBtn;
@@ -66,6 +69,7 @@ class TPickDirs : public THelpDialog {
   void NewBtnClick();
   void DeleteBtnClick();
   void AllFilesBtnClick();
+  void AddExclude(const QString& folder);
   void SaveBtnClick();
   void SaveAsBtnClick();
   void DiscardBtnClick();
@@ -77,6 +81,9 @@ class TPickDirs : public THelpDialog {
   bool IsModified = false;
   bool Shown = false;
 };
+
+// The folders the Exclude menu offers to leave out, as folder masks ("node_modules/").
+const std::vector<const char*>& CommonExcludes();
 
 // Shows the Session Settings dialog modally; true when it closed with OK, the current session
 // then being replaced and the session list written.
