@@ -151,8 +151,7 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   if (targetReadOnly && !Batch.ReadOnlyYesToAll)
     answer = AskWithAll("Target file is ReadOnly\r" + targetPath + "\r\rCopy anyway?", mkWarning,
                         Batch.ReadOnlyYesToAll);
-  if (answer == mrYes && target && !Batch.OlderYesToAll &&
-      ComparePairTimes(source.Time, target->Time) < 0) {
+  if (answer == mrYes && target && !Batch.OlderYesToAll && ComparePairTimes(source, *target) < 0) {
     answer = Batch.OlderNoToAll
                  ? mrNo
                  : AskReplaceOlder(targetPath, target->Time, sourcePath, source.Time);
@@ -338,8 +337,11 @@ bool ConfirmReplaceOlder(TEntry& source) {
   target.RefreshEntry(existing);
   // A hidden file's refreshed time is -1; a newer hidden target is asked about all the same.
   TListedItem item;
-  if (existing.Time == -1 && ReadItem(targetPath, item)) existing.Time = item.Time;
-  if (ComparePairTimes(source.Time, existing.Time) >= 0) return true;
+  if (existing.Time == -1 && ReadItem(targetPath, item)) {
+    existing.Time = item.Time;
+    existing.TimeFraction = item.TimeFraction;
+  }
+  if (ComparePairTimes(source, existing) >= 0) return true;
   if (Batch.OlderNoToAll) return false;
   int answer = AskReplaceOlder(targetPath, existing.Time, FullPath(source), source.Time);
   if (answer == mrCancel) Batch.Aborted = true;
@@ -407,8 +409,7 @@ bool SynchronizeSides(TDisplayList& list, TSide from, const TCopyOptions& option
     TEntryCompare* row = list.Row(i);
     TEntry* source = row->EntryOn(from);
     TEntry* other = row->EntryOn(OtherSide(from));
-    if (!row->IsFolderRow() && source &&
-        (!other || ComparePairTimes(source->Time, other->Time) > 0)) {
+    if (!row->IsFolderRow() && source && (!other || ComparePairTimes(*source, *other) > 0)) {
       list.SetSelected(i, true);
       ++count;
     }

@@ -73,6 +73,7 @@ bool RunPass(TFolder& owner, const std::vector<TListedItem>& items, const TPass&
       entry = std::make_unique<TEntry>(&owner, item.Name);
     entry->Size = item.Size;
     entry->Time = timeZone ? ShiftFileTime(item.Time, timeZone) : item.Time;
+    entry->TimeFraction = item.TimeFraction;
     entry->Attributes = item.Attributes;
     entry->Link = item.Link;
     receiver(owner, std::move(entry), pass.Exclude, stop);
@@ -133,7 +134,10 @@ bool TDirectory::AdjustTimestamp(TEntry& entry, int hours) {
   TListedItem item;
   if (ReadItem(path, item)) {
     entry.Attributes = item.Attributes;
-    if (!entry.IsFolder()) entry.Time = item.Time;
+    if (!entry.IsFolder()) {
+      entry.Time = item.Time;
+      entry.TimeFraction = item.TimeFraction;
+    }
   }
   return changed;
 }
@@ -145,9 +149,9 @@ void TDirectory::RefreshEntry(TEntry& entry) {
     // compared with listed ones, so a raw time would make a fresh copy differ from its source.
     TListedItem item;
     const int timeZone = CurrentSession.TimeZone(EntrySide(entry));
-    entry.Time = !FindNormalFile(path, item) ? -1
-                 : timeZone                  ? ShiftFileTime(item.Time, timeZone)
-                                             : item.Time;
+    const bool found = FindNormalFile(path, item);
+    entry.Time = !found ? -1 : timeZone ? ShiftFileTime(item.Time, timeZone) : item.Time;
+    entry.TimeFraction = found ? item.TimeFraction : 0;
     // The size by stat; a FIFO, socket or device is never opened (a blocked writer would be
     // released). A regular file is opened read-only, so that one this user can't read is told.
     struct stat st;

@@ -25,7 +25,7 @@ void SelectNewer(TDisplayList& list, bool older) {
     const TEntryCompare* row = list.Row(i);
     bool select = false;
     if (!row->IsFolderRow() && row->Left && row->Right) {
-      int order = ComparePairTimes(row->Left->Time, row->Right->Time);
+      int order = ComparePairTimes(*row->Left, *row->Right);
       select = older ? order < 0 : order > 0;
     }
     list.SetSelected(i, select);

@@ -403,11 +403,9 @@ bool TTreeCompare::RowPassesFilter(const TEntryCompare& row) const {
     if (row.Status == psMatch) {
       if (!ShowMatches) return false;
     } else if (OnlyLeftOlder) {
-      if (!row.Left || !row.Right || ComparePairTimes(row.Left->Time, row.Right->Time) >= 0)
-        return false;
+      if (!row.Left || !row.Right || ComparePairTimes(*row.Left, *row.Right) >= 0) return false;
     } else if (OnlyLeftNewer) {
-      if (!row.Left || !row.Right || ComparePairTimes(row.Left->Time, row.Right->Time) <= 0)
-        return false;
+      if (!row.Left || !row.Right || ComparePairTimes(*row.Left, *row.Right) <= 0) return false;
     } else if (!ShowMismatches) {
       return false;
     }

@@ -193,7 +193,7 @@ std::string RelationSymbol(const TEntryCompare& row) {
   if (!row.Left) return "<<";
   if (!row.Right) return ">>";
   if (row.Status == psMatch) return "=";
-  int c = ComparePairTimes(row.Left->Time, row.Right->Time);
+  int c = ComparePairTimes(*row.Left, *row.Right);
   return c > 0 ? ">>" : (c < 0 ? "<<" : "<>");
 }
 
