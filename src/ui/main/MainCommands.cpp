@@ -68,6 +68,7 @@ TCopyOptions TMainCommands::CopyOptions() {
 
 void TMainCommands::SynchronizeClick(TSide from) {
   if (SynchronizeSides(Form.Items, from, CopyOptions())) Form.Starter->ReadFreeSpace();
+  ComparisonTree.UpdateFolderStates();
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();
 }
@@ -163,6 +164,7 @@ void TMainCommands::QuickCompareClick() {
 void TMainCommands::CopyClick(TSide from) {
   if (Form.Items.SelectedCount() == 0) return;
   if (CopySelection(Form.Items, from, CopyOptions())) Form.Starter->ReadFreeSpace();
+  ComparisonTree.UpdateFolderStates();  // the copies changed rows the tree was not told of
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();
 }
@@ -170,6 +172,7 @@ void TMainCommands::CopyClick(TSide from) {
 void TMainCommands::DeleteClick() {
   if (Form.Items.SelectedCount() == 0) return;
   DeleteSelection(Form.Items, Prompter);
+  ComparisonTree.UpdateFolderStates();
   Form.Starter->ReadFreeSpace();
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();
@@ -178,6 +181,7 @@ void TMainCommands::DeleteClick() {
 void TMainCommands::RenameClick() {
   if (!SingleFileSelected(Form.Items, Form.ActiveSide)) return;
   RenameRowEntry(*Form.FocusedRow(), Form.ActiveSide);
+  ComparisonTree.UpdateFolderStates();
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();
 }

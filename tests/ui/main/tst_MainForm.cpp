@@ -463,6 +463,36 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QCOMPARE(List().Count(), 8);
   }
 
+  // A folder row shows whether anything below it differs once that is known, and follows copies.
+  void folderRowsTellWhatIsBelow() {
+    Left->Add({"equal/e.txt", "e", Early});
+    Right->Add({"equal/e.txt", "e", Early});
+    Open(Left->Root(), Right->Root());
+    const TRowStyle& s = Form->Style;
+    auto colours = [&](const char* name) {
+      return std::pair(HalfColor(Row(name), sdLeft, s, Form->Link),
+                       HalfColor(Row(name), sdRight, s, Form->Link));
+    };
+    const auto plain = std::pair(s.FontColor, s.FontColor);
+    const auto differs = std::pair(s.DiffersInsideColor, s.DiffersInsideColor);
+    QVERIFY(colours("both") == plain);  // not listed yet
+    Form->Commands->ExpandAllClick();
+    QVERIFY(colours("both") == differs);  // both/deep/d.txt differs two levels down
+    QVERIFY(colours("deep") == differs);
+    QVERIFY(colours("equal") == plain);
+    QVERIFY(colours("leftdir") == std::pair(s.DiffersInsideColor, s.FontColor));
+
+    Click("d.txt");
+    Script.Answer(mrOk);  // "Copy 1 items(s) ..."
+    Key(Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(Right->Read("both/deep/d.txt"), std::string("d"));
+    QVERIFY(colours("deep") == plain);
+    QVERIFY(colours("both") == plain);
+    Form->Commands->CollapseAllClick();
+    QVERIFY(colours("both") == plain);
+    QVERIFY(colours("leftdir") == plain);  // closed: what it holds is no longer listed
+  }
+
   void sortRescansAndCollapses() {
     Open(Left->Root(), Right->Root());
     Form->Commands->ExpandAllClick();
