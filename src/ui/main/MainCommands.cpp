@@ -13,6 +13,7 @@
 #include "folders/ComparisonCounts.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "folders/FindInTree.h"
 #include "folders/FolderCommands.h"
 #include "folders/FolderSelection.h"
 #include "folders/FolderTexts.h"
@@ -261,17 +262,38 @@ void TMainCommands::ModifyClick() {
 
 void TMainCommands::FindFilenameClick() {
   Form.FindFilename->OnFind = [this](const std::string& text) {
-    int found = SelectFirstNamed(Form.Items, text);
-    if (found >= 0) {
-      Form.ListBox->SetTopIndex(std::max(found - 3, 0));
-      Form.ListBox->SetFocusIndex(found);
-    }
-    Form.ListBox->viewport()->update();
-    Form.PressedRow = Form.Items.FocusIndex;
-    Form.Display->UpdateHeaders();
-    Form.UpdateCommands();
+    ShowFoundRow(SelectFirstNamed(Form.Items, text));
   };
+  Form.FindFilename->OnFindNext = [this] { FindAgainClick(); };
   Form.FindFilename->ShowEmpty();
+}
+
+void TMainCommands::FindAgainClick() {
+  const std::string text = Form.FindFilename->Text();
+  if (text.empty() || !Form.FindFilename->OnFindNext) {
+    FindFilenameClick();
+    return;
+  }
+  const TFindResult found = FindNextFile(ComparisonTree, text, Form.FocusedRow());
+  if (found.Outcome == foFound) {
+    ClearForPress(Form.Items);
+    Form.Items.SetSelected(found.Row->DisplayIndex, true);
+    ShowFoundRow(found.Row->DisplayIndex);
+  }
+  Form.FindFilename->SetStatus(found.Outcome == foNotFound ? "Not found" : "");
+  Form.ListBox->viewport()->update();
+  Form.UpdateCommands();
+}
+
+void TMainCommands::ShowFoundRow(int found) {
+  if (found >= 0) {
+    Form.ListBox->SetTopIndex(std::max(found - 3, 0));
+    Form.ListBox->SetFocusIndex(found);
+  }
+  Form.ListBox->viewport()->update();
+  Form.PressedRow = Form.Items.FocusIndex;
+  Form.Display->UpdateHeaders();
+  Form.UpdateCommands();
 }
 
 void TMainCommands::CutoffChanged() {

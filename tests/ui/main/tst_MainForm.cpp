@@ -347,6 +347,34 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QVERIFY(find->Edit->text().isEmpty());
   }
 
+  // Enter in Find Filename searches every folder, closed ones too, and F3 goes on to the next.
+  void findFilenameSearchesClosedFolders() {
+    for (TempTree* side : {Left.get(), Right.get()}) side->Add({"both/deep/far/Usage.cpp", "u"});
+    Left->Add({"leftdir/Usage.cpp", "u"});
+    Open(Left->Root(), Right->Root());
+    QTest::keyClick(Form->ListBox, Qt::Key_F, Qt::ControlModifier);
+    TFindFilename* find = Form->FindFilename;
+    QTRY_VERIFY(find->isVisible());
+    QTest::keyClicks(find->Edit, "usage");
+    QCOMPARE(List().SelectedCount(), 0);  // not among the rows shown
+    QTest::keyClick(find->Edit, Qt::Key_Return);
+    QCOMPARE(List().FocusIndex, IndexOf("Usage.cpp"));
+    QVERIFY(Row("Usage.cpp").Parent == &Row("far"));
+    QCOMPARE(List().SelectedCount(), 1);
+    QVERIFY(find->Status->text().isEmpty());
+    Form->activateWindow();  // F3 in the folder window
+    QTRY_VERIFY(Form->isActiveWindow());
+    Key(Qt::Key_F3);
+    QVERIFY(List().Row(List().FocusIndex)->Parent == &Row("leftdir"));
+    find->activateWindow();
+    QTRY_VERIFY(find->isActiveWindow());
+    QTest::keyClick(find->Edit, Qt::Key_F3);  // in the find window too; round to the first
+    QVERIFY(List().Row(List().FocusIndex)->Parent == &Row("far"));
+    find->Edit->setText("*.none");
+    QTest::keyClick(find->Edit, Qt::Key_Return);
+    QCOMPARE(find->Status->text(), QString("Not found"));
+  }
+
   // On a case-sensitive system "README" and "readme" are two files: each row pairs its exact
   // twin and shows the name as it is on disk; Find Filename still ignores case.
   void caseTwinsShowTheirOwnNames() {
@@ -369,7 +397,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QCOMPARE(shown, 2);
     QCOMPARE(DisplayName(*Row("Only.TXT").Left, false), std::string("Only.TXT"));
     Form->Commands->FindFilenameClick();
-    QTest::keyClicks(Form->FindFilename->Edit, "only.t");
+    QTest::keyClicks(Form->FindFilename->Edit, "only.t*");  // a mask: not leftonly.txt
     QCOMPARE(List().FocusIndex, IndexOf("Only.TXT"));
   }
 
