@@ -19,6 +19,7 @@
 #include "core/SettingsKeys.h"
 #include "core/ui/FolderList.h"
 #include "core/ui/HelpContext.h"
+#include "core/ui/PathEdit.h"
 #include "fileops/ui/AnswerDialog.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -73,33 +74,24 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   NewBtn = NewButton(this, "&New", "NewBtn", 10102, "Start new, untitled session");
   DeleteBtn = NewButton(this, "&Delete", "DeleteBtn", 10103);
 
+  // Each side: the folder as a path to type or paste, and the tree to pick it in.
   auto folderBox = [this](const QString& title, const char* suffix, int help, TFolderList*& list,
-                          TDriveList*& drives, TPathLabel*& path) {
+                          TPathEdit*& path) {
     auto* box = new QGroupBox(title, this);
     SetHelpContext(box, help);
-    path = new TPathLabel(box);
+    path = new TPathEdit(box);
     path->setObjectName(QString("Path") + suffix);
     list = new TFolderList(box);
     list->setObjectName(QString("DirectoryListBox") + suffix);
-    drives = new TDriveList(box);
-    drives->setObjectName(QString("DriveComboBox") + suffix);
-    auto* drivesLabel = new QLabel("Drives:", box);
-    drivesLabel->setBuddy(drives);
-    auto* driveRow = new QHBoxLayout;
-    driveRow->addWidget(drivesLabel);
-    driveRow->addWidget(drives, 1);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
     layout->addWidget(path);
     layout->addWidget(list, 1);
-    layout->addLayout(driveRow);
     return box;
   };
-  QGroupBox* leftBox =
-      folderBox("Left folder", "1", 10104, DirectoryListBox1, DriveComboBox1, Path1);
-  QGroupBox* rightBox =
-      folderBox("Right folder", "2", 10105, DirectoryListBox2, DriveComboBox2, Path2);
+  QGroupBox* leftBox = folderBox("Left folder", "1", 10104, DirectoryListBox1, Path1);
+  QGroupBox* rightBox = folderBox("Right folder", "2", 10105, DirectoryListBox2, Path2);
 
   Filters = new QPlainTextEdit(this);
   Filters->setObjectName("Filters");
@@ -205,12 +197,14 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   connect(RulesPick, &QComboBox::currentIndexChanged, this, &TPickDirs::ControlChanged);
   for (int side : {1, 2}) {
     TFolderList* list = side == 1 ? DirectoryListBox1 : DirectoryListBox2;
-    TDriveList* drives = side == 1 ? DriveComboBox1 : DriveComboBox2;
+    TPathEdit* path = side == 1 ? Path1 : Path2;
     connect(list, &TFolderList::FolderChanged, this, [this, side] {
       FolderShown(side);
       ControlChanged();
     });
-    connect(drives, &TDriveList::DriveChosen, list, &TFolderList::PickFolder);
+    connect(path, &TPathEdit::Applied, list,
+            [list, path] { list->PickFolder(path->TypedFolder()); });
+    connect(path, &QLineEdit::textEdited, this, &TPickDirs::ControlChanged);
   }
 }
 
@@ -294,6 +288,10 @@ void TPickDirs::ShowSession() {
 }
 
 void TPickDirs::ApplyControls() {
+  // A path typed but not yet applied with Enter is taken as it is.
+  for (auto [list, path] :
+       {std::pair(DirectoryListBox1, Path1), std::pair(DirectoryListBox2, Path2)})
+    if (path->TypedFolder() != list->Folder()) list->SetFolder(path->TypedFolder());
   Working.SetLeftFolder(DirectoryListBox1->Folder());
   Working.SetRightFolder(DirectoryListBox2->Folder());
   // Blank lines are no filters; a list left without any means every file, as a reload gives.
@@ -332,8 +330,7 @@ void TPickDirs::ControlChanged() {
 
 void TPickDirs::FolderShown(int side) {
   TFolderList* list = side == 1 ? DirectoryListBox1 : DirectoryListBox2;
-  (side == 1 ? Path1 : Path2)->SetPath(FileNameToQString(list->Folder()));
-  (side == 1 ? DriveComboBox1 : DriveComboBox2)->ShowDriveOf(list->Folder());
+  (side == 1 ? Path1 : Path2)->ShowFolder(list->Folder());
 }
 
 void TPickDirs::SessionChoicesClick(int index) {

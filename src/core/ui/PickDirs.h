@@ -14,9 +14,8 @@ class QPushButton;
 
 namespace duovex {
 
-class TDriveList;
 class TFolderList;
-class TPathLabel;
+class TPathEdit;
 
 class TPickDirs : public THelpDialog {
   Q_OBJECT
@@ -39,11 +38,9 @@ class TPickDirs : public THelpDialog {
   QPushButton* NewBtn;
   QPushButton* DeleteBtn;
   TFolderList* DirectoryListBox1;
-  TDriveList* DriveComboBox1;
-  TPathLabel* Path1;
+  TPathEdit* Path1;  // the folder typed or pasted; Enter shows it in the tree
   TFolderList* DirectoryListBox2;
-  TDriveList* DriveComboBox2;
-  TPathLabel* Path2;
+  TPathEdit* Path2;
   QPlainTextEdit* Filters;
   QPushButton* AllFilesBtn;
   QPushButton* ExcludesBtn;  // its menu adds the common folder excludes to the filters
