@@ -48,6 +48,38 @@ std::string DecodeFolder(const std::string& field) {
   return out;
 }
 
+// A filter may end with "/" (a folder mask): "%" and "/" are written as "%25" and "%2F".
+std::string EncodeFilter(const std::string& filter) {
+  std::string out;
+  for (char c : filter) {
+    if (c == '%')
+      out += "%25";
+    else if (c == '/')
+      out += "%2F";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// Only "%25" and "%2F" (either case) are read back, so that the filters of strings written
+// before folder masks, which could hold any other "%", load as they were.
+std::string DecodeFilter(const std::string& field) {
+  std::string out;
+  for (size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '%' && i + 2 < field.size() && field[i + 1] == '2') {
+      const char d = field[i + 2];
+      if (d == '5' || d == 'F' || d == 'f') {
+        out += d == '5' ? '%' : '/';
+        i += 2;
+        continue;
+      }
+    }
+    out += field[i];
+  }
+  return out;
+}
+
 class TFieldReader {
  public:
   explicit TFieldReader(std::string value) : Rest(std::move(value)) {}
@@ -126,7 +158,7 @@ void TSession::LoadFromList(int index) {
   RightBaseFolder = DecodeFolder(fields.Next());
   Filters.Clear();
   for (std::string filter = fields.Next(); !filter.empty(); filter = fields.Next())
-    Filters.Add(filter);
+    Filters.Add(DecodeFilter(filter));
   if (Filters.Empty()) Filters.Add("*.*");
   std::string rulesName = fields.Next();
   if (rulesName.empty()) rulesName = settings::DefaultRulesName;
@@ -143,7 +175,7 @@ void TSession::LoadFromList(int index) {
 std::string TSession::SessionString() const {
   std::string s = EncodeFolder(LeftBaseFolder) + "/" + EncodeFolder(RightBaseFolder);
   for (const std::string& filter : Filters.Lines)
-    if (!filter.empty()) s += "/" + filter;
+    if (!filter.empty()) s += "/" + EncodeFilter(filter);
   const std::string& rules = TextRules.Name;
   bool defaultRules = rules.empty() || rules == settings::DefaultRulesName;
   if (defaultRules && LeftTimeZone == 0 && RightTimeZone == 0 && Flags == 0) return s;

@@ -198,8 +198,7 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   if (targetReadOnly && !Batch.ReadOnlyYesToAll)
     answer = AskWithAll("Target file is ReadOnly\r" + targetPath + "\r\rCopy anyway?", mkWarning,
                         Batch.ReadOnlyYesToAll);
-  if (answer == mrYes && target && !Batch.OlderYesToAll &&
-      ComparePairTimes(source.Time, target->Time) < 0) {
+  if (answer == mrYes && target && !Batch.OlderYesToAll && ComparePairTimes(source, *target) < 0) {
     answer = Batch.OlderNoToAll
                  ? mrNo
                  : AskReplaceOlder(targetPath, target->Time, sourcePath, source.Time);
@@ -581,8 +580,11 @@ bool ConfirmReplaceOlder(TEntry& source) {
   target.RefreshEntry(existing);
   // A hidden file's refreshed time is -1; a newer hidden target is asked about all the same.
   TListedItem item;
-  if (existing.Time == -1 && ReadItem(targetPath, item)) existing.Time = item.Time;
-  if (ComparePairTimes(source.Time, existing.Time) >= 0) return true;
+  if (existing.Time == -1 && ReadItem(targetPath, item)) {
+    existing.Time = item.Time;
+    existing.TimeFraction = item.TimeFraction;
+  }
+  if (ComparePairTimes(source, existing) >= 0) return true;
   if (Batch.OlderNoToAll) return false;
   int answer = AskReplaceOlder(targetPath, existing.Time, FullPath(source), source.Time);
   if (answer == mrCancel) Batch.Aborted = true;

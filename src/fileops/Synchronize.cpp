@@ -16,7 +16,7 @@ namespace {
 bool SourceIsAhead(const TEntryCompare& row, TSide from) {
   const TEntry* source = row.EntryOn(from);
   const TEntry* other = row.EntryOn(OtherSide(from));
-  return source && (!other || ComparePairTimes(source->Time, other->Time) > 0);
+  return source && (!other || ComparePairTimes(*source, *other) > 0);
 }
 
 // Walks the rows below folder: shown rows to copy are selected, hidden ones counted.

@@ -36,6 +36,10 @@ class TEntryCompare {
   std::string RightLines;
 };
 
+// What a folder row knows of the rows below it: nothing yet (not listed, or a folder below not
+// listed), all matching, or something below differs or is on one side only.
+enum TInsideState : uint8_t { isUnknown, isSame, isDiffers };
+
 class TFolderCompare : public TEntryCompare {
  public:
   TFolderCompare(TFolderCompare* parent, TEntry* left, TEntry* right, int depth)
@@ -46,6 +50,8 @@ class TFolderCompare : public TEntryCompare {
   std::vector<std::unique_ptr<TEntryCompare>> Children;  // in display order
   bool Expanded = false;
   int Depth = 0;  // root 0
+  // Kept by the comparison tree as rows are listed, classified and removed (FolderInside.h).
+  uint8_t Inside = isUnknown;  // TInsideState
 };
 
 // The depth of the row's parent, or 0 without a parent.

@@ -14,6 +14,7 @@
 #include "folders/Entry.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "folders/FolderMasks.h"
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
 #include "platform/FolderListing.h"
@@ -28,6 +29,7 @@ struct TPass {
   bool Folders = false;
   bool Exclude = false;
   bool NoExtension = false;
+  const TStringList* FolderMasks = nullptr;  // a folder pass lists only the folders they pass
 };
 
 TPass MakePass(std::string mask, bool folders) {
@@ -63,6 +65,7 @@ bool RunPass(TFolder& owner, const std::vector<TListedItem>& items, const TPass&
     if (!showHidden && (item.Attributes & hiddenOrSystem)) continue;
     if (pass.NoExtension && HasExtension(item.Name)) continue;
     if (!MaskMatches(pass.Mask, item.Name)) continue;
+    if (pass.FolderMasks && !FolderPassesMasks(*pass.FolderMasks, item.Name)) continue;
     std::unique_ptr<TEntry> entry;
     if (isFolder)
       entry = std::make_unique<TFolder>(&owner, item.Name);
@@ -70,6 +73,7 @@ bool RunPass(TFolder& owner, const std::vector<TListedItem>& items, const TPass&
       entry = std::make_unique<TEntry>(&owner, item.Name);
     entry->Size = item.Size;
     entry->Time = timeZone ? ShiftFileTime(item.Time, timeZone) : item.Time;
+    entry->TimeFraction = item.TimeFraction;
     entry->Attributes = item.Attributes;
     entry->Link = item.Link;
     receiver(owner, std::move(entry), pass.Exclude, stop);
@@ -96,13 +100,16 @@ bool TDirectory::ReadFolder(bool filesOnly, const TStringList* masks,
     return true;
   }
   Owner->ListError = 0;
+  TPass folderPass = MakePass("*.*", true);
+  folderPass.FolderMasks = masks;
   if (!filesOnly && ComparisonTree.ShowFolders &&
-      !RunPass(*Owner, items, MakePass("*.*", true), timeZone, receiver))
+      !RunPass(*Owner, items, folderPass, timeZone, receiver))
     return false;
-  if (!masks || masks->Empty())
+  // Folder masks alone leave every file in.
+  if (!masks || !HasFileMasks(*masks))
     return RunPass(*Owner, items, MakePass("*.*", false), timeZone, receiver);
   for (const std::string& mask : masks->Lines) {
-    if (mask.empty()) continue;
+    if (mask.empty() || IsFolderMask(mask)) continue;
     if (!RunPass(*Owner, items, MakePass(mask, false), timeZone, receiver)) return false;
   }
   return true;
@@ -127,7 +134,10 @@ bool TDirectory::AdjustTimestamp(TEntry& entry, int hours) {
   TListedItem item;
   if (ReadItem(path, item)) {
     entry.Attributes = item.Attributes;
-    if (!entry.IsFolder()) entry.Time = item.Time;
+    if (!entry.IsFolder()) {
+      entry.Time = item.Time;
+      entry.TimeFraction = item.TimeFraction;
+    }
   }
   return changed;
 }
@@ -139,9 +149,9 @@ void TDirectory::RefreshEntry(TEntry& entry) {
     // compared with listed ones, so a raw time would make a fresh copy differ from its source.
     TListedItem item;
     const int timeZone = CurrentSession.TimeZone(EntrySide(entry));
-    entry.Time = !FindNormalFile(path, item) ? -1
-                 : timeZone                  ? ShiftFileTime(item.Time, timeZone)
-                                             : item.Time;
+    const bool found = FindNormalFile(path, item);
+    entry.Time = !found ? -1 : timeZone ? ShiftFileTime(item.Time, timeZone) : item.Time;
+    entry.TimeFraction = found ? item.TimeFraction : 0;
     // The size by stat; a FIFO, socket or device is never opened (a blocked writer would be
     // released). A regular file is opened read-only, so that one this user can't read is told.
     struct stat st;

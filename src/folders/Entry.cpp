@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "folders/Directory.h"
+#include "folders/FolderMasks.h"
 #include "folders/TreeCompare.h"
 #include "platform/FolderListing.h"
 
@@ -72,7 +73,7 @@ void DropFiles(std::vector<std::unique_ptr<TEntry>>& entries) {
 bool SingleIncludingPass(const TStringList& masks) {
   int including = 0;
   for (const std::string& mask : masks.Lines) {
-    if (mask.empty()) continue;
+    if (mask.empty() || IsFolderMask(mask)) continue;  // folders are filtered in their own pass
     if (mask[0] == '-') return false;
     ++including;
   }

@@ -30,9 +30,10 @@ class TEntry {
   TFolder* Parent;
   std::string Name;  // own name; a base folder's is its full path as the session gives it
   int64_t Size = 0;
-  int32_t Time = 0;         // DOS packed date and time, shifted by the side's time-zone offset
-  uint32_t Attributes = 0;  // TAttribute bits
-  uint32_t Crc = 0;         // 0: not computed yet
+  int32_t Time = 0;           // DOS packed date and time, shifted by the side's time-zone offset
+  uint32_t TimeFraction = 0;  // nanoseconds past Time's 2-second step, for exact comparisons
+  uint32_t Attributes = 0;    // TAttribute bits
+  uint32_t Crc = 0;           // 0: not computed yet
   bool Link = false;  // reached through a symbolic link: walks that recurse on their own skip it
 };
 

@@ -42,10 +42,17 @@ int64_t LinearSeconds(uint32_t packed) {
 
 }  // namespace
 
-int ComparePairTimes(int32_t left, int32_t right) {
-  const int order = CompareFileTimes(left, right);
-  if (order == 0 || !Rule(fcTimeTolerance)) return order;
-  const auto l = static_cast<uint32_t>(left), r = static_cast<uint32_t>(right);
+int ComparePairTimes(const TEntry& left, const TEntry& right) {
+  const int order = CompareFileTimes(left.Time, right.Time);
+  if (!Rule(fcTimeTolerance)) {
+    if (order != 0) return order;
+    // The same 2-second step: the nanoseconds past it decide.
+    return left.TimeFraction > right.TimeFraction   ? 1
+           : left.TimeFraction < right.TimeFraction ? -1
+                                                    : 0;
+  }
+  if (order == 0) return 0;
+  const auto l = static_cast<uint32_t>(left.Time), r = static_cast<uint32_t>(right.Time);
   if (!ValidDosTime(l) || !ValidDosTime(r)) return order;
   const int64_t apart = LinearSeconds(l) - LinearSeconds(r);
   return apart >= -2 && apart <= 2 ? 0 : order;
@@ -63,7 +70,7 @@ bool NeedsContentsTest(const TEntry* left, const TEntry* right, uint8_t& status)
   }
   if (left->IsFolder()) return false;
   if ((Rule(fcSize) && left->Size != right->Size) ||
-      (Rule(fcTimestamp) && ComparePairTimes(left->Time, right->Time) != 0) ||
+      (Rule(fcTimestamp) && ComparePairTimes(*left, *right) != 0) ||
       (Rule(fcArchive) && BitDiffers(*left, *right, atArchive)) ||
       (Rule(fcSystem) && BitDiffers(*left, *right, atSystem)) ||
       (Rule(fcHidden) && BitDiffers(*left, *right, atHidden)) ||
@@ -299,7 +306,7 @@ void TRowClassifier::CancelPending() {
 
 TTimeOrder TimeRelation(const TEntryCompare& row) {
   if (!Rule(fcTimestamp) || !row.Left || !row.Right) return toEqual;
-  int c = ComparePairTimes(row.Left->Time, row.Right->Time);
+  int c = ComparePairTimes(*row.Left, *row.Right);
   return c > 0 ? toLeftNewer : (c < 0 ? toLeftOlder : toEqual);
 }
 

@@ -22,10 +22,11 @@ enum TPairStatus : uint8_t { psMatch = 0, psMismatch = 2, psLeftOnly = 3, psRigh
 
 enum TTimeOrder : uint8_t { toEqual, toLeftNewer, toLeftOlder };
 
-// The order of two packed file times as a pair's timestamp test sees it: CompareFileTimes, except
-// that with fcTimeTolerance set two valid times at most 2 seconds apart are equal (copies through
-// file systems that keep times in 2-second steps).
-int ComparePairTimes(int32_t left, int32_t right);
+// The order of two entries' modification times, the one rule for every comparison of a pair's
+// times (classification, display, selection, copies and synchronizing): to the nanosecond, or,
+// with fcTimeTolerance set, by the packed times with two valid ones at most 2 seconds apart equal
+// (copies through file systems that keep times in 2-second steps).
+int ComparePairTimes(const TEntry& left, const TEntry& right);
 // Both entries present: whether a selected criterion finds a difference. Folder pairs never
 // differ. The contents test runs last and may show the content comparison's message; a pair
 // whose contents could not be compared differs, and contentsFailed (when given) tells so.

@@ -30,8 +30,9 @@ class TFolderMechanism {
   TFolderMechanism(const TFolderMechanism&) = delete;
   TFolderMechanism& operator=(const TFolderMechanism&) = delete;
 
-  // Lists the owner folder: its subfolders (unless filesOnly or the tree's ShowFolders is off),
-  // then one file pass per mask (masks null or empty: "*.*"). True unless the receiver stopped.
+  // Lists the owner folder: its subfolders (unless filesOnly or the tree's ShowFolders is off)
+  // that pass the folder masks, then one file pass per file mask (none: "*.*"). Null masks list
+  // everything. True unless the receiver stopped.
   virtual bool ReadFolder(bool filesOnly, const TStringList* masks,
                           const TEntryReceiver& receiver) = 0;
   // Re-reads the entry's attributes; on failure they stay as they were.

@@ -5,6 +5,7 @@
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/FileTimes.h"
+#include "folders/FindInTree.h"
 #include "platform/TextCase.h"
 
 namespace duovex {
@@ -25,7 +26,7 @@ void SelectNewer(TDisplayList& list, bool older) {
     const TEntryCompare* row = list.Row(i);
     bool select = false;
     if (!row->IsFolderRow() && row->Left && row->Right) {
-      int order = ComparePairTimes(row->Left->Time, row->Right->Time);
+      int order = ComparePairTimes(*row->Left, *row->Right);
       select = older ? order < 0 : order > 0;
     }
     list.SetSelected(i, select);
@@ -37,12 +38,9 @@ int SelectFirstNamed(TDisplayList& list, const std::string& text) {
   for (int i = 0; i < list.Count(); ++i) {
     const TEntryCompare* row = list.Row(i);
     if (row->IsFolderRow()) continue;
-    bool match = false;
-    for (const TEntry* entry : {row->Left, row->Right})
-      if (entry && entry->Name.size() >= text.size() &&
-          SameTextIgnoringCase(entry->Name.substr(0, text.size()), text))
-        match = true;
-    if (!match) continue;
+    if (!(row->Left && FileNameMatches(text, row->Left->Name)) &&
+        !(row->Right && FileNameMatches(text, row->Right->Name)))
+      continue;
     list.SetSelected(i, true);
     return i;
   }

@@ -17,8 +17,9 @@ void ClearForPress(TDisplayList& list);
 // Selects the file rows whose left entry is newer than the right one (older with older set),
 // and only those.
 void SelectNewer(TDisplayList& list, bool older);
-// Clears as a press does, then selects the first file row with an entry whose name starts with
-// text (letter case ignored). The row's index, or -1 when none matches.
+// Clears as a press does, then selects the first shown file row with an entry whose name
+// matches text (FileNameMatches: part of the name, or a mask). The row's index, or -1 when none
+// matches.
 int SelectFirstNamed(TDisplayList& list, const std::string& text);
 
 }  // namespace duovex

@@ -4,6 +4,7 @@
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/FileTimes.h"
+#include "folders/FolderInside.h"
 #include "folders/FolderLink.h"
 #include "folders/TreeCompare.h"
 
@@ -14,7 +15,7 @@ THalfLook HalfLook(const TEntryCompare& row, TSide side, const TFolderLink& link
   const TEntry* own = row.EntryOn(side);
   const TEntry* other = row.EntryOn(OtherSide(side));
   if (link.Active() && link.Side == side && own == link.Entry) return hlLinked;
-  if (row.IsFolderRow()) return hlPlain;
+  if (row.IsFolderRow()) return own && DiffersInside(row) ? hlDiffersInside : hlPlain;
   if (own && tree.OlderThanCutoff(*own)) return hlOlderThan;
   if (!other) return hlSingleSide;
   if (row.Status == psMatch) return hlPlain;
@@ -54,11 +55,13 @@ THalfTexts HalfTexts(const TEntryCompare& row, const TEntry& entry, bool showArc
 }
 
 std::vector<TLegendItem> LegendItems(const TTreeCompare& tree) {
+  // A pair that differs with equal times (in size, say) is red on both sides, as a newer file is.
   std::vector<TLegendItem> items = {
-      {"Matching files", hlPlain}, {"Newer files", hlNewer}, {"Older files", hlOlder}};
+      {"Matching", hlPlain}, {"Newer or differing", hlNewer}, {"Older", hlOlder}};
   if (!tree.CutoffDisabled)
     items.push_back({"Older than " + FileTimeText(tree.Cutoff), hlOlderThan});
-  items.push_back({"Orphaned files", hlSingleSide});
+  items.push_back({"Orphaned", hlSingleSide});
+  items.push_back({"Folders differing", hlDiffersInside});
   return items;
 }
 

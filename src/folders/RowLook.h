@@ -22,6 +22,7 @@ enum THalfLook : uint8_t {
   hlSingleSide,
   hlNewer,  // also a mismatch the times do not explain
   hlOlder,
+  hlDiffersInside,  // a folder row something below which differs or is on one side only
 };
 
 // The category of side's half of row, by the first rule that applies.

@@ -11,6 +11,7 @@
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "folders/FolderInside.h"
 #include "platform/CancelRequested.h"
 #include "platform/FolderListing.h"
 #include "platform/Platform.h"
@@ -83,6 +84,7 @@ void TTreeCompare::SetBaseFolders(const std::string& left, const std::string& ri
   FreeChildRows(*Root, false);
   Root->Expanded = false;
   Root->DisplayIndex = -1;
+  Root->Inside = isUnknown;
   LeftFolder->Name = left;
   RightFolder->Name = right;
 }
@@ -187,6 +189,7 @@ void TTreeCompare::ExpandRow(TFolderCompare& row) {
   TRowClassifier classifier;
   BuildChildRows(row, classifier);
   classifier.WriteBack(true, false);
+  UpdateInsideUpwards(row);
   ShowNewChildren(row);
 }
 
@@ -195,6 +198,7 @@ void TTreeCompare::CollapseRow(TFolderCompare& row) {
   RemoveShownDescendants(row);
   row.Expanded = false;
   FreeChildRows(row, false);
+  UpdateInsideUpwards(row);
   if (List) List->EndUpdate();
 }
 
@@ -273,6 +277,7 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
   SetProgressCaption("Expanding...");
   EnableMainWindow(false);
   const TScopeExit finish([&] {
+    UpdateInsideBelow(top);
     RelistSubtree(top);
     EnableMainWindow(true);
     HideProgress();
@@ -359,6 +364,7 @@ bool TTreeCompare::Refresh() {
   EnableMainWindow(false);
   KeepSelection(0, List ? List->Count() : 0);
   const TScopeExit finish([&] {
+    UpdateInsideBelow(*Root);
     RelistSubtree(*Root);
     EnableMainWindow(true);
     HideProgress();
@@ -375,6 +381,7 @@ void TTreeCompare::ReevaluateRow(TEntryCompare& row) {
 
 void TTreeCompare::ReclassifyRow(TEntryCompare& row) {
   ClassifyRow(row);
+  UpdateInsideUpwards(row);
   if (!List) return;
   if (row.DisplayIndex >= 0 && !RowPassesFilter(row)) List->Delete(row.DisplayIndex);
   List->RepaintRow(row.DisplayIndex);
@@ -387,7 +394,12 @@ void TTreeCompare::RemoveRow(TEntryCompare& row) {
   if (row.IsFolderRow()) RemoveShownDescendants(static_cast<TFolderCompare&>(row));
   if (List && row.DisplayIndex >= 0) List->Delete(row.DisplayIndex);
   std::erase_if(parent->Children, [&row](const auto& child) { return child.get() == &row; });
+  UpdateInsideUpwards(*parent);
   if (List) List->EndUpdate();
+}
+
+void TTreeCompare::UpdateFolderStates() {
+  UpdateInsideBelow(*Root);
 }
 
 bool TTreeCompare::OlderThanCutoff(const TEntry& entry) const {
@@ -403,11 +415,9 @@ bool TTreeCompare::RowPassesFilter(const TEntryCompare& row) const {
     if (row.Status == psMatch) {
       if (!ShowMatches) return false;
     } else if (OnlyLeftOlder) {
-      if (!row.Left || !row.Right || ComparePairTimes(row.Left->Time, row.Right->Time) >= 0)
-        return false;
+      if (!row.Left || !row.Right || ComparePairTimes(*row.Left, *row.Right) >= 0) return false;
     } else if (OnlyLeftNewer) {
-      if (!row.Left || !row.Right || ComparePairTimes(row.Left->Time, row.Right->Time) <= 0)
-        return false;
+      if (!row.Left || !row.Right || ComparePairTimes(*row.Left, *row.Right) <= 0) return false;
     } else if (!ShowMismatches) {
       return false;
     }

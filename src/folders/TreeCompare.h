@@ -75,6 +75,9 @@ class TTreeCompare {
   void RebuildTreeLines();
   // Sets the six filter flags of a display filter.
   void SetShowFilter(TShowFilter mode);
+  // Works out afresh what every folder row knows of the rows below it (TFolderCompare::Inside),
+  // after changes made to rows outside the tree's own operations (a copy of a folder).
+  void UpdateFolderStates();
   // Whether the entry's time is at or before the cutoff, while the cutoff is enabled.
   bool OlderThanCutoff(const TEntry& entry) const;
 

@@ -48,6 +48,8 @@ void Describe(const std::string& name, const struct stat& st, TListedItem& item,
   item.Attributes = static_cast<uint32_t>(AttributesOf(name, st));
   item.Size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
   item.Time = times.Of(st.st_mtime);
+  item.TimeFraction =
+      static_cast<uint32_t>((st.st_mtim.tv_sec & 1) * 1000000000 + st.st_mtim.tv_nsec);
 }
 
 // Fills item (but its name) from st, the entry's own status (not followed), for name in the

@@ -17,7 +17,9 @@ struct TListedItem {
   std::string Name;
   uint32_t Attributes = 0;  // TAttribute bits
   int64_t Size = 0;
-  int32_t Time = 0;   // modification time, local, as a packed DOS date and time
+  int32_t Time = 0;  // modification time, local, as a packed DOS date and time
+  // The nanoseconds of the modification time past Time's 2-second step (0 to 1999999999).
+  uint32_t TimeFraction = 0;
   bool Link = false;  // the name is a symbolic link (the other fields describe its target)
 };
 

@@ -10,6 +10,7 @@
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/FileTimes.h"
+#include "folders/FolderInside.h"
 #include "platform/Error.h"
 #include "platform/FileReplace.h"
 
@@ -189,11 +190,11 @@ std::string ReportEntryName(const TEntry& entry, int depth) {
 }
 
 std::string RelationSymbol(const TEntryCompare& row) {
-  if (row.IsFolderRow()) return "";
+  if (row.IsFolderRow()) return DiffersInside(row) ? "<>" : "";
   if (!row.Left) return "<<";
   if (!row.Right) return ">>";
   if (row.Status == psMatch) return "=";
-  int c = ComparePairTimes(row.Left->Time, row.Right->Time);
+  int c = ComparePairTimes(*row.Left, *row.Right);
   return c > 0 ? ">>" : (c < 0 ? "<<" : "<>");
 }
 

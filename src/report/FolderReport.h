@@ -12,7 +12,8 @@ class TDisplayList;
 class TEntry;
 class TEntryCompare;
 
-// "<<", ">>", "=", "<>" for a file row; "" for a folder row.
+// "<<", ">>", "=", "<>" for a file row; "<>" for a folder row something below which differs,
+// else "".
 std::string RelationSymbol(const TEntryCompare& row);
 // The entry's name as it is on disk after two blanks per level of depth, with "  (h)", "  (s)" or
 // "  (hs)" for a hidden or system entry, an "l" among them for a symbolic link; always valid UTF-8,

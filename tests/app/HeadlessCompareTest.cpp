@@ -1,4 +1,5 @@
 // The program itself in its headless modes: exit codes, output, the settings file it leaves.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -90,6 +91,11 @@ TEST_F(HeadlessTest, ReportOfAFileThatCannotBeReadExitsWithTrouble) {
   for (const char* side : {"L", "R"}) {
     home.Tree.Add({std::string(side) + "/"});
     ASSERT_EQ(::symlink("nowhere", P(std::string(side) + "/x.txt").c_str()), 0);
+    // The same time on both links, which times compare to the nanosecond.
+    const struct timespec times[2] = {{1600000000, 0}, {1600000000, 0}};
+    ASSERT_EQ(
+        utimensat(AT_FDCWD, P(std::string(side) + "/x.txt").c_str(), times, AT_SYMLINK_NOFOLLOW),
+        0);
   }
   ProgramRun r = Program({"--rules", "Contents", "--report", P("L"), P("R")});
   EXPECT_EQ(r.Status, 2);

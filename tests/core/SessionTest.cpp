@@ -89,6 +89,30 @@ TEST(SessionString, FoldersHoldingSlashesRoundTrip) {
   EXPECT_EQ(back.RightBaseFolder, s.RightBaseFolder);
 }
 
+// Folder masks end with "/": the filters write "/" and "%" escaped and read them back, while a
+// string of the earlier form, whose filters held no "/", loads as it did (a "%" not starting
+// "%25" or "%2F" stays).
+TEST(SessionString, FolderMasksRoundTripAndEarlierStringsLoadAsBefore) {
+  TSession s;
+  s.LeftBaseFolder = "L";
+  s.RightBaseFolder = "R";
+  for (const char* f : {"*.*", "-node_modules/", "-build*/", "100%.txt"}) s.Filters.Add(f);
+  s.TextRules.Name = "<default>";
+  EXPECT_EQ(s.SessionString(), "L/R/*.*/-node_modules%2F/-build*%2F/100%25.txt");
+  EXPECT_EQ(Loaded("n=" + s.SessionString()).Filters.Lines, s.Filters.Lines);
+
+  struct Case {
+    const char* Value;
+    std::vector<std::string> Filters;
+  } cases[] = {
+      {"a/b/*.pas/*.dfm//Pascal/1/", {"*.pas", "*.dfm"}},
+      {"a/b/50%off*/%zz/%2/%", {"50%off*", "%zz", "%2", "%"}},
+      {"a/b/-src%2f", {"-src/"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Loaded(std::string("n=") + c.Value).Filters.Lines, c.Filters);
+}
+
 TEST(SessionList, SaveReplacesInPlaceOrPutsFirstAndMoveToTop) {
   SettingsHome home;
   for (auto line : {"<untitled>=././*.*", "one=a/b", "two=c/d"}) SessionList.Add(line);

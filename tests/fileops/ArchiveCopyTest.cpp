@@ -258,6 +258,7 @@ TEST_F(FileOpsTest, AFolderCopyWithBackupsKeepsEachReplacedEntryAsItWas) {
   Right.Add({"dir/main.c", "old", Older});
   ASSERT_EQ(chmod(Right.Path("dir/main.c").c_str(), 0600), 0);
   ASSERT_EQ(symlink("elsewhere", Right.Path("dir/current").c_str()), 0);
+  SetTime(Right.Path("dir/current"), Older, 0);  // older than its source: no question
   Start();
   Select({"dir"});
   Options.MakeBackups = true;

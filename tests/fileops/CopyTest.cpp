@@ -1,4 +1,5 @@
 // Copying rows between the sides: questions, to-all answers, backups, folder creation, failures.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -259,6 +260,49 @@ TEST_F(FileOpsTest, AtLeastTwoSecondsApartHoldsForTheOlderQuestionAndSynchronize
     EXPECT_EQ(Right.Read("near-newer"), tolerant ? "target" : "source");
     Right.Add({"near-newer", "target", base});
     Right.Add({"far-newer", "target", base});
+  }
+}
+
+// A same-size pair half a second apart within one 2-second step: by default the left one is newer,
+// so copying the right one over it asks, synchronizing copies it, and the copy keeps the exact
+// time and matches; with "at least 2 seconds apart" the two match and nothing is synchronized.
+TEST_F(FileOpsTest, HalfASecondApartIsNewerUnlessTwoSecondsApartIsOn) {
+  const std::time_t base = LocalTime(2020, 1, 1, 10, 0, 0);
+  auto setTime = [base](const std::string& path, long nanoseconds) {
+    const struct timespec times[2] = {{base, nanoseconds}, {base, nanoseconds}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  for (bool tolerant : {false, true}) {
+    SCOPED_TRACE(tolerant);
+    Left.Add({"f", "left"});
+    Right.Add({"f", "rite"});
+    setTime(Left.Path("f"), 700000000);
+    setTime(Right.Path("f"), 200000000);
+    SetRules(fcSize | fcTimestamp | (tolerant ? fcTimeTolerance : 0u));
+    Start();
+    TEntryCompare* row = RowNamed("f");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Status, tolerant ? psMatch : psMismatch);
+    EXPECT_EQ(TimeRelation(*row), tolerant ? toEqual : toLeftNewer);
+    EXPECT_EQ(FileTimeText(row->Left->Time), FileTimeText(row->Right->Time));  // the texts agree
+    Script.Asked.clear();
+    if (tolerant) {
+      EXPECT_FALSE(SynchronizeSides(List, sdLeft, Options));
+      EXPECT_EQ(Texts(), V{"No files to sync"});
+      continue;
+    }
+    Select({"f"});
+    Script.Answer(mrNo);
+    EXPECT_TRUE(CopySelection(List, sdRight, Options));  // the older right one over the left
+    EXPECT_EQ(Script.Asked.size(), 1u);
+    EXPECT_EQ(Left.Read("f"), "left");
+
+    Start();
+    Script.Answer(mrOk);
+    EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options));
+    EXPECT_EQ(Right.Read("f"), "left");
+    ASSERT_TRUE(RowNamed("f") && RowNamed("f")->Right);
+    EXPECT_EQ(RowNamed("f")->Status, psMatch);  // re-read to the nanosecond after the copy
   }
 }
 

@@ -42,7 +42,7 @@ class SyncTest : public FileOpsTest {
         }
         const TEntry* mine = child->EntryOn(side);
         const TEntry* other = child->EntryOn(OtherSide(side));
-        if (mine && (!other || ComparePairTimes(mine->Time, other->Time) > 0))
+        if (mine && (!other || ComparePairTimes(*mine, *other) > 0))
           ahead.push_back(RelativePath(*mine));
       }
     };

@@ -54,8 +54,13 @@ TEST_F(FolderWindowTest, SelectFirstNamedTable) {
       {"SIZ", "sizes.txt"},        // letter case ignored
       {"in", "inner.txt"},         // rows below an open folder
       {"right", "rightonly.txt"},  // a right entry alone
+      {"only.T", "leftonly.txt"},  // any part of the name
       {"same.txt.bak", nullptr},   // longer than every name
-      {"x", nullptr},
+      {"q", nullptr},
+      {"*.TXT", "inner.txt"},  // a mask matches the whole name
+      {"s*s.txt", "sizes.txt"},
+      {"?ame*", "same.txt"},
+      {"*.tx", nullptr},
   };
   for (const Case& c : cases) {
     Select({"older.txt", "newer.txt"});

@@ -218,6 +218,38 @@ TEST_F(ReadFolderTest, MaskPasses) {
   EXPECT_EQ(Listed({"*.pas"}), (V{".h.pas", "a.pas"}));
 }
 
+// Filters ending with "/" name folders, at every depth, with the wildcards of file masks; the
+// file masks still decide the files, and folder masks alone leave every file in.
+TEST_F(ReadFolderTest, FolderMasksAtAnyDepth) {
+  for (TempTree* side : {&Left, &Right})
+    for (const char* f :
+         {"node_modules/x.js", "build/a.o", "build-debug/b.o", "src/main.cpp", "src/build.txt",
+          "src/node_modules/y.js", "src/build/c.o", "src/lib/build2/d.cpp", "notes.bak", "top.cpp"})
+      side->Add({f});
+  using V = std::vector<std::string>;
+  struct Case {
+    V Masks;
+    V Rows;
+  } cases[] = {
+      {{"*.*", "-node_modules/", "-build*/", "-*.bak"},
+       {"src", "  lib", "  build.txt", "  main.cpp", "top.cpp"}},
+      {{"-NODE_MODULES/"},  // case is ignored, and every file is in
+       {"build", "  a.o", "build-debug", "  b.o", "src", "  build", "    c.o", "  lib",
+        "    build2", "      d.cpp", "  build.txt", "  main.cpp", "notes.bak", "top.cpp"}},
+      {{"*.cpp", "src/", "lib/"}, {"src", "  lib", "  main.cpp", "top.cpp"}},  // only those named
+      {{"*.cpp", "*/", "-build?/", "-node_modules/"},
+       {"build", "build-debug", "src", "  build", "  lib", "  main.cpp", "top.cpp"}},
+  };
+  for (const Case& c : cases) {
+    ComparisonTree.FileMasks.Clear();
+    for (const auto& m : c.Masks) ComparisonTree.FileMasks.Add(m);
+    Start();
+    ASSERT_TRUE(ComparisonTree.ExpandBelow(nullptr));
+    EXPECT_EQ(Shown(), c.Rows) << c.Masks[0] << " " << c.Masks[1];
+    ExpectListConsistent();
+  }
+}
+
 TEST_F(ReadFolderTest, KeepFoldersReloadKeepsRemovedSubfolder) {
   Left.Add({"gone/"});
   Left.Add({"a.txt"});

@@ -94,33 +94,45 @@ TEST_F(ClassifyTest, CriteriaInOrder) {
   EXPECT_EQ(ClassifyPair(RowNamed("ro")->Left, nullptr), psLeftOnly);
 }
 
-// "At least 2 seconds apart": with the flag, packed times up to 2 seconds apart are equal, also
-// across a minute, a day and a year; without it every step of 2 seconds counts.
-TEST(PairTimes, TwoSecondTolerance) {
+// Pair times: to the nanosecond by default; with "at least 2 seconds apart" packed times up to 2
+// seconds apart are equal, also across a minute, a day and a year, and the nanoseconds past a
+// 2-second step do not count.
+TEST(PairTimes, ExactOrTwoSecondTolerance) {
   auto packed = [](int y, int mo, int d, int h, int mi, int s) {
     return static_cast<int32_t>(PackDosTime({y, mo, d, h, mi, s}));
   };
   struct {
-    int32_t Left, Right;
+    int32_t Left;
+    uint32_t LeftFraction;
+    int32_t Right;
+    uint32_t RightFraction;
     int Strict, Tolerant;
   } cases[] = {
-      {packed(2021, 5, 5, 8, 0, 0), packed(2021, 5, 5, 8, 0, 1), 0, 0},  // one packed step
-      {packed(2021, 5, 5, 8, 0, 0), packed(2021, 5, 5, 8, 0, 2), -1, 0},
-      {packed(2021, 5, 5, 8, 0, 4), packed(2021, 5, 5, 8, 0, 2), 1, 0},
-      {packed(2021, 5, 5, 8, 0, 0), packed(2021, 5, 5, 8, 0, 4), -1, -1},
-      {packed(2021, 5, 5, 7, 59, 58), packed(2021, 5, 5, 8, 0, 0), -1, 0},
-      {packed(2020, 2, 28, 23, 59, 58), packed(2020, 2, 29, 0, 0, 0), -1, 0},
-      {packed(2020, 12, 31, 23, 59, 58), packed(2021, 1, 1, 0, 0, 0), -1, 0},
-      {packed(2021, 5, 5, 8, 0, 0), packed(2021, 5, 6, 8, 0, 0), -1, -1},  // the same clock time
-      {-1, packed(1980, 1, 1, 0, 0, 0), -1, -1},  // a time never found stays earliest
+      {packed(2021, 5, 5, 8, 0, 0), 0, packed(2021, 5, 5, 8, 0, 0), 0, 0, 0},
+      {packed(2021, 5, 5, 8, 0, 0), 0, packed(2021, 5, 5, 8, 0, 0), 500000000, -1, 0},  // 0.5 s
+      {packed(2021, 5, 5, 8, 0, 0), 1900000000, packed(2021, 5, 5, 8, 0, 0), 200000000, 1, 0},
+      {packed(2021, 5, 5, 8, 0, 0), 7, packed(2021, 5, 5, 8, 0, 0), 6, 1, 0},  // 1 ns
+      {packed(2021, 5, 5, 8, 0, 0), 1999999999, packed(2021, 5, 5, 8, 0, 2), 0, -1, 0},
+      {packed(2021, 5, 5, 8, 0, 4), 0, packed(2021, 5, 5, 8, 0, 2), 0, 1, 0},
+      {packed(2021, 5, 5, 8, 0, 0), 0, packed(2021, 5, 5, 8, 0, 4), 0, -1, -1},
+      {packed(2021, 5, 5, 7, 59, 58), 0, packed(2021, 5, 5, 8, 0, 0), 0, -1, 0},
+      {packed(2020, 2, 28, 23, 59, 58), 0, packed(2020, 2, 29, 0, 0, 0), 0, -1, 0},
+      {packed(2020, 12, 31, 23, 59, 58), 0, packed(2021, 1, 1, 0, 0, 0), 0, -1, 0},
+      {packed(2021, 5, 5, 8, 0, 0), 0, packed(2021, 5, 6, 8, 0, 0), 0, -1, -1},  // same clock time
+      {-1, 0, packed(1980, 1, 1, 0, 0, 0), 0, -1, -1},  // a time never found stays earliest
   };
+  TEntry left(nullptr, "l"), right(nullptr, "r");
   for (uint32_t flags : {uint32_t{fcTimestamp}, uint32_t{fcTimestamp | fcTimeTolerance}}) {
     CurrentSession.FolderRules.Flags = flags;
     for (const auto& c : cases) {
       const int expected = flags & fcTimeTolerance ? c.Tolerant : c.Strict;
-      EXPECT_EQ(ComparePairTimes(c.Left, c.Right), expected)
-          << std::hex << c.Left << " " << c.Right;
-      EXPECT_EQ(ComparePairTimes(c.Right, c.Left), -expected) << std::hex << c.Left;
+      left.Time = c.Left;
+      left.TimeFraction = c.LeftFraction;
+      right.Time = c.Right;
+      right.TimeFraction = c.RightFraction;
+      EXPECT_EQ(ComparePairTimes(left, right), expected)
+          << std::hex << c.Left << " " << c.Right << std::dec << " " << c.LeftFraction;
+      EXPECT_EQ(ComparePairTimes(right, left), -expected) << std::hex << c.Left;
     }
   }
 }

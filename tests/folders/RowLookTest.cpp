@@ -93,14 +93,16 @@ TEST(RowLook, LegendNamesTheCutoffOnlyWhileEnabled) {
   TTreeCompare tree;
   tree.Cutoff = DefaultCutoff;
   std::vector<TLegendItem> items = LegendItems(tree);
-  ASSERT_EQ(items.size(), 5u);
-  EXPECT_EQ(items[0].Text, "Matching files");
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[0].Text, "Matching");
+  EXPECT_EQ(items[1].Text, "Newer or differing");  // also a pair differing at the same time
+  EXPECT_EQ(items[5].Look, hlDiffersInside);
   EXPECT_EQ(items[3].Text, "Older than " + FileTimeText(DefaultCutoff));
   EXPECT_EQ(items[3].Look, hlOlderThan);
-  EXPECT_EQ(items[4].Text, "Orphaned files");
+  EXPECT_EQ(items[4].Text, "Orphaned");
   tree.CutoffDisabled = true;
   items = LegendItems(tree);
-  ASSERT_EQ(items.size(), 4u);
+  ASSERT_EQ(items.size(), 5u);
   EXPECT_EQ(items[3].Look, hlSingleSide);
 }
 

@@ -5,6 +5,7 @@
 #include "folders/FileTimes.h"
 #include "folders/FolderTestSupport.h"
 #include "platform/FolderListing.h"
+#include "report/FolderReport.h"
 #include "support/RecordingProgress.h"
 
 namespace duovex::test {
@@ -205,6 +206,41 @@ TEST_F(FolderTest, LinkedFoldersAreNotEnteredByTheWalk) {
   ComparisonTree.ExpandRow(FolderRow("loop"));  // by hand it opens
   ExpectListConsistent();
   chmod(Left.Path("locked").c_str(), 0755);
+}
+
+// A folder row knows whether anything below it differs once every folder below is listed; a
+// re-read row tells the folders above it, and the report marks the rows that differ below.
+TEST_F(FolderTest, FolderRowsKnowWhatIsBelow) {
+  for (TempTree* side : {&Left, &Right}) {
+    side->Add({"same/a", "1"});
+    side->Add({"deep/inner/y", side == &Left ? "1" : "22"});
+    side->Add({"deep/z", "1"});
+  }
+  Left.Add({"onesided/f", "1"});
+  Right.Add({"empty/"});
+  Left.Add({"empty/"});
+  auto inside = [this](const char* name) { return FolderRow(name).Inside; };
+  Start();
+  EXPECT_EQ(inside("same"), isUnknown);
+  EXPECT_EQ(ComparisonTree.Root->Inside, isDiffers);  // a folder on one side only
+  ComparisonTree.ExpandRow(FolderRow("deep"));
+  EXPECT_EQ(inside("deep"), isUnknown);  // deep/inner is not listed yet
+  ASSERT_TRUE(ComparisonTree.ExpandBelow(nullptr));
+  EXPECT_EQ(inside("same"), isSame);
+  EXPECT_EQ(inside("empty"), isSame);
+  EXPECT_EQ(inside("inner"), isDiffers);
+  EXPECT_EQ(inside("deep"), isDiffers);
+  EXPECT_EQ(RelationSymbol(FolderRow("deep")), "<>");
+  EXPECT_EQ(RelationSymbol(FolderRow("same")), "");
+
+  Right.Add({"deep/inner/y", "1"});
+  ComparisonTree.ReevaluateRow(*RowNamed("y"));
+  EXPECT_EQ(inside("inner"), isSame);
+  EXPECT_EQ(inside("deep"), isSame);
+  ComparisonTree.CollapseRow(FolderRow("inner"));
+  EXPECT_EQ(inside("deep"), isUnknown);
+  ComparisonTree.RemoveRow(FolderRow("onesided"));
+  EXPECT_EQ(ComparisonTree.Root->Inside, isUnknown);
 }
 
 TEST_F(FolderTest, RefreshRelistsMarkedFoldersAndReevaluateHides) {

@@ -63,8 +63,8 @@ TEST_F(ReportTest, FileFormLineForLine) {
       "03/06/21 10:00:00 am",
       "Filters:  *.*  -*.bak",
       "",
-      "sub               " + dir + "   sub               " + dir,
-      "  .Hid  (h)       1       " + d1 + ">> ",  // names as on disk
+      "sub               " + dir + "<> sub               " + dir,  // something below differs
+      "  .Hid  (h)       1       " + d1 + ">> ",                   // names as on disk
       "newer.txt         1       " + d2 + ">> newer.txt         1       " + d1,
       "Only-Left.TXT     1       " + d1 + ">> ",
       none + "<< rightonly         0       " + d1,

@@ -5,6 +5,7 @@
 #include <utime.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -49,8 +50,13 @@ void TempTree::Add(const TreeEntry& entry) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << entry.Content;
   }
-  if (entry.Time != 0) {
-    utimbuf times{entry.Time, entry.Time};
+  // Files made without a time share one, whole seconds, taken when the first was made: times are
+  // compared to the nanosecond, and two sides made alike must match however long making them took.
+  static const std::time_t common = std::time(nullptr);
+  const bool folder = !entry.Path.empty() && entry.Path.back() == '/';
+  if (entry.Time != 0 || !folder) {
+    const std::time_t time = entry.Time != 0 ? entry.Time : common;
+    utimbuf times{time, time};
     utime(path.c_str(), &times);
   }
   if (entry.ReadOnly) chmod(path.c_str(), 0444 | (fs::is_directory(path) ? 0111 : 0));

@@ -12,7 +12,8 @@ struct TreeEntry {
       : Path(std::move(path)), Content(std::move(content)), Time(time), ReadOnly(readOnly) {}
   std::string Path;      // relative; a path ending in "/" is a folder
   std::string Content;   // file bytes
-  std::time_t Time = 0;  // modification time; 0 leaves the time of creation
+  std::time_t Time = 0;  // modification time; 0: a folder's time of creation, or for a file
+                         // the time all such files share (the first one's, whole seconds)
   bool ReadOnly = false;
 };
 

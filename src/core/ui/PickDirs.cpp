@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "core/SettingsKeys.h"
 #include "core/ui/FolderList.h"
 #include "core/ui/HelpContext.h"
+#include "core/ui/PathEdit.h"
 #include "fileops/ui/AnswerDialog.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
@@ -72,33 +74,24 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   NewBtn = NewButton(this, "&New", "NewBtn", 10102, "Start new, untitled session");
   DeleteBtn = NewButton(this, "&Delete", "DeleteBtn", 10103);
 
+  // Each side: the folder as a path to type or paste, and the tree to pick it in.
   auto folderBox = [this](const QString& title, const char* suffix, int help, TFolderList*& list,
-                          TDriveList*& drives, TPathLabel*& path) {
+                          TPathEdit*& path) {
     auto* box = new QGroupBox(title, this);
     SetHelpContext(box, help);
-    path = new TPathLabel(box);
+    path = new TPathEdit(box);
     path->setObjectName(QString("Path") + suffix);
     list = new TFolderList(box);
     list->setObjectName(QString("DirectoryListBox") + suffix);
-    drives = new TDriveList(box);
-    drives->setObjectName(QString("DriveComboBox") + suffix);
-    auto* drivesLabel = new QLabel("Drives:", box);
-    drivesLabel->setBuddy(drives);
-    auto* driveRow = new QHBoxLayout;
-    driveRow->addWidget(drivesLabel);
-    driveRow->addWidget(drives, 1);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
     layout->addWidget(path);
     layout->addWidget(list, 1);
-    layout->addLayout(driveRow);
     return box;
   };
-  QGroupBox* leftBox =
-      folderBox("Left folder", "1", 10104, DirectoryListBox1, DriveComboBox1, Path1);
-  QGroupBox* rightBox =
-      folderBox("Right folder", "2", 10105, DirectoryListBox2, DriveComboBox2, Path2);
+  QGroupBox* leftBox = folderBox("Left folder", "1", 10104, DirectoryListBox1, Path1);
+  QGroupBox* rightBox = folderBox("Right folder", "2", 10105, DirectoryListBox2, Path2);
 
   Filters = new QPlainTextEdit(this);
   Filters->setObjectName("Filters");
@@ -110,6 +103,17 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   auto* filtersLabel = new QLabel("Filters:", this);
   filtersLabel->setBuddy(Filters);
   AllFilesBtn = NewButton(this, "*.*", "AllFilesBtn", 10110);
+  ExcludesBtn = NewButton(this, "E&xclude", "ExcludesBtn", 10109,
+                          "Leave out folders that source trees often hold");
+  auto* excludes = new QMenu(ExcludesBtn);
+  excludes->setObjectName("ExcludesMenu");
+  for (const char* folder : CommonExcludes())
+    excludes->addAction(QString("-") + folder, this, [this, folder] { AddExclude(folder); });
+  excludes->addSeparator();
+  excludes->addAction("All of these", this, [this] {
+    for (const char* folder : CommonExcludes()) AddExclude(folder);
+  });
+  ExcludesBtn->setMenu(excludes);
 
   RulesPick = new QComboBox(this);
   RulesPick->setObjectName("RulesPick");
@@ -143,7 +147,11 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   auto* criteria = new QGridLayout;
   criteria->addWidget(filtersLabel, 0, 0, Qt::AlignTop);
   criteria->addWidget(Filters, 0, 1);
-  criteria->addWidget(AllFilesBtn, 0, 2, Qt::AlignTop);
+  auto* filterButtons = new QVBoxLayout;
+  filterButtons->addWidget(AllFilesBtn);
+  filterButtons->addWidget(ExcludesBtn);
+  filterButtons->addStretch();
+  criteria->addLayout(filterButtons, 0, 2);
   criteria->addWidget(rulesLabel, 1, 0);
   criteria->addWidget(RulesPick, 1, 1, 1, 2);
   criteria->setColumnStretch(1, 1);
@@ -189,12 +197,14 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   connect(RulesPick, &QComboBox::currentIndexChanged, this, &TPickDirs::ControlChanged);
   for (int side : {1, 2}) {
     TFolderList* list = side == 1 ? DirectoryListBox1 : DirectoryListBox2;
-    TDriveList* drives = side == 1 ? DriveComboBox1 : DriveComboBox2;
+    TPathEdit* path = side == 1 ? Path1 : Path2;
     connect(list, &TFolderList::FolderChanged, this, [this, side] {
       FolderShown(side);
       ControlChanged();
     });
-    connect(drives, &TDriveList::DriveChosen, list, &TFolderList::PickFolder);
+    connect(path, &TPathEdit::Applied, list,
+            [list, path] { list->PickFolder(path->TypedFolder()); });
+    connect(path, &QLineEdit::textEdited, this, &TPickDirs::ControlChanged);
   }
 }
 
@@ -278,6 +288,10 @@ void TPickDirs::ShowSession() {
 }
 
 void TPickDirs::ApplyControls() {
+  // A path typed but not yet applied with Enter is taken as it is.
+  for (auto [list, path] :
+       {std::pair(DirectoryListBox1, Path1), std::pair(DirectoryListBox2, Path2)})
+    if (path->TypedFolder() != list->Folder()) list->SetFolder(path->TypedFolder());
   Working.SetLeftFolder(DirectoryListBox1->Folder());
   Working.SetRightFolder(DirectoryListBox2->Folder());
   // Blank lines are no filters; a list left without any means every file, as a reload gives.
@@ -316,8 +330,7 @@ void TPickDirs::ControlChanged() {
 
 void TPickDirs::FolderShown(int side) {
   TFolderList* list = side == 1 ? DirectoryListBox1 : DirectoryListBox2;
-  (side == 1 ? Path1 : Path2)->SetPath(FileNameToQString(list->Folder()));
-  (side == 1 ? DriveComboBox1 : DriveComboBox2)->ShowDriveOf(list->Folder());
+  (side == 1 ? Path1 : Path2)->ShowFolder(list->Folder());
 }
 
 void TPickDirs::SessionChoicesClick(int index) {
@@ -356,6 +369,21 @@ void TPickDirs::AllFilesBtnClick() {
   Filters->setPlainText("*.*");
   RulesPick->setFocus();
   UpdateButtons();
+}
+
+const std::vector<const char*>& CommonExcludes() {
+  static const std::vector<const char*> folders = {".git/", "node_modules/", "build/",
+                                                   "__pycache__/", "target/"};
+  return folders;
+}
+
+void TPickDirs::AddExclude(const QString& folder) {
+  const QString line = "-" + folder;
+  QStringList lines = Filters->toPlainText().split('\n');
+  if (lines.contains(line)) return;
+  while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
+  lines << line;
+  Filters->setPlainText(lines.join('\n'));
 }
 
 void TPickDirs::SaveBtnClick() {

@@ -2,6 +2,8 @@
 // "Session Settings": pick a saved session or edit one (base folders, filters, rules). The dialog
 // works on its own copy of a session and hands it to the current session only on OK; every Save,
 // Save As, New, Use Untitled and Delete writes the session list at once.
+#include <vector>
+
 #include "core/Session.h"
 #include "ui/common/HelpDialog.h"
 
@@ -12,9 +14,8 @@ class QPushButton;
 
 namespace duovex {
 
-class TDriveList;
 class TFolderList;
-class TPathLabel;
+class TPathEdit;
 
 class TPickDirs : public THelpDialog {
   Q_OBJECT
@@ -37,13 +38,12 @@ class TPickDirs : public THelpDialog {
   QPushButton* NewBtn;
   QPushButton* DeleteBtn;
   TFolderList* DirectoryListBox1;
-  TDriveList* DriveComboBox1;
-  TPathLabel* Path1;
+  TPathEdit* Path1;  // the folder typed or pasted; Enter shows it in the tree
   TFolderList* DirectoryListBox2;
-  TDriveList* DriveComboBox2;
-  TPathLabel* Path2;
+  TPathEdit* Path2;
   QPlainTextEdit* Filters;
   QPushButton* AllFilesBtn;
+  QPushButton* ExcludesBtn;  // its menu adds the common folder excludes to the filters
   QComboBox* RulesPick;
   QPushButton* SaveBtn;
   QPushButton* SaveAsBtn;
@@ -66,6 +66,7 @@ class TPickDirs : public THelpDialog {
   void NewBtnClick();
   void DeleteBtnClick();
   void AllFilesBtnClick();
+  void AddExclude(const QString& folder);
   void SaveBtnClick();
   void SaveAsBtnClick();
   void DiscardBtnClick();
@@ -77,6 +78,9 @@ class TPickDirs : public THelpDialog {
   bool IsModified = false;
   bool Shown = false;
 };
+
+// The folders the Exclude menu offers to leave out, as folder masks ("node_modules/").
+const std::vector<const char*>& CommonExcludes();
 
 // Shows the Session Settings dialog modally; true when it closed with OK, the current session
 // then being replaced and the session list written.

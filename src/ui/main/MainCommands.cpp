@@ -14,6 +14,7 @@
 #include "folders/ComparisonCounts.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
+#include "folders/FindInTree.h"
 #include "folders/FolderCommands.h"
 #include "folders/FolderSelection.h"
 #include "folders/FolderTexts.h"
@@ -69,6 +70,7 @@ TCopyOptions TMainCommands::CopyOptions() {
 
 void TMainCommands::SynchronizeClick(TSide from) {
   if (SynchronizeSides(Form.Items, from, CopyOptions())) Form.Starter->ReadFreeSpace();
+  ComparisonTree.UpdateFolderStates();
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();
 }
@@ -164,6 +166,7 @@ void TMainCommands::QuickCompareClick() {
 void TMainCommands::CopyClick(TSide from) {
   if (Form.Items.SelectedCount() == 0) return;
   if (CopySelection(Form.Items, from, CopyOptions())) Form.Starter->ReadFreeSpace();
+  ComparisonTree.UpdateFolderStates();  // the copies changed rows the tree was not told of
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();
 }
@@ -171,6 +174,7 @@ void TMainCommands::CopyClick(TSide from) {
 void TMainCommands::DeleteClick() {
   if (Form.Items.SelectedCount() == 0) return;
   DeleteSelection(Form.Items, Prompter);
+  ComparisonTree.UpdateFolderStates();
   Form.Starter->ReadFreeSpace();
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();
@@ -179,6 +183,7 @@ void TMainCommands::DeleteClick() {
 void TMainCommands::RenameClick() {
   if (!SingleFileSelected(Form.Items, Form.ActiveSide)) return;
   RenameRowEntry(*Form.FocusedRow(), Form.ActiveSide);
+  ComparisonTree.UpdateFolderStates();
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();
 }
@@ -258,17 +263,38 @@ void TMainCommands::ModifyClick() {
 
 void TMainCommands::FindFilenameClick() {
   Form.FindFilename->OnFind = [this](const std::string& text) {
-    int found = SelectFirstNamed(Form.Items, text);
-    if (found >= 0) {
-      Form.ListBox->SetTopIndex(std::max(found - 3, 0));
-      Form.ListBox->SetFocusIndex(found);
-    }
-    Form.ListBox->viewport()->update();
-    Form.PressedRow = Form.Items.FocusIndex;
-    Form.Display->UpdateHeaders();
-    Form.UpdateCommands();
+    ShowFoundRow(SelectFirstNamed(Form.Items, text));
   };
+  Form.FindFilename->OnFindNext = [this] { FindAgainClick(); };
   Form.FindFilename->ShowEmpty();
+}
+
+void TMainCommands::FindAgainClick() {
+  const std::string text = Form.FindFilename->Text();
+  if (text.empty() || !Form.FindFilename->OnFindNext) {
+    FindFilenameClick();
+    return;
+  }
+  const TFindResult found = FindNextFile(ComparisonTree, text, Form.FocusedRow());
+  if (found.Outcome == foFound) {
+    ClearForPress(Form.Items);
+    Form.Items.SetSelected(found.Row->DisplayIndex, true);
+    ShowFoundRow(found.Row->DisplayIndex);
+  }
+  Form.FindFilename->SetStatus(found.Outcome == foNotFound ? "Not found" : "");
+  Form.ListBox->viewport()->update();
+  Form.UpdateCommands();
+}
+
+void TMainCommands::ShowFoundRow(int found) {
+  if (found >= 0) {
+    Form.ListBox->SetTopIndex(std::max(found - 3, 0));
+    Form.ListBox->SetFocusIndex(found);
+  }
+  Form.ListBox->viewport()->update();
+  Form.PressedRow = Form.Items.FocusIndex;
+  Form.Display->UpdateHeaders();
+  Form.UpdateCommands();
 }
 
 void TMainCommands::CutoffChanged() {

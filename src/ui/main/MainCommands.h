@@ -37,6 +37,9 @@ class TMainCommands {
   void SelectAllClick();
   void SelectNewerClick();
   void FindFilenameClick();
+  // The next file named as the Find Filename text, over the whole tree; the window when no text
+  // was given yet.
+  void FindAgainClick();
   // Time zones.
   void TimeZoneClick(TSide side);
   void TimeZoneChosen(int hours);
@@ -61,6 +64,8 @@ class TMainCommands {
 
  private:
   void CutoffChanged();
+  // Scrolls to and focuses the row at index found (none when negative) and updates the window.
+  void ShowFoundRow(int found);
   TCopyOptions CopyOptions();
 
   TMainForm& Form;

@@ -176,6 +176,11 @@ void TMainForm::CreateLegend(QWidget* central) {
   LegendBox->setObjectName("LegendBox");
   LegendBox->OnPaint = [this](QPainter& p) { Display->PaintLegend(p); };
   LegendBox->OnDblClick = [this] { Commands->CutoffClick(); };
+  LegendBox->setToolTip(
+      "Newer or differing: the newer file of a pair, or both files of a pair that differs with "
+      "equal times (in size, say)\nOlder: the older file of a pair\nOrphaned: a file on one "
+      "side only\nFolders differing: a listed folder holding, at any depth, files that differ "
+      "or are on one side only");
   Legend->installEventFilter(this);
 }
 

@@ -131,9 +131,12 @@ void TMainMenus::CreateEditMenus() {
   AddItem(edit, "Adjust &Right Time Zone", "", [&c] { c.TimeZoneClick(sdRight); });
 
   QMenu* search = Form.menuBar()->addMenu("&Search");
-  AddItem(search, "&Find Filename", "", [&c] {
-    c.FindFilenameClick();
-  })->setShortcuts({QKeySequence("Ctrl+F"), QKeySequence("F3")});
+  AddItem(
+      search, "&Find Filename", "Find a file in every folder", [&c] { c.FindFilenameClick(); },
+      QKeySequence("Ctrl+F"));
+  AddItem(
+      search, "Find &Again", "Find the next file of that name", [&c] { c.FindAgainClick(); },
+      QKeySequence("F3"));
 }
 
 void TMainMenus::CreateFilterMenu() {

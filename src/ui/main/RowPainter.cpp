@@ -112,6 +112,8 @@ QColor LookColor(THalfLook look, const TRowStyle& style) {
       return style.NewerColor;
     case hlOlder:
       return style.OlderColor;
+    case hlDiffersInside:
+      return style.DiffersInsideColor;
     case hlPlain:
       break;
   }

@@ -29,8 +29,9 @@ struct TRowStyle {
   QColor OlderColor = QColor(128, 128, 128);
   QColor OlderThanColor = QColor(0, 128, 128);
   QColor SingleSideColor = QColor(0, 0, 255);
-  QColor PenColor = Qt::black;                  // tree lines and spot outlines
-  QColor DividerColor = QColor(192, 192, 192);  // grey on a list of an unusual colour
+  QColor DiffersInsideColor = QColor(176, 0, 176);  // folders holding differences
+  QColor PenColor = Qt::black;                      // tree lines and spot outlines
+  QColor DividerColor = QColor(192, 192, 192);      // grey on a list of an unusual colour
   // Behind a pair whose contents could not be read (a mismatch for want of a comparison).
   QColor UnreadableBackground = QColor(255, 236, 160);
   bool ColorSpots = true;

@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +23,7 @@
 #include "core/SettingsKeys.h"
 #include "core/ui/FolderList.h"
 #include "core/ui/HelpContext.h"
+#include "core/ui/PathEdit.h"
 #include "core/ui/PickDirs.h"
 #include "core/ui/SaveSession.h"
 #include "fileops/ui/AnswerDialog.h"
@@ -131,7 +135,7 @@ class tst_PickDirs : public QObject {
     QCOMPARE(d.SessionChoices->currentText(), QString("Work"));
     QCOMPARE(d.DirectoryListBox1->Folder(), a);
     QCOMPARE(d.DirectoryListBox2->Folder(), b);
-    QCOMPARE(d.Path1->Path(), QString::fromStdString(a));
+    QCOMPARE(d.Path1->text(), QString::fromStdString(a));
     QCOMPARE(d.Filters->toPlainText(), QString("*.pas\n*.dfm"));
     QCOMPARE(d.RulesPick->currentText(), QString("Pascal"));
     QVERIFY(d.StartupCheck->isChecked());
@@ -151,10 +155,8 @@ class tst_PickDirs : public QObject {
                                               {d.NewBtn, 10102},
                                               {d.DeleteBtn, 10103},
                                               {d.DirectoryListBox1, 10104},
-                                              {d.DriveComboBox1, 10104},
                                               {d.Path1, 10104},
                                               {d.DirectoryListBox2, 10105},
-                                              {d.DriveComboBox2, 10105},
                                               {d.Filters, 10109},
                                               {d.AllFilesBtn, 10110},
                                               {d.RulesPick, 10111},
@@ -212,7 +214,8 @@ class tst_PickDirs : public QObject {
     QTest::newRow("filters") << 1;
     QTest::newRow("rules") << 2;
     QTest::newRow("all files") << 3;
-    QTest::newRow("drive") << 4;
+    QTest::newRow("typed path") << 4;
+    QTest::newRow("exclude") << 5;
   }
   void editingMarksModifiedAndLocksTheChoice() {
     QFETCH(int, edit);
@@ -232,7 +235,10 @@ class tst_PickDirs : public QObject {
         d.AllFilesBtn->click();
         break;
       case 4:
-        emit d.DriveComboBox2->DriveChosen("/");
+        QTest::keyClicks(d.Path2, "x");
+        break;
+      case 5:
+        d.ExcludesBtn->menu()->actions().first()->trigger();
         break;
     }
     QVERIFY(d.Modified());
@@ -248,7 +254,8 @@ class tst_PickDirs : public QObject {
       QCOMPARE(d.Filters->toPlainText(), QString("*.*"));
       QCOMPARE(QApplication::focusWidget(), d.RulesPick);
     }
-    if (edit == 4) QCOMPARE(d.DirectoryListBox2->Folder(), std::string("/"));
+    if (edit == 4) QCOMPARE(d.DirectoryListBox2->Folder(), b);  // typed, not applied yet
+    if (edit == 5) QCOMPARE(d.Filters->toPlainText(), QString("*.pas\n*.dfm\n-.git/"));
     // Escape is no way out while edits are pending.
     QTest::keyClick(&d, Qt::Key_Escape);
     QVERIFY(d.isVisible());
@@ -555,6 +562,46 @@ class tst_PickDirs : public QObject {
     QCOMPARE(list.Folder(), a);
   }
 
+  // A path typed or pasted: its folder names complete, Enter shows it in the tree without closing
+  // the dialog, and one not applied yet is taken by Use Untitled; "~" is the home folder.
+  void typedPathsCompleteAndApply() {
+    Folder("a/src");
+    Folder("a/sub");
+    Folder("a/.hidden");
+    const QString base = folders->path();
+    QCOMPARE(TPathEdit::Completions(base + "/a/s"),
+             QStringList({base + "/a/src", base + "/a/sub"}));
+    QCOMPARE(TPathEdit::Completions(base + "/a/"),
+             QStringList({base + "/a/src", base + "/a/sub"}));  // hidden ones only asked for
+    QCOMPARE(TPathEdit::Completions(base + "/a/.h"), QStringList({base + "/a/.hidden"}));
+    QCOMPARE(TPathEdit::Completions("no slash"), QStringList());
+
+    TPickDirs d;
+    Open(d);
+    d.Path1->setFocus();
+    d.Path1->selectAll();
+    QTest::keyClicks(d.Path1, base + "/a/sr");
+    QVERIFY(d.Modified());
+    QTRY_VERIFY(d.Path1->completer()->popup()->isVisible());
+    QCOMPARE(d.Path1->completer()->currentCompletion(), base + "/a/src");
+    d.Path1->completer()->popup()->hide();
+    QTest::keyClicks(d.Path1, "c/");
+    QTest::keyClick(d.Path1, Qt::Key_Return);
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.DirectoryListBox1->Folder(), a + "/src");  // the trailing "/" dropped
+    QCOMPARE(d.Path1->text(), QString::fromStdString(a + "/src"));
+
+    d.Path2->setText(QString::fromStdString(c));  // pasted, not applied
+    emit d.Path2->textEdited(d.Path2->text());
+    d.UseUntitledBtn->click();
+    QCOMPARE(CurrentSession.LeftBaseFolder, a + "/src");
+    QCOMPARE(CurrentSession.RightBaseFolder, c);
+
+    TPathEdit home;
+    home.setText("~/x/");
+    QCOMPARE(home.TypedFolder(), (QDir::homePath() + "/x").toStdString());
+  }
+
   // A folder named in Latin-1 shows as such in the folder list and the path label, and keeps its
   // bytes as the folder chosen.
   void latin1FolderNamesShowDecoded() {
@@ -566,7 +613,8 @@ class tst_PickDirs : public QObject {
       Open(d);
       QCOMPARE(d.DirectoryListBox1->Folder(), latin1);
       QCOMPARE(d.DirectoryListBox1->currentItem()->text(0), QString::fromUtf8("café"));
-      QVERIFY2(d.Path1->Path().endsWith(QString::fromUtf8("/café")), qPrintable(d.Path1->Path()));
+      QVERIFY2(d.Path1->text().endsWith(QString::fromUtf8("/café")), qPrintable(d.Path1->text()));
+      QCOMPARE(d.Path1->TypedFolder(), latin1);  // untouched, the path keeps its bytes
     }
     rmdir(latin1.c_str());  // QDir cannot name it
   }

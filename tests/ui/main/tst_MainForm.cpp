@@ -350,6 +350,34 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QVERIFY(find->Edit->text().isEmpty());
   }
 
+  // Enter in Find Filename searches every folder, closed ones too, and F3 goes on to the next.
+  void findFilenameSearchesClosedFolders() {
+    for (TempTree* side : {Left.get(), Right.get()}) side->Add({"both/deep/far/Usage.cpp", "u"});
+    Left->Add({"leftdir/Usage.cpp", "u"});
+    Open(Left->Root(), Right->Root());
+    QTest::keyClick(Form->ListBox, Qt::Key_F, Qt::ControlModifier);
+    TFindFilename* find = Form->FindFilename;
+    QTRY_VERIFY(find->isVisible());
+    QTest::keyClicks(find->Edit, "usage");
+    QCOMPARE(List().SelectedCount(), 0);  // not among the rows shown
+    QTest::keyClick(find->Edit, Qt::Key_Return);
+    QCOMPARE(List().FocusIndex, IndexOf("Usage.cpp"));
+    QVERIFY(Row("Usage.cpp").Parent == &Row("far"));
+    QCOMPARE(List().SelectedCount(), 1);
+    QVERIFY(find->Status->text().isEmpty());
+    Form->activateWindow();  // F3 in the folder window
+    QTRY_VERIFY(Form->isActiveWindow());
+    Key(Qt::Key_F3);
+    QVERIFY(List().Row(List().FocusIndex)->Parent == &Row("leftdir"));
+    find->activateWindow();
+    QTRY_VERIFY(find->isActiveWindow());
+    QTest::keyClick(find->Edit, Qt::Key_F3);  // in the find window too; round to the first
+    QVERIFY(List().Row(List().FocusIndex)->Parent == &Row("far"));
+    find->Edit->setText("*.none");
+    QTest::keyClick(find->Edit, Qt::Key_Return);
+    QCOMPARE(find->Status->text(), QString("Not found"));
+  }
+
   // On a case-sensitive system "README" and "readme" are two files: each row pairs its exact
   // twin and shows the name as it is on disk; Find Filename still ignores case.
   void caseTwinsShowTheirOwnNames() {
@@ -372,7 +400,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QCOMPARE(shown, 2);
     QCOMPARE(DisplayName(*Row("Only.TXT").Left, false), std::string("Only.TXT"));
     Form->Commands->FindFilenameClick();
-    QTest::keyClicks(Form->FindFilename->Edit, "only.t");
+    QTest::keyClicks(Form->FindFilename->Edit, "only.t*");  // a mask: not leftonly.txt
     QCOMPARE(List().FocusIndex, IndexOf("Only.TXT"));
   }
 
@@ -464,6 +492,36 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Form->Commands->CollapseAllClick();
     QCOMPARE(IndexOf("inner.txt"), -1);
     QCOMPARE(List().Count(), 8);
+  }
+
+  // A folder row shows whether anything below it differs once that is known, and follows copies.
+  void folderRowsTellWhatIsBelow() {
+    Left->Add({"equal/e.txt", "e", Early});
+    Right->Add({"equal/e.txt", "e", Early});
+    Open(Left->Root(), Right->Root());
+    const TRowStyle& s = Form->Style;
+    auto colours = [&](const char* name) {
+      return std::pair(HalfColor(Row(name), sdLeft, s, Form->Link),
+                       HalfColor(Row(name), sdRight, s, Form->Link));
+    };
+    const auto plain = std::pair(s.FontColor, s.FontColor);
+    const auto differs = std::pair(s.DiffersInsideColor, s.DiffersInsideColor);
+    QVERIFY(colours("both") == plain);  // not listed yet
+    Form->Commands->ExpandAllClick();
+    QVERIFY(colours("both") == differs);  // both/deep/d.txt differs two levels down
+    QVERIFY(colours("deep") == differs);
+    QVERIFY(colours("equal") == plain);
+    QVERIFY(colours("leftdir") == std::pair(s.DiffersInsideColor, s.FontColor));
+
+    Click("d.txt");
+    Script.Answer(mrOk);  // "Copy 1 items(s) ..."
+    Key(Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(Right->Read("both/deep/d.txt"), std::string("d"));
+    QVERIFY(colours("deep") == plain);
+    QVERIFY(colours("both") == plain);
+    Form->Commands->CollapseAllClick();
+    QVERIFY(colours("both") == plain);
+    QVERIFY(colours("leftdir") == plain);  // closed: what it holds is no longer listed
   }
 
   void sortRescansAndCollapses() {
@@ -698,8 +756,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     for (int i = 0; i < List().Count(); ++i) {
       const TEntryCompare& row = *List().Row(i);
       if (row.IsFolderRow() || !row.Left) continue;
-      QVERIFY2(row.Right && ComparePairTimes(row.Left->Time, row.Right->Time) <= 0,
-               NameOf(row).c_str());
+      QVERIFY2(row.Right && ComparePairTimes(*row.Left, *row.Right) <= 0, NameOf(row).c_str());
     }
     TStringList window;
     FolderReportLines(List(), Left->Root(), Right->Root(), CurrentSession.Filters, "now", window);
