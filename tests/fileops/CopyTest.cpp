@@ -96,8 +96,7 @@ TEST_F(FileOpsTest, CopyQuestionThenACopyThatMatches) {
   Script.Answer(mrCancel);
   EXPECT_FALSE(CopySelection(List, sdLeft, Options));
   ASSERT_EQ(Script.Asked.size(), 1u);
-  EXPECT_EQ(Script.Asked[0].Text,
-            "Copy 2 items(s)\r\rfrom " + Left.Root() + "\rto " + Right.Root());
+  EXPECT_EQ(Script.Asked[0].Text, "Copy 2 items\r\rfrom " + Left.Root() + "\rto " + Right.Root());
   EXPECT_EQ(Script.Asked[0].Kind, mkConfirmation);
   EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbOK | mbCancel));
   EXPECT_FALSE(Right.Exists("a"));
@@ -252,7 +251,7 @@ TEST_F(FileOpsTest, AtLeastTwoSecondsApartHoldsForTheOlderQuestionAndSynchronize
     Script.Asked.clear();
     Script.Answer(mrOk);
     EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options));
-    EXPECT_EQ(Script.Asked[0].Text.rfind(tolerant ? "Copy 1 items(s)" : "Copy 2 items(s)", 0), 0u)
+    EXPECT_EQ(Script.Asked[0].Text.rfind(tolerant ? "Copy 1 item" : "Copy 2 items", 0), 0u)
         << Script.Asked[0].Text;
     EXPECT_EQ(Right.Read("far-newer"), "source");
     EXPECT_EQ(Right.Read("near-newer"), tolerant ? "target" : "source");
@@ -424,7 +423,7 @@ TEST_F(FileOpsTest, ACopyAsksAndTellsOnlyThroughThePrompterItIsGiven) {
   EXPECT_TRUE(CopySelection(List, sdLeft, options));
   const std::vector<TMessage>& asked = prompter.Messages.Asked;
   ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[0].Text, "Copy 2 items(s)\r\rfrom " + Left.Root() + "\rto " + Right.Root());
+  EXPECT_EQ(asked[0].Text, "Copy 2 items\r\rfrom " + Left.Root() + "\rto " + Right.Root());
   EXPECT_EQ(asked[0].Buttons, unsigned(mbOK | mbCancel));
   EXPECT_EQ(asked[1].Text, "Cannot create backup file - " + Right.Path("a.~txt"));
   EXPECT_EQ(asked[1].Kind, mkWarning);
@@ -590,7 +589,7 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
   Script.Answer(mrOk);
   EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options));  // the copy question is asked all the same
   ASSERT_EQ(Script.Asked.size(), 1u);
-  EXPECT_EQ(Script.Asked[0].Text.rfind("Copy 2 items(s)", 0), 0u);
+  EXPECT_EQ(Script.Asked[0].Text.rfind("Copy 2 items", 0), 0u);
   EXPECT_EQ(Right.Read("newer"), "new");
   EXPECT_EQ(Right.Read("older"), "new");
   EXPECT_EQ(Right.Read("onlyleft"), "l");
@@ -603,8 +602,7 @@ TEST_F(FileOpsTest, SynchronizeSelectsNewerAndOneSidedShownFiles) {
   EXPECT_TRUE(SynchronizeSides(List, sdRight, Options));
   EXPECT_EQ(Left.Read("onlyright"), "r");
   EXPECT_EQ(Left.Read("older"), "new");
-  EXPECT_EQ(Script.Asked[0].Text,
-            "Copy 2 items(s)\r\rfrom " + Right.Root() + "\rto " + Left.Root());
+  EXPECT_EQ(Script.Asked[0].Text, "Copy 2 items\r\rfrom " + Right.Root() + "\rto " + Left.Root());
 
   // Rows the filter hides take no part.
   Left.Add({"onlyleft2", "l"});

@@ -19,6 +19,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
 #include "ui/common/WindowSettings.h"
+#include "ui/common/WindowTitle.h"
 #include "ui/help/Help.h"
 #include "ui/options/ToolbarControl.h"
 #include "ui/viewer/SyncProgress.h"
@@ -40,7 +41,7 @@ QFont FontOfText(const std::string& text) {
 
 TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
   setObjectName("ViewerForm");
-  setWindowTitle("File Viewer");
+  setWindowTitle(WindowTitle({}));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   setSizeGripEnabled(true);
@@ -73,6 +74,11 @@ TViewerForm::~TViewerForm() = default;
 
 QColor TViewerForm::GetFontColor() const {
   return ListBox->palette().color(QPalette::Text);
+}
+
+void TViewerForm::UpdateTitle() {
+  setWindowTitle(WindowTitle({TitleFileName(Document.Side(sdLeft).FileName),
+                              TitleFileName(Document.Side(sdRight).FileName)}));
 }
 
 void TViewerForm::SetListFont(const QFont& font, const QColor& colour) {

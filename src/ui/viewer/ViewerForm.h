@@ -70,6 +70,8 @@ class TViewerForm : public QDialog {
   QFont GetListFont() const { return ListFont; }
   QColor GetFontColor() const;
   void SetListFont(const QFont& font, const QColor& colour);
+  // The window's title from the two sides' file names.
+  void UpdateTitle();
 
   TViewerDocument Document;
   // Settings of "Viewer Window"; the options dialog edits them in place.

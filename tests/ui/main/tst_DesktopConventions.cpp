@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QScreen>
+#include <QToolButton>
 #include <QUrl>
 #include <QtTest>
 
@@ -16,12 +17,15 @@
 #include "platform/SettingsFile.h"
 #include "support/WindowTest.h"
 #include "ui/common/ProgramIcon.h"
+#include "ui/common/WindowTitle.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/FindFilename.h"
 #include "ui/main/MainDisplay.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/MainFormFixture.h"
+#include "ui/main/MainMenus.h"
 #include "ui/main/PaintBox.h"
+#include "ui/options/ToolbarControl.h"
 #include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerTestSupport.h"
 
@@ -108,6 +112,56 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
     QCOMPARE(form.Document.Comparison().RowMark(form.Display.ItemRow(item)), 0);
     QTest::keySequence(&form, QKeySequence("Ctrl+W"));
     QTRY_VERIFY(!form.isVisible());
+  }
+
+  // Titles name what is shown: the home folder as "~", the file's last component, the session's
+  // name when it has one.
+  void titlesNameWhatIsShown() {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", "/home/ann");
+    struct {
+      const char *Session, *Left, *Right, *Title;
+    } cases[] = {
+        {"<untitled>", "/home/ann/a", "/home/ann/b/", "~/a \u2014 ~/b \u2014 Duovex"},
+        {"<untitled>", "/home/anna/a", "/", "/home/anna/a \u2014 / \u2014 Duovex"},
+        {"<untitled>", "/home/ann", "/srv/x", "~ \u2014 /srv/x \u2014 Duovex"},
+        {"Work", "/home/ann/a", "/home/ann/b", "Work \u2014 Duovex"},
+        {"", "", "", "Duovex"},
+    };
+    for (const auto& c : cases)
+      QCOMPARE(FolderWindowTitle(c.Session, c.Left, c.Right), QString::fromUtf8(c.Title));
+    qputenv("HOME", home);
+    QCOMPARE(WindowTitle({TitleFileName("/src/left.c"), TitleFileName("right.c")}),
+             QString::fromUtf8("left.c \u2014 right.c \u2014 Duovex"));
+    QCOMPARE(WindowTitle({TitleFileName("/src/left.c"), TitleFileName("")}),
+             QString::fromUtf8("left.c \u2014 Duovex"));
+  }
+
+  // Every speed button of both windows says in its tool tip what it does (beyond the text of a
+  // button that shows one: "Del L", "#"), and
+  // no two display filters look alike.
+  void toolbarsExplainEveryButton() {
+    Open(Left->Root(), Right->Root());
+    test::ViewerFixture viewer;
+    TViewerForm& form = viewer.OpenTexts("a\n", "b\n");
+    for (TToolbarControl* bar : {Form->MainToolbar, form.ViewerToolbar})
+      for (QToolButton* button : bar->Buttons()) {
+        const QString tip = button->toolTip();
+        const bool textOnly = button->toolButtonStyle() == Qt::ToolButtonTextOnly;
+        QVERIFY2(!tip.isEmpty() && (!textOnly || tip != button->text()),
+                 qPrintable(button->objectName() + ": " + tip));
+      }
+    std::vector<QImage> looks;
+    for (QAction* filter : Form->Menus->FilterItems) {
+      const QImage look = filter->icon().pixmap(16, 16).toImage();
+      for (const QImage& other : looks) {
+        int differing = 0;
+        for (int y = 0; y < 16; ++y)
+          for (int x = 0; x < 16; ++x) differing += look.pixel(x, y) != other.pixel(x, y);
+        QVERIFY2(differing >= 20, qPrintable(filter->text()));
+      }
+      looks.push_back(look);
+    }
   }
 
   // The windows show the icon the desktop entry names: the icon theme's PNGs, every size.

@@ -93,7 +93,9 @@ class MainFormTest : public QObject, public test::MainFormFixture {
 
   void twoFoldersShowTheTopLevel() {
     Open(Left->Root(), Right->Root());
-    QCOMPARE(Form->windowTitle(), QString("Duovex - \"<untitled>\""));
+    // Two folders name no session: the title names the folders.
+    QCOMPARE(Form->windowTitle(),
+             QString::fromStdString(Left->Root() + " — " + Right->Root() + " — Duovex"));
     std::vector<std::string> expected = {"both",      "leftdir",       "leftonly.txt", "newer.txt",
                                          "older.txt", "rightonly.txt", "same.txt",     "sizes.txt"};
     QCOMPARE(Names(), expected);
@@ -485,7 +487,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Form = std::make_unique<TMainForm>();
     Form->show();
     QTRY_VERIFY(!Form->FirstActivation);
-    QCOMPARE(Form->windowTitle(), QString("Duovex - \"work\""));
+    QCOMPARE(Form->windowTitle(), QString::fromUtf8("work — Duovex"));
     QCOMPARE(SessionList.Name(0), std::string("work"));
     QVERIFY(!Form->TimeZoneAdjust[sdLeft]->isVisible());  // offsets 0, option off
 
@@ -493,9 +495,10 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QVERIFY(!Form->Menus->ModifyItem->isVisible());
     Form->Menus->TimeZonePopup->hide();
     Form->Commands->TimeZoneChosen(0);  // the same offset: still a new scan, name kept
-    QCOMPARE(Form->windowTitle(), QString("Duovex - \"work\""));
+    QCOMPARE(Form->windowTitle(), QString::fromUtf8("work — Duovex"));
     Form->Commands->TimeZoneChosen(2);
-    QCOMPARE(Form->windowTitle(), QString("Duovex - \"<untitled>\""));
+    QCOMPARE(Form->windowTitle(),  // the session became untitled: its folders show
+             QString::fromStdString(Left->Root() + " — " + Right->Root() + " — Duovex"));
     QVERIFY(Form->TimeZoneAdjust[sdLeft]->isVisible());
     QCOMPARE(Form->TimeZoneAdjust[sdLeft]->text(), QString("+2:00"));
     Form->Commands->TimeZoneClick(sdLeft);
@@ -605,7 +608,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
   void copyAndDeleteThroughTheKeys() {
     Open(Left->Root(), Right->Root());
     Click("newer.txt");
-    Script.Answer(mrOk);  // "Copy 1 items(s) ..."
+    Script.Answer(mrOk);  // "Copy 1 item ..."
     Key(Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(Right->Read("newer.txt"), std::string("new"));
     QCOMPARE(Row("newer.txt").Status, uint8_t(0));
@@ -642,7 +645,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     watch.Form = Form.get();
     watch.Next = Platform().Messages;
     Platform().Messages = &watch;
-    Script.Answer(mrCancel);  // "Copy N items(s) ..."
+    Script.Answer(mrCancel);  // "Copy N items ..."
     Form->Commands->SynchronizeClick(sdLeft);
     Platform().Messages = watch.Next;
     QVERIFY(List().SelectedCount() > 0);
