@@ -301,7 +301,9 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Click("newer.txt");
     Key(Qt::Key_Space);
     QVERIFY(Form->Link.Active() && Form->Link.Side == sdLeft);
-    QCOMPARE(HalfColor(Row("newer.txt"), sdLeft, Form->Style, Form->Link), QColor(0, 255, 0));
+    // Lime, darkened to be legible on the list's base.
+    const QColor linked = HalfColor(Row("newer.txt"), sdLeft, Form->Style, Form->Link);
+    QVERIFY(linked.green() > 100 && linked.red() == 0 && linked.blue() == 0);
     Key(Qt::Key_Space);
     QVERIFY(!Form->Link.Active());
     QCOMPARE(opened, 0);
