@@ -1,5 +1,7 @@
 #include "ui/WindowBindings.h"
 
+#include "ui/common/ScreenFit.h"
+
 #include "app/ProcessState.h"
 #include "ui/WindowState.h"
 
@@ -16,6 +18,7 @@ void RegisterWindowBindings() {
   RegisterViewerOptionHooks();
   RegisterDifferencesReportCommand();
   RegisterInternalViewer();
+  RegisterScreenFit();
 }
 
 }  // namespace duovex

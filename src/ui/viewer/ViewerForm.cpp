@@ -172,6 +172,7 @@ void TViewerForm::CreateControls() {
   ListBox = new TViewerList(this, this);
   ListBox->setModel(Items);
   ListBox->setFont(ListFont);
+  ListBox->ItemHeight = QFontMetrics(ListFont).height() + 4;  // rows as tall as the font needs
   ApplyListColours();
   ListBox->installEventFilter(this);
   ListBox->viewport()->installEventFilter(this);

@@ -159,9 +159,9 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
       const QImage look = filter->icon().pixmap(16, 16).toImage();
       for (const QImage& other : looks) {
         int differing = 0;
-        for (int y = 0; y < 16; ++y)
-          for (int x = 0; x < 16; ++x) differing += look.pixel(x, y) != other.pixel(x, y);
-        QVERIFY2(differing >= 20, qPrintable(filter->text()));
+        for (int y = 0; y < look.height(); ++y)
+          for (int x = 0; x < look.width(); ++x) differing += look.pixel(x, y) != other.pixel(x, y);
+        QVERIFY2(differing >= 20 * look.devicePixelRatio(), qPrintable(filter->text()));
       }
       looks.push_back(look);
     }
@@ -169,6 +169,7 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
 
   // The windows show the icon the desktop entry names: the icon theme's PNGs, every size.
   void windowsShowTheInstalledIcon() {
+    if (qApp->devicePixelRatio() != 1) QSKIP("the icon theme's PNGs are compared at scale 1");
     const QIcon icon = ProgramIcon();
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
       const QImage installed(
@@ -263,13 +264,17 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
     QVERIFY(ContrastRatio(style.FontColor, style.UnreadableBackground) >= MinTextContrast);
 
     // The matching row's text: pixels of the text colour's lightness on the row's base.
+    // The grab is in device pixels.
     const QImage image = Form->ListBox->viewport()->grab().toImage();
-    QRect row = Form->ListBox->ItemRect(IndexOf("same.txt"));
-    row.setRight(image.width() / 2 - 4);
+    const qreal scale = image.devicePixelRatio();
+    const QRect item = Form->ListBox->ItemRect(IndexOf("same.txt"));
+    QRect row(QPoint(qRound(item.left() * scale), qRound(item.top() * scale)),
+              QPoint(image.width() / 2 - qRound(4 * scale), qRound(item.bottom() * scale)));
     const double textShare = DarkShare(image, row);
-    QVERIFY(dark ? 1 - textShare > 0.02
-                 : textShare > 0.02);  // light text on dark, or dark on light
-    QCOMPARE(image.pixelColor(image.width() / 2 - 8, row.top() + 1), base);
+    // Light text on dark, or dark on light.
+    QVERIFY(dark ? 1 - textShare > 0.02 : textShare > 0.02);
+    QCOMPARE(image.pixelColor(image.width() / 2 - qRound(8 * scale), row.top() + qRound(scale)),
+             base);
 
     // The viewer's text the same way.
     test::ViewerFixture viewer;
