@@ -1,5 +1,6 @@
 #include "ui/WindowBindings.h"
 
+#include "ui/common/AccessibleTable.h"
 #include "ui/common/ScreenFit.h"
 
 #include "app/ProcessState.h"
@@ -19,6 +20,7 @@ void RegisterWindowBindings() {
   RegisterDifferencesReportCommand();
   RegisterInternalViewer();
   RegisterScreenFit();
+  RegisterAccessibleTables();
 }
 
 }  // namespace duovex

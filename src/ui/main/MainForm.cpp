@@ -31,6 +31,7 @@
 #include "ui/main/MainInput.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/PaintBox.h"
+#include "ui/main/RowCells.h"
 #include "ui/options/ToolbarControl.h"
 
 namespace duovex {
@@ -90,6 +91,11 @@ void TMainForm::CreateLayout() {
     Display->DrawRow(p, r, i, s);
   };
   ListBox->ItemToolTip = [this](int index) { return Display->RowToolTip(index); };
+  ListBox->setAccessibleName("Compared files");
+  ListBox->CellColumns = RowCellColumns();
+  ListBox->ItemCells = [this](int index) {
+    return RowCellTexts(*Items.Row(index), Link, ComparisonTree, Style.ShowArchive);
+  };
   connect(ListBox, &TCompareList::Pressed, this,
           [this](QMouseEvent* event) { Input->ListPressed(event); });
   connect(ListBox, &TCompareList::SelectionChanged, this, [this] { Input->ListClicked(); });

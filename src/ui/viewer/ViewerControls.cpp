@@ -20,8 +20,9 @@ int TViewerListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant TViewerListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Document.Items().Count())
-    return {};
+  if (!index.isValid() || index.row() >= Document.Items().Count()) return {};
+  if (role == Qt::AccessibleTextRole) return ItemText ? ItemText(index.row()) : QString();
+  if (role != Qt::DisplayRole) return {};
   return Document.Items().StartsSection(index.row()) ? QString("x") : QString();
 }
 

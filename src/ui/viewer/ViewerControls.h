@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "platform/Side.h"
@@ -25,6 +26,8 @@ class TViewerListModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   void Reset();
+  // What screen readers read of an item.
+  std::function<QString(int item)> ItemText;
 
  private:
   const TViewerDocument& Document;
