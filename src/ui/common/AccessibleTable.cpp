@@ -1,6 +1,9 @@
 #include "ui/common/AccessibleTable.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 namespace duovex {
 
