@@ -2,8 +2,9 @@
 """Reads the program's windows as a screen reader does, over the AT-SPI bus.
 
 Usage: atspi_read.py folders NAME   the folder window: the table "Compared files", the cells of
-                                    the row of file NAME; Down moves the focus, announced
-       atspi_read.py viewer         the viewer: the list "Compared lines" and its items' names
+                                    the row of file NAME
+       atspi_read.py viewer         the viewer: the table "Compared lines" and its rows' cells
+Then, on either window, Down moves the focus to the next row, which must be announced.
 Prints one line per check; exits 1 on the first failure.
 """
 import subprocess
@@ -51,8 +52,9 @@ def focused_row(table):
     return -1
 
 
-def focus_is_announced(table):
-    """Down on the focused list: the next row's first cell announces that it has the focus."""
+def focus_is_announced(table, row_of_child):
+    """Down on the focused list: the next row's first cell announces that it has the focus.
+    row_of_child gives the row of a cell from its place among the table's children."""
     row = focused_row(table) + 1
     announced = []
 
@@ -72,9 +74,8 @@ def focus_is_announced(table):
     if focused_row(table) != row:
         fail("Down did not move the focus to row %d" % (row + 1))
     for source in announced:
-        # The cell's place among the table's children: row times the columns, plus its column.
         if (source.getRoleName() == "table cell"
-                and source.getIndexInParent() // table.nColumns == row):
+                and row_of_child(source.getIndexInParent()) == row):
             return row
     fail("the focus on row %d was not announced" % (row + 1))
 
@@ -95,23 +96,34 @@ def folders(name):
 
 def viewer():
     app = find_app("duovex")
-    node = find(app, "list", "Compared lines")
-    names = [node.getChildAtIndex(i).name for i in range(node.childCount)]
-    for item in names:
-        print("item: " + item)
+    node = find(app, "table", "Compared lines")
+    table = node.queryTable()
+    headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
+    print("columns: " + " | ".join(headers))
+    for row in range(table.nRows):
+        print("row: " + " | ".join(row_cells(table, row)))
+    return table
+
+
+def focus_window():
+    # Keys go to the window with the input focus (there is no window manager to give it).
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "^duovex$",
+                    "windowfocus", "--sync"], check=True, capture_output=True)
+    time.sleep(0.5)
 
 
 def main():
     if sys.argv[1] == "folders":
         _, table, _, _ = folders(sys.argv[2])
-        # Keys go to the window with the input focus (there is no window manager to give it).
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "^duovex$",
-                        "windowfocus", "--sync"], check=True, capture_output=True)
-        time.sleep(0.5)
-        row = focus_is_announced(table)
-        print("focus: announced on %s" % table.getAccessibleAt(row, 0).name)
+        focus_window()
+        # The folder list's cells are its children row by row.
+        row = focus_is_announced(table, lambda index: index // table.nColumns)
     else:
-        viewer()
+        table = viewer()
+        focus_window()
+        # The viewer's cells are its children column by column.
+        row = focus_is_announced(table, lambda index: index % table.nRows)
+    print("focus: announced on row %d" % (row + 1))
 
 
 main()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader reads of the windows, over the AT-SPI bus under a virtual X server with
 # a session bus of its own: from the folder window on two trees, the cells of a row (name, size,
-# date and state of both sides) and the announcement of a focus move; from the viewer, a line's
-# number and text. The reading is done by atspi_read.py with pyatspi.
+# date and state of both sides); from the viewer, the rows' line numbers and texts; in both, the
+# announcement of a focus move. The reading is done by atspi_read.py with pyatspi.
 # Usage: atspi_test.sh DUOVEX
 set -euo pipefail
 program=$(realpath "$1")
@@ -65,8 +65,8 @@ status=0
 out=$(/usr/bin/python3 "$here/atspi_read.py" viewer) || status=$?
 echo "$out"
 [ $status -eq 0 ] || exit 1
-grep -qxF 'item: left 1: one; right 1: one; same' <<<"$out" &&
-  grep -q '^item: left 2: two; right 2: TWO; ' <<<"$out" &&
-  grep -qxF 'item: left 3: three; right: no line; left only' <<<"$out" ||
+grep -qxF 'row: 1 | one | same | 1 | one' <<<"$out" &&
+  grep -qxF 'row: 2 | two | minor difference | 2 | TWO' <<<"$out" &&
+  grep -qxF 'row: 3 | three | left only |  | ' <<<"$out" ||
   { echo "FAIL: the viewer's lines read otherwise" >&2; exit 1; }
-echo "AT-SPI: the folder window's cells and focus, the viewer's lines"
+echo "AT-SPI: the folder window's cells, the viewer's lines, focus moves in both"

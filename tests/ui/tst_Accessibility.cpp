@@ -1,6 +1,6 @@
 // What screen readers get of the two custom-drawn lists: the folder list as a table whose cells
 // hold the texts drawn (names, sizes, dates) and the pair's state in words, with focus moves
-// announced; the viewer's list items naming each side's line number and text.
+// announced; the viewer's list as a table of each side's line number and text.
 #include <QAccessible>
 #include <QtTest>
 
@@ -104,17 +104,31 @@ class AccessibilityTest : public QObject, public test::MainFormFixture {
     QVERIFY(!table->selectRow(List().Count()));
   }
 
-  void viewerItemsNameTheirLines() {
+  // The viewer's items as a table's rows; its cells ordered by column, so that the list's own
+  // focus events, which name an item by its row, land on the row's first cell.
+  void viewerRowsHoldLineNumbersAndTexts() {
     test::ViewerFixture viewer;
     TViewerForm& form = viewer.OpenTexts("one\ntwo\nthree\n", "one\nTWO\n");
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form.ListBox);
     QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::Table);
     QCOMPARE(list->text(QAccessible::Name), QString("Compared lines"));
-    QStringList names;
-    for (int i = 0; i < list->childCount(); ++i) names << list->child(i)->text(QAccessible::Name);
-    QVERIFY2(names.contains("left 1: one; right 1: one; same"), qPrintable(names.join('|')));
-    QVERIFY(names.contains("left 3: three; right: no line; left only"));
-    QVERIFY(names.filter(QRegularExpression("^left 2: two; right 2: TWO; ")).size() == 1);
+    QAccessibleTableInterface* table = list->tableInterface();
+    QCOMPARE(table->rowCount(), form.Display.ItemCount());
+    QList<QStringList> rows;
+    for (int row = 0; row < table->rowCount(); ++row) rows << RowCells(table, row);
+    QVERIFY(rows.contains(QStringList{"1", "one", "same", "1", "one"}));
+    QVERIFY(rows.contains(QStringList{"3", "three", "left only", "", ""}));
+    const int two = viewer.ItemOfLine(sdLeft, 2);
+    QCOMPARE(rows[two].mid(0, 2), (QStringList{"2", "two"}));
+    QCOMPARE(rows[two].mid(3), (QStringList{"2", "TWO"}));
+    QCOMPARE(list->child(two), table->cellAt(two, 0));
+    QCOMPARE(list->indexOfChild(table->cellAt(two, 1)), table->rowCount() + two);
+
+    viewer.Select({two});
+    QCOMPARE(table->selectedRows(), QList<int>{two});
+    QVERIFY(table->selectRow(0));
+    QCOMPARE(form.Display.FocusedItem(), 0);
   }
 };
 

@@ -129,16 +129,22 @@ QAccessibleInterface* TAccessibleTable::cellAt(int row, int column) const {
   return cell;
 }
 
+int TAccessibleTable::ChildIndex(int row, int column) const {
+  return Rows->AccessibleColumnMajor() ? column * rowCount() + row : row * columnCount() + column;
+}
+
 QAccessibleInterface* TAccessibleTable::child(int index) const {
-  const int columns = columnCount();
-  return columns > 0 && index >= 0 ? cellAt(index / columns, index % columns) : nullptr;
+  const int columns = columnCount(), rows = rowCount();
+  if (columns <= 0 || rows <= 0 || index < 0) return nullptr;
+  if (Rows->AccessibleColumnMajor()) return cellAt(index % rows, index / rows);
+  return cellAt(index / columns, index % columns);
 }
 
 int TAccessibleTable::indexOfChild(const QAccessibleInterface* child) const {
   if (!child || child->role() != QAccessible::Cell) return -1;
   auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
   if (!cell || cell->table() != this) return -1;
-  return cell->rowIndex() * columnCount() + cell->columnIndex();
+  return ChildIndex(cell->rowIndex(), cell->columnIndex());
 }
 
 QAccessibleInterface* TAccessibleTable::childAt(int x, int y) const {
@@ -228,10 +234,10 @@ void AnnounceFocusRow(QWidget* widget, int row) {
   if (!QAccessible::isActive()) return;
   if (row >= 0 && widget->hasFocus()) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+    auto* table = dynamic_cast<TAccessibleTable*>(iface);
     if (table && table->cellAt(row, 0)) {
       QAccessibleEvent focus(widget, QAccessible::Focus);
-      focus.setChild(row * table->columnCount());
+      focus.setChild(table->ChildIndex(row, 0));
       QAccessible::updateAccessibility(&focus);
     }
   }

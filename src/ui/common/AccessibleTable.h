@@ -25,6 +25,10 @@ class TAccessibleRowSource {
   virtual QWidget* AccessibleRowsWidget() const = 0;
   // Selects the row (alone when only) or removes it from the selection.
   virtual void AccessibleSelectRow(int row, bool select, bool only) = 0;
+  // The order of the table's children: row by row, or (for an item view whose own focus and
+  // selection events name an item by its row) column by column, so that child number row is
+  // the row's first cell.
+  virtual bool AccessibleColumnMajor() const { return false; }
 };
 
 class TAccessibleTable : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -64,6 +68,8 @@ class TAccessibleTable : public QAccessibleWidget, public QAccessibleTableInterf
   void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
   TAccessibleRowSource* Source() const { return Rows; }
+  // The child number of a cell, in the source's order.
+  int ChildIndex(int row, int column) const;
 
  private:
   void ForgetCells();

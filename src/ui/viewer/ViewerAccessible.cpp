@@ -22,28 +22,34 @@ QString KindText(int kind) {
   }
 }
 
-QString SideText(const char* side, int number, const char* text) {
-  if (number <= 0 || !text) return QString("%1: no line").arg(side);
+QString LineText(const char* text) {
   const std::u32string chars = DecodeLine(text).Chars;
-  return QString("%1 %2: %3")
-      .arg(side)
-      .arg(number)
-      .arg(QString::fromUcs4(chars.data(), static_cast<qsizetype>(chars.size())));
+  return QString::fromUcs4(chars.data(), static_cast<qsizetype>(chars.size()));
 }
 
 }  // namespace
 
-QString ViewerItemText(TViewerForm& form, int item) {
+QStringList ViewerCellColumns() {
+  return {"Left line", "Left text", "State", "Right line", "Right text"};
+}
+
+QStringList ViewerItemCells(TViewerForm& form, int item) {
   if (item < 0 || item >= form.Display.ItemCount()) return {};
   const int row = form.Display.ItemRow(item);
   TTextComparison& comparison = form.Document.LineSource();
   const TSyncRow sync = comparison.Rows.Get(row);
-  return SideText("left", sync.Left >= 0 ? comparison.LeftLineNumber(row) : 0,
-                  sync.Left >= 0 ? comparison.LeftText(row) : nullptr) +
-         "; " +
-         SideText("right", sync.Right >= 0 ? comparison.RightLineNumber(row) : 0,
-                  sync.Right >= 0 ? comparison.RightText(row) : nullptr) +
-         "; " + KindText(sync.Kind);
+  QStringList cells;
+  if (sync.Left >= 0)
+    cells << QString::number(comparison.LeftLineNumber(row)) << LineText(comparison.LeftText(row));
+  else
+    cells << QString() << QString();
+  cells << KindText(sync.Kind);
+  if (sync.Right >= 0)
+    cells << QString::number(comparison.RightLineNumber(row))
+          << LineText(comparison.RightText(row));
+  else
+    cells << QString() << QString();
+  return cells;
 }
 
 }  // namespace duovex

@@ -1,13 +1,16 @@
 #pragma once
 // What a screen reader reads of an item of the viewer's list: each side's line number and text,
 // and how the lines compare in words.
-#include <QString>
+#include <QStringList>
 
 namespace duovex {
 
 class TViewerForm;
 
-// "left 5: text; right 6: text; differs"; a side without a line reads "left: no line".
-QString ViewerItemText(TViewerForm& form, int item);
+// The columns' names, in the order of ViewerItemCells.
+QStringList ViewerCellColumns();
+// Left line number and text, the state ("same", "differs", "left only"), right line number and
+// text; a side without a line has empty texts.
+QStringList ViewerItemCells(TViewerForm& form, int item);
 
 }  // namespace duovex

@@ -24,7 +24,6 @@
 #include "ui/help/Help.h"
 #include "ui/options/ToolbarControl.h"
 #include "ui/viewer/SyncProgress.h"
-#include "ui/viewer/ViewerAccessible.h"
 #include "ui/viewer/ViewerControls.h"
 
 namespace duovex {
@@ -170,7 +169,6 @@ void TViewerForm::CreateControls() {
   auto* textColumn = new QVBoxLayout;
   textColumn->setSpacing(0);
   Items = new TViewerListModel(Document, this);
-  Items->ItemText = [this](int item) { return ViewerItemText(*this, item); };
   ListBox = new TViewerList(this, this);
   ListBox->setModel(Items);
   ListBox->setAccessibleName("Compared lines");
