@@ -13,32 +13,34 @@ namespace {
 // The outline and text colour follows the palette, so that the glyphs read on a dark bar as on
 // a light one; the panes are filled with the palette's base. The signal colours are mid tones
 // that stand out from both.
-QColor Ink(40, 40, 40);
-QColor Paper(Qt::white);
+struct TInk {
+  QColor Ink;    // outlines, letters
+  QColor Paper;  // inside the panes
+};
 const QColor Red(225, 30, 30);
 const QColor Blue(40, 90, 235);
 const QColor Grey(140, 140, 140);
 const QColor Green(20, 160, 20);
 
 // Two small panes side by side, the outline of every glyph that shows both sides.
-void Panes(QPainter& p) {
-  p.setPen(Ink);
-  p.setBrush(Paper);
+void Panes(QPainter& p, const TInk& ink) {
+  p.setPen(ink.Ink);
+  p.setBrush(ink.Paper);
   p.drawRect(1, 2, 6, 11);
   p.drawRect(9, 2, 6, 11);
 }
 
 // The panes filled with a colour each (Paper leaves one empty), with a mark inside a pane.
-void FilledPanes(QPainter& p, const QColor& left, const QColor& right) {
-  Panes(p);
+void FilledPanes(QPainter& p, const TInk& ink, const QColor& left, const QColor& right) {
+  Panes(p, ink);
   p.fillRect(2, 3, 5, 10, left);
   p.fillRect(10, 3, 5, 10, right);
 }
 
 // A small upward wedge in the pane at x: the newer side.
-void NewerMark(QPainter& p, int x) {
+void NewerMark(QPainter& p, const TInk& ink, int x) {
   p.setPen(Qt::NoPen);
-  p.setBrush(Paper);
+  p.setBrush(ink.Paper);
   p.drawPolygon(QPolygon({QPoint(x + 2, 5), QPoint(x + 5, 10), QPoint(x - 1, 10)}));
 }
 
@@ -53,8 +55,8 @@ void RelationSign(QPainter& p, const QString& sign, const QColor& colour) {
 }
 
 // Three bars per pane; a colour of Qt::transparent leaves the bar out.
-void Bars(QPainter& p, const QColor (&left)[3], const QColor (&right)[3]) {
-  Panes(p);
+void Bars(QPainter& p, const TInk& ink, const QColor (&left)[3], const QColor (&right)[3]) {
+  Panes(p, ink);
   for (int i = 0; i < 3; ++i) {
     int y = 4 + i * 3;
     if (left[i] != Qt::transparent) p.fillRect(2, y, 5, 2, left[i]);
@@ -62,7 +64,7 @@ void Bars(QPainter& p, const QColor (&left)[3], const QColor (&right)[3]) {
   }
 }
 
-void Arrow(QPainter& p, bool toRight, const QColor& colour, int y = 8) {
+void Arrow(QPainter& p, const TInk& ink, bool toRight, const QColor& colour, int y = 8) {
   QPainterPath path;
   if (toRight) {
     path.moveTo(3, y - 2);
@@ -82,7 +84,7 @@ void Arrow(QPainter& p, bool toRight, const QColor& colour, int y = 8) {
     path.lineTo(13, y + 2);
   }
   path.closeSubpath();
-  p.setPen(Ink);
+  p.setPen(ink.Ink);
   p.setBrush(colour);
   p.drawPath(path);
 }
@@ -118,20 +120,20 @@ void Letter(QPainter& p, const QString& text, const QColor& colour) {
   p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
 }
 
-void Draw(QPainter& p, TToolGlyph glyph) {
+void Draw(QPainter& p, const TInk& ink, TToolGlyph glyph) {
   const QColor none = Qt::transparent;
   switch (glyph) {
     case tgSession:
-      Panes(p);
+      Panes(p, ink);
       p.fillRect(1, 2, 15, 3, Blue);
       break;
     case tgSyncRight:
     case tgSyncLeft:
-      Panes(p);
-      Arrow(p, glyph == tgSyncRight, Green);
+      Panes(p, ink);
+      Arrow(p, ink, glyph == tgSyncRight, Green);
       break;
     case tgAnyFiles:
-      Bars(p, {Ink, Red, Blue}, {Ink, Red, none});
+      Bars(p, ink, {ink.Ink, Red, Blue}, {ink.Ink, Red, none});
       break;
     case tgMismatched:
       RelationSign(p, QString::fromUtf8("\u2260"), Red);
@@ -140,32 +142,32 @@ void Draw(QPainter& p, TToolGlyph glyph) {
       RelationSign(p, "=", Green);
       break;
     case tgDoubleSides:
-      FilledPanes(p, Ink, Ink);
+      FilledPanes(p, ink, ink.Ink, ink.Ink);
       break;
     case tgMismatchedDouble:
-      FilledPanes(p, Red, Red);
-      p.setPen(QPen(Paper, 2));
+      FilledPanes(p, ink, Red, Red);
+      p.setPen(QPen(ink.Paper, 2));
       p.drawLine(4, 10, 4, 5);
       p.drawLine(12, 10, 12, 5);
       break;
     case tgSingleSides:
-      FilledPanes(p, Blue, Paper);
+      FilledPanes(p, ink, Blue, ink.Paper);
       break;
     case tgLeftOlder:
-      FilledPanes(p, Grey, Red);
-      NewerMark(p, 10);
+      FilledPanes(p, ink, Grey, Red);
+      NewerMark(p, ink, 10);
       break;
     case tgLeftNewer:
-      FilledPanes(p, Red, Grey);
-      NewerMark(p, 2);
+      FilledPanes(p, ink, Red, Grey);
+      NewerMark(p, ink, 2);
       break;
     case tgExpandAll:
       Folder(p, true);
-      Sign(p, "+", Ink);
+      Sign(p, "+", ink.Ink);
       break;
     case tgCollapseAll:
       Folder(p, false);
-      Sign(p, "-", Ink);
+      Sign(p, "-", ink.Ink);
       break;
     case tgRefresh: {
       p.setPen(QPen(Green, 2));
@@ -177,24 +179,24 @@ void Draw(QPainter& p, TToolGlyph glyph) {
       break;
     }
     case tgSelectAll:
-      Bars(p, {Ink, Ink, Ink}, {Ink, Ink, Ink});
+      Bars(p, ink, {ink.Ink, ink.Ink, ink.Ink}, {ink.Ink, ink.Ink, ink.Ink});
       p.setPen(QPen(Blue, 1, Qt::DotLine));
       p.setBrush(Qt::NoBrush);
       p.drawRect(0, 1, 15, 13);
       break;
     case tgSelectNewer:
-      Panes(p);
+      Panes(p, ink);
       p.fillRect(2, 7, 13, 3, Blue);
       p.fillRect(2, 4, 5, 2, Red);
-      p.fillRect(2, 11, 5, 1, Ink);
+      p.fillRect(2, 11, 5, 1, ink.Ink);
       break;
     case tgQuickCompare:
-      Panes(p);
+      Panes(p, ink);
       Letter(p, "=", Red);
       break;
     case tgCopyRight:
     case tgCopyLeft:
-      Arrow(p, glyph == tgCopyRight, Blue);
+      Arrow(p, ink, glyph == tgCopyRight, Blue);
       break;
     case tgDelete:
       p.setPen(QPen(Red, 3, Qt::SolidLine, Qt::RoundCap));
@@ -202,10 +204,10 @@ void Draw(QPainter& p, TToolGlyph glyph) {
       p.drawLine(12, 4, 4, 12);
       break;
     case tgBackup:
-      p.setPen(Ink);
+      p.setPen(ink.Ink);
       p.setBrush(QColor(230, 230, 230));
       p.drawRect(2, 5, 9, 9);
-      p.setBrush(Paper);
+      p.setBrush(ink.Paper);
       p.drawRect(5, 2, 9, 9);
       Sign(p, "~", Blue);
       break;
@@ -213,35 +215,35 @@ void Draw(QPainter& p, TToolGlyph glyph) {
       Letter(p, "R", Blue);
       break;
     case tgOptions:
-      p.setPen(Ink);
+      p.setPen(ink.Ink);
       p.setBrush(QColor(200, 200, 200));
       p.drawEllipse(QRect(3, 3, 10, 10));
-      p.setBrush(Paper);
+      p.setBrush(ink.Paper);
       p.drawEllipse(QRect(6, 6, 4, 4));
       break;
     case tgReport:
-      p.setPen(Ink);
-      p.setBrush(Paper);
+      p.setPen(ink.Ink);
+      p.setBrush(ink.Paper);
       p.drawRect(3, 1, 10, 14);
       for (int y = 4; y < 14; y += 3) p.drawLine(5, y, 11, y);
       break;
     case tgExit:
-      p.setPen(Ink);
+      p.setPen(ink.Ink);
       p.setBrush(QColor(160, 100, 40));
       p.drawRect(3, 1, 9, 14);
       p.fillRect(9, 8, 2, 2, Qt::yellow);
       break;
     case tgSortName:
-      Letter(p, "N", Ink);
+      Letter(p, "N", ink.Ink);
       break;
     case tgSortType:
-      Letter(p, "T", Ink);
+      Letter(p, "T", ink.Ink);
       break;
     case tgSortDate:
-      Letter(p, "D", Ink);
+      Letter(p, "D", ink.Ink);
       break;
     case tgSortSize:
-      Letter(p, "S", Ink);
+      Letter(p, "S", ink.Ink);
       break;
   }
 }
@@ -255,13 +257,13 @@ class TToolGlyphEngine : public QIconEngine {
     const QPalette palette = QGuiApplication::palette();
     const QPalette::ColorGroup group =
         mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
-    Ink = palette.color(group, QPalette::ButtonText);
-    Paper = palette.color(group, QPalette::Base);
+    const TInk ink{palette.color(group, QPalette::ButtonText),
+                   palette.color(group, QPalette::Base)};
     painter->save();
     painter->translate(rect.topLeft());
     painter->scale(rect.width() / 16.0, rect.height() / 16.0);
     if (mode == QIcon::Disabled) painter->setOpacity(0.5);
-    Draw(*painter, Glyph);
+    Draw(*painter, ink, Glyph);
     painter->restore();
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
