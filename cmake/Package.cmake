@@ -1,8 +1,15 @@
 # The Debian package: `cpack -G DEB` in the build tree (scripts/package.sh builds a Release tree
 # and runs it). The dependencies come from dpkg-shlibdeps over the installed program and library.
+# Who maintains the package: the control file's Maintainer and the copyright file's contact.
+set(DUOVEX_MAINTAINER "Seed 7108eb71 maintainers <maintainers@users.noreply.c-seed-7108eb71.example>"
+  CACHE STRING "The package's maintainer, \"Name <address>\"")
+set(DUOVEX_COPYRIGHT "2026 Duovex developers" CACHE STRING "The copyright file's holder line")
+set(DUOVEX_LICENSE "other" CACHE STRING "The copyright file's licence name")
+set(DUOVEX_LICENSE_TEXT "All rights reserved." CACHE STRING "The copyright file's licence text")
 set(CPACK_PACKAGE_NAME duovex)
 set(CPACK_PACKAGE_VENDOR "Duovex developers")
-set(CPACK_PACKAGE_CONTACT "Duovex developers <duovex@localhost>")
+set(CPACK_PACKAGE_CONTACT "${DUOVEX_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DUOVEX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compare two folder trees or two text files side by side")
 set(CPACK_PACKAGE_DESCRIPTION
   "Duovex compares two folder trees and two text files side by side and brings the sides into
@@ -21,4 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The window library is found beside the program, not on the library path; dpkg-shlibdeps must
 # not look for it as a system library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
+# Debian's policy wants the copyright file in the package's doc folder.
+configure_file(${CMAKE_SOURCE_DIR}/share/copyright.in ${CMAKE_BINARY_DIR}/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/duovex)
 include(CPack)

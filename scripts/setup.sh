@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what building, testing and the CI checks (clang, clang-tidy, clang-format and the
 # fuzzer runtime) and the install and package checks (desktop entry and metadata validators, man,
-# dpkg-shlibdeps) and the git mergetool test (git, xdotool) need on Debian 12, when it is missing.
+# dpkg-shlibdeps), the git mergetool test (git, xdotool) and the screen reader test (the AT-SPI
+# bus, a session bus, pyatspi) need on Debian 12, when it is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth fonts-dejavu-core util-linux poppler-utils
   clang clang-tidy clang-format libclang-rt-14-dev
-  desktop-file-utils appstream man-db groff-base dpkg-dev git xdotool)
+  desktop-file-utils appstream man-db groff-base dpkg-dev git xdotool
+  at-spi2-core dbus-daemon python3-pyatspi python3-gi)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

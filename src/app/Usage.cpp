@@ -9,6 +9,7 @@ const char* UsageText() {
          "  duovex LEFT RIGHT             two folders: the folder window;\n"
          "                                two files: the two-file window\n"
          "  duovex --view FILE1 FILE2     the two files straight in the viewer\n"
+         "                                (two folders: the folder window)\n"
          "  duovex --output FILE FILE1 FILE2\n"
          "      the two files in the viewer, Save writing the modified text to FILE;\n"
          "      exit 0 when FILE was written, 1 when not\n"

@@ -614,9 +614,10 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
   }
   const std::string& sourceBase = from == sdLeft ? left : right;
   const std::string& targetBase = from == sdLeft ? right : left;
-  if (options.ConfirmCopy && prompter.Ask("Copy " + std::to_string(count) + " items(s)\r\rfrom " +
-                                              sourceBase + "\rto " + targetBase,
-                                          mkConfirmation, mbOK | mbCancel) != mrOk)
+  if (options.ConfirmCopy &&
+      prompter.Ask("Copy " + std::to_string(count) + (count == 1 ? " item" : " items") +
+                       "\r\rfrom " + sourceBase + "\rto " + targetBase,
+                   mkConfirmation, mbOK | mbCancel) != mrOk)
     return false;
 
   Batch.StartCopy(options);

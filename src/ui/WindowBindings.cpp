@@ -1,5 +1,8 @@
 #include "ui/WindowBindings.h"
 
+#include "ui/common/AccessibleTable.h"
+#include "ui/common/ScreenFit.h"
+
 #include "app/ProcessState.h"
 #include "ui/WindowState.h"
 
@@ -16,6 +19,8 @@ void RegisterWindowBindings() {
   RegisterViewerOptionHooks();
   RegisterDifferencesReportCommand();
   RegisterInternalViewer();
+  RegisterScreenFit();
+  RegisterAccessibleTables();
 }
 
 }  // namespace duovex

@@ -1,7 +1,8 @@
 #pragma once
 // What the window library registers with the engine and with its own windows: the question
 // dialogs of the Qt message service (by class name), the viewer's hooks to the options, rules and
-// report windows, and the internal viewer of OpenPair and InvokePlugin. RegisterWindowBindings
+// report windows, the internal viewer of OpenPair and InvokePlugin, and the fitting of every window
+// into its screen (ui/common/ScreenFit.h). RegisterWindowBindings
 // makes them all; the library's entry calls it once before any window opens, and so do the Qt
 // tests. Registering again replaces each binding with the same one.
 

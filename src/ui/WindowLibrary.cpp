@@ -15,6 +15,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "tools/InvokePlugin.h"
+#include "tools/OpenPair.h"
 #include "ui/WindowBindings.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/help/Help.h"
@@ -26,7 +27,9 @@ int RunStartWindow(const TProgramArguments& arguments) {
   const bool straight = arguments.View || !arguments.Output.empty();
   std::string output;
   if (straight) {
-    if (StartMode != StartTwoFiles || SecondArgument.empty()) {
+    // --view takes two folders too (git difftool --dir-diff): they open in the folder window.
+    const bool folders = arguments.View && StartMode == StartTwoFolders;
+    if (!folders && (StartMode != StartTwoFiles || SecondArgument.empty())) {
       MessageDlg(std::string(arguments.View ? "--view" : "--output") +
                      " needs two files: " + JoinCommandLine(arguments.Words),
                  mkError, mbOK);
@@ -40,7 +43,10 @@ int RunStartWindow(const TProgramArguments& arguments) {
   }
   const TFileStamp before = FileStampOf(output);
   int status = 0;
-  if (StartMode == StartTwoFiles) {
+  if (straight && StartMode == StartTwoFiles) {
+    // The viewer alone: no two-file window is mapped before it.
+    OpenPair(FirstArgument, SecondArgument);
+  } else if (StartMode == StartTwoFiles) {
     TCompareFilesOnly window(FirstArgument, SecondArgument);
     window.show();
     status = QApplication::exec();

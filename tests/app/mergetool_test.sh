@@ -2,7 +2,8 @@
 # git mergetool -t duovex, set up with the README's settings, on a conflict in one file, with the
 # real viewer driven by keys under a virtual X server: Save writes the merge, which git then takes
 # as resolved; closing without saving fails the merge and leaves the conflict. Then git difftool
-# --dir-diff -t duovex with the README's settings: the folder window on the two trees.
+# --dir-diff -t duovex with the README's settings: the folder window on the two trees; and git
+# difftool on two files: one viewer window per pair.
 # Usage: mergetool_test.sh DUOVEX README
 set -euo pipefail
 program=$(realpath "$1")
@@ -90,6 +91,8 @@ visible_windows() { (xdotool search --onlyvisible --class '^duovex$' 2>/dev/null
 windows_are() { [ "$(visible_windows)" -eq "$1" ]; }
 content_is() { [ -f "$1" ] && [ "$(cat "$1")" = "$2" ]; }
 git_ended() { ! kill -0 "$git_pid" 2>/dev/null; }
+window_gone() { ! xdotool search --onlyvisible --class '^duovex$' 2>/dev/null | grep -qx "$1"; }
+await_until_gone() { await window_gone "$1"; }
 # The id of the visible window titled $1, once it shows (while git still waits for the viewer).
 window() {
   local deadline=$((SECONDS + 20)) found
@@ -138,7 +141,7 @@ start_mergetool() {
   : >"$STATUS_LOG"
   setsid -w git mergetool -t duovex --no-prompt >"$work/git.out" 2>&1 &
   git_pid=$!
-  viewer=$(window "File Viewer")
+  viewer=$(window "f_LOCAL_.*f_REMOTE_.* Duovex")
 }
 # Selects the first difference (line 2) and copies its left line, ours, over the right one.
 copy_first_difference_right() {
@@ -193,7 +196,7 @@ printf 'one\ntwo\n' >f.txt
 : >"$STATUS_LOG.args"
 setsid -w git difftool --dir-diff --no-prompt -t duovex HEAD~1 >"$work/git.out" 2>&1 &
 git_pid=$!
-folders=$(window 'Duovex - "<untitled>"')
+folders=$(window '.*/left .* /.*/right .* Duovex')
 git_ended && fail "git did not wait for the folder window"
 [ "$(grep -c '^folder ' "$STATUS_LOG.args")" -eq 2 ] || fail "duovex got no two folders: $(cat "$STATUS_LOG.args")"
 keys "$folders" ctrl+q
@@ -201,4 +204,24 @@ await_git
 [ "$git_status" -eq 0 ] || fail "git difftool ended with $git_status: $(cat "$work/git.out")"
 [ "$(cat "$STATUS_LOG")" = 0 ] || fail "the folder window ended with $(cat "$STATUS_LOG"), not 0"
 
-echo "git mergetool and difftool: saved and unsaved merges, a folder diff in ${SECONDS}s"
+# git difftool on two changed files: each pair maps the viewer alone, one window at a time.
+printf 'one\nthree\n' >g.txt
+git add g.txt
+git commit -qm g
+printf 'one\n2\n' >f.txt
+printf 'three\n' >g.txt
+: >"$STATUS_LOG"
+setsid -w git difftool --no-prompt -t duovex >"$work/git.out" 2>&1 &
+git_pid=$!
+for name in f g; do
+  pair=$(window "${name}\.txt .* Duovex")
+  sleep 0.3
+  windows_are 1 || fail "$(visible_windows) windows for the pair of $name.txt"
+  keys "$pair" ctrl+w
+  await_until_gone "$pair"
+done
+await_git
+[ "$git_status" -eq 0 ] || fail "git difftool ended with $git_status: $(cat "$work/git.out")"
+[ "$(cat "$STATUS_LOG" | tr '\n' ' ')" = "0 0 " ] || fail "the viewers ended with $(cat "$STATUS_LOG")"
+
+echo "git mergetool and difftool: saved and unsaved merges, a folder diff, two file pairs in ${SECONDS}s"

@@ -98,8 +98,7 @@ TEST_F(FileOpsTest, CopyQuestionThenACopyThatMatches) {
   Script.Answer(mrCancel);
   EXPECT_FALSE(CopySelection(List, sdLeft, Options));
   ASSERT_EQ(Script.Asked.size(), 1u);
-  EXPECT_EQ(Script.Asked[0].Text,
-            "Copy 2 items(s)\r\rfrom " + Left.Root() + "\rto " + Right.Root());
+  EXPECT_EQ(Script.Asked[0].Text, "Copy 2 items\r\rfrom " + Left.Root() + "\rto " + Right.Root());
   EXPECT_EQ(Script.Asked[0].Kind, mkConfirmation);
   EXPECT_EQ(Script.Asked[0].Buttons, unsigned(mbOK | mbCancel));
   EXPECT_FALSE(Right.Exists("a"));
@@ -254,7 +253,7 @@ TEST_F(FileOpsTest, AtLeastTwoSecondsApartHoldsForTheOlderQuestionAndSynchronize
     Script.Asked.clear();
     Script.Answer(mrOk);
     EXPECT_TRUE(SynchronizeSides(List, sdLeft, Options));
-    EXPECT_EQ(Script.Asked[0].Text.rfind(tolerant ? "Copy 1 items(s)" : "Copy 2 items(s)", 0), 0u)
+    EXPECT_EQ(Script.Asked[0].Text.rfind(tolerant ? "Copy 1 item" : "Copy 2 items", 0), 0u)
         << Script.Asked[0].Text;
     EXPECT_EQ(Right.Read("far-newer"), "source");
     EXPECT_EQ(Right.Read("near-newer"), tolerant ? "target" : "source");
@@ -469,7 +468,7 @@ TEST_F(FileOpsTest, ACopyAsksAndTellsOnlyThroughThePrompterItIsGiven) {
   EXPECT_TRUE(CopySelection(List, sdLeft, options));
   const std::vector<TMessage>& asked = prompter.Messages.Asked;
   ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[0].Text, "Copy 2 items(s)\r\rfrom " + Left.Root() + "\rto " + Right.Root());
+  EXPECT_EQ(asked[0].Text, "Copy 2 items\r\rfrom " + Left.Root() + "\rto " + Right.Root());
   EXPECT_EQ(asked[0].Buttons, unsigned(mbOK | mbCancel));
   EXPECT_EQ(asked[1].Text, "Cannot create backup file - " + Right.Path("a.~txt"));
   EXPECT_EQ(asked[1].Kind, mkWarning);

@@ -70,13 +70,13 @@ TEST_F(SyncTest, TheShownRowsOfOpenFoldersAndTheNoFilesMessage) {
   Start();
   const V told = Sync(sdLeft);  // the copy question is asked all the same
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0], "Copy 2 items(s)\r\rfrom " + Left.Root() + "\rto " + Right.Root());
+  EXPECT_EQ(told[0], "Copy 2 items\r\rfrom " + Left.Root() + "\rto " + Right.Root());
   EXPECT_EQ(Right.Read("newer"), "new");
   EXPECT_EQ(Right.Read("older"), "new");
   EXPECT_EQ(Right.Read("onlyleft"), "l");
 
   Start();
-  EXPECT_EQ(Sync(sdRight).at(0), "Copy 2 items(s)\r\rfrom " + Right.Root() + "\rto " + Left.Root());
+  EXPECT_EQ(Sync(sdRight).at(0), "Copy 2 items\r\rfrom " + Right.Root() + "\rto " + Left.Root());
   EXPECT_EQ(Left.Read("onlyright"), "r");
   EXPECT_EQ(Left.Read("older"), "new");
 
@@ -108,7 +108,7 @@ TEST_F(SyncTest, ClosedAndOneSidedFoldersAtEveryDepthLeaveNothingAhead) {
   const V told = Sync(sdLeft);
   ASSERT_EQ(told.size(), 1u);
   // Five files, and the five folders missing on the right: new, new/x, new/x/y, empty, empty/inner.
-  EXPECT_EQ(told[0].rfind("Copy 10 items(s)", 0), 0u) << told[0];
+  EXPECT_EQ(told[0].rfind("Copy 10 items", 0), 0u) << told[0];
   EXPECT_EQ(Right.Read("a/b/c/deep.txt"), "deep new");
   EXPECT_EQ(Right.Read("a/b/only.txt"), "only");
   EXPECT_EQ(Right.Read("new/x/y/z.txt"), "z");
@@ -132,7 +132,7 @@ TEST_F(SyncTest, FilesLeftOutByTheCutoffOrTheFilterAreCounted) {
   ComparisonTree.Refresh();
   const V told = Sync(sdLeft);
   ASSERT_EQ(told.size(), 2u) << told.back();
-  EXPECT_EQ(told[0].rfind("Copy 1 items(s)", 0), 0u) << told[0];
+  EXPECT_EQ(told[0].rfind("Copy 1 item", 0), 0u) << told[0];
   EXPECT_EQ(told[1],
             "2 newer files were not copied: 1 older than the cutoff, 1 not shown by the display "
             "filter");

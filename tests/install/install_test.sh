@@ -30,6 +30,16 @@ page=$(ls "$p"/share/man/man1/duovex.1*) || fail "no manual page"
 if command -v man >/dev/null; then
   MANWIDTH=80 man -l "$page" | grep -q "^NAME" || fail "the installed manual page"
 fi
+# The package's copyright file names its maintainer, the one set in the package's CMake.
+copyright=$p/share/doc/duovex/copyright
+[ -f "$copyright" ] || fail "no copyright file"
+maintainer=$(sed -n 's/^DUOVEX_MAINTAINER:[A-Z]*=//p' "$build/CMakeCache.txt")
+grep -qF "Upstream-Contact: $maintainer" "$copyright" || fail "the copyright file names no maintainer"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+  fail "the copyright file is not in Debian's format"
+# File managers offer the program for text files only, never for every folder.
+[ "$(sed -n 's/^MimeType=//p' "$p/share/applications/duovex.desktop")" = "text/plain;" ] ||
+  fail "the desktop entry claims more than text files"
 [ -L "$p/bin/duovex" ] || fail "bin/duovex is not a link"
 [ "$(readlink "$p/bin/duovex")" = ../lib/duovex/duovex ] || fail "bin/duovex points elsewhere"
 

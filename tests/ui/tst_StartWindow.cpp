@@ -7,6 +7,7 @@
 #include "app/StartUp.h"
 #include "support/WindowTest.h"
 #include "ui/WindowLibrary.h"
+#include "ui/main/MainForm.h"
 #include "ui/viewer/ViewerTestSupport.h"
 
 using namespace duovex;
@@ -14,20 +15,32 @@ using namespace duovex::test;
 
 namespace {
 
-// Runs act on the viewer once it is up, then closes it.
-void WhenViewerOpens(const std::function<void(TViewerForm&)>& act) {
+// Runs act on the window of type T once it is up, then closes it.
+template <class T>
+void WhenWindowOpens(const std::function<void(T&)>& act) {
   auto* poll = new QTimer(qApp);
   QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    TViewerForm* viewer = nullptr;
+    T* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* v = qobject_cast<TViewerForm*>(w)) viewer = v;
-    if (!viewer || !viewer->isVisible()) return;
+      if (auto* t = qobject_cast<T*>(w)) window = t;
+    if (!window || !window->isVisible()) return;
     poll->stop();
     poll->deleteLater();
-    act(*viewer);
-    viewer->close();
+    act(*window);
+    window->close();
   });
   poll->start(10);
+}
+
+void WhenViewerOpens(const std::function<void(TViewerForm&)>& act) {
+  WhenWindowOpens<TViewerForm>(act);
+}
+
+QStringList VisibleWindowTitles() {
+  QStringList titles;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) titles << w->windowTitle();
+  return titles;
 }
 
 }  // namespace
@@ -85,25 +98,40 @@ class StartWindowTest : public QObject {
     QCOMPARE(f->Read(f->Path("merged.txt")), QByteArray("conflict\n"));
   }
 
-  // --view skips the quick compare that ConfirmFileView would show first; the setting stays.
+  // --view skips the quick compare that ConfirmFileView would show first (the setting stays),
+  // and the viewer is the one window shown, titled after the two files.
   void viewOpensTheViewerStraight() {
     TProgramArguments a;
     a.View = true;
     a.Words = {f->Write("left.txt", Numbered(2)), f->Write("right.txt", Numbered(3))};
-    bool opened = false;
-    WhenViewerOpens([&opened](TViewerForm&) { opened = true; });
+    QStringList shown;
+    WhenViewerOpens([&shown](TViewerForm&) { shown = VisibleWindowTitles(); });
     QCOMPARE(Run(a), 0);
-    QVERIFY(opened);
+    QCOMPARE(shown, QStringList{QString::fromUtf8("left.txt \u2014 right.txt \u2014 Duovex")});
     QVERIFY(ViewerStartOptions.Empty());
   }
 
-  void viewRefusesFolders() {
+  // Two folders (what git difftool --dir-diff hands over) open the folder window alone.
+  void viewOfFoldersOpensTheFolderWindow() {
     TProgramArguments a;
     a.View = true;
+    const std::string folder = f->Home.path().toStdString();
+    a.Words = {folder, folder};
+    QStringList shown;
+    WhenWindowOpens<TMainForm>([&shown](TMainForm&) { shown = VisibleWindowTitles(); });
+    QCOMPARE(Run(a), 0);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].endsWith(QString::fromUtf8(" \u2014 Duovex")));
+    QVERIFY(f->Script.Asked.empty());
+  }
+
+  void outputRefusesFolders() {
+    TProgramArguments a;
+    a.Output = f->Path("merged.txt");
     a.Words = {f->Home.path().toStdString(), f->Home.path().toStdString()};
     QCOMPARE(Run(a), 2);
     QCOMPARE(f->Script.Asked.size(), size_t(1));
-    QVERIFY(f->Script.Asked[0].Text.rfind("--view needs two files: ", 0) == 0);
+    QVERIFY(f->Script.Asked[0].Text.rfind("--output needs two files: ", 0) == 0);
   }
 };
 

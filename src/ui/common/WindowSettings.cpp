@@ -62,19 +62,6 @@ void PlaceAtFirstStart(QWidget* window) {
                area.top() + (area.height() - size.height()) / 2);
 }
 
-void KeepLightBackground(QWidget* widget) {
-  QPalette palette = widget->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Base, Qt::white);
-    palette.setColor(group, QPalette::AlternateBase, QColor(0xF0, 0xF0, 0xF0));
-    palette.setColor(group, QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    palette.setColor(group, QPalette::Text, group == QPalette::Disabled ? Qt::gray : Qt::black);
-    palette.setColor(group, QPalette::WindowText,
-                     group == QPalette::Disabled ? Qt::gray : Qt::black);
-  }
-  widget->setPalette(palette);
-}
-
 QColor ColorFromValue(int value) {
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }

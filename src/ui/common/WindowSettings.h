@@ -24,11 +24,6 @@ QRect ClampToScreen(const QRect& bounds, QScreen* fallback = nullptr);
 // area of its screen in each direction, centred on it.
 void PlaceAtFirstStart(QWidget* window);
 
-// The lists' designed colours (black text, red, blue, fuchsia and lime marks) are chosen for a
-// light background, so a list keeps its own: white base, light window, black text, under any
-// palette. A dark desktop theme thus leaves them legible; the selection keeps the palette's.
-void KeepLightBackground(QWidget* widget);
-
 // The font text of font with colour: "Arial;10;B", "Courier New;9;BI;$FF0000".
 std::string FontToText(const QFont& font, const QColor& colour = Qt::black);
 // Sets the name, size, bold and italic of font, and colour when given; a part that is not a number

@@ -35,6 +35,7 @@ void TCompareList::SetItemHeight(int height) {
   RowHeight = std::max(height, 1);
   UpdateScrollBar();
   viewport()->update();
+  AnnounceRowsChanged(this);
 }
 
 int TCompareList::TopIndex() const {
@@ -68,6 +69,7 @@ void TCompareList::SetFocusIndex(int index) {
     EnsureVisible(Items->FocusIndex);
     RepaintRow(Items->FocusIndex);
   }
+  AnnounceFocusRow(this, Items->FocusIndex);
 }
 
 void TCompareList::EnsureVisible(int index) {
@@ -93,6 +95,27 @@ void TCompareList::ListChanged() {
   if (Anchor >= Count()) Anchor = -1;
   UpdateScrollBar();
   viewport()->update();
+}
+
+QString TCompareList::AccessibleCell(int row, int column) const {
+  if (!ItemCells || row < 0 || row >= Count()) return {};
+  const QStringList cells = ItemCells(row);
+  return column >= 0 && column < cells.size() ? cells[column] : QString();
+}
+
+bool TCompareList::AccessibleRowSelected(int row) const {
+  return Items && row >= 0 && row < Count() && Items->Selected(row);
+}
+
+void TCompareList::AccessibleSelectRow(int row, bool select, bool only) {
+  if (!Items || row < 0 || row >= Count()) return;
+  if (select && only) {
+    SelectOnly(row);
+  } else {
+    Items->SetSelected(row, select);
+    RepaintRow(row);
+  }
+  emit SelectionChanged();
 }
 
 void TCompareList::RepaintRow(int index) {
@@ -259,6 +282,7 @@ void TCompareList::keyPressEvent(QKeyEvent* event) {
 void TCompareList::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   if (FocusIndex() >= 0) RepaintRow(FocusIndex());
+  AnnounceFocusRow(this, FocusIndex());
 }
 
 void TCompareList::focusOutEvent(QFocusEvent* event) {

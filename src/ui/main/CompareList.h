@@ -6,10 +6,13 @@
 #include <functional>
 
 #include "folders/DisplayList.h"
+#include "ui/common/AccessibleTable.h"
 
 namespace duovex {
 
-class TCompareList : public QAbstractScrollArea, public TDisplayListView {
+class TCompareList : public QAbstractScrollArea,
+                     public TDisplayListView,
+                     public TAccessibleRowSource {
   Q_OBJECT
 
  public:
@@ -38,10 +41,23 @@ class TCompareList : public QAbstractScrollArea, public TDisplayListView {
   std::function<void(QPainter&, const QRect&, int index, bool selected)> DrawItem;
   // The tool tip of one row; an empty text shows none.
   std::function<QString(int index)> ItemToolTip;
+  // What screen readers read of the rows: the columns' names and one row's texts, one a column.
+  QStringList CellColumns;
+  std::function<QStringList(int index)> ItemCells;
 
   // TDisplayListView
   void ListChanged() override;
   void RepaintRow(int index) override;
+
+  // TAccessibleRowSource
+  int AccessibleRowCount() const override { return Count(); }
+  QStringList AccessibleColumns() const override { return CellColumns; }
+  QString AccessibleCell(int row, int column) const override;
+  bool AccessibleRowSelected(int row) const override;
+  int AccessibleFocusRow() const override { return FocusIndex(); }
+  QRect AccessibleRowRect(int row) const override { return ItemRect(row); }
+  QWidget* AccessibleRowsWidget() const override { return viewport(); }
+  void AccessibleSelectRow(int row, bool select, bool only) override;
 
  signals:
   // Any mouse press in the viewport, before the list acts on it.

@@ -18,6 +18,7 @@
 #include "platform/qt/QtText.h"
 #include "ui/common/ShortenPath.h"
 #include "ui/common/TwoPartBar.h"
+#include "ui/common/WindowTitle.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/PaintBox.h"
@@ -25,7 +26,8 @@
 namespace duovex {
 
 void TMainDisplay::SetCaption() {
-  Form.setWindowTitle(QString("%1 - \"%2\"").arg(ApplicationTitle, ToQString(CurrentSession.Name)));
+  Form.setWindowTitle(FolderWindowTitle(CurrentSession.Name, CurrentSession.LeftBaseFolder,
+                                        CurrentSession.RightBaseFolder));
 }
 
 void TMainDisplay::DrawRow(QPainter& painter, const QRect& rect, int index, bool selected) {

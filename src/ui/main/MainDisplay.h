@@ -18,7 +18,7 @@ class TMainDisplay {
  public:
   explicit TMainDisplay(TMainForm& form) : Form(form) {}
 
-  // Window caption "Duovex - \"", the session name and "\"".
+  // Window caption: the session's name, or its two base folders, then the program's name.
   void SetCaption();
   // Header texts and the active side's highlight.
   void UpdateHeaders();

@@ -32,6 +32,7 @@
 #include "ui/main/MainInput.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/PaintBox.h"
+#include "ui/main/RowCells.h"
 #include "ui/options/ToolbarControl.h"
 
 namespace duovex {
@@ -87,11 +88,15 @@ void TMainForm::CreateLayout() {
 
   ListBox = new TCompareList(central);
   ListBox->setObjectName("ListBox");
-  KeepLightBackground(ListBox);
   ListBox->DrawItem = [this](QPainter& p, const QRect& r, int i, bool s) {
     Display->DrawRow(p, r, i, s);
   };
   ListBox->ItemToolTip = [this](int index) { return Display->RowToolTip(index); };
+  ListBox->setAccessibleName("Compared files");
+  ListBox->CellColumns = RowCellColumns();
+  ListBox->ItemCells = [this](int index) {
+    return RowCellTexts(*Items.Row(index), Link, ComparisonTree, Style.ShowArchive);
+  };
   connect(ListBox, &TCompareList::Pressed, this,
           [this](QMouseEvent* event) { Input->ListPressed(event); });
   connect(ListBox, &TCompareList::SelectionChanged, this, [this] { Input->ListClicked(); });
@@ -170,7 +175,6 @@ void TMainForm::CreateLegend(QWidget* central) {
   LegendPanel->setLineWidth(1);
   LegendPanel->setAutoFillBackground(true);
   LegendPanel->setBackgroundRole(QPalette::Base);
-  KeepLightBackground(LegendPanel);
   LegendPanel->setAutoFillBackground(true);
   LegendBox = new TPaintBox(LegendPanel);
   LegendBox->setObjectName("LegendBox");
@@ -243,28 +247,28 @@ void TMainForm::ApplyOptions() {
   ComparisonTree.CutoffDisabled = Options.CutoffDisabled;
   ConfirmFileView = Options.ConfirmView;
   FlatButtons = Options.FlatButtons;
+  Style.FontColor = Qt::black;
   ApplyFontText(Options.FontText, Style.Font, &Style.FontColor);
-  Style.NewerColor = ColorFromValue(Options.NewerColor);
-  Style.OlderColor = ColorFromValue(Options.OlderColor);
-  Style.OlderThanColor = ColorFromValue(Options.OlderThanColor);
-  Style.SingleSideColor = ColorFromValue(Options.SingleSideColor);
   Style.ColorSpots = Options.ColorSpots;
   Style.ShowArchive = Options.ShowArchive;
   ListBox->setFont(Style.Font);
   LegendBox->setFont(Style.Font);
   ListBox->SetItemHeight(QFontMetrics(Style.Font).height() + 5);
-  QPalette palette = ListBox->viewport()->palette();
-  Style.Background = palette.color(QPalette::Base);
-  Style.Highlight = palette.color(QPalette::Highlight);
-  Style.HighlightText = palette.color(QPalette::HighlightedText);
-  Style.PenColor = palette.color(QPalette::Text);
-  QColor systemWindow = QApplication::palette().color(QPalette::Base);
-  bool plain = Style.Background == systemWindow || Style.Background == QColor(Qt::white);
-  Style.DividerColor = plain ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x80, 0x80, 0x80);
+  ApplyPalette();
   Menus->RecaptionCutoff();
   Display->UpdateTimeZoneButtons();
   UpdateCommands();
   Display->LayoutHeaders();
+}
+
+void TMainForm::ApplyPalette() {
+  // The font's colour as set, before the palette decides what its designed black becomes.
+  QFont font;
+  Style.FontColor = Qt::black;
+  ApplyFontText(Options.FontText, font, &Style.FontColor);
+  ApplyRowColours(Style, Options, ListBox->viewport()->palette());
+  ListBox->viewport()->update();
+  LegendBox->update();
 }
 
 void TMainForm::WriteSettings() {
@@ -295,6 +299,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  // A theme switched while the window is open: the rows' colours follow the new palette.
+  if (event->type() == QEvent::PaletteChange && ListBox && LegendBox) ApplyPalette();
 }
 
 void TMainForm::FormActivate() {

@@ -54,10 +54,10 @@ class TMainForm : public QMainWindow {
   TBySide<QLabel*> Header{};
   TBySide<QToolButton*> Browse{};
   TBySide<QToolButton*> TimeZoneAdjust{};
-  TCompareList* ListBox;
+  TCompareList* ListBox = nullptr;
   QFrame* Legend;
   QFrame* LegendPanel;
-  TPaintBox* LegendBox;
+  TPaintBox* LegendBox = nullptr;
   QLabel* LegendCaption;
   TPaintBox* Statusbar;
   QTimer* Timer;
@@ -102,6 +102,8 @@ class TMainForm : public QMainWindow {
   const std::string& BaseFolderOf(TSide side) const;
   // The list's font, item height, colours and flags after the options changed.
   void ApplyOptions();
+  // The rows' background and colours from the list's palette (and the options' colours).
+  void ApplyPalette();
   // Runs a command; an error it raises is shown in an error box instead of leaving the event loop.
   void RunCommand(const std::function<void()>& command);
 

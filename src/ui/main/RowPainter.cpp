@@ -3,14 +3,18 @@
 #include <QBitmap>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
 #include <algorithm>
 
+#include "core/OptionsMain.h"
+#include "core/SettingsKeys.h"
 #include "folders/CompareRow.h"
 #include "folders/Entry.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/TextCase.h"
 #include "platform/qt/QtText.h"
+#include "ui/common/Contrast.h"
 
 namespace duovex {
 
@@ -100,10 +104,32 @@ void DrawHalf(QPainter& painter, const THalfGeometry& half, const TEntryCompare&
 
 }  // namespace
 
+void ApplyRowColours(TRowStyle& style, const TMainOptions& options, const QPalette& palette) {
+  namespace keys = settings;
+  const QColor base = palette.color(QPalette::Base);
+  style.Background = base;
+  style.Highlight = palette.color(QPalette::Highlight);
+  style.HighlightText = palette.color(QPalette::HighlightedText);
+  style.PenColor = palette.color(QPalette::Text);
+  const bool dark = IsDark(base);
+  style.DividerColor = dark ? QColor(0x60, 0x60, 0x60) : QColor(0xC0, 0xC0, 0xC0);
+  // A dark amber in place of the light yellow on a dark base, so light text stays legible.
+  style.UnreadableBackground = dark ? QColor(0x4A, 0x3C, 0x00) : QColor(255, 236, 160);
+  // Black is the font's designed colour: on this palette, its text colour.
+  if (style.FontColor == QColor(Qt::black))
+    style.FontColor = LegibleOn(palette.color(QPalette::Text), base);
+  style.NewerColor = ThemedColor(options.NewerColor, keys::NewerColorDefault, base);
+  style.OlderColor = ThemedColor(options.OlderColor, keys::OlderColorDefault, base);
+  style.OlderThanColor = ThemedColor(options.OlderThanColor, keys::OlderThanColorDefault, base);
+  style.SingleSideColor = ThemedColor(options.SingleSideColor, keys::SingleSideColorDefault, base);
+  style.LinkedColor = LegibleOn(QColor(0, 255, 0), base);
+  style.DiffersInsideColor = LegibleOn(QColor(176, 0, 176), base);
+}
+
 QColor LookColor(THalfLook look, const TRowStyle& style) {
   switch (look) {
     case hlLinked:
-      return QColor(0, 255, 0);
+      return style.LinkedColor;
     case hlOlderThan:
       return style.OlderThanColor;
     case hlSingleSide:

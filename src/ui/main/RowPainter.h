@@ -11,12 +11,14 @@
 #include "folders/RowLook.h"
 
 class QPainter;
+class QPalette;
 class QRect;
 
 namespace duovex {
 
 class TEntryCompare;
 class TFolderLink;
+struct TMainOptions;
 
 // What the halves' colours and texts depend on besides the row.
 struct TRowStyle {
@@ -30,8 +32,9 @@ struct TRowStyle {
   QColor OlderThanColor = QColor(0, 128, 128);
   QColor SingleSideColor = QColor(0, 0, 255);
   QColor DiffersInsideColor = QColor(176, 0, 176);  // folders holding differences
-  QColor PenColor = Qt::black;                      // tree lines and spot outlines
-  QColor DividerColor = QColor(192, 192, 192);      // grey on a list of an unusual colour
+  QColor LinkedColor = QColor(0, 255, 0);
+  QColor PenColor = Qt::black;                  // tree lines and spot outlines
+  QColor DividerColor = QColor(192, 192, 192);  // darker on a dark base
   // Behind a pair whose contents could not be read (a mismatch for want of a comparison).
   QColor UnreadableBackground = QColor(255, 236, 160);
   bool ColorSpots = true;
@@ -40,6 +43,10 @@ struct TRowStyle {
   QPixmap OpenFolder;
 };
 
+// The background, selection and text colours from the list's palette, and the categories' colours
+// from the options: each designed colour (and the black of the font) made legible on the
+// palette's base, a colour the user chose kept as chosen.
+void ApplyRowColours(TRowStyle& style, const TMainOptions& options, const QPalette& palette);
 // The colour of a half's category.
 QColor LookColor(THalfLook look, const TRowStyle& style);
 // The colour of side's half of the row.

@@ -1,5 +1,6 @@
 #pragma once
-// The pictures of the folder window's speed buttons, drawn at 16 x 16.
+// The pictures of the folder window's speed buttons, designed at 16 x 16 and drawn at any size
+// and scale in the palette's button text colour.
 #include <QIcon>
 #include <cstdint>
 

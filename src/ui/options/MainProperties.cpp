@@ -69,7 +69,7 @@ TMainProperties::TMainProperties(TMainOptions& running, const QColor& background
 
 QWidget* TMainProperties::GeneralPage() {
   auto* page = new QWidget;
-  AutoPick = Check("AutoPick", "\"Session Settings \" &Dialog on Startup", 20101, page);
+  AutoPick = Check("AutoPick", "\"Session Settings\" &Dialog on Startup", 20101, page);
   ShowHidden = Check("ShowHidden", "Show Hidden/&System Files", 20102, page);
   ShowFolders = Check("ShowFolders", "Show &Folders", 20103, page);
   ShowArchive = Check("ShowArchive", "Show A&rchive Attribute", 20104, page);

@@ -21,6 +21,7 @@ namespace duovex {
 
 void TViewerCommands::LoadSides() {
   Form.Document.LoadSides();
+  Form.UpdateTitle();
   SynchronizeForDisplay();
   Form.Display.UpdateStatus();
 }

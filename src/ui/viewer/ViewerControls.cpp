@@ -8,6 +8,7 @@
 #include "text/LineCells.h"
 #include "ui/common/TwoPartBar.h"
 #include "ui/common/WindowSettings.h"
+#include "ui/viewer/ViewerAccessible.h"
 #include "ui/viewer/ViewerForm.h"
 
 namespace duovex {
@@ -41,6 +42,41 @@ TViewerList::TViewerList(TViewerForm* form, QWidget* parent) : QListView(parent)
   setMouseTracking(true);
   setAutoScroll(false);
   setItemDelegate(new TViewerItemDelegate(form, this));
+}
+
+int TViewerList::AccessibleRowCount() const {
+  return model() ? model()->rowCount() : 0;
+}
+
+QStringList TViewerList::AccessibleColumns() const {
+  return ViewerCellColumns();
+}
+
+QString TViewerList::AccessibleCell(int row, int column) const {
+  const QStringList cells = ViewerItemCells(*Form, row);
+  return column >= 0 && column < cells.size() ? cells[column] : QString();
+}
+
+bool TViewerList::AccessibleRowSelected(int row) const {
+  return selectionModel() && selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+int TViewerList::AccessibleFocusRow() const {
+  return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+QRect TViewerList::AccessibleRowRect(int row) const {
+  return model() ? visualRect(model()->index(row, 0)) : QRect();
+}
+
+void TViewerList::AccessibleSelectRow(int row, bool select, bool only) {
+  if (!model() || !selectionModel()) return;
+  const QModelIndex index = model()->index(row, 0);
+  if (select && only)
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  else
+    selectionModel()->select(index,
+                             select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 int TViewerList::ItemAt(const QPoint& pos) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Side.h"
+#include "ui/common/AccessibleTable.h"
 
 namespace duovex {
 
@@ -31,11 +32,24 @@ class TViewerListModel : public QAbstractListModel {
   int Count = 0;
 };
 
-class TViewerList : public QListView {
+class TViewerList : public QListView, public TAccessibleRowSource {
   Q_OBJECT
 
  public:
   TViewerList(TViewerForm* form, QWidget* parent);
+
+  // TAccessibleRowSource: each item a row of line numbers, texts and their state. The list's
+  // own focus and selection events name an item by its row: the cells are ordered by column.
+  int AccessibleRowCount() const override;
+  QStringList AccessibleColumns() const override;
+  QString AccessibleCell(int row, int column) const override;
+  bool AccessibleRowSelected(int row) const override;
+  int AccessibleFocusRow() const override;
+  QRect AccessibleRowRect(int row) const override;
+  QWidget* AccessibleRowsWidget() const override { return viewport(); }
+  void AccessibleSelectRow(int row, bool select, bool only) override;
+  bool AccessibleColumnMajor() const override { return true; }
+
   // The item under a point of the viewport, -1 for none.
   int ItemAt(const QPoint& pos) const;
   int VisibleItemCount() const;

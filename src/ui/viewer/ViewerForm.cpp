@@ -18,7 +18,9 @@
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
+#include "ui/common/Contrast.h"
 #include "ui/common/WindowSettings.h"
+#include "ui/common/WindowTitle.h"
 #include "ui/help/Help.h"
 #include "ui/options/ToolbarControl.h"
 #include "ui/viewer/SyncProgress.h"
@@ -40,7 +42,7 @@ QFont FontOfText(const std::string& text) {
 
 TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
   setObjectName("ViewerForm");
-  setWindowTitle("File Viewer");
+  setWindowTitle(WindowTitle({}));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   setSizeGripEnabled(true);
@@ -72,7 +74,28 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
 TViewerForm::~TViewerForm() = default;
 
 QColor TViewerForm::GetFontColor() const {
-  return ListBox->palette().color(QPalette::Text);
+  return FontColor;
+}
+
+void TViewerForm::ApplyListColours() {
+  // The list takes the window's palette; the font's designed black becomes the palette's text
+  // colour, a colour the user chose stays.
+  QPalette palette = this->palette();
+  const QColor base = palette.color(QPalette::Base);
+  palette.setColor(QPalette::Text, FontColor == QColor(Qt::black)
+                                       ? LegibleOn(palette.color(QPalette::Text), base)
+                                       : FontColor);
+  ListBox->setPalette(palette);
+}
+
+void TViewerForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && ListBox) ApplyListColours();
+}
+
+void TViewerForm::UpdateTitle() {
+  setWindowTitle(WindowTitle({TitleFileName(Document.Side(sdLeft).FileName),
+                              TitleFileName(Document.Side(sdRight).FileName)}));
 }
 
 void TViewerForm::SetListFont(const QFont& font, const QColor& colour) {
@@ -80,9 +103,7 @@ void TViewerForm::SetListFont(const QFont& font, const QColor& colour) {
   FontColor = colour;
   Options.FontText = duovex::FontToText(font, colour);
   ListBox->setFont(ListFont);
-  QPalette palette = ListBox->palette();
-  palette.setColor(QPalette::Text, colour);
-  ListBox->setPalette(palette);
+  ApplyListColours();
   ListBox->ItemHeight = QFontMetrics(ListFont).height() + 4;
   ListBox->doItemsLayout();
 }
@@ -150,11 +171,10 @@ void TViewerForm::CreateControls() {
   Items = new TViewerListModel(Document, this);
   ListBox = new TViewerList(this, this);
   ListBox->setModel(Items);
+  ListBox->setAccessibleName("Compared lines");
   ListBox->setFont(ListFont);
-  KeepLightBackground(ListBox);
-  QPalette listPalette = ListBox->palette();
-  listPalette.setColor(QPalette::Text, FontColor);
-  ListBox->setPalette(listPalette);
+  ListBox->ItemHeight = QFontMetrics(ListFont).height() + 4;  // rows as tall as the font needs
+  ApplyListColours();
   ListBox->installEventFilter(this);
   ListBox->viewport()->installEventFilter(this);
   ListBox->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -65,11 +65,15 @@ class TViewerForm : public QDialog {
   static TViewerDialogHook& OptionsDialog();
   // The differences report command ("Differences &Report"), registered by the report work.
   static TViewerDialogHook& DifferencesReport();
-  // The list's font and its text colour (matching rows), as the options dialog applies them;
+  // The list's font and its text colour (matching rows) as set, the options dialog applies them;
   // Options.FontText and the item height (font height + 4) follow.
   QFont GetListFont() const { return ListFont; }
   QColor GetFontColor() const;
   void SetListFont(const QFont& font, const QColor& colour);
+  // The list's colours from the window's palette and the font colour.
+  void ApplyListColours();
+  // The window's title from the two sides' file names.
+  void UpdateTitle();
 
   TViewerDocument Document;
   // Settings of "Viewer Window"; the options dialog edits them in place.
@@ -90,7 +94,7 @@ class TViewerForm : public QDialog {
   QMenuBar* MainMenu;
   TToolbarControl* ViewerToolbar;
   TViewerHeader* Header;
-  TViewerList* ListBox;
+  TViewerList* ListBox = nullptr;
   TViewerListModel* Items;
   QFrame* StatusBar;
   QLabel *LineNum1, *Info1, *Summary, *LineNum2, *Info2;
@@ -104,6 +108,7 @@ class TViewerForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -6,8 +6,10 @@
 
 #include "core/Globals.h"
 #include "text/LineCells.h"
+#include "ui/common/Contrast.h"
 #include "ui/common/WindowSettings.h"
 #include "ui/viewer/RowPainter.h"
+#include "ui/viewer/ViewerColours.h"
 #include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerForm.h"
 
@@ -50,13 +52,14 @@ void TViewerPainter::DrawItem(QPainter& painter, const QRect& rect, int item, bo
   const TDecodedLine right =
       DecodeLine(mark == rmCopyRight ? comparison.LeftText(row) : comparison.RightText(row));
   const bool hasRight = mark == rmCopyRight ? sync.Left >= 0 : sync.Right >= 0;
-  rowPainter.FillMissingHalves(hasLeft, hasRight, Form.Options.MissingStyle,
-                               ColorFromValue(Form.Options.MissingColor));
+  const TViewerColours colours = ViewerColours(Form.Options, pal);
+  rowPainter.FillMissingHalves(hasLeft, hasRight, Form.Options.MissingStyle, colours.Missing);
 
   // Grid lines and column marks: silver on a list in the window colour (or white), gray on any
-  // other.
+  // other, a dark grey on a dark base.
   const QColor base = pal.color(QPalette::Base);
-  const QColor grid = (base == QApplication::palette().color(QPalette::Base) || base == Qt::white)
+  const QColor grid = IsDark(base) ? QColor(0x60, 0x60, 0x60)
+                      : (base == QApplication::palette().color(QPalette::Base) || base == Qt::white)
                           ? kViewerSilver
                           : kViewerGray;
   if ((Form.Options.HorizLines || Form.Document.DisplayMode() != dmShowAll) &&
@@ -66,8 +69,8 @@ void TViewerPainter::DrawItem(QPainter& painter, const QRect& rect, int item, bo
   if (focused && !selected) rowPainter.DrawFocusLines(pal.color(QPalette::Highlight));
 
   // Colours and the differing span.
-  const QColor similarColour = ColorFromValue(Form.Options.SimilarColor);
-  const QColor differentColour = ColorFromValue(Form.Options.DifferentColor);
+  const QColor& similarColour = colours.Similar;
+  const QColor& differentColour = colours.Different;
   QColor rowColour = pal.color(QPalette::Text);
   if (kind == skMinor || kind == skDifferent) rowColour = similarColour;
   if (kind == skLeftOnly || kind == skRightOnly) rowColour = differentColour;
@@ -84,17 +87,17 @@ void TViewerPainter::DrawItem(QPainter& painter, const QRect& rect, int item, bo
     Form.Layout.WidenLines(static_cast<int>(cells.size()));
     bool single = false, struck = false;
     QColor one;
-    if (Form.Document.LinkRow(side) == row) single = true, one = kViewerLime;
+    if (Form.Document.LinkRow(side) == row) single = true, one = colours.Link;
     if (selected) single = true, one = pal.color(QPalette::HighlightedText);
     if (mark == (side == sdLeft ? rmDeleteLeft : rmDeleteRight))
-      single = struck = true, one = kViewerGray;
-    if (mark == (side == sdLeft ? rmCopyLeft : rmCopyRight)) single = true, one = kViewerTeal;
+      single = struck = true, one = colours.Deleted;
+    if (mark == (side == sdLeft ? rmCopyLeft : rmCopyRight)) single = true, one = colours.Copied;
     QFont font = listFont;
     font.setStrikeOut(struck);
     rowPainter.DrawCells(cells, Form.Layout.HorizontalOffset(), from, clipLeft, clipRight, font,
                          baseline, [&](TLinePiece piece) {
                            if (single) return one;
-                           if (piece == lpBeforeStart || piece == lpFromEnd) return kViewerGray;
+                           if (piece == lpBeforeStart || piece == lpFromEnd) return colours.Deleted;
                            if (piece == lpSpan) return differentColour;
                            return rowColour;
                          });

@@ -1,5 +1,6 @@
 // What a desktop user expects of the windows: the standard keys, the first-start size, files
-// dropped from a file manager on either pane, and lists legible under light and dark palettes.
+// dropped from a file manager on either pane, titles, tool tips, and lists legible under light and
+// dark palettes.
 // With DUOVEX_SCREENSHOT_DIR set, the palette test saves the folder window under each palette.
 #include <QAction>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QScreen>
+#include <QToolButton>
 #include <QUrl>
 #include <QtTest>
 
@@ -15,13 +17,18 @@
 #include "core/Globals.h"
 #include "platform/SettingsFile.h"
 #include "support/WindowTest.h"
+#include "ui/common/Contrast.h"
 #include "ui/common/ProgramIcon.h"
+#include "ui/common/WindowTitle.h"
 #include "ui/main/CompareList.h"
 #include "ui/main/FindFilename.h"
 #include "ui/main/MainDisplay.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/MainFormFixture.h"
+#include "ui/main/MainMenus.h"
 #include "ui/main/PaintBox.h"
+#include "ui/options/ToolbarControl.h"
+#include "ui/viewer/ViewerColours.h"
 #include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerTestSupport.h"
 
@@ -110,8 +117,59 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
     QTRY_VERIFY(!form.isVisible());
   }
 
+  // Titles name what is shown: the home folder as "~", the file's last component, the session's
+  // name when it has one.
+  void titlesNameWhatIsShown() {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", "/home/ann");
+    struct {
+      const char *Session, *Left, *Right, *Title;
+    } cases[] = {
+        {"<untitled>", "/home/ann/a", "/home/ann/b/", "~/a \u2014 ~/b \u2014 Duovex"},
+        {"<untitled>", "/home/anna/a", "/", "/home/anna/a \u2014 / \u2014 Duovex"},
+        {"<untitled>", "/home/ann", "/srv/x", "~ \u2014 /srv/x \u2014 Duovex"},
+        {"Work", "/home/ann/a", "/home/ann/b", "Work \u2014 Duovex"},
+        {"", "", "", "Duovex"},
+    };
+    for (const auto& c : cases)
+      QCOMPARE(FolderWindowTitle(c.Session, c.Left, c.Right), QString::fromUtf8(c.Title));
+    qputenv("HOME", home);
+    QCOMPARE(WindowTitle({TitleFileName("/src/left.c"), TitleFileName("right.c")}),
+             QString::fromUtf8("left.c \u2014 right.c \u2014 Duovex"));
+    QCOMPARE(WindowTitle({TitleFileName("/src/left.c"), TitleFileName("")}),
+             QString::fromUtf8("left.c \u2014 Duovex"));
+  }
+
+  // Every speed button of both windows says in its tool tip what it does (beyond the text of a
+  // button that shows one: "Del L", "#"), and
+  // no two display filters look alike.
+  void toolbarsExplainEveryButton() {
+    Open(Left->Root(), Right->Root());
+    test::ViewerFixture viewer;
+    TViewerForm& form = viewer.OpenTexts("a\n", "b\n");
+    for (TToolbarControl* bar : {Form->MainToolbar, form.ViewerToolbar})
+      for (QToolButton* button : bar->Buttons()) {
+        const QString tip = button->toolTip();
+        const bool textOnly = button->toolButtonStyle() == Qt::ToolButtonTextOnly;
+        QVERIFY2(!tip.isEmpty() && (!textOnly || tip != button->text()),
+                 qPrintable(button->objectName() + ": " + tip));
+      }
+    std::vector<QImage> looks;
+    for (QAction* filter : Form->Menus->FilterItems) {
+      const QImage look = filter->icon().pixmap(16, 16).toImage();
+      for (const QImage& other : looks) {
+        int differing = 0;
+        for (int y = 0; y < look.height(); ++y)
+          for (int x = 0; x < look.width(); ++x) differing += look.pixel(x, y) != other.pixel(x, y);
+        QVERIFY2(differing >= 20 * look.devicePixelRatio(), qPrintable(filter->text()));
+      }
+      looks.push_back(look);
+    }
+  }
+
   // The windows show the icon the desktop entry names: the icon theme's PNGs, every size.
   void windowsShowTheInstalledIcon() {
+    if (qApp->devicePixelRatio() != 1) QSKIP("the icon theme's PNGs are compared at scale 1");
     const QIcon icon = ProgramIcon();
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
       const QImage installed(
@@ -177,8 +235,9 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
     QCOMPARE(Form->ActiveSide, sdLeft);
   }
 
-  // The list and the legend keep their light background and black text under a dark palette,
-  // so the designed colours stay legible; the rest of the window follows the palette.
+  // The lists and the legend take the palette's base and text; every colour text is drawn in
+  // on a row has a contrast of 4.5 or more there, in both windows, under a light and a dark
+  // palette; a colour the user set is drawn as set.
   void listsLegibleUnderLightAndDarkPalettes_data() {
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
@@ -186,27 +245,46 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
   }
   void listsLegibleUnderLightAndDarkPalettes() {
     QFETCH(bool, dark);
-    if (dark) QApplication::setPalette(DarkPalette());
+    const QPalette palette = dark ? DarkPalette() : QApplication::palette();
+    QApplication::setPalette(palette);
+    const QColor base = palette.color(QPalette::Base);
     Open(Left->Root(), Right->Root());
     Form->resize(640, 360);
     QTest::qWait(50);
     const QPalette list = Form->ListBox->viewport()->palette();
-    QCOMPARE(list.color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(list.color(QPalette::Text), QColor(Qt::black));
-    QCOMPARE(Form->LegendBox->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(list.color(QPalette::Base), base);
+    QCOMPARE(list.color(QPalette::Text), palette.color(QPalette::Text));
+    QCOMPARE(Form->LegendBox->palette().color(QPalette::WindowText),
+             palette.color(QPalette::WindowText));
+    const TRowStyle& style = Form->Style;
+    QCOMPARE(style.Background, base);
+    for (const QColor& text : {style.FontColor, style.NewerColor, style.OlderColor,
+                               style.OlderThanColor, style.SingleSideColor, style.LinkedColor})
+      QVERIFY2(ContrastRatio(text, base) >= MinTextContrast, qPrintable(text.name()));
+    QVERIFY(ContrastRatio(style.FontColor, style.UnreadableBackground) >= MinTextContrast);
 
-    // The matching row's text: dark pixels on the white row.
+    // The matching row's text: pixels of the text colour's lightness on the row's base.
+    // The grab is in device pixels.
     const QImage image = Form->ListBox->viewport()->grab().toImage();
-    QRect row = Form->ListBox->ItemRect(IndexOf("same.txt"));
-    row.setRight(image.width() / 2 - 4);
-    QVERIFY(DarkShare(image, row) > 0.02);
-    QCOMPARE(image.pixelColor(image.width() / 2 - 8, row.top() + 1), QColor(Qt::white));
+    const qreal scale = image.devicePixelRatio();
+    const QRect item = Form->ListBox->ItemRect(IndexOf("same.txt"));
+    QRect row(QPoint(qRound(item.left() * scale), qRound(item.top() * scale)),
+              QPoint(image.width() / 2 - qRound(4 * scale), qRound(item.bottom() * scale)));
+    const double textShare = DarkShare(image, row);
+    // Light text on dark, or dark on light.
+    QVERIFY(dark ? 1 - textShare > 0.02 : textShare > 0.02);
+    QCOMPARE(image.pixelColor(image.width() / 2 - qRound(8 * scale), row.top() + qRound(scale)),
+             base);
 
     // The viewer's text the same way.
     test::ViewerFixture viewer;
     TViewerForm& form = viewer.OpenTexts(test::Numbered(10), "line 1\nline 2\nchanged\n");
-    QCOMPARE(form.ListBox->palette().color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(form.ListBox->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(form.ListBox->palette().color(QPalette::Base), base);
+    QCOMPARE(form.ListBox->palette().color(QPalette::Text), palette.color(QPalette::Text));
+    const TViewerColours colours = ViewerColours(form.Options, form.ListBox->palette());
+    for (const QColor& text : {colours.Text, colours.Similar, colours.Different, colours.Link,
+                               colours.Deleted, colours.Copied})
+      QVERIFY2(ContrastRatio(text, base) >= MinTextContrast, qPrintable(text.name()));
 
     const QString folder = QString::fromLocal8Bit(qgetenv("DUOVEX_SCREENSHOT_DIR"));
     if (!folder.isEmpty()) {
@@ -214,6 +292,27 @@ class DesktopConventionsTest : public QObject, public test::MainFormFixture {
       Form->grab().save(QString("%1/folder-window-%2.png").arg(folder, look));
       form.grab().save(QString("%1/viewer-%2.png").arg(folder, look));
     }
+
+    // The user's own colours win, however little contrast they have.
+    Form->Options.NewerColor = 0x00FFFF;  // yellow
+    Form->Options.FontText = "Sans;9;;$C0C0C0";
+    Form->ApplyOptions();
+    QCOMPARE(Form->Style.NewerColor, QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(Form->Style.FontColor, QColor(0xC0, 0xC0, 0xC0));
+    form.Options.DifferentColor = 0x808080;
+    QCOMPARE(ViewerColours(form.Options, form.ListBox->palette()).Different,
+             QColor(0x80, 0x80, 0x80));
+  }
+
+  // The contrast of the guidelines' examples, and a colour made legible keeps its hue.
+  void contrastRatios() {
+    QCOMPARE(qRound(ContrastRatio(Qt::black, Qt::white) * 10), 210);
+    QCOMPARE(qRound(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) * 100), 448);
+    QCOMPARE(LegibleOn(Qt::blue, Qt::white), QColor(Qt::blue));  // 8.6: kept
+    const QColor red = LegibleOn(Qt::red, QColor(0x1E, 0x1E, 0x1E));
+    QVERIFY(ContrastRatio(red, QColor(0x1E, 0x1E, 0x1E)) >= MinTextContrast);
+    QCOMPARE(red.red(), 255);
+    QVERIFY(red.green() == red.blue() && red.green() > 0);
   }
 };
 

@@ -96,7 +96,9 @@ class MainFormTest : public QObject, public test::MainFormFixture {
 
   void twoFoldersShowTheTopLevel() {
     Open(Left->Root(), Right->Root());
-    QCOMPARE(Form->windowTitle(), QString("Duovex - \"<untitled>\""));
+    // Two folders name no session: the title names the folders.
+    QCOMPARE(Form->windowTitle(),
+             QString::fromStdString(Left->Root() + " — " + Right->Root() + " — Duovex"));
     std::vector<std::string> expected = {"both",      "leftdir",       "leftonly.txt", "newer.txt",
                                          "older.txt", "rightonly.txt", "same.txt",     "sizes.txt"};
     QCOMPARE(Names(), expected);
@@ -302,7 +304,9 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Click("newer.txt");
     Key(Qt::Key_Space);
     QVERIFY(Form->Link.Active() && Form->Link.Side == sdLeft);
-    QCOMPARE(HalfColor(Row("newer.txt"), sdLeft, Form->Style, Form->Link), QColor(0, 255, 0));
+    // Lime, darkened to be legible on the list's base.
+    const QColor linked = HalfColor(Row("newer.txt"), sdLeft, Form->Style, Form->Link);
+    QVERIFY(linked.green() > 100 && linked.red() == 0 && linked.blue() == 0);
     Key(Qt::Key_Space);
     QVERIFY(!Form->Link.Active());
     QCOMPARE(opened, 0);
@@ -514,7 +518,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QVERIFY(colours("leftdir") == std::pair(s.DiffersInsideColor, s.FontColor));
 
     Click("d.txt");
-    Script.Answer(mrOk);  // "Copy 1 items(s) ..."
+    Script.Answer(mrOk);  // "Copy 1 item ..."
     Key(Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(Right->Read("both/deep/d.txt"), std::string("d"));
     QVERIFY(colours("deep") == plain);
@@ -546,7 +550,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Form = std::make_unique<TMainForm>();
     Form->show();
     QTRY_VERIFY(!Form->FirstActivation);
-    QCOMPARE(Form->windowTitle(), QString("Duovex - \"work\""));
+    QCOMPARE(Form->windowTitle(), QString::fromUtf8("work — Duovex"));
     QCOMPARE(SessionList.Name(0), std::string("work"));
     QVERIFY(!Form->TimeZoneAdjust[sdLeft]->isVisible());  // offsets 0, option off
 
@@ -554,9 +558,10 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QVERIFY(!Form->Menus->ModifyItem->isVisible());
     Form->Menus->TimeZonePopup->hide();
     Form->Commands->TimeZoneChosen(0);  // the same offset: still a new scan, name kept
-    QCOMPARE(Form->windowTitle(), QString("Duovex - \"work\""));
+    QCOMPARE(Form->windowTitle(), QString::fromUtf8("work — Duovex"));
     Form->Commands->TimeZoneChosen(2);
-    QCOMPARE(Form->windowTitle(), QString("Duovex - \"<untitled>\""));
+    QCOMPARE(Form->windowTitle(),  // the session became untitled: its folders show
+             QString::fromStdString(Left->Root() + " — " + Right->Root() + " — Duovex"));
     QVERIFY(Form->TimeZoneAdjust[sdLeft]->isVisible());
     QCOMPARE(Form->TimeZoneAdjust[sdLeft]->text(), QString("+2:00"));
     Form->Commands->TimeZoneClick(sdLeft);
@@ -666,7 +671,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
   void copyAndDeleteThroughTheKeys() {
     Open(Left->Root(), Right->Root());
     Click("newer.txt");
-    Script.Answer(mrOk);  // "Copy 1 items(s) ..."
+    Script.Answer(mrOk);  // "Copy 1 item ..."
     Key(Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(Right->Read("newer.txt"), std::string("new"));
     QCOMPARE(Row("newer.txt").Status, uint8_t(0));
@@ -703,7 +708,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     watch.Form = Form.get();
     watch.Next = Platform().Messages;
     Platform().Messages = &watch;
-    Script.Answer(mrCancel);  // "Copy N items(s) ..."
+    Script.Answer(mrCancel);  // "Copy N items ..."
     Form->Commands->SynchronizeClick(sdLeft);
     Platform().Messages = watch.Next;
     int files = 0;  // a folder the synchronize makes is selected too; the status counts files
@@ -740,11 +745,11 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     QTRY_VERIFY(!Form->FirstActivation);
     QCOMPARE(ComparisonTree.Cutoff, ParseFileTime(cutoff));
 
-    Script.Answer(mrOk);  // "Copy N items(s)"
+    Script.Answer(mrOk);  // "Copy N items"
     Form->Commands->SynchronizeClick(sdLeft);
     QCOMPARE(Script.Asked.size(), size_t(2));
     // newer.txt, deep/a/b/new.txt, one/sided/inside.txt and the two folders above it.
-    QVERIFY2(Script.Asked[0].Text.rfind("Copy 5 items(s)", 0) == 0, Script.Asked[0].Text.c_str());
+    QVERIFY2(Script.Asked[0].Text.rfind("Copy 5 items", 0) == 0, Script.Asked[0].Text.c_str());
     QCOMPARE(Script.Asked[1].Text,
              std::string("2 newer files were not copied: 2 older than the cutoff"));
     QCOMPARE(Right->Read("deep/a/b/new.txt"), std::string("new at depth"));
@@ -808,7 +813,7 @@ class MainFormTest : public QObject, public test::MainFormFixture {
     Open(Left->Root(), Right->Root());
     QVERIFY(!ComparisonTree.ShowHidden);
     Click("proj");
-    Script.Answer(mrOk);  // "Copy 1 items(s) ..."
+    Script.Answer(mrOk);  // "Copy 1 item ..."
     Key(Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(Right->Read("proj/.env"), std::string("TOKEN=1"));
     QCOMPARE(Right->Read("proj/.git/config"), std::string("[core]"));

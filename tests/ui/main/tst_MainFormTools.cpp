@@ -151,7 +151,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
       d.OkBtn->click();
     });
     ActionNamed(Form->Menus->FileMenu, "&Session Settings...")->trigger();
-    QCOMPARE(Form->windowTitle(), QString("Duovex - \"Work\""));
+    QCOMPARE(Form->windowTitle(), QString::fromUtf8("Work — Duovex"));
     // The session's display filter (matching files) and its open-all flag took effect.
     QVERIFY(Form->Menus->FilterItems[2]->isChecked());
     QVERIFY(IndexOf("inner.txt") >= 0);
@@ -191,7 +191,7 @@ class MainFormToolsTest : public QObject, public test::MainFormFixture {
       d.OkBtn->click();
     });
     Show();
-    QTRY_COMPARE(Form->windowTitle(), QString("Duovex - \"Work\""));
+    QTRY_COMPARE(Form->windowTitle(), QString::fromUtf8("Work — Duovex"));
     QVERIFY(windowShown);
     QCOMPARE(rowsBefore, 0);
     QVERIFY(IndexOf("same.txt") >= 0);

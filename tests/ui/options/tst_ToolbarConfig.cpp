@@ -315,7 +315,7 @@ class ToolbarConfigTest : public QObject {
       auto* dialog = qobject_cast<TToolbarConfig*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
       QCOMPARE(Texts(dialog->OnToolbarList),
-               (QStringList{"Produce differences report", "Next difference"}));
+               (QStringList{"Produce a differences report", "Next difference"}));
       dialog->ResetBtn->click();
     });
     form.Actions.ConfigureToolbarAct->trigger();

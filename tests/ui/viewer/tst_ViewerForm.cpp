@@ -15,6 +15,7 @@
 
 #include "ViewerTestSupport.h"
 #include "support/WindowTest.h"
+#include "ui/common/Contrast.h"
 #include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerControls.h"
 
@@ -238,10 +239,13 @@ class ViewerFormTest : public QObject {
     form.Commands.LinkCommand();
     QCOMPARE(form.Document.LinkRow(sdLeft), 4);
     QImage linked = Render(form.Display.FocusedItem());
+    // The chosen half is drawn in lime (made legible on the list's base).
+    const QRgb limeOnBase =
+        LegibleOn(Qt::green, form.ListBox->palette().color(QPalette::Base)).rgb();
     int lime = 0;
     for (int x = 0; x < 300; ++x)
-      for (int y = 0; y < 16; ++y) lime += linked.pixel(x, y) == qRgb(0, 255, 0);
-    QVERIFY(lime > 0);  // the chosen half is drawn in lime
+      for (int y = 0; y < 16; ++y) lime += linked.pixel(x, y) == limeOnBase;
+    QVERIFY(lime > 0);
     form.Display.GoToItem(f->ItemOfLine(sdRight, 8), true);
     form.Layout.SetCurrentSide(sdRight);
     form.Commands.LinkCommand();
