@@ -52,7 +52,15 @@ class TViewerDocument {
   void ClearItems() { ItemList.Clear(); }
 
   // Edits. Marks are set only while a side is editable; each side's Modified follows its marks.
+  // Each call that changes a mark is one step of the undo history; a new step drops the redo
+  // steps. Loading, aligning and linking start the history afresh.
   void MarkItems(const std::vector<int>& items, TRowMark mark);
+  // The last step taken back (or the last taken back done again): the first row it changed, -1
+  // when there was none.
+  int UndoLastEdit();
+  int RedoEdit();
+  bool CanUndo() const { return !UndoSteps.empty(); }
+  bool CanRedo() const { return !RedoSteps.empty(); }
 
   // Linking: the row of side at item becomes that side's link (or stops being it, or nothing for
   // a row without a line there). True once both sides have a link.
@@ -102,6 +110,14 @@ class TViewerDocument {
   // Each side's Modified flag from the marks, after the rows or their marks changed.
   void NoteMarks();
   bool SideModified(TSide side) const;
+  // One row's mark before and after an edit step.
+  struct TMarkChange {
+    int Row;
+    TRowMark Before, After;
+  };
+  using TEditStep = std::vector<TMarkChange>;
+  void ForgetEdits();
+  int ApplyStep(const TEditStep& step, bool undo);
 
   TBySide<TViewerSide> Sides;
   TBySide<bool> FormHeader;  // a form file was read with a resource header
@@ -114,6 +130,7 @@ class TViewerDocument {
   TBySide<int> Links{{-1, -1}};
   std::string FindWhat;
   bool FindCase = false;
+  std::vector<TEditStep> UndoSteps, RedoSteps;
 };
 
 }  // namespace duovex

@@ -82,6 +82,36 @@ void TViewerCommands::Edit(TRowMark mark) {
   Form.ListBox->viewport()->update();
 }
 
+void TViewerCommands::DeleteOnCurrentSide() {
+  const TSide side = Form.Layout.CurrentSide();
+  if (!Form.Document.Side(side).Editable) return;
+  Edit(side == sdLeft ? rmDeleteLeft : rmDeleteRight);
+}
+
+namespace {
+
+void ShowEditedRow(TViewerForm& form, int row) {
+  form.Display.UpdateStatus();
+  form.Display.UpdateCommands();
+  form.ListBox->viewport()->update();
+  if (row < 0) return;
+  for (int item = 0; item < form.Display.ItemCount(); ++item)
+    if (form.Display.ItemRow(item) >= row) {
+      form.Display.GoToItem(item, true);
+      return;
+    }
+}
+
+}  // namespace
+
+void TViewerCommands::UndoLastEdit() {
+  ShowEditedRow(Form, Form.Document.UndoLastEdit());
+}
+
+void TViewerCommands::RedoEdit() {
+  ShowEditedRow(Form, Form.Document.RedoEdit());
+}
+
 void TViewerCommands::LinkCommand() {
   const int item = Form.Display.FocusedItem();
   if (item < 0 || item >= Form.Display.ItemCount()) return;

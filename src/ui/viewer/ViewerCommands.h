@@ -31,6 +31,11 @@ class TViewerCommands {
 
   // Edits and linking.
   void Edit(TRowMark mark);
+  // The last edit step taken back or done again, its first row brought into view.
+  void UndoLastEdit();
+  void RedoEdit();
+  // Alt+Delete: the selection deleted on the current side.
+  void DeleteOnCurrentSide();
   void LinkCommand();
   void CopyToClipboard();
   int ClipboardChoice();  // 1 left, 2 right, 3 both, 0 stop

@@ -140,6 +140,8 @@ void TViewerDisplay::UpdateCommands() {
   const bool right = any && rightEdit, left = any && leftEdit;
   const bool undo = any && (leftEdit || rightEdit) && marked;
   Form.Actions.EnableEdits(left, right, undo);
+  Form.Actions.EnableHistory(Form.Document.CanUndo() && Form.Document.AnyEditable(),
+                             Form.Document.CanRedo() && Form.Document.AnyEditable());
   Form.Actions.SaveAct->setEnabled(Form.Document.Side(sdLeft).Modified ||
                                    Form.Document.Side(sdRight).Modified);
 }
