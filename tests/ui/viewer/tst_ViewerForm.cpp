@@ -306,6 +306,27 @@ class ViewerFormTest : public QObject {
     QVERIFY(CountInCell(image, 2, tw, Reddish) == 0);
   }
 
+  // Which cells of the left half hold red: one letter per cell, r for red, . for none.
+  QString RedCells(const QImage& image, int cells) {
+    const qreal tw = QFontMetricsF(f->Form->ListBox->font()).horizontalAdvance('T');
+    QString out;
+    for (int cell = 0; cell < cells; ++cell)
+      out += CountInCell(image, cell, tw, Reddish) > 0 ? 'r' : '.';
+    return out;
+  }
+
+  void everyChangeItsOwnHighlight() {
+    f->OpenTexts("one two three\n", "one TWO four\n");
+    QVERIFY(CurrentSession.TextRules.GetMinor(mdCase));
+    QCOMPARE(RedCells(Render(0), 13), QString("........rrrrr"));  // the case change is minor
+    CurrentSession.TextRules.SetMinor(mdCase, false);
+    QCOMPARE(RedCells(Render(0), 13), QString("....rrr.rrrrr"));  // two spans
+    // Each wide character takes two cells: the added one is drawn red at its own place.
+    f->OpenTexts("\xe4\xb8\xad\xe6\x96\x87\xe7\xae\x80\xe4\xbd\x93\xe8\xa1\x8c\xe6\x94\xb9\n",
+                 "\xe4\xb8\xad\xe6\x96\x87\xe7\xae\x80\xe4\xbd\x93\xe8\xa1\x8c\n");
+    QCOMPARE(RedCells(Render(0), 12), QString("..........rr"));
+  }
+
   void missingHalvesInTheirStyles() {
     TViewerForm& form = f->OpenTexts("", "x\n");
     QCOMPARE(form.Document.Comparison().RowKind(0), skRightOnly);
