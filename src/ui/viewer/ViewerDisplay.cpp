@@ -30,6 +30,7 @@ void TViewerDisplay::BuildDisplayList(int top) {
   else
     Form.Summary->setText("Files match");
   Form.Header->update();
+  Form.Layout.LayoutStatusBar();
   Form.PaintBox->resize(Form.PaintBox->width(), count);
   Form.ThumbBevel->resize(Form.ThumbBevel->width(), count + 2);
   Form.PaintBox->parentWidget()->resize(Form.PaintBox->parentWidget()->width(), count + 2);

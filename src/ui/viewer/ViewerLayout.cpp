@@ -1,5 +1,6 @@
 #include "ui/viewer/ViewerLayout.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <algorithm>
@@ -78,7 +79,13 @@ void TViewerLayout::SetShowWhitespace(bool show) {
 void TViewerLayout::LayoutStatusBar() {
   const int width = Form.StatusBar->width(), height = Form.StatusBar->height();
   const int middle = width / 2;
-  const int numWidth = 60;
+  // The line number panels fit the widest number the files can show: their row count.
+  const int digits =
+      static_cast<int>(QString::number(std::max(1, Form.Document.Comparison().RowCount())).size());
+  const QFontMetrics metrics(Form.LineNum1->font());
+  const int numWidth =
+      std::max(60, metrics.horizontalAdvance(QString(digits, '0')) +
+                       2 * (Form.LineNum1->frameWidth() + Form.LineNum1->indent()) + 4);
   Form.LineNum1->setGeometry(0, 0, numWidth, height);
   Form.Info1->setGeometry(numWidth, 0, 100, height);
   Form.Summary->setGeometry(numWidth + 100, 0, std::max(0, middle - numWidth - 100), height);

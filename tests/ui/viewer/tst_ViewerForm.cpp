@@ -511,6 +511,23 @@ class ViewerFormTest : public QObject {
     QCOMPARE(form.Layout.DividerOffset(), -60);
   }
 
+  void lineNumberPanelsFitTheWidestNumber() {
+    const QByteArray text = QByteArray("x\n").repeated(123456);
+    TViewerForm& form = f->OpenTexts(text, text);
+    QFont big = form.LineNum1->font();
+    big.setPixelSize(20);
+    for (QLabel* panel : {form.LineNum1, form.LineNum2}) panel->setFont(big);
+    form.Layout.LayoutStatusBar();
+    form.Display.GoToItem(form.Display.ItemCount() - 1, true);
+    for (QLabel* panel : {form.LineNum1, form.LineNum2}) {
+      QCOMPARE(panel->text(), QString("123456"));
+      const int room = panel->contentsRect().width() - panel->indent();
+      QVERIFY2(QFontMetrics(big).horizontalAdvance(panel->text()) <= room,
+               qPrintable(QString::number(room)));
+    }
+    QVERIFY(form.LineNum2->x() >= form.LineNum1->x() + form.LineNum1->width());
+  }
+
   void scrollingStopsAtTheEnds() {
     QByteArray wide = QByteArray(300, 'w') + "\n";
     TViewerForm& form = f->OpenTexts(wide, wide);
