@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth fonts-dejavu-core util-linux poppler-utils
   clang clang-tidy clang-format libclang-rt-14-dev
-  desktop-file-utils appstream man-db groff-base dpkg-dev git xdotool)
+  desktop-file-utils appstream man-db groff-base dpkg-dev git xdotool libuchardet0)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

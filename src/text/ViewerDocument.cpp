@@ -27,6 +27,8 @@ void TViewerDocument::Begin(const std::string& left, const std::string& right,
                             const std::string& mergeOutput, bool noEdit) {
   Sides.Left().FileName = left;
   Sides.Right().FileName = right;
+  Sides.Left().RequestedEncoding.reset();
+  Sides.Right().RequestedEncoding.reset();
   MergeTarget = mergeOutput;
   NoEdit = noEdit;
   WroteFile = false;
@@ -34,6 +36,11 @@ void TViewerDocument::Begin(const std::string& left, const std::string& right,
 
 void TViewerDocument::SetFileName(TSide side, const std::string& name) {
   Sides[side].FileName = name;
+  Sides[side].RequestedEncoding.reset();
+}
+
+void TViewerDocument::RequestEncoding(TSide side, const TTextEncoding& encoding) {
+  Sides[side].RequestedEncoding = encoding;
 }
 
 void TViewerDocument::SetRules(const TRulesObject& rules) {
@@ -223,7 +230,8 @@ int TViewerDocument::SaveSide(TSide side, const std::string& target, bool makeBa
     if (answer != mrYes) return answer;
   }
   WroteFile = true;
-  written = WriteViewerSide(Pair, side, target, Sides[side].IsFormFile, FormHeader[side]);
+  written = WriteViewerSide(Pair, side, target, Sides[side].IsFormFile, FormHeader[side],
+                            Sides[side].Encoding);
   return mrYes;
 }
 

@@ -29,8 +29,10 @@ class TViewerDocument {
   // loaded until LoadSides.
   void Begin(const std::string& left, const std::string& right, const std::string& mergeOutput,
              bool noEdit);
-  // The file of side from now on; the next LoadSides reads it.
+  // The file of side from now on; the next LoadSides reads it, detecting its encoding.
   void SetFileName(TSide side, const std::string& name);
+  // The encoding the next LoadSides reads side's file in, in place of the one detected.
+  void RequestEncoding(TSide side, const TTextEncoding& encoding);
   // The rules the next alignment uses.
   void SetRules(const TRulesObject& rules);
   // Called as the alignment goes; see TTextComparison::OnProgress.

@@ -26,7 +26,13 @@ int TViewerSaveFlow::WriteSide(TSide side, const std::string& target, bool makeB
   const int answer = Form.Document.SaveSide(side, target, makeBackup, written);
   if (answer != mrYes) return answer;
   if (written.Ok()) return mrYes;
-  MessageDlg("Error saving file\r\r" + WriteErrorText(written), mkError, mbOK);
+  if (written.UnencodableLine)
+    MessageDlg("Error saving file\r\rLine " + std::to_string(written.UnencodableLine) + " of " +
+                   target + " holds a character that " + Form.Document.Side(side).Encoding.Label() +
+                   " cannot hold; nothing was written.",
+               mkError, mbOK);
+  else
+    MessageDlg("Error saving file\r\r" + WriteErrorText(written), mkError, mbOK);
   return mrCancel;
 }
 
