@@ -17,6 +17,9 @@ struct THeadlessOptions {
   bool SideBySide = false;           // --side-by-side
   bool NoLineNumbers = false;        // --no-line-numbers
   bool ShowHidden = false;           // --hidden: hidden files listed whatever the settings say
+  // --encoding, --left-encoding, --right-encoding: the names the sides are read in, empty to
+  // detect them.
+  std::string LeftEncoding, RightEncoding;
   std::vector<std::string> Operands;
 };
 
