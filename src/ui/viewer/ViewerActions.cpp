@@ -68,6 +68,7 @@ void TViewerActions::Create() {
   BackupAct->setCheckable(true);
   BackupAct->setChecked(Form.Options.MakeBackups);
   OpenAct = MakeAction(owner, "OpenBtn", "&Open");
+  ReopenEncodingAct = MakeAction(owner, "ReopenEncodingItem", "Reopen with &Encoding...");
   RefreshAct = MakeAction(owner, "RefreshBtn", "Refresh", {QKeySequence("F5")});
   RulesAct = MakeAction(owner, "RulesBtn", "File Comparison &Rules...");
   OptionsAct = MakeAction(owner, "SetPropertiesBtn", "&Viewer Options...");
@@ -114,6 +115,7 @@ void TViewerActions::Connect() {
       {SaveAct, [](TViewerForm& f) { f.Saving.Save(false); }},
       {SaveAsAct, [](TViewerForm& f) { f.Saving.Save(true); }},
       {OpenAct, [](TViewerForm& f) { f.Commands.OpenFileCommand(); }},
+      {ReopenEncodingAct, [](TViewerForm& f) { f.Commands.ReopenWithEncoding(); }},
       {RefreshAct, [](TViewerForm& f) { f.Commands.Refresh(); }},
       {RulesAct, [](TViewerForm& f) { f.Commands.RulesCommand(); }},
       {OptionsAct, [](TViewerForm& f) { f.Commands.OptionsCommand(); }},
@@ -145,6 +147,7 @@ void TViewerActions::Connect() {
 void TViewerActions::CreateMenus() {
   QMenu* file = Form.MainMenu->addMenu("&File");
   file->addAction(OpenAct);
+  file->addAction(ReopenEncodingAct);
   OpenWithItem = file->addAction("Open &With");
   OpenWithItem->setObjectName("OpenWithItem");
   file->addSeparator();

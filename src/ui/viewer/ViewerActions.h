@@ -34,9 +34,10 @@ class TViewerActions {
 
   QAction *NextAct, *PrevAct, *GoToAct, *FindAct, *FindAgainAct, *CopyRightAct, *CopyLeftAct,
       *DeleteLeftAct, *DeleteRightAct, *UndoAct, *UndoLastAct, *RedoAct, *LinkAct, *ClipboardAct,
-      *SaveAct, *SaveAsAct, *BackupAct, *OpenAct, *RefreshAct, *RulesAct, *OptionsAct, *InfoAct,
-      *ShowAllAct, *JustChangesAct, *JustMajorChangesAct, *WhitespaceAct, *ShiftLeftAct,
-      *ShiftRightAct, *ToolbarAct, *StatusbarAct, *CloseAct, *ReportAct, *ConfigureToolbarAct;
+      *SaveAct, *SaveAsAct, *BackupAct, *OpenAct, *ReopenEncodingAct, *RefreshAct, *RulesAct,
+      *OptionsAct, *InfoAct, *ShowAllAct, *JustChangesAct, *JustMajorChangesAct, *WhitespaceAct,
+      *ShiftLeftAct, *ShiftRightAct, *ToolbarAct, *StatusbarAct, *CloseAct, *ReportAct,
+      *ConfigureToolbarAct;
   QAction *PopupCopyRight, *PopupCopyLeft, *PopupDeleteLeft, *PopupDeleteRight, *PopupUndo;
   QAction *OpenWithItem, *PopupOpenWithItem;
   QMenu* FunctionsPopup;

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/ScopeGuard.h"
 #include "platform/qt/QtText.h"
+#include "text/TextEncoding.h"
 #include "tools/LaunchApplication.h"
 #include "tools/OpenWithMenu.h"
 #include "ui/main/ComparisonInfo.h"
@@ -171,6 +172,26 @@ void TViewerCommands::OpenFileCommand() {
   const QString title = side == sdLeft ? "Open File - Left Side" : "Open File - Right Side";
   const std::string name = Form.AskFileName(title, Form.Document.Side(side).FileName, false);
   if (!name.empty()) OpenFile(side, name);
+}
+
+void TViewerCommands::ReopenWithEncoding() {
+  const TSide side = Form.Layout.CurrentSide();
+  if (Form.Document.Side(side).FileName.empty()) return;
+  const QString title =
+      side == sdLeft ? "Reopen with Encoding - Left Side" : "Reopen with Encoding - Right Side";
+  const std::string name = Form.AskEncoding(title, Form.Document.Side(side).Encoding.Label());
+  if (name.empty()) return;
+  TTextEncoding encoding;
+  if (!ParseEncodingName(name, encoding)) {
+    MessageDlg("Unknown encoding: " + name, mkError, mbOK);
+    return;
+  }
+  Form.Display.UpdateStatus();
+  if (Form.Document.Side(side).Modified && !LoseModifications()) return;
+  Form.Display.RememberPosition();
+  Form.Document.RequestEncoding(side, encoding);
+  Reload();
+  Form.Display.RestorePosition();
 }
 
 void TViewerCommands::OpenFile(TSide side, const std::string& name) {

@@ -43,6 +43,9 @@ class TViewerCommands {
   // Files.
   void Refresh();
   void OpenFileCommand();
+  // The current side read again in an encoding the user names (after "Lose modifications?" when
+  // it is edited); an unknown name is said and changes nothing.
+  void ReopenWithEncoding();
   void OpenFile(TSide side, const std::string& name);
   void OpenWithChoice(const QString& caption);
   void DropFiles(const std::vector<std::string>& names, TSide side);

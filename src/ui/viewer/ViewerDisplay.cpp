@@ -127,7 +127,12 @@ void TViewerDisplay::UpdateStatus() {
       panel->setText("Modified");
     else
       panel->clear();
+    const TViewerSide& shown = Form.Document.Side(side);
+    (side == sdLeft ? Form.Encoding1 : Form.Encoding2)
+        ->setText(shown.Stream && !shown.IsFormFile ? QString::fromStdString(shown.Encoding.Label())
+                                                    : QString());
   }
+  Form.Layout.LayoutStatusBar();
   Form.Actions.SaveAct->setEnabled(Form.Document.Side(sdLeft).Modified ||
                                    Form.Document.Side(sdRight).Modified);
 }
