@@ -1,5 +1,5 @@
 // Word-level alignment first, characters second: a plain LCS over tokens (quadratic, so pairs
-// with more than kMaxCells token pairs take one span per side from common ends instead), then
+// with more than MaxCells token pairs take one span per side from common ends instead), then
 // each unmatched stretch trimmed of its common prefix and suffix.
 #include "text/ChangeSpans.h"
 
@@ -11,7 +11,7 @@ namespace duovex {
 
 namespace {
 
-constexpr size_t kMaxCells = 4'000'000;
+constexpr size_t MaxCells = 4'000'000;
 
 bool IsBlank(char32_t c) {
   return c == ' ' || c == '\t';
@@ -132,7 +132,7 @@ TLineChanges ChangeSpans(const std::u32string& left, const std::u32string& right
   TLineChanges out;
   const std::vector<TToken> a = Tokens(left, lf, ll), b = Tokens(right, rf, rl);
   const size_t n = a.size(), m = b.size();
-  if ((n + 1) * (m + 1) > kMaxCells) {
+  if ((n + 1) * (m + 1) > MaxCells) {
     AddStretch(out, left, lf, ll, right, rf, rl);
     return out;
   }

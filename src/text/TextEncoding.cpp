@@ -19,7 +19,7 @@ namespace duovex {
 
 namespace {
 
-constexpr size_t kSniffBytes = 4096;
+constexpr size_t SniffBytes = 4096;
 
 struct TMark {
   const char* Bytes;
@@ -27,21 +27,21 @@ struct TMark {
   const char* Name;
 };
 // Longest first: the UTF-32LE mark begins with the UTF-16LE one.
-constexpr TMark kMarks[] = {{"\xFF\xFE\x00\x00", 4, "UTF-32LE"},
+constexpr TMark Marks[] = {{"\xFF\xFE\x00\x00", 4, "UTF-32LE"},
                             {"\x00\x00\xFE\xFF", 4, "UTF-32BE"},
                             {"\xEF\xBB\xBF", 3, "UTF-8"},
                             {"\xFF\xFE", 2, "UTF-16LE"},
                             {"\xFE\xFF", 2, "UTF-16BE"}};
 
 const TMark* MarkOf(std::string_view bytes) {
-  for (const TMark& mark : kMarks)
+  for (const TMark& mark : Marks)
     if (bytes.size() >= mark.Size && std::memcmp(bytes.data(), mark.Bytes, mark.Size) == 0)
       return &mark;
   return nullptr;
 }
 
 const TMark* MarkNamed(const std::string& name) {
-  for (const TMark& mark : kMarks)
+  for (const TMark& mark : Marks)
     if (name == mark.Name) return &mark;
   return nullptr;
 }
@@ -49,7 +49,7 @@ const TMark* MarkNamed(const std::string& name) {
 // UTF-16 without a mark: text that is mostly ASCII has a NUL in every other byte, on the odd
 // bytes for little-endian and the even ones for big-endian, and next to none on the others.
 const char* Utf16ByNuls(std::string_view bytes) {
-  const size_t pairs = std::min(bytes.size(), kSniffBytes) / 2;
+  const size_t pairs = std::min(bytes.size(), SniffBytes) / 2;
   if (pairs == 0) return nullptr;
   size_t even = 0, odd = 0;
   for (size_t k = 0; k < pairs; ++k) {
@@ -317,7 +317,7 @@ void TPlainTextCheck::Feed(std::string_view bytes) {
   if (!Started) {
     // The first bytes, as many as detection reads, decide on a mark and on the NULs of UTF-16.
     Carry.append(bytes);
-    if (Carry.size() < kSniffBytes) return;
+    if (Carry.size() < SniffBytes) return;
     Started = true;
     if (MarkOf(Carry) || Utf16ByNuls(Carry)) {
       Failed = true;

@@ -31,7 +31,7 @@ bool IsValidUtf8(std::string_view bytes);
 bool EncodingKnown(const std::string& name);
 // A name as the user gives it ("utf16", "UTF-16LE", "latin1", "SHIFT_JIS"; a trailing " BOM"
 // asks for the mark): false for a name iconv does not know.
-bool ParseEncodingName(const std::string& name, TTextEncoding& encoding);
+bool ParseEncodingName(const std::string& given, TTextEncoding& encoding);
 // The encodings offered by name in the viewer's list.
 const std::vector<std::string>& CommonEncodingNames();
 
