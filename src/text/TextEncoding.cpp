@@ -28,10 +28,10 @@ struct TMark {
 };
 // Longest first: the UTF-32LE mark begins with the UTF-16LE one.
 constexpr TMark Marks[] = {{"\xFF\xFE\x00\x00", 4, "UTF-32LE"},
-                            {"\x00\x00\xFE\xFF", 4, "UTF-32BE"},
-                            {"\xEF\xBB\xBF", 3, "UTF-8"},
-                            {"\xFF\xFE", 2, "UTF-16LE"},
-                            {"\xFE\xFF", 2, "UTF-16BE"}};
+                           {"\x00\x00\xFE\xFF", 4, "UTF-32BE"},
+                           {"\xEF\xBB\xBF", 3, "UTF-8"},
+                           {"\xFF\xFE", 2, "UTF-16LE"},
+                           {"\xFE\xFF", 2, "UTF-16BE"}};
 
 const TMark* MarkOf(std::string_view bytes) {
   for (const TMark& mark : Marks)
