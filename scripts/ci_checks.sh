@@ -69,7 +69,7 @@ trap 'rm -rf "$scratch"' EXIT
 fuzz_targets=(settings_reader:corpus/settings session_string:corpus/session szdd_decoder:
   rules_parsers:corpus/rules line_store_sync:text/corpus/line_store_sync
   compare_lines:text/corpus/compare_lines form_converter:text/corpus/form_converter
-  text_save:text/corpus/text_save)
+  text_save:text/corpus/text_save text_encoding:text/corpus/text_encoding)
 # Each target TARGET:SEEDS (a folder under fuzz/, or nothing) leaves $scratch/TARGET.log and its
 # exit status in $scratch/TARGET.status.
 (

@@ -8,7 +8,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-de
   libbenchmark-dev xvfb xauth fonts-dejavu-core util-linux poppler-utils
   clang clang-tidy clang-format libclang-rt-14-dev
   desktop-file-utils appstream man-db groff-base dpkg-dev git xdotool
-  at-spi2-core dbus-daemon python3-pyatspi python3-gi)
+  at-spi2-core dbus-daemon python3-pyatspi python3-gi libuchardet0)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

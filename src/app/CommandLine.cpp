@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "text/TextEncoding.h"
+
 namespace duovex {
 
 namespace {
@@ -34,7 +36,9 @@ bool OptionFitsMode(const std::string& option, const std::string& mode) {
   if (option == "--show") return mode == "--report";
   if (option == "--filter" || option == "--hidden" || option == "--session")
     return mode == "--report" || mode == "--snapshot";
-  if (option == "--side-by-side" || option == "--no-line-numbers") return mode == "--diff";
+  if (option == "--side-by-side" || option == "--no-line-numbers" || option == "--encoding" ||
+      option == "--left-encoding" || option == "--right-encoding")
+    return mode == "--diff";
   return true;
 }
 
@@ -115,6 +119,13 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
           return Bad("unknown display mode: " + value);
         o.Show = value;
       }
+    } else if (w == "--encoding" || w == "--left-encoding" || w == "--right-encoding") {
+      if (i + 1 >= words.size()) return Bad(w + " needs a value");
+      const std::string& value = words[++i];
+      TTextEncoding known;
+      if (!ParseEncodingName(value, known)) return Bad("unknown encoding: " + value);
+      if (w != "--right-encoding") o.LeftEncoding = value;
+      if (w != "--left-encoding") o.RightEncoding = value;
     } else if (w == "--side-by-side") {
       o.SideBySide = true;
     } else if (w == "--no-line-numbers") {

@@ -142,9 +142,43 @@ bool CompareStreams(TStream* left, TStream* right, const std::string& leftName,
   return true;
 }
 
-// A side is read in place when it is read as it is: no form conversion, not the null device.
+// Whether the file's bytes are the text the line store takes (UTF-8 without a mark), read
+// through once in pieces; false for a file that cannot be read.
+// A file other than a regular one is never opened here: a FIFO would block.
+bool FileIsPlainText(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  TPlainTextCheck check;
+  char buffer[65536];
+  ssize_t n = 0;
+  while (plain && (n = read(fd, buffer, sizeof buffer)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0)
+      plain = false;
+    else
+      check.Feed({buffer, static_cast<size_t>(n)});
+  }
+  close(fd);
+  return plain && check.Plain();
+}
+
+// A side is read in place when it is read as it is: no form conversion, not the null device, no
+// encoding asked for or needing conversion.
 bool ReadInPlace(const TViewerSide& side) {
-  return !IsFormFileName(side.FileName) && !IsNullDevice(side.FileName);
+  return !IsFormFileName(side.FileName) && !IsNullDevice(side.FileName) &&
+         !side.RequestedEncoding && FileIsPlainText(side.FileName);
+}
+
+// The sides' names for the report, each with its encoding when either was decoded.
+void NameEncodings(const TViewerSide& left, const TViewerSide& right, std::string& leftName,
+                   std::string& rightName) {
+  leftName = left.FileName;
+  rightName = right.FileName;
+  if (!left.Encoding.Decoded() && !right.Encoding.Decoded()) return;
+  leftName += " (" + left.Encoding.Label() + ")";
+  rightName += " (" + right.Encoding.Label() + ")";
 }
 
 }  // namespace
@@ -157,6 +191,11 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
   TViewerSide left, right;
   left.FileName = MakeAbsolute(options.Operands[0], CurrentFolder());
   right.FileName = MakeAbsolute(options.Operands[1], CurrentFolder());
+  for (auto [side, name] :
+       {std::pair{&left, &options.LeftEncoding}, {&right, &options.RightEncoding}}) {
+    TTextEncoding encoding;
+    if (!name->empty() && ParseEncodingName(*name, encoding)) side->RequestedEncoding = encoding;
+  }
   // Regular files are read where they lie, any other side is loaded whole as the viewer loads
   // it; a file that changed while it was read is loaded whole and the comparison made again.
   TFileReadStream files[2];
@@ -170,8 +209,10 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
   }
   if (!streams[0] || !streams[1]) return 2;
   const bool anyInPlace = inPlace[0] || inPlace[1];
+  std::string leftName, rightName;
+  NameEncodings(left, right, leftName, rightName);
   auto run = std::make_unique<TDiffRun>();
-  bool done = CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run,
+  bool done = CompareStreams(streams[0], streams[1], leftName, rightName, options, *run,
                              anyInPlace ? nullptr : &prompter);
   if (anyInPlace &&
       (!done || (inPlace[0] && !files[0].Unchanged()) || (inPlace[1] && !files[1].Unchanged()))) {
@@ -181,9 +222,9 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
         streams[i] = sides[i]->Stream.get();
       }
     if (!streams[0] || !streams[1]) return 2;
+    NameEncodings(left, right, leftName, rightName);
     run = std::make_unique<TDiffRun>();
-    done = CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run,
-                          &prompter);
+    done = CompareStreams(streams[0], streams[1], leftName, rightName, options, *run, &prompter);
   }
   if (!done) return 2;
   if (std::fwrite(run->Report.data(), 1, run->Report.size(), stdout) != run->Report.size() ||

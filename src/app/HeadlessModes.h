@@ -20,6 +20,9 @@ struct THeadlessOptions {
   std::string Session;               // --session NAME: a saved session in place of the operands
   std::string SnapshotSide;          // --snapshot SIDE FILE: "left" or "right"
   std::string SnapshotFile;          // ... and the file written ("-": standard output)
+  // --encoding, --left-encoding, --right-encoding: the names the sides are read in, empty to
+  // detect them.
+  std::string LeftEncoding, RightEncoding;
   std::vector<std::string> Operands;
 };
 

@@ -93,7 +93,7 @@ int WriteEditedSide(TAlignedText& text, TSide side, TStream& stream) {
 }
 
 TSideWriteResult WriteViewerSide(TAlignedText& text, TSide side, const std::string& fileName,
-                                 bool formFile, bool formHeader) {
+                                 bool formFile, bool formHeader, const TTextEncoding& encoding) {
   TSideWriteResult failed;
   TReplacingFile out(fileName);
   if (!out.Open()) {
@@ -108,6 +108,18 @@ TSideWriteResult WriteViewerSide(TAlignedText& text, TSide side, const std::stri
     if (result == 0 && !FormTextToBinary(form.Data, bytes, formHeader, &error)) {
       out.Abandon();
       failed.FormError = error;
+      return failed;
+    }
+    if (result == 0 && !out.Write(bytes)) {
+      failed.SystemError = out.Error();
+      return failed;
+    }
+  } else if (encoding.Decoded()) {
+    TMemoryStream decoded;
+    result = WriteEditedSide(text, side, decoded);
+    std::string bytes;
+    if (result == 0 && !EncodeText(decoded.Data, encoding, bytes, failed.UnencodableLine)) {
+      out.Abandon();
       return failed;
     }
     if (result == 0 && !out.Write(bytes)) {

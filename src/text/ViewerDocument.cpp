@@ -27,6 +27,8 @@ void TViewerDocument::Begin(const std::string& left, const std::string& right,
                             const std::string& mergeOutput, bool noEdit) {
   Sides.Left().FileName = left;
   Sides.Right().FileName = right;
+  Sides.Left().RequestedEncoding.reset();
+  Sides.Right().RequestedEncoding.reset();
   MergeTarget = mergeOutput;
   NoEdit = noEdit;
   WroteFile = false;
@@ -34,6 +36,11 @@ void TViewerDocument::Begin(const std::string& left, const std::string& right,
 
 void TViewerDocument::SetFileName(TSide side, const std::string& name) {
   Sides[side].FileName = name;
+  Sides[side].RequestedEncoding.reset();
+}
+
+void TViewerDocument::RequestEncoding(TSide side, const TTextEncoding& encoding) {
+  Sides[side].RequestedEncoding = encoding;
 }
 
 void TViewerDocument::SetRules(const TRulesObject& rules) {
@@ -75,10 +82,12 @@ void TViewerDocument::ReleaseSides() {
   Pair.AttachRight(nullptr);
   Sides.Left().Stream.reset();
   Sides.Right().Stream.reset();
+  ForgetEdits();
   NoteMarks();
 }
 
 int TViewerDocument::Synchronize() {
+  ForgetEdits();
   const int result = Pair.Synchronize();
   if (result == -1) StopEditing();
   NoteMarks();
@@ -109,8 +118,44 @@ int TViewerDocument::FindText(int focused, const std::string& text, bool matchCa
 
 void TViewerDocument::MarkItems(const std::vector<int>& items, TRowMark mark) {
   if (!AnyEditable()) return;
-  for (int item : items) Pair.SetRowMark(ItemList.Row(item), mark);
+  TEditStep step;
+  for (int item : items) {
+    const int row = ItemList.Row(item);
+    const TRowMark before = Pair.RowMark(row);
+    Pair.SetRowMark(row, mark);
+    if (Pair.RowMark(row) != before) step.push_back({row, before, Pair.RowMark(row)});
+  }
+  if (!step.empty()) {
+    UndoSteps.push_back(std::move(step));
+    RedoSteps.clear();
+  }
   NoteMarks();
+}
+
+int TViewerDocument::ApplyStep(const TEditStep& step, bool undo) {
+  for (const TMarkChange& change : step)
+    Pair.SetRowMark(change.Row, undo ? change.Before : change.After);
+  NoteMarks();
+  return step.empty() ? -1 : step.front().Row;
+}
+
+int TViewerDocument::UndoLastEdit() {
+  if (UndoSteps.empty() || !AnyEditable()) return -1;
+  RedoSteps.push_back(std::move(UndoSteps.back()));
+  UndoSteps.pop_back();
+  return ApplyStep(RedoSteps.back(), true);
+}
+
+int TViewerDocument::RedoEdit() {
+  if (RedoSteps.empty() || !AnyEditable()) return -1;
+  UndoSteps.push_back(std::move(RedoSteps.back()));
+  RedoSteps.pop_back();
+  return ApplyStep(UndoSteps.back(), false);
+}
+
+void TViewerDocument::ForgetEdits() {
+  UndoSteps.clear();
+  RedoSteps.clear();
 }
 
 bool TViewerDocument::SideModified(TSide side) const {
@@ -135,6 +180,7 @@ bool TViewerDocument::ToggleLink(int item, TSide side) {
 
 int TViewerDocument::LinkLinkedRows() {
   TScopeExit clear([this] { ClearLinks(); });
+  ForgetEdits();
   const int result = Pair.LinkLines(Links.Left(), Links.Right());
   if (result == -1) StopEditing();
   NoteMarks();
@@ -184,7 +230,8 @@ int TViewerDocument::SaveSide(TSide side, const std::string& target, bool makeBa
     if (answer != mrYes) return answer;
   }
   WroteFile = true;
-  written = WriteViewerSide(Pair, side, target, Sides[side].IsFormFile, FormHeader[side]);
+  written = WriteViewerSide(Pair, side, target, Sides[side].IsFormFile, FormHeader[side],
+                            Sides[side].Encoding);
   return mrYes;
 }
 

@@ -29,8 +29,10 @@ class TViewerDocument {
   // loaded until LoadSides.
   void Begin(const std::string& left, const std::string& right, const std::string& mergeOutput,
              bool noEdit);
-  // The file of side from now on; the next LoadSides reads it.
+  // The file of side from now on; the next LoadSides reads it, detecting its encoding.
   void SetFileName(TSide side, const std::string& name);
+  // The encoding the next LoadSides reads side's file in, in place of the one detected.
+  void RequestEncoding(TSide side, const TTextEncoding& encoding);
   // The rules the next alignment uses.
   void SetRules(const TRulesObject& rules);
   // Called as the alignment goes; see TTextComparison::OnProgress.
@@ -52,7 +54,15 @@ class TViewerDocument {
   void ClearItems() { ItemList.Clear(); }
 
   // Edits. Marks are set only while a side is editable; each side's Modified follows its marks.
+  // Each call that changes a mark is one step of the undo history; a new step drops the redo
+  // steps. Loading, aligning and linking start the history afresh.
   void MarkItems(const std::vector<int>& items, TRowMark mark);
+  // The last step taken back (or the last taken back done again): the first row it changed, -1
+  // when there was none.
+  int UndoLastEdit();
+  int RedoEdit();
+  bool CanUndo() const { return !UndoSteps.empty(); }
+  bool CanRedo() const { return !RedoSteps.empty(); }
 
   // Linking: the row of side at item becomes that side's link (or stops being it, or nothing for
   // a row without a line there). True once both sides have a link.
@@ -102,6 +112,14 @@ class TViewerDocument {
   // Each side's Modified flag from the marks, after the rows or their marks changed.
   void NoteMarks();
   bool SideModified(TSide side) const;
+  // One row's mark before and after an edit step.
+  struct TMarkChange {
+    int Row;
+    TRowMark Before, After;
+  };
+  using TEditStep = std::vector<TMarkChange>;
+  void ForgetEdits();
+  int ApplyStep(const TEditStep& step, bool undo);
 
   TBySide<TViewerSide> Sides;
   TBySide<bool> FormHeader;  // a form file was read with a resource header
@@ -114,6 +132,7 @@ class TViewerDocument {
   TBySide<int> Links{{-1, -1}};
   std::string FindWhat;
   bool FindCase = false;
+  std::vector<TEditStep> UndoSteps, RedoSteps;
 };
 
 }  // namespace duovex

@@ -81,6 +81,29 @@ std::string ReadAll(int fd, off_t sizeHint) {
 
 }  // namespace
 
+std::string DecodeSideBytes(std::string bytes, TViewerSide& side, TPrompter& prompter) {
+  std::string text, error;
+  if (side.RequestedEncoding) {
+    TTextEncoding requested = *side.RequestedEncoding;
+    if (DecodeText(bytes, requested, text, error)) {
+      side.Encoding = requested;
+      return text;
+    }
+    prompter.Tell(side.FileName + " is not in " + requested.Label() + ": " + error, mkWarning);
+  }
+  TTextEncoding detected = DetectEncoding(bytes);
+  if (!detected.Decoded()) {
+    side.Encoding = detected;
+    return bytes;
+  }
+  if (!DecodeText(bytes, detected, text, error)) {
+    detected = TTextEncoding{"ISO-8859-1", false};
+    DecodeText(bytes, detected, text, error);
+  }
+  side.Encoding = detected;
+  return text;
+}
+
 bool IsFormFileName(const std::string& fileName) {
   size_t slash = fileName.rfind('/');
   size_t dot = fileName.rfind('.');
@@ -93,6 +116,7 @@ void LoadSide(TViewerSide& side, bool noEdit, TPrompter& prompter) {
   side.ReadOnly = false;
   side.Editable = !noEdit;
   side.IsFormFile = false;
+  side.Encoding = TTextEncoding();
   side.Stream.reset();
   if (side.FileName.empty()) return;
   int attributes = FileGetAttr(side.FileName);
@@ -121,7 +145,10 @@ void LoadSide(TViewerSide& side, bool noEdit, TPrompter& prompter) {
       else
         side.IsFormFile = false;
     }
-    side.Stream->Data = std::move(bytes);
+    // A form file, whether its binary form converted or not, is read as it is.
+    side.Stream->Data = IsFormFileName(side.FileName)
+                            ? std::move(bytes)
+                            : DecodeSideBytes(std::move(bytes), side, prompter);
   } catch (const EDuovexError& e) {
     side.Stream.reset();
     SetBusyCursor(false);

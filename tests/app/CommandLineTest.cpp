@@ -45,6 +45,11 @@ TEST(CommandLine, THeadlessOptions) {
   EXPECT_TRUE(a.Options.SideBySide && a.Options.NoLineNumbers);
   EXPECT_EQ(a.Options.Operands, (std::vector<std::string>{"--l", "r"}));
 
+  a = Parse({"--encoding", "utf-16", "--right-encoding", "latin1", "--diff", "l", "r"});
+  ASSERT_EQ(a.Action, paHeadless);
+  EXPECT_EQ(a.Options.LeftEncoding, "utf-16");
+  EXPECT_EQ(a.Options.RightEncoding, "latin1");
+
   a = Parse({"--hidden", "--report", "l", "r"});
   ASSERT_EQ(a.Action, paHeadless);
   EXPECT_TRUE(a.Options.ShowHidden);
@@ -120,6 +125,9 @@ TEST(CommandLine, BadArguments) {
       {"--snapshot", "left"},
       {"--show", "any", "--snapshot", "left", "f", "l", "r"},  // a snapshot lists every row
       {"--report", "--snapshot", "left", "f", "l", "r"},
+      {"--encoding", "no-such", "--diff", "a", "b"},
+      {"--left-encoding", "utf-8", "--report", "a", "b"},  // the encodings are --diff's
+      {"--right-encoding"},
   };
   for (const auto& words : bad) {
     TProgramArguments a = Parse(words);

@@ -174,6 +174,25 @@ TEST_F(HeadlessTest, NullDeviceIsAnEmptyFile) {
       << r.Err;
 }
 
+// A UTF-16 file and its UTF-8 copy are the same text; the heading names the encodings. An
+// encoding given for a side reads it so, whatever detection would say.
+TEST_F(HeadlessTest, DiffComparesDecodedText) {
+  home.Tree.Write("u8", "one\nzwei \xc3\xa4\n");
+  home.Tree.Write("u16", std::string("\xFF\xFEo\0n\0e\0\n\0z\0w\0e\0i\0 \0\xe4\0\n\0", 22));
+  ProgramRun r = Program({"--diff", P("u8"), P("u16")});
+  EXPECT_EQ(r.Status, 0) << r.Out << r.Err;
+  EXPECT_EQ(r.Out.substr(0, r.Out.find('\n')),
+            "Comparison of " + P("u8") + " (UTF-8) and " + P("u16") + " (UTF-16LE BOM)");
+  r = Program({"--diff", P("u8"), P("u8")});
+  EXPECT_EQ(r.Out.substr(0, r.Out.find('\n')), "Comparison of " + P("u8") + " and " + P("u8"));
+  r = Program({"--right-encoding", "latin1", "--diff", P("u8"), P("u8")});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_NE(r.Out.find("(ISO-8859-1)"), std::string::npos);
+  r = Program({"--encoding", "no-such", "--diff", P("u8"), P("u8")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Err.find("unknown encoding: no-such"), std::string::npos);
+}
+
 TEST_F(HeadlessTest, HiddenFilesInTheReportOnlyWhenAsked) {
   home.Tree.Add({"l/.secret", "one"});
   home.Tree.Add({"r/.secret", "two, longer"});

@@ -174,6 +174,23 @@ await_git
 [ "$(git show :f.txt)" = "$merged" ] || fail "staged f.txt: $(git show :f.txt)"
 content_is f.txt "$merged" || fail "f.txt: $(cat f.txt)"
 
+[ ! -e f.~txt ] || fail "the viewer left a backup of the merged file"
+
+# Edits on both sides, with the keys alone: Save asks once, naming the current side, and writes
+# just that side; the left side's edit is not written anywhere.
+start_mergetool both
+keys "$viewer" ctrl+n Down Up alt+Right
+keys "$viewer" ctrl+n Down Up alt+Left Right ctrl+s
+keys "$(window Confirm)" y
+await content_is f.txt "$merged"
+keys "$viewer" ctrl+w
+await_git
+[ "$git_status" -eq 0 ] || fail "git mergetool ended with $git_status: $(cat "$work/git.out")"
+[ "$(git show :f.txt)" = "$merged" ] || fail "staged f.txt: $(git show :f.txt)"
+[ ! -e f.~txt ] || fail "the viewer left a backup of the merged file"
+leftovers=$(git status --porcelain --untracked-files=all | grep -v -e ' f\.txt$' -e 'f\.txt\.orig$' || true)
+[ -z "$leftovers" ] || fail "files left in the work tree: $leftovers"
+
 # Closed without saving: the viewer ends with 1, git fails the merge and keeps the conflict.
 start_mergetool unsaved
 copy_first_difference_right
@@ -224,4 +241,4 @@ await_git
 [ "$git_status" -eq 0 ] || fail "git difftool ended with $git_status: $(cat "$work/git.out")"
 [ "$(cat "$STATUS_LOG" | tr '\n' ' ')" = "0 0 " ] || fail "the viewers ended with $(cat "$STATUS_LOG")"
 
-echo "git mergetool and difftool: saved and unsaved merges, a folder diff, two file pairs in ${SECONDS}s"
+echo "git mergetool and difftool: saved, both-sided and unsaved merges, a folder diff, two file pairs in ${SECONDS}s"

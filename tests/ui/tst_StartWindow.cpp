@@ -79,7 +79,7 @@ class StartWindowTest : public QObject {
       viewer.Saving.Save(false);
     });
     QCOMPARE(Run(a), 0);
-    QCOMPARE(f->Script.Asked.at(0).Text, "Write modified file to " + f->Path("merged.txt") + "?");
+    QCOMPARE(f->Script.Asked.at(0).Text, "Write the left side to " + f->Path("merged.txt") + "?");
     QCOMPARE(f->Read(f->Path("merged.txt")), Numbered(4));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
   }

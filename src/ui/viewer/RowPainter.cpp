@@ -80,6 +80,10 @@ void TRowPainter::DrawCells(const std::vector<TCell>& cells, int first, int from
   const int end = std::min(static_cast<int>(cells.size()), maxCells);
   int i = first;
   while (i < end) {
+    if (cells[size_t(i)].Glyph == 0) {  // the second half of a wide character
+      ++i;
+      continue;
+    }
     const QColor colour = colourOf(cells[size_t(i)].Piece);
     const qreal x = from + (i - first) * tw;
     Painter.setPen(colour);
@@ -88,10 +92,39 @@ void TRowPainter::DrawCells(const std::vector<TCell>& cells, int first, int from
       ++i;
       continue;
     }
+    // A run stops after a wide character, so that each starts at its own cell whatever width
+    // the font gives it.
     std::u32string run;
-    while (i < end && cells[size_t(i)].Glyph != 1 && colourOf(cells[size_t(i)].Piece) == colour)
-      run.push_back(cells[size_t(i++)].Glyph);
-    Painter.drawText(QPointF(x, baseline), QString::fromUcs4(run.data(), qsizetype(run.size())));
+    while (i < end && cells[size_t(i)].Glyph != 1 && colourOf(cells[size_t(i)].Piece) == colour) {
+      const TCell& cell = cells[size_t(i++)];
+      run.push_back(cell.Glyph);
+      if (cell.Mark) run.push_back(cell.Mark);
+      if (IsWideChar(cell.Glyph)) {
+        if (i < end && cells[size_t(i)].Glyph == 0) ++i;
+        break;
+      }
+    }
+    if (!run.empty())
+      Painter.drawText(QPointF(x, baseline), QString::fromUcs4(run.data(), qsizetype(run.size())));
+  }
+  Painter.restore();
+}
+
+void TRowPainter::DrawUnderline(const std::vector<TCell>& cells, int first, int from, int clipLeft,
+                                int clipRight, int y, TLinePiece piece, const QColor& colour) {
+  Painter.save();
+  Painter.setClipRect(QRect(clipLeft, Top, std::max(0, clipRight - clipLeft), Rect.height()));
+  Painter.setPen(colour);
+  y = std::min(y, Bottom - 1);
+  for (int i = first; i < static_cast<int>(cells.size()); ++i) {
+    if (cells[size_t(i)].Piece != piece) continue;
+    int last = i;
+    while (last + 1 < static_cast<int>(cells.size()) && cells[size_t(last + 1)].Piece == piece)
+      ++last;
+    const qreal x0 = from + (i - first) * CharAdvance, x1 = from + (last + 1 - first) * CharAdvance;
+    if (x0 > clipRight) break;
+    Painter.drawLine(QPointF(x0, y), QPointF(x1 - 1, y));
+    i = last;
   }
   Painter.restore();
 }

@@ -48,6 +48,10 @@ class TRowPainter {
                  const QFont& font, int baseline,
                  const std::function<QColor(TLinePiece)>& colourOf);
 
+  // A line at y under the cells of piece, placed and clipped as DrawCells places them.
+  void DrawUnderline(const std::vector<TCell>& cells, int first, int from, int clipLeft,
+                     int clipRight, int y, TLinePiece piece, const QColor& colour);
+
   // The divider over the row.
   void DrawDivider();
   // The copy arrow of a marked row at the divider, its background colour (bottom-left pixel)

@@ -30,10 +30,10 @@ std::function<void()> Guard(std::function<void()> command) {
 }
 
 QAction* MakeAction(QWidget* owner, const char* name, const QString& text,
-                    const QKeySequence& key = {}) {
+                    const QList<QKeySequence>& keys = {}) {
   auto* action = new QAction(text, owner);
   action->setObjectName(name);
-  if (!key.isEmpty()) action->setShortcut(key);
+  if (!keys.isEmpty()) action->setShortcuts(keys);
   action->setShortcutContext(Qt::WindowShortcut);
   owner->addAction(action);
   return action;
@@ -43,25 +43,33 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& text,
 
 void TViewerActions::Create() {
   QWidget* owner = &Form;
-  NextAct = MakeAction(owner, "NextBtn", "&Next Difference", QKeySequence("Ctrl+N"));
-  PrevAct = MakeAction(owner, "PrevBtn", "&Previous Difference", QKeySequence("Ctrl+P"));
-  GoToAct = MakeAction(owner, "GoToBtn", "&Go To Line...", QKeySequence("Ctrl+G"));
-  FindAct = MakeAction(owner, "FindBtn", "&Find...", QKeySequence("Ctrl+F"));
-  FindAgainAct = MakeAction(owner, "FindAgainBtn", "Find &Again", QKeySequence("F3"));
-  CopyRightAct = MakeAction(owner, "CopyRightBtn", "Copy &Right -->");
-  CopyLeftAct = MakeAction(owner, "CopyLeftBtn", "<-- Copy &Left");
+  NextAct = MakeAction(owner, "NextBtn", "&Next Difference",
+                       {QKeySequence("Ctrl+N"), QKeySequence("Alt+Down")});
+  PrevAct = MakeAction(owner, "PrevBtn", "&Previous Difference",
+                       {QKeySequence("Ctrl+P"), QKeySequence("Alt+Up")});
+  GoToAct = MakeAction(owner, "GoToBtn", "&Go To Line...", {QKeySequence("Ctrl+G")});
+  FindAct = MakeAction(owner, "FindBtn", "&Find...", {QKeySequence("Ctrl+F")});
+  FindAgainAct = MakeAction(owner, "FindAgainBtn", "Find &Again", {QKeySequence("F3")});
+  // Alt+Right and Alt+Left copy while rows are selected; with the copy disabled the key reaches
+  // the list, which moves the divider with it.
+  CopyRightAct = MakeAction(owner, "CopyRightBtn", "Copy &Right -->", {QKeySequence("Alt+Right")});
+  CopyLeftAct = MakeAction(owner, "CopyLeftBtn", "<-- Copy &Left", {QKeySequence("Alt+Left")});
   DeleteLeftAct = MakeAction(owner, "DeleteLeftBtn", "Delete Left");
   DeleteRightAct = MakeAction(owner, "DeleteRightBtn", "Delete Right");
-  UndoAct = MakeAction(owner, "UndoBtn", "&Undo Edit", QKeySequence("Ctrl+Z"));
+  UndoAct = MakeAction(owner, "UndoBtn", "&Undo Edit");
+  UndoLastAct = MakeAction(owner, "UndoLastItem", "Undo", {QKeySequence("Ctrl+Z")});
+  RedoAct =
+      MakeAction(owner, "RedoItem", "Redo", {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
   LinkAct = MakeAction(owner, "LinkItem", "Link");
-  ClipboardAct = MakeAction(owner, "ClipboardItem", "Copy to Clipboard", QKeySequence("Ctrl+C"));
-  SaveAct = MakeAction(owner, "SaveBtn", "&Save...", QKeySequence("Ctrl+S"));
+  ClipboardAct = MakeAction(owner, "ClipboardItem", "Copy to Clipboard", {QKeySequence("Ctrl+C")});
+  SaveAct = MakeAction(owner, "SaveBtn", "&Save...", {QKeySequence("Ctrl+S")});
   SaveAsAct = MakeAction(owner, "SaveAsItem", "Save &As...");
   BackupAct = MakeAction(owner, "BackupItem", "&Backup Before Save");
   BackupAct->setCheckable(true);
   BackupAct->setChecked(Form.Options.MakeBackups);
   OpenAct = MakeAction(owner, "OpenBtn", "&Open");
-  RefreshAct = MakeAction(owner, "RefreshBtn", "Refresh", QKeySequence("F5"));
+  ReopenEncodingAct = MakeAction(owner, "ReopenEncodingItem", "Reopen with &Encoding...");
+  RefreshAct = MakeAction(owner, "RefreshBtn", "Refresh", {QKeySequence("F5")});
   RulesAct = MakeAction(owner, "RulesBtn", "File Comparison &Rules...");
   OptionsAct = MakeAction(owner, "SetPropertiesBtn", "&Viewer Options...");
   InfoAct = MakeAction(owner, "InfoItem", "Comparison &Info...");
@@ -81,7 +89,7 @@ void TViewerActions::Create() {
   StatusbarAct = MakeAction(owner, "StatusbarItem", "&Statusbar");
   StatusbarAct->setCheckable(true);
   StatusbarAct->setChecked(Form.Options.ShowStatusbar);
-  CloseAct = MakeAction(owner, "CloseBtn", "&Close", QKeySequence("Ctrl+W"));
+  CloseAct = MakeAction(owner, "CloseBtn", "&Close", {QKeySequence("Ctrl+W")});
   ConfigureToolbarAct = MakeAction(owner, "ConfigureToolbarItem", "Configure T&oolbar...");
   Connect();
 }
@@ -100,11 +108,14 @@ void TViewerActions::Connect() {
       {DeleteLeftAct, [](TViewerForm& f) { f.Commands.Edit(rmDeleteLeft); }},
       {DeleteRightAct, [](TViewerForm& f) { f.Commands.Edit(rmDeleteRight); }},
       {UndoAct, [](TViewerForm& f) { f.Commands.Edit(rmNone); }},
+      {UndoLastAct, [](TViewerForm& f) { f.Commands.UndoLastEdit(); }},
+      {RedoAct, [](TViewerForm& f) { f.Commands.RedoEdit(); }},
       {LinkAct, [](TViewerForm& f) { f.Commands.LinkCommand(); }},
       {ClipboardAct, [](TViewerForm& f) { f.Commands.CopyToClipboard(); }},
       {SaveAct, [](TViewerForm& f) { f.Saving.Save(false); }},
       {SaveAsAct, [](TViewerForm& f) { f.Saving.Save(true); }},
       {OpenAct, [](TViewerForm& f) { f.Commands.OpenFileCommand(); }},
+      {ReopenEncodingAct, [](TViewerForm& f) { f.Commands.ReopenWithEncoding(); }},
       {RefreshAct, [](TViewerForm& f) { f.Commands.Refresh(); }},
       {RulesAct, [](TViewerForm& f) { f.Commands.RulesCommand(); }},
       {OptionsAct, [](TViewerForm& f) { f.Commands.OptionsCommand(); }},
@@ -136,6 +147,7 @@ void TViewerActions::Connect() {
 void TViewerActions::CreateMenus() {
   QMenu* file = Form.MainMenu->addMenu("&File");
   file->addAction(OpenAct);
+  file->addAction(ReopenEncodingAct);
   OpenWithItem = file->addAction("Open &With");
   OpenWithItem->setObjectName("OpenWithItem");
   file->addSeparator();
@@ -149,6 +161,9 @@ void TViewerActions::CreateMenus() {
   file->addSeparator();
   file->addAction(CloseAct);
   QMenu* edit = Form.MainMenu->addMenu("&Edit");
+  edit->addAction(UndoLastAct);
+  edit->addAction(RedoAct);
+  edit->addSeparator();
   for (QAction* a : {CopyRightAct, CopyLeftAct, DeleteLeftAct, DeleteRightAct, UndoAct})
     edit->addAction(a);
   edit->addSeparator();
@@ -288,6 +303,11 @@ void TViewerActions::EnableEdits(bool left, bool right, bool undo) {
     a->setEnabled(left);
   UndoAct->setEnabled(undo);
   PopupUndo->setEnabled(undo);
+}
+
+void TViewerActions::EnableHistory(bool undo, bool redo) {
+  UndoLastAct->setEnabled(undo);
+  RedoAct->setEnabled(redo);
 }
 
 }  // namespace duovex

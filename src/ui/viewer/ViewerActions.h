@@ -29,12 +29,15 @@ class TViewerActions {
   // The edit commands of the menus, toolbar and popup enabled: copy and delete towards a side
   // only where that side is editable, undo where there are marks to take back.
   void EnableEdits(bool left, bool right, bool undo);
+  // "Undo" and "Redo" of the edit history, whatever is selected.
+  void EnableHistory(bool undo, bool redo);
 
   QAction *NextAct, *PrevAct, *GoToAct, *FindAct, *FindAgainAct, *CopyRightAct, *CopyLeftAct,
-      *DeleteLeftAct, *DeleteRightAct, *UndoAct, *LinkAct, *ClipboardAct, *SaveAct, *SaveAsAct,
-      *BackupAct, *OpenAct, *RefreshAct, *RulesAct, *OptionsAct, *InfoAct, *ShowAllAct,
-      *JustChangesAct, *JustMajorChangesAct, *WhitespaceAct, *ShiftLeftAct, *ShiftRightAct,
-      *ToolbarAct, *StatusbarAct, *CloseAct, *ReportAct, *ConfigureToolbarAct;
+      *DeleteLeftAct, *DeleteRightAct, *UndoAct, *UndoLastAct, *RedoAct, *LinkAct, *ClipboardAct,
+      *SaveAct, *SaveAsAct, *BackupAct, *OpenAct, *ReopenEncodingAct, *RefreshAct, *RulesAct,
+      *OptionsAct, *InfoAct, *ShowAllAct, *JustChangesAct, *JustMajorChangesAct, *WhitespaceAct,
+      *ShiftLeftAct, *ShiftRightAct, *ToolbarAct, *StatusbarAct, *CloseAct, *ReportAct,
+      *ConfigureToolbarAct;
   QAction *PopupCopyRight, *PopupCopyLeft, *PopupDeleteLeft, *PopupDeleteRight, *PopupUndo;
   QAction *OpenWithItem, *PopupOpenWithItem;
   QMenu* FunctionsPopup;

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/ScopeGuard.h"
 #include "platform/qt/QtText.h"
+#include "text/TextEncoding.h"
 #include "tools/LaunchApplication.h"
 #include "tools/OpenWithMenu.h"
 #include "ui/main/ComparisonInfo.h"
@@ -83,6 +84,36 @@ void TViewerCommands::Edit(TRowMark mark) {
   Form.ListBox->viewport()->update();
 }
 
+void TViewerCommands::DeleteOnCurrentSide() {
+  const TSide side = Form.Layout.CurrentSide();
+  if (!Form.Document.Side(side).Editable) return;
+  Edit(side == sdLeft ? rmDeleteLeft : rmDeleteRight);
+}
+
+namespace {
+
+void ShowEditedRow(TViewerForm& form, int row) {
+  form.Display.UpdateStatus();
+  form.Display.UpdateCommands();
+  form.ListBox->viewport()->update();
+  if (row < 0) return;
+  for (int item = 0; item < form.Display.ItemCount(); ++item)
+    if (form.Display.ItemRow(item) >= row) {
+      form.Display.GoToItem(item, true);
+      return;
+    }
+}
+
+}  // namespace
+
+void TViewerCommands::UndoLastEdit() {
+  ShowEditedRow(Form, Form.Document.UndoLastEdit());
+}
+
+void TViewerCommands::RedoEdit() {
+  ShowEditedRow(Form, Form.Document.RedoEdit());
+}
+
 void TViewerCommands::LinkCommand() {
   const int item = Form.Display.FocusedItem();
   if (item < 0 || item >= Form.Display.ItemCount()) return;
@@ -142,6 +173,26 @@ void TViewerCommands::OpenFileCommand() {
   const QString title = side == sdLeft ? "Open File - Left Side" : "Open File - Right Side";
   const std::string name = Form.AskFileName(title, Form.Document.Side(side).FileName, false);
   if (!name.empty()) OpenFile(side, name);
+}
+
+void TViewerCommands::ReopenWithEncoding() {
+  const TSide side = Form.Layout.CurrentSide();
+  if (Form.Document.Side(side).FileName.empty()) return;
+  const QString title =
+      side == sdLeft ? "Reopen with Encoding - Left Side" : "Reopen with Encoding - Right Side";
+  const std::string name = Form.AskEncoding(title, Form.Document.Side(side).Encoding.Label());
+  if (name.empty()) return;
+  TTextEncoding encoding;
+  if (!ParseEncodingName(name, encoding)) {
+    MessageDlg("Unknown encoding: " + name, mkError, mbOK);
+    return;
+  }
+  Form.Display.UpdateStatus();
+  if (Form.Document.Side(side).Modified && !LoseModifications()) return;
+  Form.Display.RememberPosition();
+  Form.Document.RequestEncoding(side, encoding);
+  Reload();
+  Form.Display.RestorePosition();
 }
 
 void TViewerCommands::OpenFile(TSide side, const std::string& name) {

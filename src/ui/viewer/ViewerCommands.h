@@ -31,6 +31,11 @@ class TViewerCommands {
 
   // Edits and linking.
   void Edit(TRowMark mark);
+  // The last edit step taken back or done again, its first row brought into view.
+  void UndoLastEdit();
+  void RedoEdit();
+  // Alt+Delete: the selection deleted on the current side.
+  void DeleteOnCurrentSide();
   void LinkCommand();
   void CopyToClipboard();
   int ClipboardChoice();  // 1 left, 2 right, 3 both, 0 stop
@@ -38,6 +43,9 @@ class TViewerCommands {
   // Files.
   void Refresh();
   void OpenFileCommand();
+  // The current side read again in an encoding the user names (after "Lose modifications?" when
+  // it is edited); an unknown name is said and changes nothing.
+  void ReopenWithEncoding();
   void OpenFile(TSide side, const std::string& name);
   void OpenWithChoice(const QString& caption);
   void DropFiles(const std::vector<std::string>& names, TSide side);

@@ -40,7 +40,6 @@ TViewerList::TViewerList(TViewerForm* form, QWidget* parent) : QListView(parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setMouseTracking(true);
-  setAutoScroll(false);
   setItemDelegate(new TViewerItemDelegate(form, this));
 }
 

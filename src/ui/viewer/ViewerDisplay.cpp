@@ -30,6 +30,7 @@ void TViewerDisplay::BuildDisplayList(int top) {
   else
     Form.Summary->setText("Files match");
   Form.Header->update();
+  Form.Layout.LayoutStatusBar();
   Form.PaintBox->resize(Form.PaintBox->width(), count);
   Form.ThumbBevel->resize(Form.ThumbBevel->width(), count + 2);
   Form.PaintBox->parentWidget()->resize(Form.PaintBox->parentWidget()->width(), count + 2);
@@ -126,7 +127,12 @@ void TViewerDisplay::UpdateStatus() {
       panel->setText("Modified");
     else
       panel->clear();
+    const TViewerSide& shown = Form.Document.Side(side);
+    (side == sdLeft ? Form.Encoding1 : Form.Encoding2)
+        ->setText(shown.Stream && !shown.IsFormFile ? QString::fromStdString(shown.Encoding.Label())
+                                                    : QString());
   }
+  Form.Layout.LayoutStatusBar();
   Form.Actions.SaveAct->setEnabled(Form.Document.Side(sdLeft).Modified ||
                                    Form.Document.Side(sdRight).Modified);
 }
@@ -140,6 +146,8 @@ void TViewerDisplay::UpdateCommands() {
   const bool right = any && rightEdit, left = any && leftEdit;
   const bool undo = any && (leftEdit || rightEdit) && marked;
   Form.Actions.EnableEdits(left, right, undo);
+  Form.Actions.EnableHistory(Form.Document.CanUndo() && Form.Document.AnyEditable(),
+                             Form.Document.CanRedo() && Form.Document.AnyEditable());
   Form.Actions.SaveAct->setEnabled(Form.Document.Side(sdLeft).Modified ||
                                    Form.Document.Side(sdRight).Modified);
 }

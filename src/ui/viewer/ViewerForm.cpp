@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -18,6 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
+#include "text/TextEncoding.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/WindowSettings.h"
 #include "ui/common/WindowTitle.h"
@@ -68,6 +70,17 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
         save ? QFileDialog::getSaveFileName(this, title, startName)
              : QFileDialog::getOpenFileName(this, title, startName, "All files (*)");
     return QFile::encodeName(name).toStdString();
+  };
+  AskEncoding = [this](const QString& title, const std::string& current) {
+    QStringList names;
+    for (const std::string& name : CommonEncodingNames()) names << QString::fromStdString(name);
+    if (!names.contains(QString::fromStdString(current)))
+      names.prepend(QString::fromStdString(current));
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(this, title, "Encoding (any iconv name):", names,
+                              int(names.indexOf(QString::fromStdString(current))), true, &ok);
+    return ok ? chosen.toStdString() : std::string();
   };
 }
 
@@ -205,9 +218,11 @@ void TViewerForm::CreateControls() {
   };
   LineNum1 = panel("LineNum1");
   Info1 = panel("Info1");
+  Encoding1 = panel("Encoding1");
   Summary = panel("Summary");
   LineNum2 = panel("LineNum2");
   Info2 = panel("Info2");
+  Encoding2 = panel("Encoding2");
   ScrollBar = new QScrollBar(Qt::Horizontal, StatusBar);
   ScrollBar->setObjectName("ScrollBar");
   ScrollBar->setPageStep(8);

@@ -59,6 +59,9 @@ class TViewerForm : public QDialog {
   // The file dialogs: a title, the starting name and whether the name is for saving; the chosen
   // name or empty. QFileDialog unless a test puts its own here.
   std::function<std::string(const QString& title, const std::string& start, bool save)> AskFileName;
+  // The encoding dialog: a title and the encoding shown now; the name chosen or typed, empty
+  // for none. A list of the common encodings, editable, unless a test puts its own here.
+  std::function<std::string(const QString& title, const std::string& current)> AskEncoding;
   // The rules dialog and the viewer options dialog, registered by the options work; true on OK.
   using TViewerDialogHook = std::function<bool(TViewerForm& form)>;
   static TViewerDialogHook& RulesDialog();
@@ -97,7 +100,7 @@ class TViewerForm : public QDialog {
   TViewerList* ListBox = nullptr;
   TViewerListModel* Items;
   QFrame* StatusBar;
-  QLabel *LineNum1, *Info1, *Summary, *LineNum2, *Info2;
+  QLabel *LineNum1, *Info1, *Encoding1, *Summary, *LineNum2, *Info2, *Encoding2;
   QScrollBar* ScrollBar;
   QScrollArea* Thumbnail;
   TThumbnailBox* PaintBox;

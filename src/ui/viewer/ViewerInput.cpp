@@ -37,6 +37,8 @@ bool TViewerInput::ListKeyPress(QKeyEvent* event) {
     Form.Layout.ScrollHorizontally(key == Qt::Key_Left ? -step : step);
   } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && mods == Qt::AltModifier) {
     Form.Layout.MoveDivider(key == Qt::Key_Left ? -100 : 100);
+  } else if (key == Qt::Key_Delete && mods == Qt::AltModifier) {
+    if (!display.SelectedItems().empty()) Form.Commands.DeleteOnCurrentSide();
   } else if ((key == Qt::Key_C || key == Qt::Key_Insert) && mods == Qt::ControlModifier) {
     Form.Commands.CopyToClipboard();
   } else if (key == Qt::Key_Menu && mods == Qt::ShiftModifier) {

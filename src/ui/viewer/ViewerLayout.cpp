@@ -1,5 +1,6 @@
 #include "ui/viewer/ViewerLayout.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <algorithm>
@@ -78,13 +79,31 @@ void TViewerLayout::SetShowWhitespace(bool show) {
 void TViewerLayout::LayoutStatusBar() {
   const int width = Form.StatusBar->width(), height = Form.StatusBar->height();
   const int middle = width / 2;
-  const int numWidth = 60;
+  // The line number panels fit the widest number the files can show: their row count.
+  const int digits =
+      static_cast<int>(QString::number(std::max(1, Form.Document.Comparison().RowCount())).size());
+  const QFontMetrics metrics(Form.LineNum1->font());
+  const int numWidth =
+      std::max(60, metrics.horizontalAdvance(QString(digits, '0')) +
+                       2 * (Form.LineNum1->frameWidth() + Form.LineNum1->indent()) + 4);
+  // Each encoding panel is as wide as its name.
+  auto encodingWidth = [](QLabel* panel) {
+    if (panel->text().isEmpty()) return 0;
+    return QFontMetrics(panel->font()).horizontalAdvance(panel->text()) +
+           2 * (panel->frameWidth() + panel->indent()) + 4;
+  };
+  const int enc1 = encodingWidth(Form.Encoding1), enc2 = encodingWidth(Form.Encoding2);
   Form.LineNum1->setGeometry(0, 0, numWidth, height);
   Form.Info1->setGeometry(numWidth, 0, 100, height);
-  Form.Summary->setGeometry(numWidth + 100, 0, std::max(0, middle - numWidth - 100), height);
+  Form.Encoding1->setGeometry(numWidth + 100, 0, enc1, height);
+  Form.Encoding1->setVisible(enc1 > 0);
+  Form.Summary->setGeometry(numWidth + 100 + enc1, 0, std::max(0, middle - numWidth - 100 - enc1),
+                            height);
   Form.LineNum2->setGeometry(middle + 4, 0, numWidth, height);
   Form.Info2->setGeometry(middle + 4 + numWidth, 0, 100, height);
-  const int barLeft = middle + 4 + numWidth + 100;
+  Form.Encoding2->setGeometry(middle + 4 + numWidth + 100, 0, enc2, height);
+  Form.Encoding2->setVisible(enc2 > 0);
+  const int barLeft = middle + 4 + numWidth + 100 + enc2;
   Form.ScrollBar->setGeometry(barLeft, 2, std::max(0, width - barLeft), height - 4);
   const int large = (Form.ListBox->viewport()->width() / 2) / CharWidth() - 4;
   Form.ScrollBar->setPageStep(std::max(1, large));

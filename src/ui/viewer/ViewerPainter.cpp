@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "core/Globals.h"
+#include "text/ChangeSpans.h"
 #include "text/LineCells.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/WindowSettings.h"
@@ -74,16 +75,16 @@ void TViewerPainter::DrawItem(QPainter& painter, const QRect& rect, int item, bo
   QColor rowColour = pal.color(QPalette::Text);
   if (kind == skMinor || kind == skDifferent) rowColour = similarColour;
   if (kind == skLeftOnly || kind == skRightOnly) rowColour = differentColour;
-  int spans[4] = {0, 0, 0, 0};
+  TLineChanges changes;
   if ((kind == skMinor || kind == skDifferent) && mark == rmNone)
-    DifferingSpans(left.Chars, right.Chars, columns, spans[0], spans[1], spans[2], spans[3]);
+    changes = ChangeSpans(left.Chars, right.Chars, columns, rules.GetMinor(mdCase));
 
   const QFontMetrics fm(listFont);
   const int baseline = top + (rect.height() - fm.height()) / 2 + fm.ascent();
   auto drawHalf = [&](const TDecodedLine& line, TSide side, int from, int clipLeft, int clipRight,
-                      int spanFirst, int spanLast) {
+                      const std::vector<TChangeSpan>& spans) {
     const std::vector<TCell> cells =
-        LineCells(line, columns, spanFirst, spanLast, Form.Layout.ShowWhitespace());
+        LineCells(line, columns, SpanPieces(spans), Form.Layout.ShowWhitespace());
     Form.Layout.WidenLines(static_cast<int>(cells.size()));
     bool single = false, struck = false;
     QColor one;
@@ -101,11 +102,13 @@ void TViewerPainter::DrawItem(QPainter& painter, const QRect& rect, int item, bo
                            if (piece == lpSpan) return differentColour;
                            return rowColour;
                          });
+    // A minor change keeps the row's colour and is underlined in the similar colour.
+    if (!single)
+      rowPainter.DrawUnderline(cells, Form.Layout.HorizontalOffset(), from, clipLeft, clipRight,
+                               baseline + 2, lpMinorSpan, similarColour);
   };
-  if (hasLeft)
-    drawHalf(left, sdLeft, rect.left() + 6, rect.left(), divider - 1, spans[0], spans[1]);
-  if (hasRight)
-    drawHalf(right, sdRight, divider + 6, divider, rect.right() + 1, spans[2], spans[3]);
+  if (hasLeft) drawHalf(left, sdLeft, rect.left() + 6, rect.left(), divider - 1, changes.Left);
+  if (hasRight) drawHalf(right, sdRight, divider + 6, divider, rect.right() + 1, changes.Right);
 
   rowPainter.DrawDivider();
   if (item == Form.Display.ItemCount() - 1) {

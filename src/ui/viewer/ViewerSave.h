@@ -1,6 +1,8 @@
 #pragma once
 // The file viewer's save flow: the questions, the file names and the reload after writing; the
 // document keeps the backup and writes each side.
+#include <string>
+
 #include "platform/Side.h"
 
 namespace duovex {
@@ -21,8 +23,14 @@ class TViewerSaveFlow {
   int SaveModified(TSide side, bool asNew);
   // Closing: the save offers; false keeps the window open.
   bool CanClose();
+  // With a merge output: one side, named in the question, becomes the merge result; the edited
+  // side, or the current one when both are edited (the question says so). No backup is kept:
+  // the output is the caller's, who keeps its own. The answer as SaveModified's.
+  int SaveMergeResult();
 
  private:
+  int WriteSide(TSide side, const std::string& target, bool makeBackup);
+
   TViewerForm& Form;
 };
 

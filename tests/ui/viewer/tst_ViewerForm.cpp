@@ -310,6 +310,27 @@ class ViewerFormTest : public QObject {
     QVERIFY(CountInCell(image, 2, tw, Reddish) == 0);
   }
 
+  // Which cells of the left half hold red: one letter per cell, r for red, . for none.
+  QString RedCells(const QImage& image, int cells) {
+    const qreal tw = QFontMetricsF(f->Form->ListBox->font()).horizontalAdvance('T');
+    QString out;
+    for (int cell = 0; cell < cells; ++cell)
+      out += CountInCell(image, cell, tw, Reddish) > 0 ? 'r' : '.';
+    return out;
+  }
+
+  void everyChangeItsOwnHighlight() {
+    f->OpenTexts("one two three\n", "one TWO four\n");
+    QVERIFY(CurrentSession.TextRules.GetMinor(mdCase));
+    QCOMPARE(RedCells(Render(0), 13), QString("........rrrrr"));  // the case change is minor
+    CurrentSession.TextRules.SetMinor(mdCase, false);
+    QCOMPARE(RedCells(Render(0), 13), QString("....rrr.rrrrr"));  // two spans
+    // Each wide character takes two cells: the added one is drawn red at its own place.
+    f->OpenTexts("\xe4\xb8\xad\xe6\x96\x87\xe7\xae\x80\xe4\xbd\x93\xe8\xa1\x8c\xe6\x94\xb9\n",
+                 "\xe4\xb8\xad\xe6\x96\x87\xe7\xae\x80\xe4\xbd\x93\xe8\xa1\x8c\n");
+    QCOMPARE(RedCells(Render(0), 12), QString("..........rr"));
+  }
+
   void missingHalvesInTheirStyles() {
     TViewerForm& form = f->OpenTexts("", "x\n");
     QCOMPARE(form.Document.Comparison().RowKind(0), skRightOnly);
@@ -492,6 +513,23 @@ class ViewerFormTest : public QObject {
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(divider - 59, 30));
     QCOMPARE(form.Layout.DividerOffset(), -60);
+  }
+
+  void lineNumberPanelsFitTheWidestNumber() {
+    const QByteArray text = QByteArray("x\n").repeated(123456);
+    TViewerForm& form = f->OpenTexts(text, text);
+    QFont big = form.LineNum1->font();
+    big.setPixelSize(20);
+    for (QLabel* panel : {form.LineNum1, form.LineNum2}) panel->setFont(big);
+    form.Layout.LayoutStatusBar();
+    form.Display.GoToItem(form.Display.ItemCount() - 1, true);
+    for (QLabel* panel : {form.LineNum1, form.LineNum2}) {
+      QCOMPARE(panel->text(), QString("123456"));
+      const int room = panel->contentsRect().width() - panel->indent();
+      QVERIFY2(QFontMetrics(big).horizontalAdvance(panel->text()) <= room,
+               qPrintable(QString::number(room)));
+    }
+    QVERIFY(form.LineNum2->x() >= form.LineNum1->x() + form.LineNum1->width());
   }
 
   void scrollingStopsAtTheEnds() {

@@ -183,15 +183,57 @@ class ViewerSaveTest : public QObject {
   }
 
   void mergeOutputReceivesTheText() {
-    TViewerForm& form = f->Open(f->Write("left.txt", Numbered(5)),
-                                f->Write("right.txt", Numbered(4)), f->Path("merged.txt"));
+    const std::string merged = f->Write("merged.txt", "<<<<<<< conflict\n");
+    TViewerForm& form =
+        f->Open(f->Write("left.txt", Numbered(5)), f->Write("right.txt", Numbered(4)), merged);
     Mark(sdLeft, 5, rmDeleteLeft);
+    QVERIFY(form.Actions.BackupAct->isChecked());
     f->Script.Answer(mrYes);
     form.Saving.Save(false);
-    QCOMPARE(f->Script.Asked[0].Text,
-             "Write modified file to " + form.Document.MergeOutput() + "?");
-    QCOMPARE(f->Read(form.Document.MergeOutput()), Numbered(4));
+    QCOMPARE(f->Script.Asked.size(), size_t(1));
+    QCOMPARE(f->Script.Asked[0].Text, "Write the left side to " + merged + "?");
+    QCOMPARE(f->Read(merged), Numbered(4));
     QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
+    QVERIFY(!QFile::exists(f->Dir.filePath("merged.~txt")));  // the caller keeps its own backup
+    QVERIFY(form.Document.Saved());
+  }
+
+  // Edits on both sides: one question naming the current side, one side written, and closing
+  // after it asks nothing more.
+  void mergeOutputWritesOneSideOfTwoEdited() {
+    const QByteArray conflict = "<<<<<<< conflict\n";
+    const struct {
+      const char* Name;
+      int Answer;
+      QByteArray Merged;
+    } cases[] = {{"yes", mrYes, Numbered(4) + "line 5\n"}, {"no", mrNo, conflict}};
+    for (const auto& c : cases) {
+      const std::string merged = f->Write("merged.txt", conflict);
+      TViewerForm& form =
+          f->Open(f->Write("left.txt", Numbered(5)), f->Write("right.txt", Numbered(4)), merged);
+      Mark(sdLeft, 5, rmDeleteLeft);
+      Mark(sdLeft, 5, rmCopyRight);
+      Mark(sdLeft, 1, rmDeleteLeft);
+      QVERIFY(form.Document.Side(sdLeft).Modified && form.Document.Side(sdRight).Modified);
+      form.Layout.SetCurrentSide(sdRight);
+      f->Script.Asked.clear();
+      f->Script.Answer(c.Answer);
+      form.Saving.Save(false);
+      QCOMPARE(f->Script.Asked.size(), size_t(1));
+      const std::string& question = f->Script.Asked[0].Text;
+      QVERIFY2(question.find("Both sides have edits") == 0, c.Name);
+      QVERIFY2(question.find("Write the right side (the current one) to " + merged + "?") !=
+                   std::string::npos,
+               c.Name);
+      QVERIFY2(f->Read(merged) == c.Merged, c.Name);
+      QCOMPARE(f->Read(f->Path("left.txt")), Numbered(5));
+      QVERIFY(!QFile::exists(f->Dir.filePath("merged.~txt")));
+      QCOMPARE(form.Document.Saved(), c.Answer == mrYes);
+      if (c.Answer == mrYes) {
+        QVERIFY(form.Saving.CanClose());  // the other side's edits went with the reload
+        QCOMPARE(f->Script.Asked.size(), size_t(1));
+      }
+    }
   }
 
   void aFormFileIsWrittenBackInBinary() {
