@@ -358,5 +358,23 @@ TEST_F(FileOpsTest, WhatChangesInsideAFolderWhileItIsDeletedIsNeverFollowed) {
   EXPECT_EQ(Script.Unexpected, 0);
 }
 
+TEST_F(FileOpsTest, ABaseFolderThatIsALinkIsDeletedIn) {
+  // Only the base folder is opened by its path, its link followed; the walk starts there.
+  TempTree holder;
+  Left.Add({"dir/sub/f", "x"});
+  Left.Add({"file", "x"});
+  ASSERT_EQ(symlink(Left.Root().c_str(), holder.Path("base").c_str()), 0);
+  ComparisonTree.SetBaseFolders(holder.Path("base"), Right.Root());
+  List.Clear();
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  Select({"dir", "file"});
+  ChooseSides(Script, "1");
+  Script.Answer(mrYes);
+  EXPECT_TRUE(DeleteSelection(List));
+  EXPECT_EQ(Texts().size(), 2u);  // the side choice and the folder question only
+  EXPECT_FALSE(Left.Exists("dir") || Left.Exists("file"));
+  EXPECT_TRUE(Shown().empty());
+}
+
 }  // namespace
 }  // namespace duovex::test
