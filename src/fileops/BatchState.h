@@ -34,6 +34,8 @@ struct TBatchState {
   int UnreadableFolders = 0;  // source folders a copy could not list (each one reported)
   // What a copy passed over, each "path (why)", told together when the batch ends.
   std::vector<std::string> NotCopied;
+  // What a delete left because it changed since it was listed, each a path, told at the end.
+  std::vector<std::string> NotDeleted;
   // Target folders the copy made above its rows, given their sources' modes and times at the end.
   std::vector<std::string> MadeFolders;
   TCopyMemo Memo;  // the copies' files with several names, a target refusing extended attributes

@@ -1,19 +1,29 @@
 #include "fileops/DeleteFiles.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "fileops/BatchFrame.h"
 #include "fileops/BatchState.h"
 #include "fileops/FileOpDialogs.h"
 #include "fileops/LinkGuard.h"
+#include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
 #include "folders/TreeCompare.h"
 #include "platform/CancelRequested.h"
 #include "platform/FileAttributes.h"
+#include "platform/FolderListing.h"
+#include "platform/FolderWalk.h"
 #include "platform/Platform.h"
 #include "platform/Prompter.h"
+#include "platform/RemoveAt.h"
 #include "platform/ScopeGuard.h"
 
 namespace duovex {
@@ -33,8 +43,17 @@ bool AskDeleteWarning(const char* caption, const std::string& path, const std::s
   return answer == mrYes;
 }
 
-// Tells of a failed delete or removal; whether it succeeded.
+void NoteChanged(const std::string& path) {
+  Batch.NotDeleted.push_back(path);
+}
+
+// Tells of a failed delete or removal; whether it succeeded. An entry that changed since it was
+// listed is named at the end of the batch instead.
 bool Deleted(const TError& error) {
+  if (error.Failed() && error.What == ChangedSinceListed) {
+    NoteChanged(error.Path);
+    return false;
+  }
   return !Batch.Prompt().Tell(error);
 }
 
@@ -42,9 +61,18 @@ bool ExpandedFolderRow(const TEntryCompare& row) {
   return row.IsFolderRow() && static_cast<const TFolderCompare&>(row).Expanded;
 }
 
-}  // namespace
+// Whether an error opening a folder on the way means a link (or a file) stands there now.
+bool ReachedThroughLink(int error) {
+  return error == ELOOP || error == ENOTDIR;
+}
 
-bool ConfirmDeleteEntry(TEntry& entry) {
+TError RemoveFailure(const std::string& path, int error) {
+  return Failure("Cannot remove folder", path, error, mkWarning, "Cannot remove folder " + path);
+}
+
+// The questions, with the read-only one answered from what the entry holds (readAgain: from the
+// file's attributes read now).
+bool ConfirmEntry(TEntry& entry, bool readAgain) {
   ProcessMessages();
   if (CancelRequested) {
     Batch.Aborted = true;
@@ -57,7 +85,7 @@ bool ConfirmDeleteEntry(TEntry& entry) {
                         "and ALL ITS CONTENTS will be removed.\r\rAre you sure?",
                         Batch.CreateYesToAll))
     return false;
-  entry.ReadAttributes();
+  if (readAgain) entry.ReadAttributes();
   if ((entry.Attributes & atReadOnly) && !Batch.ReadOnlyYesToAll &&
       !AskDeleteWarning("Confirm Delete Readonly", path, "is READONLY.\r\rDelete anyway?",
                         Batch.ReadOnlyYesToAll))
@@ -65,32 +93,147 @@ bool ConfirmDeleteEntry(TEntry& entry) {
   return true;
 }
 
-bool DeleteFolderTree(TFolder& folder) {
-  if (!folder.Link) {
-    // A folder's own missing write bit is what keeps its contents from being removed: the user
-    // has agreed to the delete, so the owner gets it first (and gets it taken back on failure).
-    std::string path = FullPath(folder);
-    int attributes = FileGetAttr(path);
-    bool madeWritable = attributes >= 0 && (attributes & atReadOnly) &&
-                        FileSetAttr(path, attributes & ~atReadOnly) == 0;
-    TScopeExit restore([&] {
-      if (madeWritable && FileGetAttr(path) >= 0) FileSetAttr(path, attributes);
-    });
-    bool complete = folder.Mechanism->ReadFolder(
-        false, nullptr, [](TFolder& owner, std::unique_ptr<TEntry> entry, bool, bool& stop) {
-          if (entry->IsFolder()) {
-            if (!DeleteFolderTree(static_cast<TFolder&>(*entry))) Batch.Aborted = true;
-          } else if (ConfirmDeleteEntry(*entry) && !Deleted(owner.Mechanism->DeleteEntry(*entry))) {
-            Batch.Aborted = true;
-          }
-          if (Batch.Aborted) stop = true;
-        });
-    if (!complete) return false;
-    if (!Deleted(folder.Mechanism->RemoveFolder())) return false;
-    restore.Dismiss();
-    return true;
+// How deleting one entry inside a folder ended: gone; left because it (or something in it)
+// changed since it was listed, which is noted and the batch goes on; or a failure, told.
+enum TDeleteOutcome : int { doDeleted, doChanged, doFailed };
+
+// An entry of a folder being deleted, described from its own status: a link is a name, never
+// read-only, a special file only when it is one itself.
+std::unique_ptr<TEntry> InnerEntry(TFolder& folder, const TNamedStatus& item) {
+  std::unique_ptr<TEntry> entry;
+  if (S_ISDIR(item.Status.st_mode))
+    entry = std::make_unique<TFolder>(&folder, item.Name);
+  else
+    entry = std::make_unique<TEntry>(&folder, item.Name);
+  entry->Link = S_ISLNK(item.Status.st_mode);
+  entry->Attributes = static_cast<uint32_t>(AttributesOf(item.Name, item.Status));
+  if (entry->Link) entry->Attributes = atArchive | (entry->Attributes & atHidden);
+  return entry;
+}
+
+// What the folder listing leaves out stays, and so its folder stays too: subfolders when folders
+// are not shown, hidden and special files when hidden files are not.
+bool ListedForDelete(const TEntry& entry) {
+  if (entry.IsFolder() && !ComparisonTree.ShowFolders) return false;
+  return ComparisonTree.ShowHidden || !(entry.Attributes & (atHidden | atSystem));
+}
+
+TDeleteOutcome DeleteFileAt(int dirFd, TEntry& entry, const struct stat& listed) {
+  const TRemoveResult result = RemoveFileAt(dirFd, entry.Name, entry.Link, &listed);
+  if (result.Ok()) return doDeleted;
+  const std::string path = FullPath(entry);
+  if (result.Outcome == TRemoveResult::roChanged) {
+    NoteChanged(path);
+    return doChanged;
   }
-  return Deleted(folder.Mechanism->RemoveFolder());
+  Batch.Prompt().Tell(
+      Failure("Could not delete", path, result.Error, mkError, "Could not delete " + path));
+  return doFailed;
+}
+
+TDeleteOutcome DeleteTreeAt(int parentFd, TFolder& folder, const struct stat* listed);
+
+// Deletes what the folder open as dirFd holds. doFailed when the batch stopped.
+TDeleteOutcome DeleteContentsAt(int dirFd, TFolder& folder) {
+  std::vector<TNamedStatus> items;
+  // A folder that cannot be read keeps its contents, and its removal then tells so.
+  if (!ListFolderAt(dirFd, items)) items.clear();
+  // Folders first, then files, each in name order, as the rows show them.
+  std::sort(items.begin(), items.end(), [](const TNamedStatus& a, const TNamedStatus& b) {
+    const bool aFolder = S_ISDIR(a.Status.st_mode), bFolder = S_ISDIR(b.Status.st_mode);
+    if (aFolder != bFolder) return aFolder;
+    return CompareNames(a.Name, b.Name) < 0;
+  });
+  bool changed = false;
+  for (const TNamedStatus& item : items) {
+    ProcessMessages();
+    if (CancelRequested) Batch.Aborted = true;
+    if (Batch.Aborted) break;
+    std::unique_ptr<TEntry> entry = InnerEntry(folder, item);
+    if (!ListedForDelete(*entry)) continue;
+    TDeleteOutcome outcome;
+    if (entry->IsFolder())
+      outcome = DeleteTreeAt(dirFd, static_cast<TFolder&>(*entry), &item.Status);
+    else if (ConfirmEntry(*entry, false))
+      outcome = DeleteFileAt(dirFd, *entry, item.Status);
+    else
+      continue;  // refused: it stays, and so does the folder
+    if (outcome == doFailed) Batch.Aborted = true;
+    if (outcome == doChanged) changed = true;
+  }
+  if (Batch.Aborted) return doFailed;
+  return changed ? doChanged : doDeleted;
+}
+
+// Deletes the folder name in the folder open as parentFd with its contents, entered without
+// following a link and checked against listed (its status) where given.
+TDeleteOutcome DeleteTreeAt(int parentFd, TFolder& folder, const struct stat* listed) {
+  const std::string path = FullPath(folder);
+  TUniqueFd own(OpenFolderAt(parentFd, folder.Name));
+  struct stat st;
+  const int error = !own.Valid() ? -own.Get() : ::fstat(own.Get(), &st) != 0 ? errno : 0;
+  if (error == ELOOP || error == ENOTDIR ||
+      (error == 0 && listed && (listed->st_dev != st.st_dev || listed->st_ino != st.st_ino))) {
+    NoteChanged(path);
+    return doChanged;
+  }
+  if (error != 0) {
+    Batch.Prompt().Tell(RemoveFailure(path, error));
+    return doFailed;
+  }
+  // A folder's own missing write bit is what keeps its contents from being removed: the user
+  // has agreed to the delete, so the owner gets it first (and gets it taken back when it stays).
+  const mode_t mode = st.st_mode & 07777;
+  const bool madeWritable = !(mode & S_IWUSR) && ::fchmod(own.Get(), mode | S_IWUSR) == 0;
+  TScopeExit restore([&] {
+    if (madeWritable) ::fchmod(own.Get(), mode);
+  });
+  const TDeleteOutcome contents = DeleteContentsAt(own.Get(), folder);
+  if (contents != doDeleted) return contents;
+  const TRemoveResult removed = RemoveFolderAt(parentFd, folder.Name);
+  if (removed.Outcome == TRemoveResult::roChanged) {
+    NoteChanged(path);
+    return doChanged;
+  }
+  if (!removed.Ok()) {
+    Batch.Prompt().Tell(RemoveFailure(path, removed.Error));
+    return doFailed;
+  }
+  restore.Dismiss();
+  return doDeleted;
+}
+
+// Everything the batch left because it changed since it was listed, in one message.
+void TellNotDeleted(TPrompter& prompter) {
+  constexpr size_t shown = 30;  // a message box holds no more
+  const size_t count = Batch.NotDeleted.size();
+  if (count == 0) return;
+  std::string text = std::to_string(count) + (count == 1 ? " file" : " files") + " not deleted:";
+  for (size_t i = 0; i < count && i < shown; ++i)
+    text += "\r" + Batch.NotDeleted[i] + " (changed since it was listed)";
+  if (count > shown) text += "\r... and " + std::to_string(count - shown) + " more";
+  prompter.Tell(text, mkWarning);
+}
+
+}  // namespace
+
+bool ConfirmDeleteEntry(TEntry& entry) {
+  return ConfirmEntry(entry, true);
+}
+
+bool DeleteFolderTree(TFolder& folder) {
+  // A folder listed as a link loses the link only; a base folder is never walked.
+  if (folder.Link || !folder.Parent) return Deleted(folder.Mechanism->RemoveFolder());
+  const std::string path = FullPath(folder);
+  TUniqueFd parent(OpenFolderOf(*folder.Parent, false));
+  if (!parent.Valid()) {
+    if (ReachedThroughLink(-parent.Get()))
+      NoteChanged(path);
+    else
+      Batch.Prompt().Tell(RemoveFailure(path, -parent.Get()));
+    return false;
+  }
+  return DeleteTreeAt(parent.Get(), folder, nullptr) == doDeleted;
 }
 
 bool DeleteRowSide(TEntryCompare& row, TSide side) {
@@ -155,6 +298,7 @@ bool DeleteSelection(TDisplayList& list, TPrompter& prompter) {
       ++i;
     }
   }
+  TellNotDeleted(prompter);
   return true;
 }
 

@@ -20,8 +20,10 @@ bool DeleteSelection(TDisplayList& list, TPrompter& prompter = DefaultPrompter()
 bool DeleteRowSide(TEntryCompare& row, TSide side);
 // Asks before a folder (unless folders are yes-to-all) and before a read-only entry (likewise).
 bool ConfirmDeleteEntry(TEntry& entry);
-// Deletes a folder's listed contents, then the folder; a folder reached through a link loses only
-// the link. A refused, hidden or unlisted entry stays and so the folder stays too.
+// Deletes a folder's contents, then the folder, walked by descriptor from the base folder and never
+// entering a link: a link inside is removed as a name, and a folder listed as a link loses only
+// the link. A refused, hidden or unlisted entry stays and so the folder stays too; one that
+// changed since it was listed stays and is named when the batch ends.
 bool DeleteFolderTree(TFolder& folder);
 
 }  // namespace duovex

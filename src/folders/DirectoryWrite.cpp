@@ -1,5 +1,6 @@
 // The write operations of the directory mechanism: backups, copies, attribute changes, deletes,
-// renames and folder removal. Each answers its failure as a TError for the caller to tell.
+// renames and folder removal. Each answers its failure as a TError for the caller to tell; those
+// inside a tree work in their folder walked down from the base, never through a link.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/stat.h>
@@ -24,30 +25,41 @@
 #include "platform/FolderWalk.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/RemoveAt.h"
 
 namespace duovex {
 
 namespace {
 
-bool IsLink(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-// Renames without ever replacing an existing entry at to.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+// Renames from to to in the folder open as dirFd without ever replacing an existing entry at to.
+// Answers 0 or errno.
+int RenameNoReplaceAt(int dirFd, const std::string& from, const std::string& to) {
+  if (::renameat2(dirFd, from.c_str(), dirFd, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   // A file system without the flag: a file takes a second name first (which fails when to
   // exists) and then loses its old one; a folder is renamed after checking that to is free.
   struct stat st;
-  if (::lstat(from.c_str(), &st) != 0) return errno;
+  if (::fstatat(dirFd, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
   if (!S_ISDIR(st.st_mode)) {
-    if (::link(from.c_str(), to.c_str()) != 0) return errno;
-    return ::unlink(from.c_str()) == 0 ? 0 : errno;
+    if (::linkat(dirFd, from.c_str(), dirFd, to.c_str(), 0) != 0) return errno;
+    return ::unlinkat(dirFd, from.c_str(), 0) == 0 ? 0 : errno;
   }
-  if (::lstat(to.c_str(), &st) == 0) return EEXIST;
-  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  if (::fstatat(dirFd, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+  return ::renameat(dirFd, from.c_str(), dirFd, to.c_str()) == 0 ? 0 : errno;
+}
+
+// The folder holding entry, walked down from its base; -errno when it cannot be opened.
+int OpenParentOf(const TEntry& entry) {
+  return entry.Parent ? OpenFolderOf(*entry.Parent, false) : -EINVAL;
+}
+
+// Whether an error opening a folder on the way means a link (or a file) stands there now.
+bool ReachedThroughLink(int error) {
+  return error == ELOOP || error == ENOTDIR;
+}
+
+TError Changed(const std::string& path, int error) {
+  return Failure(ChangedSinceListed, path, error, mkWarning, path + " changed since it was listed");
 }
 
 }  // namespace
@@ -150,71 +162,69 @@ int OpenFolderOf(const TEntry& folder, bool counterpart) {
                          parts);
 }
 
-// A link is removed, never what it points to. A file is first made writable and opened for
-// reading and writing (a running program refuses that); a failure puts the read-only bit back.
+// In the folder walked down from the base, never through a link: a link is removed as a name and
+// never what it points to. A file is first opened for reading and writing (a running program
+// refuses that). One that is no longer what was listed stays.
 TError TDirectory::DeleteEntry(TEntry& entry) {
-  std::string path = FullPath(entry);
-  bool ok;
-  int error = 0;
-  auto noted = [&error](bool done) {
-    if (!done && error == 0) error = errno;
-    return done;
-  };
-  if (IsLink(path)) {
-    ok = noted(::unlink(path.c_str()) == 0);
+  const std::string path = FullPath(entry);
+  const int dirFd = OpenParentOf(entry);
+  if (dirFd < 0 && ReachedThroughLink(-dirFd)) return Changed(path, -dirFd);
+  TRemoveResult result;
+  if (dirFd < 0) {
+    result = {TRemoveResult::roFailed, -dirFd};
   } else {
-    int attributes = FileGetAttr(path);
-    bool readOnly = attributes >= 0 && (attributes & atReadOnly);
-    ok = noted(attributes >= 0) && (!readOnly || FileSetAttr(path, attributes & ~atReadOnly) == 0);
-    if (ok && (attributes & atArchive)) {
-      int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-      ok = noted(fd >= 0);
-      if (fd >= 0) ::close(fd);
-    }
-    ok = ok && noted(::unlink(path.c_str()) == 0);
-    if (!ok && readOnly) FileSetAttr(path, attributes);
+    TUniqueFd folder(dirFd);
+    result = RemoveFileAt(folder.Get(), entry.Name, entry.Link, nullptr);
   }
-  if (ok) return {};
-  return Failure("Could not delete", path, error, mkError, "Could not delete " + path);
+  if (result.Outcome == TRemoveResult::roChanged) return Changed(path, result.Error);
+  if (result.Ok()) return {};
+  return Failure("Could not delete", path, result.Error, mkError, "Could not delete " + path);
 }
 
-// Never replaces an entry that already has the new name.
+// In the folder walked down from the base; never replaces an entry that already has the new name.
 TError TDirectory::RenameEntry(TEntry& entry, const std::string& newName) {
-  std::string path = FullPath(entry);
-  std::string name = ExtractFileName(newName);
+  const std::string path = FullPath(entry);
+  const std::string name = ExtractFileName(newName);
   if (name == entry.Name) return {};
-  bool madeWritable = entry.Attributes & atReadOnly && !IsLink(path) &&
-                      FileSetAttr(path, static_cast<int>(entry.Attributes & ~atReadOnly)) == 0;
-  int error = name.empty() || name == "." || name == ".."
-                  ? EINVAL
-                  : RenameNoReplace(path, ExtractFilePath(path) + name);
+  int error = name.empty() || name == "." || name == ".." ? EINVAL : 0;
+  const int dirFd = error == 0 ? OpenParentOf(entry) : -1;
+  if (error == 0 && dirFd < 0 && ReachedThroughLink(-dirFd)) return Changed(path, -dirFd);
+  if (error == 0 && dirFd < 0) error = -dirFd;
+  TUniqueFd folder(dirFd);
+  bool madeWritable = error == 0 && (entry.Attributes & atReadOnly) && !entry.Link &&
+                      SetWritableAt(folder.Get(), entry.Name, true) == 0;
+  if (error == 0) error = RenameNoReplaceAt(folder.Get(), entry.Name, name);
   if (error == 0) {
     entry.Name = name;
     return {};
   }
   // The file keeps its name and its read-only bit.
-  if (madeWritable) FileSetAttr(path, static_cast<int>(entry.Attributes));
+  if (madeWritable) SetWritableAt(folder.Get(), entry.Name, false);
   return Failure("Could not rename", path, error, mkError, "Could not rename " + path);
 }
 
-// A folder reached through a link loses the link only.
+// In its folder walked down from the base: a folder listed as a link loses the link only, and one
+// that changed kind since the listing stays. A base folder is removed by its path.
 TError TDirectory::RemoveFolder() {
-  std::string path = FullPath(*Owner);
-  try {
-    bool ok;
-    if (IsLink(path)) {
-      ok = ::unlink(path.c_str()) == 0;
+  const std::string path = FullPath(*Owner);
+  TRemoveResult result;
+  if (!Owner->Parent) {
+    if (::rmdir(path.c_str()) != 0) result = {TRemoveResult::roFailed, errno};
+  } else {
+    const int dirFd = OpenParentOf(*Owner);
+    if (dirFd < 0 && ReachedThroughLink(-dirFd)) return Changed(path, -dirFd);
+    if (dirFd < 0) {
+      result = {TRemoveResult::roFailed, -dirFd};
     } else {
-      int attributes = FileGetAttr(path);
-      if (attributes >= 0 && (attributes & atReadOnly)) FileSetAttr(path, attributes & ~atReadOnly);
-      ok = ::rmdir(path.c_str()) == 0;
+      TUniqueFd folder(dirFd);
+      result = Owner->Link ? RemoveFileAt(folder.Get(), Owner->Name, true, nullptr)
+                           : RemoveFolderAt(folder.Get(), Owner->Name);
     }
-    if (ok) return {};
-    int error = errno;
-    return Failure("Cannot remove folder", path, error, mkWarning, "Cannot remove folder " + path);
-  } catch (const std::exception&) {
-    return Failure("Exception removing", path, 0, mkError, "Exception removing " + path);
   }
+  if (result.Outcome == TRemoveResult::roChanged) return Changed(path, result.Error);
+  if (result.Ok()) return {};
+  return Failure("Cannot remove folder", path, result.Error, mkWarning,
+                 "Cannot remove folder " + path);
 }
 
 }  // namespace duovex

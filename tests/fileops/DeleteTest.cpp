@@ -7,7 +7,9 @@
 #include <unistd.h>
 #include <cstdint>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "FileOpsTestSupport.h"
 #include "fileops/DeleteFiles.h"
@@ -17,6 +19,26 @@ namespace duovex::test {
 namespace {
 
 using V = std::vector<std::string>;
+
+// The fixture's script, with an action run as each question is asked: a change made to the tree
+// in the middle of a delete.
+class THookedPrompter : public TPrompter {
+ public:
+  explicit THookedPrompter(TScriptedMessages& script) : Script(script) {}
+  using TPrompter::Ask;
+  int Ask(TMessage& message) override {
+    if (OnAsk) OnAsk(message);
+    return Script.Ask(message);
+  }
+  TScriptedMessages& Script;
+  std::function<void(const TMessage&)> OnAsk;
+};
+
+// Replaces what is at path by a symbolic link to target.
+void SwapForLink(const std::string& path, const std::string& target) {
+  std::filesystem::remove_all(path);
+  ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0) << path;
+}
 
 // Answers the side choice with the sides ("1", "2" or "3").
 void ChooseSides(TScriptedMessages& script, const std::string& sides) {
@@ -266,6 +288,92 @@ TEST_F(FileOpsTest, CancelAtAFolderQuestionEndsTheBatch) {
   EXPECT_TRUE(DeleteSelection(List));
   EXPECT_TRUE(Left.Exists("a/x") && Left.Exists("b"));
   EXPECT_TRUE(List.Selected(RowNamed("b")->DisplayIndex));
+}
+
+TEST_F(FileOpsTest, AnEntrySwappedForALinkAfterTheListingIsNamedAndWhatItPointsToStays) {
+  // The rows are listed, then entries change into links to places outside the tree: a folder
+  // row, a file row and the folder holding a file row. None is followed, each is named once at
+  // the end, and the rest of the batch is deleted.
+  TempTree outside({{"doc/README", "outside"}, {"doc/f", "outside f"}, {"etc/shadow", "secret"}});
+  Left.Add({"docs/a", "a"});
+  Left.Add({"key.txt", "mine"});
+  Left.Add({"tree/inner/f", "f"});
+  Left.Add({"z.txt", "z"});
+  Start();
+  Expand("tree");
+  Expand("inner");
+  Select({"docs", "key.txt", "f", "z.txt"});
+  SwapForLink(Left.Path("docs"), outside.Path("doc"));
+  SwapForLink(Left.Path("key.txt"), outside.Path("etc/shadow"));
+  SwapForLink(Left.Path("tree/inner"), outside.Path("doc"));
+  ChooseSides(Script, "1");
+  Script.Answer(mrYes);  // the folder question for "docs"
+  Script.Answer(mrOk);   // the summary
+  EXPECT_TRUE(DeleteSelection(List));
+  EXPECT_EQ(Texts().back(), "3 files not deleted:\r" + Left.Path("docs") +
+                                " (changed since it was listed)\r" + Left.Path("tree/inner/f") +
+                                " (changed since it was listed)\r" + Left.Path("key.txt") +
+                                " (changed since it was listed)");
+  EXPECT_EQ(Script.Asked.back().Kind, mkWarning);
+  EXPECT_EQ(outside.Read("doc/README"), "outside");
+  EXPECT_EQ(outside.Read("doc/f"), "outside f");
+  EXPECT_EQ(outside.Read("etc/shadow"), "secret");
+  EXPECT_FALSE(Left.Exists("z.txt"));
+  ASSERT_TRUE(RowNamed("docs") && RowNamed("key.txt"));
+  EXPECT_TRUE(RowNamed("docs")->Left && RowNamed("key.txt")->Left);
+  EXPECT_EQ(Script.Unexpected, 0);
+}
+
+TEST_F(FileOpsTest, WhatChangesInsideAFolderWhileItIsDeletedIsNeverFollowed) {
+  // "dir" is listed when its delete begins; at the read-only question for a file in its first
+  // subfolder, a later subfolder and a file still to come turn into links to outside the tree.
+  // The two are named, "dir" stays for them, everything else in it goes and the batch goes on.
+  TempTree outside({{"home/.ssh/id_rsa", "key"}, {"notes", "notes"}});
+  Left.Add({"dir/a/ro", "x", 0, true});
+  Left.Add({"dir/b/inner", "x"});
+  Left.Add({"dir/c/plain", "x"});
+  Left.Add({"dir/y.txt", "y"});
+  Left.Add({"next", "x"});
+  Start();
+  Select({"dir", "next"});
+  THookedPrompter prompter(Script);
+  prompter.OnAsk = [&](const TMessage& m) {
+    if (m.Caption != "Confirm Delete Readonly") return;
+    SwapForLink(Left.Path("dir/b"), outside.Path("home"));
+    SwapForLink(Left.Path("dir/y.txt"), outside.Path("notes"));
+  };
+  ChooseSides(Script, "1");
+  Script.Answer(mrYes);  // the folder question
+  Script.Answer(mrYes);  // dir/a/ro
+  Script.Answer(mrOk);   // the summary
+  EXPECT_TRUE(DeleteSelection(List, prompter));
+  EXPECT_EQ(Texts().back(), "2 files not deleted:\r" + Left.Path("dir/b") +
+                                " (changed since it was listed)\r" + Left.Path("dir/y.txt") +
+                                " (changed since it was listed)");
+  EXPECT_EQ(outside.Read("home/.ssh/id_rsa"), "key");
+  EXPECT_EQ(outside.Read("notes"), "notes");
+  EXPECT_FALSE(Left.Exists("dir/a") || Left.Exists("dir/c") || Left.Exists("next"));
+  EXPECT_TRUE(Left.Exists("dir"));
+  EXPECT_EQ(Script.Asked.size(), 4u);  // no "Cannot remove folder" for the folder that stays
+  EXPECT_EQ(Script.Unexpected, 0);
+}
+
+TEST_F(FileOpsTest, ABaseFolderThatIsALinkIsDeletedIn) {
+  // Only the base folder is opened by its path, its link followed; the walk starts there.
+  TempTree holder;
+  Left.Add({"dir/sub/f", "x"});
+  Left.Add({"file", "x"});
+  ASSERT_EQ(symlink(Left.Root().c_str(), holder.Path("base").c_str()), 0);
+  ComparisonTree.SetBaseFolders(holder.Path("base"), Right.Root());
+  List.Clear();
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  Select({"dir", "file"});
+  ChooseSides(Script, "1");
+  Script.Answer(mrYes);
+  EXPECT_TRUE(DeleteSelection(List));
+  EXPECT_EQ(Texts().size(), 2u);  // the side choice and the folder question only
+  EXPECT_FALSE(Left.Exists("dir") || Left.Exists("file"));
+  EXPECT_TRUE(Shown().empty());
 }
 
 }  // namespace

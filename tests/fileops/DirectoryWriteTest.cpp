@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "platform/Platform.h"
@@ -74,6 +76,46 @@ TEST(DirectoryWrite, FailuresAreAnsweredNotShown) {
   }
   EXPECT_TRUE(script.Asked.empty());
   ResetPlatform();
+}
+
+TEST(DirectoryWrite, AnEntryThatIsNoLongerWhatWasListedIsLeftAndNamed) {
+  // Each entry was listed as described, then the disk changed: nothing is followed out of the
+  // tree, nothing is removed or renamed, and each failure says the entry changed.
+  TempTree outside({{"f", "outside"}, {"inner/", ""}});
+  TempTree tree({{"sub/f", "x"}, {"sub/inner/", ""}, {"was-link/", ""}, {"file", "x"}});
+  ASSERT_EQ(symlink(outside.Path("f").c_str(), tree.Path("link").c_str()), 0);
+  std::filesystem::remove_all(tree.Path("sub"));
+  ASSERT_EQ(symlink(outside.Root().c_str(), tree.Path("sub").c_str()), 0);
+  TFolder root(nullptr, tree.Root());
+  TFolder sub(&root, "sub");
+  TEntry subFile(&sub, "f");
+  TFolder subFolder(&sub, "inner");
+  TFolder wasLink(&root, "was-link");
+  wasLink.Link = true;
+  TEntry file(&root, "link");  // listed as a plain file, a link now
+  TEntry link(&root, "file");  // listed as a link, a plain file now
+  link.Link = true;
+  const struct {
+    const char* what;
+    TError error;
+    std::string path;
+  } cases[] = {
+      {"delete below a folder now a link", root.Mechanism->DeleteEntry(subFile), "sub/f"},
+      {"rename below a folder now a link", sub.Mechanism->RenameEntry(subFile, "g"), "sub/f"},
+      {"remove below a folder now a link", subFolder.Mechanism->RemoveFolder(), "sub/inner"},
+      {"remove a link now a folder", wasLink.Mechanism->RemoveFolder(), "was-link"},
+      {"delete a file now a link", root.Mechanism->DeleteEntry(file), "link"},
+      {"delete a link now a file", root.Mechanism->DeleteEntry(link), "file"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.error.What, ChangedSinceListed) << c.what;
+    EXPECT_EQ(c.error.Text, tree.Path(c.path) + " changed since it was listed") << c.what;
+  }
+  EXPECT_EQ(outside.Read("f"), "outside");
+  EXPECT_TRUE(outside.Exists("inner") && !outside.Exists("g"));
+  EXPECT_TRUE(tree.Exists("was-link") && tree.Exists("file"));
+  struct stat st {};
+  EXPECT_EQ(lstat(tree.Path("link").c_str(), &st), 0);
 }
 
 }  // namespace
