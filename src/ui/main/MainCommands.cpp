@@ -8,9 +8,9 @@
 
 #include "core/Globals.h"
 #include "fileops/CopyFiles.h"
-#include "fileops/Synchronize.h"
 #include "fileops/DeleteFiles.h"
 #include "fileops/RenameEntry.h"
+#include "fileops/Synchronize.h"
 #include "folders/ComparisonCounts.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
