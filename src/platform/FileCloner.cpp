@@ -41,7 +41,7 @@ int CopyRange(int in, int out, off_t from, off_t to, bool& useCopyRange,
         return errno;
       }
     } else {
-      buffer.resize(std::min<size_t>(step, 1024 * 1024));
+      buffer.resize(std::min<size_t>(step, size_t{1024} * 1024));
       const ssize_t n = ::pread(in, buffer.data(), buffer.size(), from);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return errno;
