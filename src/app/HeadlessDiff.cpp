@@ -19,6 +19,7 @@
 #include "platform/Error.h"
 #include "platform/NullDevice.h"
 #include "platform/Paths.h"
+#include "platform/PrintableText.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsFile.h"
 #include "report/DifferencesReport.h"
@@ -66,9 +67,10 @@ class TFileReadStream : public TStream {
   ~TFileReadStream() override {
     if (Fd != -1) close(Fd);
   }
-  // False for a file that is not regular, or that reports no size (it may still hold bytes).
+  // False for a file that is not regular, or that reports no size (it may still hold bytes). The
+  // open never waits on a FIFO; reads of a regular file are not affected by O_NONBLOCK.
   bool Open(const std::string& fileName) {
-    Fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    Fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (Fd == -1 || fstat(Fd, &Opened) != 0) return false;
     Length = Opened.st_size;
     return S_ISREG(Opened.st_mode) && Length > 0;
@@ -151,7 +153,7 @@ bool ReadInPlace(const TViewerSide& side) {
 
 int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
   if (options.RulesGiven && !UseRulesSet(options.Rules)) {
-    std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
+    std::fprintf(stderr, "Unknown rules set: %s\n", PrintableText(options.Rules).c_str());
     return 2;
   }
   TViewerSide left, right;
@@ -171,7 +173,10 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
   if (!streams[0] || !streams[1]) return 2;
   const bool anyInPlace = inPlace[0] || inPlace[1];
   auto run = std::make_unique<TDiffRun>();
-  bool done = CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run,
+  // The names as the header prints them: no control byte of a name reaches the terminal.
+  const std::string leftName = PrintableText(left.FileName);
+  const std::string rightName = PrintableText(right.FileName);
+  bool done = CompareStreams(streams[0], streams[1], leftName, rightName, options, *run,
                              anyInPlace ? nullptr : &prompter);
   if (anyInPlace &&
       (!done || (inPlace[0] && !files[0].Unchanged()) || (inPlace[1] && !files[1].Unchanged()))) {
@@ -182,8 +187,7 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
       }
     if (!streams[0] || !streams[1]) return 2;
     run = std::make_unique<TDiffRun>();
-    done = CompareStreams(streams[0], streams[1], left.FileName, right.FileName, options, *run,
-                          &prompter);
+    done = CompareStreams(streams[0], streams[1], leftName, rightName, options, *run, &prompter);
   }
   if (!done) return 2;
   if (std::fwrite(run->Report.data(), 1, run->Report.size(), stdout) != run->Report.size() ||

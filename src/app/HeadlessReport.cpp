@@ -20,6 +20,7 @@
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
 #include "platform/Paths.h"
+#include "platform/PrintableText.h"
 #include "platform/SettingsFile.h"
 #include "report/FolderReport.h"
 #include "report/Snapshot.h"
@@ -57,8 +58,8 @@ bool WriteLines(const TStringList& lines) {
     out.clear();
   };
   for (const std::string& line : lines.Lines) {
-    // A line holds a newline, tab or backslash only where a name or path does.
-    AppendEscapedRecordText(out, line);
+    // A line holds a control byte or backslash only where a name or path does.
+    AppendPrintableText(out, line);
     out += '\n';
     if (out.size() >= piece) flush();
   }
@@ -73,11 +74,12 @@ int ReportUnreadable(const TFolder& folder) {
   int count = 0;
   const std::string path = FullPath(folder);
   if (folder.ListError != 0) {
-    std::fprintf(stderr, "Cannot read folder: %s: %s\n", path.c_str(),
+    std::fprintf(stderr, "Cannot read folder: %s: %s\n", PrintableText(path).c_str(),
                  std::strerror(folder.ListError));
     ++count;
   } else if (path.size() >= PATH_MAX) {
-    std::fprintf(stderr, "Cannot name folder: %s: %s\n", path.c_str(), std::strerror(ENAMETOOLONG));
+    std::fprintf(stderr, "Cannot name folder: %s: %s\n", PrintableText(path).c_str(),
+                 std::strerror(ENAMETOOLONG));
     ++count;
   }
   for (const auto& child : folder.Children)
@@ -99,7 +101,7 @@ int FailedRows(const TFolderCompare& row) {
 
 int RunReportMode(const THeadlessOptions& options) {
   if (options.RulesGiven && !UseRulesSet(options.Rules)) {
-    std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
+    std::fprintf(stderr, "Unknown rules set: %s\n", PrintableText(options.Rules).c_str());
     return 2;
   }
   std::string left =
@@ -108,7 +110,9 @@ int RunReportMode(const THeadlessOptions& options) {
       MakeAbsolute(options.Operands.size() > 1 ? options.Operands[1] : "", CurrentFolder());
   for (const std::string& folder : {left, right}) {
     if (!Readable(folder)) {
-      std::fprintf(stderr, "Cannot read folder: %s: %s\n", folder.c_str(), std::strerror(errno));
+      const int error = errno;
+      std::fprintf(stderr, "Cannot read folder: %s: %s\n", PrintableText(folder).c_str(),
+                   std::strerror(error));
       return 2;
     }
   }

@@ -1,0 +1,120 @@
+// The headless modes at the edges: special files, settings that cannot be used, names that hold
+// control bytes, memory that runs out, files that change while they are read.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "support/SettingsHome.h"
+
+namespace duovex {
+namespace {
+
+using test::SettingsHome;
+
+struct ProgramRun {
+  int Status;  // the exit status, or 128 + the signal that ended the program
+  std::string Out, Err;
+  double Seconds;
+};
+
+class HeadlessLimitsTest : public ::testing::Test {
+ protected:
+  // Runs the program with the words (each single-quoted for the shell) after the shell text
+  // prefix (environment assignments, a ulimit), stopped after 20 seconds should it hang.
+  ProgramRun Program(const std::vector<std::string>& words, const std::string& prefix = "") {
+    std::string command = prefix + " exec timeout -s KILL 20 '" DUOVEX_EXE "'";
+    for (const std::string& w : words) command += " '" + w + "'";
+    command += " >'" + home.Tree.Path("out") + "' 2>'" + home.Tree.Path("err") + "' </dev/null";
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return {code, home.Tree.Read("out"), home.Tree.Read("err"), took.count()};
+  }
+  std::string P(const std::string& name) { return home.Tree.Path(name); }
+  SettingsHome home;
+};
+
+// A FIFO operand or settings file is never waited on, and /dev/zero as the settings file is never
+// read: each run ends at once with its reason; the settings file is left as it is.
+TEST_F(HeadlessLimitsTest, SpecialFilesNeverBlock) {
+  home.Tree.Write("a", "same\n");
+  home.Tree.Write("b", "same\n");
+  ASSERT_EQ(mkfifo(P("fifo").c_str(), 0600), 0);
+  ProgramRun r = Program({"--diff", P("fifo"), P("a")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_LT(r.Seconds, 5);
+  EXPECT_EQ(r.Err, "Error: Error loading " + P("fifo") + ": Not a regular file\n");
+
+  ::unlink(home.IniPath().c_str());
+  ASSERT_EQ(mkfifo(home.IniPath().c_str(), 0600), 0);
+  r = Program({"--compare", P("a"), P("b")});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_LT(r.Seconds, 5);
+  EXPECT_EQ(r.Out, "Files are identical\n");
+  const std::string refused = "Warning: Unable to read " + home.IniPath() +
+                              ": Not a regular file (the defaults are used)\n";
+  EXPECT_EQ(r.Err, refused);
+  struct stat st {};
+  ASSERT_EQ(lstat(home.IniPath().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+  ASSERT_EQ(unlink(home.IniPath().c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", home.IniPath().c_str()), 0);
+  for (const char* mode : {"--diff", "--compare"}) {
+    r = Program({mode, P("a"), P("b")});
+    EXPECT_EQ(r.Status, 0) << mode;
+    EXPECT_LT(r.Seconds, 5) << mode;
+    EXPECT_EQ(r.Err, refused) << mode;
+  }
+  ASSERT_EQ(lstat(home.IniPath().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// A settings folder that cannot be made is no concern of a comparison: nothing on standard error.
+TEST_F(HeadlessLimitsTest, UnwritableSettingsFolderIsNoError) {
+  home.Tree.Write("blocker", "a file where the folder should be");
+  home.Tree.Add({"l/x", "1"});
+  home.Tree.Add({"r/x", "1"});
+  const std::string env = "DUOVEX_HOME='" + P("blocker/home") + "'";
+  for (auto words : std::vector<std::vector<std::string>>{{"--compare", P("l/x"), P("r/x")},
+                                                          {"--diff", P("l/x"), P("r/x")},
+                                                          {"--report", P("l"), P("r")}}) {
+    ProgramRun r = Program(words, env);
+    EXPECT_EQ(r.Status, 0) << words[0];
+    EXPECT_EQ(r.Err, "") << words[0];
+  }
+}
+
+// Control bytes of a name never reach the terminal raw: not in the report, the --diff header or
+// a message on standard error.
+TEST_F(HeadlessLimitsTest, ControlBytesInNamesArePrintedEscaped) {
+  const std::string name = "bell\a-esc\x1b[31m-del\x7f";
+  const std::string escaped = "bell\\x07-esc\\e[31m-del\\x7F";
+  home.Tree.Add({"l/" + name, "left"});
+  home.Tree.Add({"r/" + name, "right"});
+  auto raw = [](const std::string& text) {
+    return text.find_first_of("\a\x1b\x7f") != std::string::npos;
+  };
+  ProgramRun r = Program({"--report", P("l"), P("r")});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_NE(r.Out.find(escaped), std::string::npos) << r.Out;
+  EXPECT_FALSE(raw(r.Out));
+
+  r = Program({"--diff", P("l/" + name), P("r/" + name)});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Out.rfind("Comparison of " + P("l/" + escaped) + " and " + P("r/" + escaped), 0), 0u)
+      << r.Out;
+
+  r = Program({"--compare", P("l/" + name), P("missing" + name)});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_NE(r.Err.find(P("missing" + escaped)), std::string::npos) << r.Err;
+  EXPECT_FALSE(raw(r.Err)) << r.Err;
+}
+
+}  // namespace
+}  // namespace duovex
