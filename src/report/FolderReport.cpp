@@ -131,7 +131,7 @@ size_t AppendEntryName(std::string& out, const TEntry& entry, int depth) {
 class TLineWriter {
  public:
   explicit TLineWriter(int nameWidth) : NameWidth(static_cast<size_t>(nameWidth)) {}
-  // The length of a line with both sides and sizes of up to 8 digits.
+  // The length of a line with both sides and sizes of up to 7 digits.
   size_t LineLength() const { return 2 * (NameWidth + 29) + 3; }
 
   void EntryColumns(std::string& out, const TEntry* entry, int depth, int side) {
@@ -145,11 +145,12 @@ class TLineWriter {
       out.append(24, ' ');
       return;
     }
-    // A size wider than its field keeps all its digits: a cut number would name another size.
+    // A size wider than its field keeps all its digits (a cut number would name another size) and
+    // a blank after them, so that it never runs into the date.
     char digits[24];
     const size_t n = static_cast<size_t>(
         std::to_chars(digits, digits + sizeof digits, entry->Size).ptr - digits);
-    AppendField(out, std::string_view(digits, n), n > 8 ? n : 8);
+    AppendField(out, std::string_view(digits, n), std::max<size_t>(n + 1, 8));
     AppendField(out, TimeText(side, entry->Time), 21);
   }
 

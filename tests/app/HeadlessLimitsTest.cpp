@@ -5,8 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "support/SettingsHome.h"
 
@@ -114,6 +118,51 @@ TEST_F(HeadlessLimitsTest, ControlBytesInNamesArePrintedEscaped) {
   EXPECT_EQ(r.Status, 2);
   EXPECT_NE(r.Err.find(P("missing" + escaped)), std::string::npos) << r.Err;
   EXPECT_FALSE(raw(r.Err)) << r.Err;
+}
+
+// One byte appended to one of two equal files while --compare (binary and text rules) or a
+// contents --report reads them: never "identical" or "=". The pair is large and sparse, so that
+// the reading takes a while without using the disk; a run that ended before the byte was added
+// proves nothing and is not counted.
+TEST_F(HeadlessLimitsTest, AFileThatGrowsWhileItIsComparedIsNeverIdentical) {
+  home.WriteIni("[Rules]\nContents=f430;t8;s1F40A00;mE\nText=f8030\n");
+  home.Tree.Add({"l/"});
+  home.Tree.Add({"r/"});
+  const off_t size = off_t{1} << 30;
+  struct TRun {
+    std::vector<std::string> Words;
+    std::string Same;  // what an identical pair prints
+  };
+  const TRun runs[] = {
+      {{"--compare", P("l/big"), P("r/big")}, "Files are identical"},
+      {{"--rules", "Text", "--compare", P("l/big"), P("r/big")}, "Files are identical"},
+      {{"--rules", "Contents", "--report", P("l"), P("r")}, " =  big"},
+  };
+  int counted = 0;
+  for (const TRun& run : runs) {
+    for (const char* side : {"l/big", "r/big"}) {
+      const int fd = ::open(P(side).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::ftruncate(fd, size), 0);
+      ::close(fd);
+    }
+    std::atomic<bool> appended{false};
+    std::thread grower([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      const int fd = ::open(P("r/big").c_str(), O_WRONLY | O_APPEND);
+      appended = fd >= 0 && ::write(fd, "x", 1) == 1;
+      if (fd >= 0) ::close(fd);
+    });
+    ProgramRun r = Program(run.Words);
+    const bool duringTheRun = appended;
+    grower.join();
+    if (!duringTheRun) continue;
+    ++counted;
+    EXPECT_EQ(r.Out.find(run.Same), std::string::npos) << run.Words[1] << "\n" << r.Out;
+    EXPECT_EQ(r.Status, 2) << run.Words[1];
+    EXPECT_NE(r.Err.find("changed while it was compared"), std::string::npos) << r.Err;
+  }
+  if (counted == 0) GTEST_SKIP() << "every run ended before the file grew";
 }
 
 }  // namespace
