@@ -1,10 +1,12 @@
 #pragma once
-// One side's text, read from its stream in chunks of at most ChunkSize bytes and split into
-// NUL-terminated lines in place. Where lines break depends on the bytes alone, never on where a
-// chunk ends: a line longer than a chunk is handed out in pieces (lines without a terminator)
-// whose concatenation is the line, and the terminator after the last piece ends it. Only two chunks
-// are in memory at once: the current one and the one used before it; any other chunk is read again
-// from the stream when a line of it is asked for.
+// One side's text, read from its stream in chunks of ChunkSize bytes and split into NUL-terminated
+// lines in place. Where lines break depends on the bytes alone, never on where a chunk ends: a
+// chunk ends after its last break, and a line longer than a chunk makes its chunk as long as it
+// needs (read again with twice the room until the line's end is in it). Only where a line would
+// reach past the last position a line can have is it handed out in pieces (lines without a
+// terminator) whose concatenation is the line. Only two chunks are in memory at once: the current
+// one and the one used before it; any other chunk is read again from the stream when a line of it
+// is asked for.
 //
 // A position addresses one byte of the split text; the chunks' positions form one range from 0.
 // A line is handed out by the position of its first character.
@@ -22,6 +24,7 @@ struct TChunkFrame {
   int32_t ByteCount = 0;   // stream bytes that belong to the chunk
   int32_t FirstPos = 0;    // position of the chunk's first byte
   int32_t PosCount = 0;    // positions up to and including the NUL of its last line
+  int32_t ReadSize = 0;    // bytes asked of the stream: ChunkSize, or more for a long line
 };
 
 class TStreamCache {
@@ -69,6 +72,7 @@ class TStreamCache {
   int32_t FirstPos = 0;
   int32_t LastPos = -1;
   int32_t BufferCapacity = 0;
+  int32_t SpareCapacity = 0;
   bool PieceOpen = false;  // the newest chunk ended in a piece of a longer line
   bool TermFound = false;  // the stream holds a CR or LF
   // The text goes on past the last position a line can have; the cache reads no further.
@@ -83,6 +87,8 @@ class TStreamCache {
   bool Flexible() const;
   void LoadNextChunk();
   void DetectTerminator();
+  // Buffer (when spare is false, else SpareBuffer) made at least size bytes long, its bytes lost.
+  void Reserve(bool spare, int64_t size);
   // Splits Buffer as frame says; true when the chunk ends in a piece of a longer line.
   bool SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts);
   void SwitchToChunk(int index);

@@ -165,5 +165,31 @@ TEST_F(HeadlessLimitsTest, AFileThatGrowsWhileItIsComparedIsNeverIdentical) {
   if (counted == 0) GTEST_SKIP() << "every run ended before the file grew";
 }
 
+// A line is a line however long: a 100,000-byte line and a 300 MB one (sparse, so NUL bytes)
+// count as one each, and the changed line after them is numbered as diff numbers it.
+TEST_F(HeadlessLimitsTest, LongLinesCountAsOneLine) {
+  auto make = [&](const std::string& name, off_t length, const std::string& rest) {
+    const int fd = ::open(P(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, "1\n", 2, 0), 2);
+    ASSERT_EQ(::ftruncate(fd, 2 + length), 0);
+    ASSERT_EQ(::pwrite(fd, rest.data(), rest.size(), 2 + length), ssize_t(rest.size()));
+    ::close(fd);
+  };
+  for (const off_t length : {off_t{100000}, off_t{300} << 20}) {
+    make("a", length, "\n3\nfour\n5\n");
+    make("b", length, "\n3\nFOUR\n5\n");
+    ProgramRun r = Program({"--diff", P("a"), P("b")});
+    EXPECT_EQ(r.Status, 1) << length;
+    EXPECT_NE(r.Out.find("L4\tfour\n\nR4\tFOUR\n"), std::string::npos) << length << r.Out;
+    if (std::system("diff --version >/dev/null 2>&1") == 0) {
+      const std::string command =
+          "diff -a '" + P("a") + "' '" + P("b") + "' | head -1 >'" + P("diff") + "'";
+      ASSERT_EQ(std::system(command.c_str()), 0);
+      EXPECT_EQ(home.Tree.Read("diff"), "4c4\n");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace duovex

@@ -128,13 +128,26 @@ TEST(LineStore, SideWithoutStreamHasNoLinesAndReadsNothing) {
   EXPECT_TRUE(cache.Frames.empty());
 }
 
-TEST(LineStore, LineLongerThanAChunkBecomesSeveralLines) {
-  Side side(std::string(70000, 'x') + "\r\nend\r\n");
-  Lines all = side.All();
-  ASSERT_EQ(all.size(), 3u);
-  EXPECT_EQ(all[0].size(), 65527u);
-  EXPECT_EQ(all[1].size(), 4473u);
-  EXPECT_EQ(all[2], "end");
+// A line longer than a chunk is one line, whatever its length against the chunk size, and the
+// chunks after it (read again when a line of them is asked for) give back the same lines.
+TEST(LineStore, LineLongerThanAChunkIsOneLine) {
+  for (const size_t length : {size_t{65527}, size_t{70000}, size_t{300000}}) {
+    for (const char* term : {"\r\n", "\n"}) {
+      std::string text = "first" + std::string(term) + std::string(length, 'x') + term;
+      for (int i = 0; i < 3000; ++i) text += std::to_string(i) + std::string(40, 'y') + term;
+      text += std::string(length / 2, 'z') + term + "end";
+      Side side(text);
+      ASSERT_EQ(side.Lines.LineCount(), 3004) << length;
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(1))), std::string(length, 'x'));
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(3002))),
+                std::string(length / 2, 'z'));
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(3003))), "end");
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(0))), "first");
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(1500))),
+                "1498" + std::string(40, 'y'));
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(1))), std::string(length, 'x'));
+    }
+  }
 }
 
 TEST(LineStore, PairSplitAcrossChunksIsOneTerminator) {
