@@ -68,23 +68,36 @@ bool WriteLines(const TStringList& lines) {
 }
 
 // Writes a line on standard error for each folder below folder that could not be read, and for
-// each whose path is too long to hand to another program or open by name (it was listed and
-// compared all the same); answers how many there were.
-int ReportUnreadable(const TFolder& folder) {
+// the first of each chain of folders whose paths are too long to hand to another program or open
+// by name (they were listed and compared all the same; the folders below it are not named again);
+// answers how many lines there were. path is the folder's path, built on the way down, so that a
+// deep tree costs what its paths do.
+int ReportUnreadable(const TFolder& folder, std::string& path, bool named) {
   int count = 0;
-  const std::string path = FullPath(folder);
   if (folder.ListError != 0) {
     std::fprintf(stderr, "Cannot read folder: %s: %s\n", PrintableText(path).c_str(),
                  std::strerror(folder.ListError));
     ++count;
-  } else if (path.size() >= PATH_MAX) {
+  } else if (named && path.size() >= PATH_MAX) {
     std::fprintf(stderr, "Cannot name folder: %s: %s\n", PrintableText(path).c_str(),
                  std::strerror(ENAMETOOLONG));
     ++count;
+    named = false;
   }
-  for (const auto& child : folder.Children)
-    if (child->IsFolder()) count += ReportUnreadable(static_cast<const TFolder&>(*child));
+  for (const auto& child : folder.Children) {
+    if (!child->IsFolder()) continue;
+    const size_t length = path.size();
+    if (path.empty() || path.back() != '/') path += '/';
+    path += child->Name;
+    count += ReportUnreadable(static_cast<const TFolder&>(*child), path, named);
+    path.resize(length);
+  }
   return count;
+}
+
+int ReportUnreadable(const TFolder& base) {
+  std::string path = FullPath(base);
+  return ReportUnreadable(base, path, true);
 }
 
 // The rows below row whose contents could not be compared, shown or not.

@@ -272,12 +272,24 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
   CancelRequested = false;
   SetProgressCaption("Expanding...");
   EnableMainWindow(false);
+  // The subtree is listed again on the way out; an exception passing through (memory ran out)
+  // gets as much of it as can be had, since a cleanup must not throw.
+  bool relisted = false;
   const TScopeExit finish([&] {
-    RelistSubtree(top);
+    if (!relisted) {
+      try {
+        RelistSubtree(top);
+      } catch (...) {
+      }
+    }
     EnableMainWindow(true);
     HideProgress();
     if (List) List->EndUpdate();
   });
+  auto relist = [&] {
+    relisted = true;
+    RelistSubtree(top);
+  };
   if (!top.Expanded) ExpandRow(top);
   if (List && (&top == Root.get() || top.DisplayIndex >= 0))
     KeepSelection(top.DisplayIndex + 1, SubtreeEnd(top));
@@ -286,7 +298,10 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
     for (const auto& child : folder.Children)
       child->DisplayIndex = RowPassesFilter(*child) ? PendingShow : -1;
   });
-  if (WalkExpand(top, classifier) && classifier.WriteBack(true, true)) return true;
+  if (WalkExpand(top, classifier) && classifier.WriteBack(true, true)) {
+    relist();
+    return true;
+  }
   // Cancelled: the folders whose rows are still waiting for a status are closed again, the
   // deepest first (a folder's batch comes after those of the folders above it).
   std::vector<TFolderCompare*> unfinished = classifier.Abandon();
@@ -294,6 +309,7 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
     FreeChildRows(**it, false);
     (*it)->Expanded = false;
   }
+  relist();
   return false;
 }
 

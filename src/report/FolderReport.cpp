@@ -19,6 +19,13 @@ namespace {
 
 constexpr size_t MinNameWidth = 18;
 constexpr size_t MaxNameWidth = 30;
+// Names are indented two blanks a level down to this depth, no further: a tree thousands of
+// levels deep would otherwise fill its report with blanks.
+constexpr int MaxIndentDepth = 50;
+
+size_t IndentOf(int depth) {
+  return static_cast<size_t>(2 * std::min(depth, MaxIndentDepth));
+}
 
 // Appends text cut or padded with blanks to exactly width.
 void AppendField(std::string& out, std::string_view text, size_t width) {
@@ -110,7 +117,7 @@ size_t AttributeSuffixChars(const TEntry& entry) {
 
 // Appends the indented name and its attribute letters; answers the characters appended.
 size_t AppendEntryName(std::string& out, const TEntry& entry, int depth) {
-  const size_t indent = static_cast<size_t>(2 * depth);
+  const size_t indent = IndentOf(depth);
   out.append(indent, ' ');
   size_t chars = indent + AppendNameText(out, entry.Name);
   const bool hidden = entry.Attributes & atHidden, system = entry.Attributes & atSystem;
@@ -201,7 +208,7 @@ std::string RelationSymbol(const TEntryCompare& row) {
 int ReportNameWidth(const TDisplayList& list) {
   size_t width = MinNameWidth;
   for (const TDisplayItem& item : list.Items) {
-    const size_t indent = static_cast<size_t>(2 * RowDepth(*item.Row));
+    const size_t indent = IndentOf(RowDepth(*item.Row));
     for (const TEntry* entry : {item.Row->Left, item.Row->Right}) {
       if (!entry) continue;
       // The width is capped: a name longer than the cap need not be counted to its end.

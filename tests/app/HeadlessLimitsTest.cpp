@@ -7,8 +7,10 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -188,6 +190,59 @@ TEST_F(HeadlessLimitsTest, LongLinesCountAsOneLine) {
       ASSERT_EQ(std::system(command.c_str()), 0);
       EXPECT_EQ(home.Tree.Read("diff"), "4c4\n");
     }
+  }
+}
+
+// Writes count line feeds to the file: a text of nothing but blank lines, the most lines a size
+// can hold.
+void WriteBlankLines(const std::string& path, size_t count, const std::string& last = "") {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  const std::string block(1 << 20, '\n');
+  for (size_t left = count; left > 0;) {
+    const size_t n = std::min(left, block.size());
+    ASSERT_EQ(std::fwrite(block.data(), 1, n, file), n);
+    left -= n;
+  }
+  std::fputs(last.c_str(), file);
+  std::fclose(file);
+}
+
+// Memory running out is an error like any other: a message naming what was compared, exit 2,
+// never a signal.
+TEST_F(HeadlessLimitsTest, OutOfMemoryIsAnError) {
+  WriteBlankLines(P("a"), size_t{64} << 20);
+  WriteBlankLines(P("b"), size_t{64} << 20, "x\n");
+  ProgramRun r = Program({"--diff", P("a"), P("b")}, "ulimit -v 204800;");
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "Error: Out of memory comparing " + P("a") + " and " + P("b") + "\n");
+}
+
+// The same at the sizes users meet: two 529 MB texts and two trees of a million files each, under
+// 200 MB, 1 GB and 2 GB of address space. A run that has the memory gives its answer; one that has
+// not says so.
+TEST_F(HeadlessLimitsTest, SlowOutOfMemoryAtEveryLimit) {
+  WriteBlankLines(P("a"), size_t{529} << 20);
+  WriteBlankLines(P("b"), size_t{529} << 20, "x\n");
+  for (const char* side : {"L", "R"})
+    for (int d = 0; d < 1000; ++d) {
+      const std::string folder = P(std::string(side) + "/d" + std::to_string(d));
+      ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && cd '" + folder +
+                             "' && seq -f f%03g 0 999 | xargs touch")
+                                .c_str()),
+                0);
+    }
+  for (const char* limit : {"204800", "1048576", "2097152"}) {
+    const std::string prefix = std::string("ulimit -v ") + limit + ";";
+    ProgramRun r = Program({"--diff", P("a"), P("b")}, prefix);
+    EXPECT_EQ(r.Status, 2) << limit;
+    EXPECT_EQ(r.Err, "Error: Out of memory comparing " + P("a") + " and " + P("b") + "\n") << limit;
+    r = Program({"--report", P("L"), P("R")}, prefix);
+    if (r.Status == 2)
+      EXPECT_EQ(r.Err, "Error: Out of memory comparing " + P("L") + " and " + P("R") + "\n")
+          << limit;
+    else
+      EXPECT_TRUE(r.Status <= 1 && r.Err.empty()) << limit << ": " << r.Status << " " << r.Err;
   }
 }
 

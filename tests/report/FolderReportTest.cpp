@@ -96,6 +96,29 @@ TEST_F(ReportTest, EverySizeKeepsABlankBeforeItsDate) {
   }
 }
 
+// Names are indented two blanks a level down to depth 50 and no further, so that a deep tree's
+// report is not mostly blanks.
+TEST_F(ReportTest, IndentationStopsAtDepthFifty) {
+  std::string path = "deep";
+  for (int level = 1; level < 60; ++level) path += "/d" + std::to_string(level);
+  Left.Add({path + "/leaf", "x", t1});
+  Start();
+  ComparisonTree.ExpandBelow(nullptr);
+  TStringList lines;
+  FolderReportLines(List, "L", "R", TStringList(), "now", lines);
+  auto indentOf = [&](const std::string& name) {
+    for (const std::string& line : lines.Lines) {
+      const size_t at = line.find_first_not_of(' ');
+      if (at != std::string::npos && line.compare(at, name.size() + 1, name + " ") == 0) return at;
+    }
+    return std::string::npos;
+  };
+  EXPECT_EQ(indentOf("d10"), 20u);
+  EXPECT_EQ(indentOf("d50"), 100u);
+  EXPECT_EQ(indentOf("d59"), 100u);
+  EXPECT_EQ(indentOf("leaf"), 100u);
+}
+
 TEST_F(ReportTest, NameWidthBoundsAndEmptyList) {
   EXPECT_EQ(ReportNameWidth(List), 18);
   Left.Add({std::string(40, 'n'), "1"});
