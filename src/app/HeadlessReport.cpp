@@ -157,6 +157,8 @@ int RunReportMode(const THeadlessOptions& options) {
   TStringList lines;
   FolderReportLines(list, left, right, session.Filters, DateTimeText(std::time(nullptr)), lines);
   bool written = WriteLines(lines);
+  if (!written)
+    std::fprintf(stderr, "Error: Unable to write the report: %s\n", std::strerror(errno));
   bool allMatch = true;
   for (const TDisplayItem& item : list.Items)
     if (!item.Row->IsFolderRow() && item.Row->Status != psMatch) allMatch = false;

@@ -246,5 +246,23 @@ TEST_F(HeadlessLimitsTest, SlowOutOfMemoryAtEveryLimit) {
   }
 }
 
+// A text past what a side can hold (3 GB, sparse, in lines of a megabyte) is never passed as
+// compared: the report is followed by a message naming each side cut short, and exit 2.
+TEST_F(HeadlessLimitsTest, SlowTextPastWhatASideHoldsSaysSo) {
+  for (const char* name : {"a", "b"}) {
+    const int fd = ::open(P(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{3} << 30), 0);
+    for (off_t line = 1; line < 3072; ++line) ASSERT_EQ(::pwrite(fd, "\n", 1, line << 20), 1);
+    ::close(fd);
+  }
+  ProgramRun r = Program({"--diff", P("a"), P("b")});
+  EXPECT_EQ(r.Status, 2);
+  for (const char* name : {"a", "b"})
+    EXPECT_NE(r.Err.find("Error: Comparison incomplete: " + P(name) + " is larger than a side"),
+              std::string::npos)
+        << r.Err;
+}
+
 }  // namespace
 }  // namespace duovex
