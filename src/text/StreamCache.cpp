@@ -113,9 +113,9 @@ void TStreamCache::Reserve(bool spare, int64_t size) {
   capacity = static_cast<int32_t>(size);
 }
 
-int64_t TStreamCache::FileOffset(int32_t position) const {
+int64_t TStreamCache::FileOffset(int64_t position) const {
   auto it = std::upper_bound(Frames.begin(), Frames.end(), position,
-                             [](int32_t p, const TChunkFrame& f) { return p < f.FirstPos; });
+                             [](int64_t p, const TChunkFrame& f) { return p < f.FirstPos; });
   if (it == Frames.begin()) return 0;
   --it;
   return it->FileOffset + (position - it->FirstPos);
@@ -142,7 +142,7 @@ void TStreamCache::LoadNextChunk() {
   const bool afterPiece = PieceOpen;
   // A chunk without a break holds part of a longer line: it is read again with twice the room,
   // up to the room the positions leave.
-  const int64_t room = std::numeric_limits<int32_t>::max() - int64_t{frame.FirstPos} - 1;
+  const int64_t room = std::numeric_limits<int32_t>::max() - 1;
   for (int64_t want = ChunkSize;; want = std::min(2 * want, room)) {
     Reserve(false, want + 1);
     Stream->Seek(TotalRead);
@@ -290,42 +290,37 @@ void TStreamCache::SwitchToChunk(int index) {
   LastPos = frame.FirstPos + frame.PosCount - 1;
 }
 
-const char* TStreamCache::LinePtrElsewhere(int32_t position) {
+const char* TStreamCache::LinePtrElsewhere(int64_t position) {
   if (position == -1) return nullptr;
   if (position < FirstPos || position > LastPos || CurrentIndex == -1) {
     auto it = std::lower_bound(
         Frames.begin(), Frames.end(), position,
-        [](const TChunkFrame& f, int32_t p) { return f.FirstPos + f.PosCount - 1 < p; });
+        [](const TChunkFrame& f, int64_t p) { return f.FirstPos + f.PosCount - 1 < p; });
     if (it == Frames.end() || position < 0) throw EDuovexError("Chunk error 3");
     SwitchToChunk(static_cast<int>(it - Frames.begin()));
   }
   return Buffer.get() + (position - FirstPos);
 }
 
-int32_t TStreamCache::ReadNextLine() {
+int64_t TStreamCache::ReadNextLine() {
   if (!Stream) return -1;
   while (Frames.empty() || ReadPos > Frames.back().FirstPos + Frames.back().PosCount - 1) {
     if (AtEnd) return -1;
-    if (!Frames.empty() && Frames.back().FirstPos + Frames.back().PosCount >
-                               std::numeric_limits<int32_t>::max() - (ChunkSize + 1)) {
-      Truncated = AtEnd = true;
-      return -1;
-    }
     LoadNextChunk();
   }
-  int32_t result = ReadPos;
+  int64_t result = ReadPos;
   const char* text = LinePtr(result);
   // Every line ends with a NUL inside its chunk; the bound only guards the buffer.
   const char* nul =
       static_cast<const char*>(std::memchr(text, 0, static_cast<size_t>(LastPos - result + 1)));
-  int32_t length = nul ? static_cast<int32_t>(nul - text) : LastPos - result;
+  int64_t length = nul ? nul - text : LastPos - result;
   ReadPos = result + length + 1;
   if (ReadPos <= LastPos && Term2 != 0 && Buffer[static_cast<size_t>(ReadPos - FirstPos)] == Term2)
     ++ReadPos;
   return result;
 }
 
-int TStreamCache::ReadLines(int32_t* out, int max) {
+int TStreamCache::ReadLines(int64_t* out, int max) {
   int n = 0;
   while (n < max) {
     // The lines of the newest chunk, when it is in Buffer, start where its split found breaks;
@@ -333,8 +328,8 @@ int TStreamCache::ReadLines(int32_t* out, int max) {
     if (CurrentIndex >= 0 && CurrentIndex == static_cast<int32_t>(Frames.size()) - 1 &&
         ReadPos >= FirstPos && ReadPos <= LastPos) {
       const char* b = Buffer.get();
-      const int32_t last = LastPos - FirstPos;
-      int32_t at = ReadPos - FirstPos;
+      const int32_t last = static_cast<int32_t>(LastPos - FirstPos);
+      int32_t at = static_cast<int32_t>(ReadPos - FirstPos);
       auto start = std::upper_bound(NewestStarts.begin(), NewestStarts.end(), at);
       while (n < max && at <= last) {
         out[n++] = at + FirstPos;
@@ -349,7 +344,7 @@ int TStreamCache::ReadLines(int32_t* out, int max) {
       ReadPos = at + FirstPos;
       continue;
     }
-    int32_t position = ReadNextLine();
+    int64_t position = ReadNextLine();
     if (position == -1) break;
     out[n++] = position;
   }

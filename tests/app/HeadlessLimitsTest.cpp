@@ -30,9 +30,9 @@ struct ProgramRun {
 class HeadlessLimitsTest : public ::testing::Test {
  protected:
   // Runs the program with the words (each single-quoted for the shell) after the shell text
-  // prefix (environment assignments, a ulimit), stopped after 20 seconds should it hang.
+  // prefix (environment assignments, a ulimit), stopped after two minutes should it hang.
   ProgramRun Program(const std::vector<std::string>& words, const std::string& prefix = "") {
-    std::string command = prefix + " exec timeout -s KILL 20 '" DUOVEX_EXE "'";
+    std::string command = prefix + " exec timeout -s KILL 120 '" DUOVEX_EXE "'";
     for (const std::string& w : words) command += " '" + w + "'";
     command += " >'" + home.Tree.Path("out") + "' 2>'" + home.Tree.Path("err") + "' </dev/null";
     const auto start = std::chrono::steady_clock::now();
@@ -246,9 +246,9 @@ TEST_F(HeadlessLimitsTest, SlowOutOfMemoryAtEveryLimit) {
   }
 }
 
-// A text past what a side can hold (3 GB, sparse, in lines of a megabyte) is never passed as
-// compared: the report is followed by a message naming each side cut short, and exit 2.
-TEST_F(HeadlessLimitsTest, SlowTextPastWhatASideHoldsSaysSo) {
+// Texts over 2 GB (3 GB, sparse, in lines of a megabyte) are compared whole: an identical pair is
+// identical, and one changed line near the end is reported at its line number, as diff numbers it.
+TEST_F(HeadlessLimitsTest, SlowTextsOverTwoGigabytes) {
   for (const char* name : {"a", "b"}) {
     const int fd = ::open(P(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
@@ -257,11 +257,17 @@ TEST_F(HeadlessLimitsTest, SlowTextPastWhatASideHoldsSaysSo) {
     ::close(fd);
   }
   ProgramRun r = Program({"--diff", P("a"), P("b")});
-  EXPECT_EQ(r.Status, 2);
-  for (const char* name : {"a", "b"})
-    EXPECT_NE(r.Err.find("Error: Comparison incomplete: " + P(name) + " is larger than a side"),
-              std::string::npos)
-        << r.Err;
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Err, "");
+  EXPECT_EQ(r.Out.find("-----"), std::string::npos);
+  const int fd = ::open(P("b").c_str(), O_WRONLY);
+  ASSERT_EQ(::pwrite(fd, "x", 1, (off_t{2900} << 20) + 5), 1);
+  ::close(fd);
+  r = Program({"--diff", P("a"), P("b")});
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Err, "");
+  EXPECT_NE(r.Out.find("\nL2901\t"), std::string::npos);
+  EXPECT_NE(r.Out.find("\nR2901\t"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -240,11 +242,11 @@ TEST(LineStore, BatchesAndSingleLinesAgree) {
       side->Cache.ChunkSize = chunkSize;
       side->Cache.Attach(&side->Stream);
     }
-    std::vector<int32_t> read, walked;
-    int32_t block[5];
+    std::vector<int64_t> read, walked;
+    int64_t block[5];
     for (int got; (got = batches.Cache.ReadLines(block, 1 + static_cast<int>(random() % 5))) > 0;)
       read.insert(read.end(), block, block + got);
-    for (int32_t p; (p = single.Cache.ReadNextLine()) != -1;) walked.push_back(p);
+    for (int64_t p; (p = single.Cache.ReadNextLine()) != -1;) walked.push_back(p);
     ASSERT_EQ(read, walked) << "chunk size " << chunkSize << (flexible ? ", flexible" : "");
   }
 }
@@ -258,6 +260,47 @@ TEST(LineStore, LongSideHasEveryLine) {
   EXPECT_FALSE(side.Lines.Truncated());
   EXPECT_EQ(side.Lines.Handle(40000), -1);
   EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(39999))), "39999");
+}
+
+// A stream of lines of a megabyte each ("x"s and a line feed), made as it is read, of any size.
+class TGeneratedLines : public TStream {
+ public:
+  explicit TGeneratedLines(int64_t size) : Length(size) {}
+  int64_t Read(void* buffer, int64_t count) override {
+    count = std::max<int64_t>(0, std::min(count, Length - Position));
+    char* out = static_cast<char*>(buffer);
+    std::memset(out, 'x', static_cast<size_t>(count));
+    for (int64_t at = (Position / Line + 1) * Line - 1; at < Position + count; at += Line)
+      out[at - Position] = '\n';
+    Position += count;
+    return count;
+  }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t offset) override {
+    return Position = std::clamp<int64_t>(offset, 0, Length);
+  }
+  int64_t Size() const override { return Length; }
+  static constexpr int64_t Line = int64_t{1} << 20;
+
+ private:
+  int64_t Length, Position = 0;
+};
+
+// Positions are 64-bit: a text past 4 GB has every line, each where it lies in the stream.
+TEST(LineStore, TextsPastFourGigabytesHaveEveryLine) {
+  TGeneratedLines stream((int64_t{9} << 29) + 5);  // 4.5 GB and an unended last line
+  TRulesObject rules;
+  TStreamCache cache;
+  cache.Rules = &rules;
+  cache.Attach(&stream);
+  TLineHandles lines(&cache);
+  ASSERT_EQ(lines.LineCount(), 4609);
+  EXPECT_FALSE(lines.Truncated());
+  for (const int n : {0, 2048, 4095, 4096, 4607}) {
+    EXPECT_EQ(cache.FileOffset(lines.Position(n)), n * TGeneratedLines::Line) << n;
+    EXPECT_EQ(std::strlen(cache.LinePtr(lines.Position(n))), size_t(TGeneratedLines::Line - 1));
+  }
+  EXPECT_EQ(std::string(cache.LinePtr(lines.Position(4608))), "xxxxx");
 }
 
 TEST(LineControl, RowsAcrossBlocksAndBounds) {
