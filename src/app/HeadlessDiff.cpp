@@ -196,18 +196,7 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
     std::fprintf(stderr, "Error: Unable to write the report: %s\n", std::strerror(errno));
     return 2;
   }
-  if (run->Result != 0) {
-    // The text went on past what a side can hold: the report covers the start of it only.
-    const TTextComparison& c = run->Comparison;
-    for (int i = 0; i < 2; ++i)
-      if ((i == 0 ? c.LeftLines : c.RightLines).Truncated())
-        std::fprintf(stderr,
-                     "Error: Comparison incomplete: %s is larger than a side can hold; the "
-                     "report covers its first %lld bytes only\n",
-                     (i == 0 ? leftName : rightName).c_str(),
-                     static_cast<long long>((i == 0 ? c.LeftCache : c.RightCache).TotalRead));
-    return 2;
-  }
+  if (run->Result != 0) return 2;
   return DifferentSections(run->Comparison) > 0 ? 1 : 0;
 }
 

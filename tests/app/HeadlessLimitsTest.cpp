@@ -193,6 +193,15 @@ TEST_F(HeadlessLimitsTest, LongLinesCountAsOneLine) {
   }
 }
 
+// Whether the program runs under AddressSanitizer, whose shadow memory alone is more address space
+// than a limit of a few gigabytes leaves.
+constexpr bool UnderAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#else
+    false;
+#endif
+
 // Writes count line feeds to the file: a text of nothing but blank lines, the most lines a size
 // can hold.
 void WriteBlankLines(const std::string& path, size_t count, const std::string& last = "") {
@@ -211,6 +220,7 @@ void WriteBlankLines(const std::string& path, size_t count, const std::string& l
 // Memory running out is an error like any other: a message naming what was compared, exit 2,
 // never a signal.
 TEST_F(HeadlessLimitsTest, OutOfMemoryIsAnError) {
+  if (UnderAddressSanitizer) GTEST_SKIP() << "no address-space limit under the sanitizer";
   WriteBlankLines(P("a"), size_t{64} << 20);
   WriteBlankLines(P("b"), size_t{64} << 20, "x\n");
   ProgramRun r = Program({"--diff", P("a"), P("b")}, "ulimit -v 204800;");
@@ -222,6 +232,7 @@ TEST_F(HeadlessLimitsTest, OutOfMemoryIsAnError) {
 // 200 MB, 1 GB and 2 GB of address space. A run that has the memory gives its answer; one that has
 // not says so.
 TEST_F(HeadlessLimitsTest, SlowOutOfMemoryAtEveryLimit) {
+  if (UnderAddressSanitizer) GTEST_SKIP() << "no address-space limit under the sanitizer";
   WriteBlankLines(P("a"), size_t{529} << 20);
   WriteBlankLines(P("b"), size_t{529} << 20, "x\n");
   for (const char* side : {"L", "R"})
