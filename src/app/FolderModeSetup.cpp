@@ -15,6 +15,7 @@
 #include "folders/TreeCompare.h"
 #include "folders/TreeSettings.h"
 #include "platform/Paths.h"
+#include "platform/PrintableText.h"
 #include "platform/SettingsFile.h"
 
 namespace duovex {
@@ -54,11 +55,11 @@ int PrepareFolderMode(const THeadlessOptions& options, TDisplayList& list) {
   TSession& session = CurrentSession;
   const bool saved = !options.Session.empty();
   if (saved && !LoadNamedSession(options.Session)) {
-    std::fprintf(stderr, "Unknown session: %s\n", options.Session.c_str());
+    std::fprintf(stderr, "Unknown session: %s\n", PrintableText(options.Session).c_str());
     return 2;
   }
   if (options.RulesGiven && !UseRulesSet(options.Rules)) {
-    std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
+    std::fprintf(stderr, "Unknown rules set: %s\n", PrintableText(options.Rules).c_str());
     return 2;
   }
   std::string left = session.LeftBaseFolder, right = session.RightBaseFolder;
@@ -68,7 +69,9 @@ int PrepareFolderMode(const THeadlessOptions& options, TDisplayList& list) {
   }
   for (const std::string& folder : {left, right}) {
     if (!Readable(folder)) {
-      std::fprintf(stderr, "Cannot read folder: %s: %s\n", folder.c_str(), std::strerror(errno));
+      const int error = errno;
+      std::fprintf(stderr, "Cannot read folder: %s: %s\n", PrintableText(folder).c_str(),
+                   std::strerror(error));
       return 2;
     }
   }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "platform/Error.h"
 #include "platform/NullDevice.h"
 #include "platform/Paths.h"
+#include "platform/PrintableText.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsFile.h"
 #include "report/DifferencesReport.h"
@@ -66,9 +68,10 @@ class TFileReadStream : public TStream {
   ~TFileReadStream() override {
     if (Fd != -1) close(Fd);
   }
-  // False for a file that is not regular, or that reports no size (it may still hold bytes).
+  // False for a file that is not regular, or that reports no size (it may still hold bytes). The
+  // open never waits on a FIFO; reads of a regular file are not affected by O_NONBLOCK.
   bool Open(const std::string& fileName) {
-    Fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    Fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (Fd == -1 || fstat(Fd, &Opened) != 0) return false;
     Length = Opened.st_size;
     return S_ISREG(Opened.st_mode) && Length > 0;
@@ -174,8 +177,9 @@ bool ReadInPlace(const TViewerSide& side) {
 // The sides' names for the report, each with its encoding when either was decoded.
 void NameEncodings(const TViewerSide& left, const TViewerSide& right, std::string& leftName,
                    std::string& rightName) {
-  leftName = left.FileName;
-  rightName = right.FileName;
+  // The names as the header prints them: no control byte of a name reaches the terminal.
+  leftName = PrintableText(left.FileName);
+  rightName = PrintableText(right.FileName);
   if (!left.Encoding.Decoded() && !right.Encoding.Decoded()) return;
   leftName += " (" + left.Encoding.Label() + ")";
   rightName += " (" + right.Encoding.Label() + ")";
@@ -185,7 +189,7 @@ void NameEncodings(const TViewerSide& left, const TViewerSide& right, std::strin
 
 int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
   if (options.RulesGiven && !UseRulesSet(options.Rules)) {
-    std::fprintf(stderr, "Unknown rules set: %s\n", options.Rules.c_str());
+    std::fprintf(stderr, "Unknown rules set: %s\n", PrintableText(options.Rules).c_str());
     return 2;
   }
   TViewerSide left, right;
@@ -228,8 +232,10 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
   }
   if (!done) return 2;
   if (std::fwrite(run->Report.data(), 1, run->Report.size(), stdout) != run->Report.size() ||
-      std::fflush(stdout) != 0)
+      std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "Error: Unable to write the report: %s\n", std::strerror(errno));
     return 2;
+  }
   if (run->Result != 0) return 2;
   return DifferentSections(run->Comparison) > 0 ? 1 : 0;
 }

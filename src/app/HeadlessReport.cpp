@@ -17,6 +17,7 @@
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/PrintableText.h"
 #include "report/FolderReport.h"
 #include "report/Snapshot.h"
 
@@ -36,8 +37,8 @@ bool WriteLines(const TStringList& lines) {
     out.clear();
   };
   for (const std::string& line : lines.Lines) {
-    // A line holds a newline, tab or backslash only where a name or path does.
-    AppendEscapedRecordText(out, line);
+    // A line holds a control byte or backslash only where a name or path does.
+    AppendPrintableText(out, line);
     out += '\n';
     if (out.size() >= piece) flush();
   }
@@ -58,22 +59,36 @@ int FailedRows(const TFolderCompare& row) {
 }  // namespace
 
 // Writes a line on standard error for each folder below folder that could not be read, and for
-// each whose path is too long to hand to another program or open by name (it was listed and
-// compared all the same); answers how many there were.
-int ReportUnreadable(const TFolder& folder) {
+// the first of each chain of folders whose paths are too long to hand to another program or open
+// by name (they were listed and compared all the same; the folders below it are not named again);
+// answers how many lines there were. path is the folder's path, built on the way down, so that a
+// deep tree costs what its paths do.
+int ReportUnreadable(const TFolder& folder, std::string& path, bool named) {
   int count = 0;
-  const std::string path = FullPath(folder);
   if (folder.ListError != 0) {
-    std::fprintf(stderr, "Cannot read folder: %s: %s\n", path.c_str(),
+    std::fprintf(stderr, "Cannot read folder: %s: %s\n", PrintableText(path).c_str(),
                  std::strerror(folder.ListError));
     ++count;
-  } else if (path.size() >= PATH_MAX) {
-    std::fprintf(stderr, "Cannot name folder: %s: %s\n", path.c_str(), std::strerror(ENAMETOOLONG));
+  } else if (named && path.size() >= PATH_MAX) {
+    std::fprintf(stderr, "Cannot name folder: %s: %s\n", PrintableText(path).c_str(),
+                 std::strerror(ENAMETOOLONG));
     ++count;
+    named = false;
   }
-  for (const auto& child : folder.Children)
-    if (child->IsFolder()) count += ReportUnreadable(static_cast<const TFolder&>(*child));
+  for (const auto& child : folder.Children) {
+    if (!child->IsFolder()) continue;
+    const size_t length = path.size();
+    if (path.empty() || path.back() != '/') path += '/';
+    path += child->Name;
+    count += ReportUnreadable(static_cast<const TFolder&>(*child), path, named);
+    path.resize(length);
+  }
   return count;
+}
+
+int ReportUnreadable(const TFolder& base) {
+  std::string path = FullPath(base);
+  return ReportUnreadable(base, path, true);
 }
 
 int RunReportMode(const THeadlessOptions& options) {
@@ -87,6 +102,8 @@ int RunReportMode(const THeadlessOptions& options) {
   TStringList lines;
   FolderReportLines(list, left, right, session.Filters, DateTimeText(std::time(nullptr)), lines);
   bool written = WriteLines(lines);
+  if (!written)
+    std::fprintf(stderr, "Error: Unable to write the report: %s\n", std::strerror(errno));
   bool allMatch = true;
   for (const TDisplayItem& item : list.Items)
     if (!item.Row->IsFolderRow() && item.Row->Status != psMatch) allMatch = false;

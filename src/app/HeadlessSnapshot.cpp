@@ -13,6 +13,7 @@
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
+#include "platform/PrintableText.h"
 #include "report/Snapshot.h"
 
 namespace duovex {
@@ -23,7 +24,8 @@ namespace {
 void TellUnread(const std::vector<TError>& unread) {
   for (const TError& e : unread) {
     const std::string reason = e.Code != 0 ? e.Reason() : std::string("read error");
-    std::fprintf(stderr, "Cannot read file: %s: %s\n", e.Path.c_str(), reason.c_str());
+    std::fprintf(stderr, "Cannot read file: %s: %s\n", PrintableText(e.Path).c_str(),
+                 reason.c_str());
   }
 }
 
@@ -52,7 +54,7 @@ int RunSnapshotMode(const THeadlessOptions& options) {
     try {
       unread = SaveSnapshot(base, options.SnapshotFile);
     } catch (const EDuovexError& e) {
-      std::fprintf(stderr, "%s\n", e.what());
+      std::fprintf(stderr, "%s\n", PrintableText(e.what()).c_str());
       written = false;
     }
   }

@@ -1,9 +1,10 @@
 /* The stack unwinder of the program's copy of the C++ runtime: the system's shared one
    (libgcc_s), opened when the first exception is thrown. The program must share one unwinder
    with the window library and Qt, since an exception crosses their frames and two unwinders
-   cannot hand a stack to each other; but linking libgcc_s would load it on every start, which
-   most headless runs never need. These definitions stand in for the library's own in the
-   program only (they are not exported), so every library still binds to libgcc_s itself. */
+   cannot hand a stack to each other. It is opened as the program starts, not at the first throw:
+   an allocation failure must still be thrown when no memory is left to map the library in.
+   These definitions stand in for the library's own in the program only (they are not exported),
+   so every library still binds to libgcc_s itself. */
 #include <dlfcn.h>
 #include <pthread.h>
 #include <stdio.h>
@@ -51,6 +52,10 @@ static void LoadUnwinder(void) {
 }
 
 #define UNWINDER() (pthread_once(&UnwinderLoaded, LoadUnwinder), &Unwinder)
+
+__attribute__((constructor)) static void LoadUnwinderAtStart(void) {
+  pthread_once(&UnwinderLoaded, LoadUnwinder);
+}
 
 /* The library's names and signatures, as <unwind.h> declares them. */
 _Unwind_Reason_Code _Unwind_RaiseException(struct _Unwind_Exception* exception) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -10,9 +11,13 @@
 #include "app/StartUp.h"
 #include "app/Usage.h"
 #include "app/WindowLibrary.h"
+#include "core/SettingsKeys.h"
 #include "platform/Error.h"
 #include "platform/FreedMemory.h"
 #include "platform/Paths.h"
+#include "platform/PrintableText.h"
+#include "platform/Prompter.h"
+#include "platform/SettingsFile.h"
 
 namespace {
 
@@ -45,13 +50,40 @@ int RunWindows(int argc, char** argv, const duovex::TProgramArguments& arguments
   return run(argc, argv, &arguments);
 }
 
-int RunHeadless(const duovex::THeadlessOptions& options) {
+// Start-up in a headless mode tells nothing: a settings folder that cannot be written (the run
+// keeps the built-in rules sets in memory) is no concern of a comparison.
+class TQuietPrompter : public duovex::TPrompter {
+ public:
+  int Ask(duovex::TMessage& message) override { return duovex::DefaultAnswer(message.Buttons); }
+};
+
+int RunMode(const duovex::THeadlessOptions& options) {
   duovex::KeepFreedMemory();
-  duovex::StartProgram({});
+  TQuietPrompter quiet;
+  duovex::StartUp({}, quiet);
+  // A settings file that is there but cannot be read is worth a word: its values are not used.
+  const std::string problem = duovex::TSettingsFile(duovex::settings::FileName).ReadProblem();
+  if (!problem.empty())
+    duovex::DefaultPrompter().Tell(problem + " (the defaults are used)", duovex::mkWarning);
   if (options.Mode == "--compare") return duovex::RunCompareMode(options);
   if (options.Mode == "--diff") return duovex::RunDiffMode(options);
   if (options.Mode == "--snapshot") return duovex::RunSnapshotMode(options);
   return duovex::RunReportMode(options);
+}
+
+int RunHeadless(const duovex::THeadlessOptions& options) {
+  try {
+    return RunMode(options);
+  } catch (const std::bad_alloc&) {
+    // What the mode held is freed by now; the message needs no more than a few bytes of stack.
+    std::fputs("Error: Out of memory", stderr);
+    for (size_t i = 0; i < options.Operands.size() && i < 2; ++i) {
+      std::fputs(i == 0 ? " comparing " : " and ", stderr);
+      duovex::WritePrintableText(stderr, options.Operands[i]);
+    }
+    std::fputs("\n", stderr);
+    return 2;
+  }
 }
 
 }  // namespace

@@ -45,6 +45,17 @@ TContentFile::~TContentFile() {
   Close();
 }
 
+bool TContentFile::ChangedSinceOpen(int64_t size) const {
+  struct stat st;
+  if (Fd < 0 || ::fstat(Fd, &st) != 0) return true;
+  if (st.st_size != size || st.st_mtim.tv_sec != Modified.tv_sec ||
+      st.st_mtim.tv_nsec != Modified.tv_nsec)
+    return true;
+  char more;
+  std::string error;
+  return Transfer(&more, 1, size, error) != 0;
+}
+
 bool TContentFile::Open(const std::string& path) {
   Close();
   // A FIFO, socket or device is never opened (that would release a writer blocked on a FIFO):
@@ -72,13 +83,15 @@ bool TContentFile::Open(const std::string& path) {
   // system ever answer EAGAIN. That saves two calls per file on trees of many small files.
   Fd = fd;
   FileSize = st.st_size;
+  Modified = st.st_mtim;
   return true;
 }
 
 // Open relative to a folder, with the same checks; the folder walks of the comparison tree open
 // their files so, each name resolved in one step. A file listed as regular is opened without a
-// check: the listing saw its type and size, and one call less per file counts on trees of many
-// small files; should a FIFO have taken its place, Read answers EAGAIN without waiting.
+// check by name: the listing saw its type and size, and one call less per file counts on trees of
+// many small files; what was opened is still looked at (its type, and the modification time
+// ChangedSinceOpen compares), and O_NONBLOCK keeps a FIFO put in its place from being waited on.
 bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegular) {
   Close();
   struct stat st = {};
@@ -98,12 +111,14 @@ bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegu
     return false;
   }
   FileSize = -1;
-  if (!listedRegular && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+  // The modification time as opened, for ChangedSinceOpen: a listed file is looked at too.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     Error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
     ::close(fd);
     return false;
   }
   Fd = fd;
+  Modified = st.st_mtim;
   if (!listedRegular) FileSize = st.st_size;
   return true;
 }

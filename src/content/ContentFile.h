@@ -3,6 +3,7 @@
 // or socket fails as a file that cannot be opened, and a FIFO is never waited on.
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,10 @@ class TContentFile {
   }
   // The system's text for the last failure.
   const std::string& ErrorText() const { return Error; }
+  // Whether the file is no longer as it was when opened, now that it has been read to size: its
+  // size is another, a byte lies past size, or its modification time is another. A changed
+  // file must not pass as identical to another.
+  bool ChangedSinceOpen(int64_t size) const;
   void Close();
 
  private:
@@ -78,6 +83,7 @@ class TContentFile {
 
   int Fd = -1;
   int64_t FileSize = 0;
+  struct timespec Modified = {};  // the modification time as opened
   std::string Error;
 };
 

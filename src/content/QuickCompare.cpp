@@ -30,6 +30,8 @@ constexpr char CR = 13, LF = 10;
 constexpr int64_t HalvesSize = int64_t{64} << 20;
 constexpr size_t HalvesBlock = ContentBlockSize;
 
+constexpr const char* ChangedWhileCompared = "The file changed while it was compared";
+
 struct TReadFailure {
   int Side;
   std::string Error;  // the system's text
@@ -43,6 +45,7 @@ struct TReader {
   std::string Name;
   TLoanedBuffer Buffer;
   int64_t Remaining = 0;
+  int64_t OpenedSize = 0;  // the size Remaining started from
   size_t Count = 0;
   size_t Position = 0;
   bool AtEnd = false;
@@ -279,11 +282,20 @@ TContentsOutcome OpenFailure(const TReader& r) {
   return outcome;
 }
 
+// A pair found identical stands only for files that stayed as they were while they were read.
+void CheckUnchanged(TReader side[2]) {
+  for (int i = 0; i < 2; ++i)
+    if (side[i].File.IsOpen() && side[i].File.ChangedSinceOpen(side[i].OpenedSize))
+      throw TReadFailure{i, ChangedWhileCompared};
+}
+
 TContentsOutcome CompareOpened(TReader side[2], bool textBased, bool flexibleTermination) {
   TContentsOutcome outcome;
+  for (int i = 0; i < 2; ++i) side[i].OpenedSize = side[i].Remaining;
   try {
     outcome.Result = textBased ? CompareText(side[0], side[1], flexibleTermination)
                                : CompareBinary(side[0], side[1]);
+    if (outcome.Result == qcIdentical) CheckUnchanged(side);
   } catch (const TReadFailure& failure) {
     outcome.Result = qcFailed;
     outcome.FailedSide = failure.Side;

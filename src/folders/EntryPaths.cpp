@@ -16,12 +16,20 @@ const TEntry& BaseOf(const TEntry& entry) {
   return *e;
 }
 
-// The names from below the base folder down to the entry, joined onto start.
+// The names from below the base folder down to the entry, joined onto start; built in one
+// string of the final length, so that a deep entry costs the length of its path.
 std::string JoinBelowBase(std::string start, const TEntry& entry) {
   std::vector<const TEntry*> chain;
-  for (const TEntry* e = &entry; e->Parent; e = e->Parent) chain.push_back(e);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    start = AddBackslash(start) + (*it)->Name;
+  size_t length = start.size();
+  for (const TEntry* e = &entry; e->Parent; e = e->Parent) {
+    chain.push_back(e);
+    length += e->Name.size() + 1;
+  }
+  start.reserve(length);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!start.empty() && start.back() != '/') start += '/';
+    start += (*it)->Name;
+  }
   return start;
 }
 

@@ -276,13 +276,26 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
   CancelRequested = false;
   SetProgressCaption("Expanding...");
   EnableMainWindow(false);
+  // The subtree is listed again on the way out; an exception passing through (memory ran out)
+  // gets as much of it as can be had, since a cleanup must not throw.
+  bool relisted = false;
   const TScopeExit finish([&] {
-    UpdateInsideBelow(top);
-    RelistSubtree(top);
+    if (!relisted) {
+      try {
+        UpdateInsideBelow(top);
+        RelistSubtree(top);
+      } catch (...) {
+      }
+    }
     EnableMainWindow(true);
     HideProgress();
     if (List) List->EndUpdate();
   });
+  auto relist = [&] {
+    relisted = true;
+    UpdateInsideBelow(top);
+    RelistSubtree(top);
+  };
   if (!top.Expanded) ExpandRow(top);
   if (List && (&top == Root.get() || top.DisplayIndex >= 0))
     KeepSelection(top.DisplayIndex + 1, SubtreeEnd(top));
@@ -291,7 +304,10 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
     for (const auto& child : folder.Children)
       child->DisplayIndex = RowPassesFilter(*child) ? PendingShow : -1;
   });
-  if (WalkExpand(top, classifier) && classifier.WriteBack(true, true)) return true;
+  if (WalkExpand(top, classifier) && classifier.WriteBack(true, true)) {
+    relist();
+    return true;
+  }
   // Cancelled: the folders whose rows are still waiting for a status are closed again, the
   // deepest first (a folder's batch comes after those of the folders above it).
   std::vector<TFolderCompare*> unfinished = classifier.Abandon();
@@ -299,6 +315,7 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
     FreeChildRows(**it, false);
     (*it)->Expanded = false;
   }
+  relist();
   return false;
 }
 

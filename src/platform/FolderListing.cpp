@@ -286,14 +286,40 @@ bool MatchFrom(const char* mask, const char* name) {
 
 }  // namespace
 
-// Opens the folder at path; one too long for the system is walked from its start with openat,
-// each folder relative to the one above. Answers the descriptor, or -1 with errno set.
+namespace {
+
+// The folder a walk of a long path reached last, kept open on each thread: a tree walk lists
+// folders below the one before, so the next walk goes on from there rather than from the start
+// (a chain of thousands of folders would otherwise cost a walk of thousands for each).
+struct TWalkedFolder {
+  std::string Path;
+  int Fd = -1;
+  ~TWalkedFolder() {
+    if (Fd >= 0) close(Fd);
+  }
+};
+thread_local TWalkedFolder LastWalked;
+
+}  // namespace
+
+// Opens the folder at path; one too long for the system is walked with openat, each folder
+// relative to the one above, from the last folder so walked when path lies below it, else from
+// its start. Answers the descriptor, or -1 with errno set.
 int OpenFolder(const std::string& path) {
   constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
   int fd = open(path.c_str(), flags);
   if (fd >= 0 || errno != ENAMETOOLONG) return fd;
-  fd = open(!path.empty() && path[0] == '/' ? "/" : ".", flags);
   size_t at = 0;
+  TWalkedFolder& last = LastWalked;
+  size_t length = path.size();
+  while (length > 1 && path[length - 1] == '/') --length;
+  if (last.Fd >= 0 && length > last.Path.size() && path[last.Path.size()] == '/' &&
+      path.compare(0, last.Path.size(), last.Path) == 0) {
+    fd = fcntl(last.Fd, F_DUPFD_CLOEXEC, 0);
+    at = last.Path.size() + 1;
+  } else {
+    fd = open(!path.empty() && path[0] == '/' ? "/" : ".", flags);
+  }
   while (fd >= 0 && at < path.size()) {
     size_t slash = path.find('/', at);
     if (slash == std::string::npos) slash = path.size();
@@ -305,6 +331,12 @@ int OpenFolder(const std::string& path) {
     close(fd);
     fd = next;
     if (fd < 0) errno = error;
+  }
+  if (fd >= 0) {
+    const int kept = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (last.Fd >= 0) close(last.Fd);
+    last.Fd = kept;
+    last.Path = kept >= 0 ? path.substr(0, length) : std::string();
   }
   return fd;
 }

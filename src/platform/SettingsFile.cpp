@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Error.h"
 #include "platform/FileReplace.h"
@@ -34,20 +35,25 @@ std::string HomeFolder() {
   return pw != nullptr && pw->pw_dir != nullptr ? pw->pw_dir : "/";
 }
 
-// Reads the whole file. Returns 0, or the errno that stopped it. A regular file is read with one
+// ReadWholeFile's answer for a file that is there but is no regular file.
+constexpr int NotRegular = -1;
+
+// Reads the whole file. Returns 0, or the errno that stopped it (NotRegular for a FIFO, device,
+// folder or socket, which is never read: a FIFO would block, /dev/zero never end). The open does
+// not wait on a FIFO, and the type is checked on what was opened. A regular file is read with one
 // read of its size and a byte more: a count equal to the size is the whole file; any other count
 // (it shrank or grew meanwhile, a short read) goes on reading to the end.
 int ReadWholeFile(const std::string& path, std::string& text) {
   text.clear();
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno;
   struct stat st;
-  size_t expected = SIZE_MAX;
-  size_t chunk = 65536;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    expected = static_cast<size_t>(st.st_size);
-    chunk = expected + 1;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return NotRegular;
   }
+  const size_t expected = static_cast<size_t>(st.st_size);
+  size_t chunk = expected + 1;
   for (;;) {
     size_t used = text.size();
     text.resize(used + chunk);
@@ -65,6 +71,10 @@ int ReadWholeFile(const std::string& path, std::string& text) {
   }
   close(fd);
   return 0;
+}
+
+std::string ReadErrorText(int error) {
+  return error == NotRegular ? "Not a regular file" : std::strerror(error);
 }
 
 // mkdir -p; false when a folder could not be made.
@@ -183,8 +193,16 @@ std::string TSettingsFile::Load() const {
 std::string TSettingsFile::LoadForWrite() const {
   std::string text;
   int error = ReadWholeFile(FullPath, text);
-  if (error != 0 && error != ENOENT) FailWrite();
+  if (error != 0 && error != ENOENT)
+    throw EDuovexError("Unable to read " + FullPath + ": " + ReadErrorText(error));
   return text;
+}
+
+std::string TSettingsFile::ReadProblem() const {
+  std::string text;
+  int error = ReadWholeFile(FullPath, text);
+  if (error == 0 || error == ENOENT || error == ENOTDIR) return "";
+  return "Unable to read " + FullPath + ": " + ReadErrorText(error);
 }
 
 void TSettingsFile::Store(const std::string& text) {

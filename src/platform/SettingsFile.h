@@ -5,8 +5,10 @@
 // a temporary file beside it. Every write holds an exclusive flock on a lock file beside it
 // (.DUOVEX16.INI.lock) from that load to the rename, so writers in other processes never lose
 // each other's lines. A write the system refuses (a read-only file or folder, a full disk) raises
-// EDuovexError "Unable to write to " + the file name. An object told to HoldText reads from
-// one load instead.
+// EDuovexError "Unable to write to " + the file name; a write over a file that is there but cannot
+// be read (or is no regular file: a FIFO or device is never read) raises "Unable to read " + the
+// file name + ": " + the reason, and leaves it alone. An object told to HoldText reads from one
+// load instead.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +33,9 @@ class TSettingsFile {
 
   const std::string& FileName() const { return Name; }
   const std::string& Path() const { return FullPath; }
+  // Why the file, which is there, cannot be read ("Unable to read " + path + ": " + reason), or
+  // empty when it reads or is missing. Reads of such a file give the defaults.
+  std::string ReadProblem() const;
 
   // Loads the file now, and reads from that text from here on, for a run of reads at one moment
   // (the program's start reads a dozen values). The object's own writes still load the file under

@@ -1,5 +1,7 @@
 #include "platform/StderrMessages.h"
 
+#include "platform/PrintableText.h"
+
 namespace duovex {
 
 namespace {
@@ -29,7 +31,10 @@ std::string TStderrMessages::LineOf(const TMessage& message) {
       if (!inRun) line += ' ';
       inRun = true;
     } else {
-      line += c;
+      if (IsControlByte(c))
+        AppendControlEscape(line, c);
+      else
+        line += c;
       inRun = false;
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The headless binding of the message service: each message is one line on standard error, its
-// kind, ": ", then its text with every run of CR characters shown as one blank. Questions take
-// the default answer of a non-interactive binding.
+// kind, ": ", then its text with every run of CR characters shown as one blank and every other
+// control byte escaped (as PrintableText writes it), so that a name in a message cannot drive the
+// terminal. Questions take the default answer of a non-interactive binding.
 #include <cstdio>
 
 #include "platform/MessageService.h"

@@ -20,6 +20,13 @@ namespace {
 
 constexpr size_t MinNameWidth = 18;
 constexpr size_t MaxNameWidth = 30;
+// Names are indented two blanks a level down to this depth, no further: a tree thousands of
+// levels deep would otherwise fill its report with blanks.
+constexpr int MaxIndentDepth = 50;
+
+size_t IndentOf(int depth) {
+  return static_cast<size_t>(2 * std::min(depth, MaxIndentDepth));
+}
 
 // Appends text cut or padded with blanks to exactly width.
 void AppendField(std::string& out, std::string_view text, size_t width) {
@@ -111,7 +118,7 @@ size_t AttributeSuffixChars(const TEntry& entry) {
 
 // Appends the indented name and its attribute letters; answers the characters appended.
 size_t AppendEntryName(std::string& out, const TEntry& entry, int depth) {
-  const size_t indent = static_cast<size_t>(2 * depth);
+  const size_t indent = IndentOf(depth);
   out.append(indent, ' ');
   size_t chars = indent + AppendNameText(out, entry.Name);
   const bool hidden = entry.Attributes & atHidden, system = entry.Attributes & atSystem;
@@ -132,7 +139,7 @@ size_t AppendEntryName(std::string& out, const TEntry& entry, int depth) {
 class TLineWriter {
  public:
   explicit TLineWriter(int nameWidth) : NameWidth(static_cast<size_t>(nameWidth)) {}
-  // The length of a line with both sides and sizes of up to 8 digits.
+  // The length of a line with both sides and sizes of up to 7 digits.
   size_t LineLength() const { return 2 * (NameWidth + 29) + 3; }
 
   void EntryColumns(std::string& out, const TEntry* entry, int depth, int side) {
@@ -146,11 +153,12 @@ class TLineWriter {
       out.append(24, ' ');
       return;
     }
-    // A size wider than its field keeps all its digits: a cut number would name another size.
+    // A size wider than its field keeps all its digits (a cut number would name another size) and
+    // a blank after them, so that it never runs into the date.
     char digits[24];
     const size_t n = static_cast<size_t>(
         std::to_chars(digits, digits + sizeof digits, entry->Size).ptr - digits);
-    AppendField(out, std::string_view(digits, n), n > 8 ? n : 8);
+    AppendField(out, std::string_view(digits, n), std::max<size_t>(n + 1, 8));
     AppendField(out, TimeText(side, entry->Time), 21);
   }
 
@@ -201,7 +209,7 @@ std::string RelationSymbol(const TEntryCompare& row) {
 int ReportNameWidth(const TDisplayList& list) {
   size_t width = MinNameWidth;
   for (const TDisplayItem& item : list.Items) {
-    const size_t indent = static_cast<size_t>(2 * RowDepth(*item.Row));
+    const size_t indent = IndentOf(RowDepth(*item.Row));
     for (const TEntry* entry : {item.Row->Left, item.Row->Right}) {
       if (!entry) continue;
       // The width is capped: a name longer than the cap need not be counted to its end.

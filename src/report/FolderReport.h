@@ -15,7 +15,8 @@ class TEntryCompare;
 // "<<", ">>", "=", "<>" for a file row; "<>" for a folder row something below which differs,
 // else "".
 std::string RelationSymbol(const TEntryCompare& row);
-// The entry's name as it is on disk after two blanks per level of depth, with "  (h)", "  (s)" or
+// The entry's name as it is on disk after two blanks per level of depth (down to depth 50; deeper
+// names are indented as at 50), with "  (h)", "  (s)" or
 // "  (hs)" for a hidden or system entry, an "l" among them for a symbolic link; always valid UTF-8,
 // a byte that is not part of a valid sequence written as its Latin-1 character.
 std::string ReportEntryName(const TEntry& entry, int depth);

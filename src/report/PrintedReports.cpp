@@ -1,6 +1,8 @@
 #include "report/PrintedReports.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "core/CommonServices.h"
 #include "folders/CompareRow.h"
@@ -62,6 +64,20 @@ int DateColumnWidth(const TQxReport& report) {
   return std::max(135, text + 12);
 }
 
+// The width of the size column in font 1: the largest size listed in the font's widest digit and
+// the column's inner gap, so that a long size keeps a gap before its date; never below 70.
+int SizeColumnWidth(const TQxReport& report, const TDisplayList& list) {
+  int64_t largest = 0;
+  for (const TDisplayItem& item : list.Items)
+    for (const TEntry* entry : {item.Row->Left, item.Row->Right})
+      if (entry && !entry->IsFolder()) largest = std::max(largest, entry->Size);
+  const size_t digits = std::to_string(largest).size();
+  int widest = 0;
+  for (char digit = '0'; digit <= '9'; ++digit)
+    widest = std::max(widest, report.TextUnits(1, std::string(digits, digit)));
+  return std::max(70, widest + 12);
+}
+
 // Heading formats: 4 holds date, title in the middle (centre wide unless the dates need the
 // room) and page number; 7 centres a title on a line of its own. A title that does not fit
 // between the dates (large report fonts) goes on that second line rather than being clipped.
@@ -111,7 +127,8 @@ void BuildFolderReport(TQxReport& report, const TFolderReportSource& source) {
   report.DefineFormat(1, "F1L*S30L*");
   const int dateWidth = DateColumnWidth(report);
   const std::string date = std::to_string(dateWidth);
-  report.DefineFormat(2, "F1|L*R70L" + date + "|C30|L*R70L" + date + "|");
+  const std::string size = std::to_string(SizeColumnWidth(report, *source.List));
+  report.DefineFormat(2, "F1|L*R" + size + "L" + date + "|C30|L*R" + size + "L" + date + "|");
   report.DefineFormat(3, "F2R*");
   DefineHeading(report, 400, dateWidth);
   report.DefineFormat(5, "F1|L*L90L" + date + "|C30|L*L90L" + date + "|");

@@ -21,12 +21,12 @@ void TAlignedText::ClearRows() {
 TAlignedText::TLineText TAlignedText::LineAt(TStreamCache& cache, TLineHandles& lines, int n) {
   TLineText line;
   if (n < 0) return line;
-  const int32_t next = lines.KnownPosition(n + 1);
-  const int32_t position = lines.Position(n);
+  const int64_t next = lines.KnownPosition(n + 1);
+  const int64_t position = lines.Position(n);
   line.Text = cache.LinePtr(position);
   if (!line.Text) return line;
   if (next > position && next - 1 <= cache.LastPos) {
-    const int gap = next - position - 1;
+    const int gap = static_cast<int>(next - position - 1);
     line.Length = line.Text[gap] == 0 ? gap : gap - 1;
   } else {
     line.Length = static_cast<int>(std::strlen(line.Text));
@@ -38,11 +38,11 @@ TAlignedText::TLineBytes TAlignedText::LineBytes(TSide side, int n) {
   TStreamCache& cache = side == sdLeft ? LeftCache : RightCache;
   TLineHandles& lines = side == sdLeft ? LeftLines : RightLines;
   TLineBytes bytes;
-  const int32_t position = lines.Position(n);
+  const int64_t position = lines.Position(n);
   if (position == -1) return bytes;
   const int length = LineAt(cache, lines, n).Length;
   bytes.Start = cache.FileOffset(position);
-  const int32_t next = lines.Position(n + 1);
+  const int64_t next = lines.Position(n + 1);
   bytes.End = next == -1 ? cache.Stream->Size() : cache.FileOffset(next);
   bytes.ContentEnd = bytes.Start + length;
   bytes.Last = next == -1;

@@ -71,12 +71,12 @@ class TAlignedText {
   // LineAt for a line of the chunk in use whose successor is known, measured from the two
   // positions; false for any other line.
   static bool LineInChunk(TStreamCache& cache, const TLineHandles& lines, int n, TLineText& line) {
-    const int32_t position = lines.KnownPosition(n), next = lines.KnownPosition(n + 1);
+    const int64_t position = lines.KnownPosition(n), next = lines.KnownPosition(n + 1);
     if (position < cache.FirstPos || next <= position || next - 1 > cache.LastPos ||
         cache.CurrentIndex == -1)
       return false;
     line.Text = cache.LinePtr(position);
-    const int gap = next - position - 1;
+    const int gap = static_cast<int>(next - position - 1);
     line.Length = line.Text[gap] == 0 ? gap : gap - 1;
     return true;
   }

@@ -6,14 +6,14 @@ namespace duovex {
 
 namespace {
 
-// The UTF-8 characters of bytes, or false at the first invalid sequence.
-bool DecodeUtf8(const unsigned char* p, size_t n, std::u32string& out) {
+// The UTF-8 characters of bytes (the first max of them), or false at the first invalid sequence.
+bool DecodeUtf8(const unsigned char* p, size_t n, size_t max, std::u32string& out) {
   size_t i = 0;
   if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) i = 3;
   while (i < n) {
     const unsigned char b = p[i];
     if (b < 0x80) {
-      out.push_back(b);
+      if (out.size() < max) out.push_back(b);
       ++i;
       continue;
     }
@@ -35,7 +35,7 @@ bool DecodeUtf8(const unsigned char* p, size_t n, std::u32string& out) {
       c = (c << 6) | (t & 0x3F);
     }
     if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    out.push_back(c);
+    if (out.size() < max) out.push_back(c);
     i += size_t(more) + 1;
   }
   return true;
@@ -43,16 +43,17 @@ bool DecodeUtf8(const unsigned char* p, size_t n, std::u32string& out) {
 
 }  // namespace
 
-TDecodedLine DecodeLine(const char* text) {
+TDecodedLine DecodeLine(const char* text, size_t maxChars) {
   TDecodedLine line;
   if (!text) return line;
   const size_t n = std::strlen(text);
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  if (DecodeUtf8(bytes, n, line.Chars)) return line;
+  if (DecodeUtf8(bytes, n, maxChars, line.Chars)) return line;
   line.Latin1 = true;
   line.Chars.clear();
-  line.Chars.reserve(n);
-  for (size_t i = 0; i < n; ++i) line.Chars.push_back(bytes[i]);
+  const size_t kept = n < maxChars ? n : maxChars;
+  line.Chars.reserve(kept);
+  for (size_t i = 0; i < kept; ++i) line.Chars.push_back(bytes[i]);
   return line;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A line's bytes as the characters the viewer shows.
+#include <cstddef>
 #include <string>
 
 namespace duovex {
@@ -11,7 +12,9 @@ struct TDecodedLine {
 };
 
 // Valid UTF-8 (no overlong forms, surrogates or values past U+10FFFF, no cut sequence) decodes as
-// such, an initial byte order mark dropped; any other text decodes byte for byte as Latin-1.
-TDecodedLine DecodeLine(const char* text);
+// such, an initial byte order mark dropped; any other text decodes byte for byte as Latin-1. Only
+// the first maxChars characters are kept (the part of a long line a window can show); whether the
+// line is UTF-8 is still decided on all its bytes.
+TDecodedLine DecodeLine(const char* text, size_t maxChars = std::u32string::npos);
 
 }  // namespace duovex

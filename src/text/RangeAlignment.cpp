@@ -70,31 +70,34 @@ int TRangeAlignment::ReadLinesAlongHead(int requirement) {
 int TRangeAlignment::EqualStretch(int first, int known) {
   TTextComparison& owner = Owner;
   int leftRun, rightRun;
-  const int32_t* left = owner.LeftLines.KnownRun(first, leftRun);
-  const int32_t* right = owner.RightLines.KnownRun(first, rightRun);
-  if (!left || !right || left[0] < owner.LeftCache.FirstPos ||
-      right[0] < owner.RightCache.FirstPos || owner.LeftCache.CurrentIndex == -1 ||
+  int64_t leftBase = 0, rightBase = 0;
+  const uint32_t* left = owner.LeftLines.KnownRun(first, leftRun, leftBase);
+  const uint32_t* right = owner.RightLines.KnownRun(first, rightRun, rightBase);
+  if (!left || !right || leftBase + left[0] < owner.LeftCache.FirstPos ||
+      rightBase + right[0] < owner.RightCache.FirstPos || owner.LeftCache.CurrentIndex == -1 ||
       owner.RightCache.CurrentIndex == -1)
     return 0;
-  // Lines first + k for k < count, each with its successor in the run.
+  // Lines first + k for k < count, each with its successor in the run. Positions are taken as
+  // offsets from the run's first.
   const int limit = std::min({known - first, leftRun - 1, rightRun - 1});
-  const int32_t left0 = left[0], right0 = right[0];
-  const int32_t leftRoom = owner.LeftCache.LastPos - left0,
+  const int64_t left0 = leftBase + left[0], right0 = rightBase + right[0];
+  const int64_t leftRoom = owner.LeftCache.LastPos - left0,
                 rightRoom = owner.RightCache.LastPos - right0;
   int count = 0;
   for (; count < limit; ++count) {
-    const int32_t next = left[count + 1] - left0;
-    if (next != right[count + 1] - right0 || next - 1 > leftRoom || next - 1 > rightRoom) break;
+    const int64_t next = int64_t{left[count + 1]} - left[0];
+    if (next != int64_t{right[count + 1]} - right[0] || next - 1 > leftRoom || next - 1 > rightRoom)
+      break;
   }
   if (count == 0) return 0;
   const char* text = owner.LeftCache.LinePtr(left0);
   if (std::memcmp(text, owner.RightCache.LinePtr(right0),
-                  static_cast<size_t>(left[count] - left0)) != 0)
+                  static_cast<size_t>(left[count] - left[0])) != 0)
     return 0;
   for (int k = 0; k < count; ++k) {
-    const int gap = left[k + 1] - left[k] - 1;
+    const int gap = static_cast<int>(left[k + 1] - left[k] - 1);
     owner.MaxLineLength =
-        std::max(owner.MaxLineLength, text[left[k] - left0 + gap] == 0 ? gap : gap - 1);
+        std::max(owner.MaxLineLength, text[left[k] - left[0] + gap] == 0 ? gap : gap - 1);
     owner.Rows.Add({first + k, first + k, skMatch, rmNone});
   }
   return count;

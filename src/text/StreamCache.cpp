@@ -53,12 +53,13 @@ void TStreamCache::Attach(TStream* stream) {
   DetectedTerm2 = Term2 = 0;
   AtEnd = stream == nullptr;
   ChunkSize = std::max(ChunkSize, MinChunkSize);
-  if (BufferCapacity != ChunkSize + 1) {
-    // One byte more than a chunk: room for the NUL of an unended line.
-    BufferCapacity = ChunkSize + 1;
-    // Not zeroed: every byte used is read from the stream first.
-    Buffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(BufferCapacity));
+  if (BufferCapacity != ChunkSize + 1 || SpareCapacity > ChunkSize + 1) {
+    // One byte more than a chunk: room for the NUL of an unended line. A buffer a long line
+    // made larger is given back here.
+    BufferCapacity = 0;
+    Reserve(false, ChunkSize + 1);
     SpareBuffer.reset();
+    SpareCapacity = 0;
   }
   if (stream) DetectTerminator();
 }
@@ -102,9 +103,19 @@ void TStreamCache::DetectTerminator() {
   }
 }
 
-int64_t TStreamCache::FileOffset(int32_t position) const {
+void TStreamCache::Reserve(bool spare, int64_t size) {
+  std::unique_ptr<char[]>& buffer = spare ? SpareBuffer : Buffer;
+  int32_t& capacity = spare ? SpareCapacity : BufferCapacity;
+  if (buffer && capacity >= size) return;
+  buffer.reset();
+  // Not zeroed: every byte used is read from the stream first.
+  buffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size));
+  capacity = static_cast<int32_t>(size);
+}
+
+int64_t TStreamCache::FileOffset(int64_t position) const {
   auto it = std::upper_bound(Frames.begin(), Frames.end(), position,
-                             [](int32_t p, const TChunkFrame& f) { return p < f.FirstPos; });
+                             [](int64_t p, const TChunkFrame& f) { return p < f.FirstPos; });
   if (it == Frames.begin()) return 0;
   --it;
   return it->FileOffset + (position - it->FirstPos);
@@ -112,17 +123,14 @@ int64_t TStreamCache::FileOffset(int32_t position) const {
 
 void TStreamCache::LoadNextChunk() {
   if (CurrentIndex != -1) {
-    if (!SpareBuffer)
-      SpareBuffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(BufferCapacity));
+    if (!SpareBuffer) Reserve(true, ChunkSize + 1);
     PreviousIndex = CurrentIndex;
     std::swap(Buffer, SpareBuffer);
+    std::swap(BufferCapacity, SpareCapacity);
   }
   TChunkFrame frame;
   frame.FileOffset = TotalRead;
-  Stream->Seek(TotalRead);
-  int64_t got = Stream->Read(Buffer.get(), ChunkSize);
-  frame.ByteCount = static_cast<int32_t>(std::clamp<int64_t>(got, 0, ChunkSize));
-  AtEnd = frame.ByteCount < ChunkSize;
+  if (!Frames.empty()) frame.FirstPos = Frames.back().FirstPos + Frames.back().PosCount;
   if (Flexible() || !TermFound) {
     // Without a terminator nothing breaks; a NUL still reads back as CR.
     Term1 = CR;
@@ -132,10 +140,21 @@ void TStreamCache::LoadNextChunk() {
     Term2 = DetectedTerm2;
   }
   const bool afterPiece = PieceOpen;
-  NewestStarts.clear();
-  PieceOpen = SplitLines(frame, &NewestStarts);
+  // A chunk without a break holds part of a longer line: it is read again with twice the room,
+  // up to the room the positions leave.
+  const int64_t room = std::numeric_limits<int32_t>::max() - 1;
+  for (int64_t want = ChunkSize;; want = std::min(2 * want, room)) {
+    Reserve(false, want + 1);
+    Stream->Seek(TotalRead);
+    const int64_t got = Stream->Read(Buffer.get(), want);
+    frame.ReadSize = static_cast<int32_t>(want);
+    frame.ByteCount = static_cast<int32_t>(std::clamp<int64_t>(got, 0, want));
+    AtEnd = frame.ByteCount < want;
+    NewestStarts.clear();
+    PieceOpen = SplitLines(frame, &NewestStarts);
+    if (!PieceOpen || want >= room) break;
+  }
   TotalRead += frame.ByteCount;
-  if (!Frames.empty()) frame.FirstPos = Frames.back().FirstPos + Frames.back().PosCount;
   Frames.push_back(frame);
   CurrentIndex = static_cast<int32_t>(Frames.size()) - 1;
   FirstPos = frame.FirstPos;
@@ -160,7 +179,7 @@ bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) 
   const char term1 = Term1, term2 = Term2;
   const bool breakOnTerm2 = term2 != 0 && Flexible();
   const int32_t count = frame.ByteCount;
-  const bool deferLast = term2 != 0 && count == ChunkSize;
+  const bool deferLast = term2 != 0 && count == frame.ReadSize;
   bool deferred = false;
   int32_t lastBreak = -1;
   int32_t last = count - 1;
@@ -249,16 +268,19 @@ bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) 
 void TStreamCache::SwitchToChunk(int index) {
   if (!SpareBuffer) throw EDuovexError("Chunk error 4");
   std::swap(Buffer, SpareBuffer);
+  std::swap(BufferCapacity, SpareCapacity);
   std::swap(CurrentIndex, PreviousIndex);
   TChunkFrame& frame = Frames[static_cast<size_t>(index)];
   if (index != CurrentIndex) {
+    CurrentIndex = -1;  // the buffer holds no chunk until the read below succeeds
+    Reserve(false, int64_t{frame.ByteCount} + 1);
     CurrentIndex = index;
     Stream->Seek(frame.FileOffset);
     int64_t got = Stream->Read(Buffer.get(), frame.ByteCount);
     if (got != frame.ByteCount) throw EDuovexError("Chunk Error 1");
     TChunkFrame again = frame;
     const bool atEnd = AtEnd;
-    AtEnd = index == static_cast<int>(Frames.size()) - 1 && frame.ByteCount < ChunkSize;
+    AtEnd = index == static_cast<int>(Frames.size()) - 1 && frame.ByteCount < frame.ReadSize;
     SplitLines(again, nullptr);
     AtEnd = atEnd;
     if (again.PosCount != frame.PosCount || again.ByteCount != frame.ByteCount)
@@ -268,42 +290,37 @@ void TStreamCache::SwitchToChunk(int index) {
   LastPos = frame.FirstPos + frame.PosCount - 1;
 }
 
-const char* TStreamCache::LinePtrElsewhere(int32_t position) {
+const char* TStreamCache::LinePtrElsewhere(int64_t position) {
   if (position == -1) return nullptr;
   if (position < FirstPos || position > LastPos || CurrentIndex == -1) {
     auto it = std::lower_bound(
         Frames.begin(), Frames.end(), position,
-        [](const TChunkFrame& f, int32_t p) { return f.FirstPos + f.PosCount - 1 < p; });
+        [](const TChunkFrame& f, int64_t p) { return f.FirstPos + f.PosCount - 1 < p; });
     if (it == Frames.end() || position < 0) throw EDuovexError("Chunk error 3");
     SwitchToChunk(static_cast<int>(it - Frames.begin()));
   }
   return Buffer.get() + (position - FirstPos);
 }
 
-int32_t TStreamCache::ReadNextLine() {
+int64_t TStreamCache::ReadNextLine() {
   if (!Stream) return -1;
   while (Frames.empty() || ReadPos > Frames.back().FirstPos + Frames.back().PosCount - 1) {
     if (AtEnd) return -1;
-    if (!Frames.empty() && Frames.back().FirstPos + Frames.back().PosCount >
-                               std::numeric_limits<int32_t>::max() - BufferCapacity) {
-      Truncated = AtEnd = true;
-      return -1;
-    }
     LoadNextChunk();
   }
-  int32_t result = ReadPos;
+  int64_t result = ReadPos;
   const char* text = LinePtr(result);
   // Every line ends with a NUL inside its chunk; the bound only guards the buffer.
   const char* nul =
       static_cast<const char*>(std::memchr(text, 0, static_cast<size_t>(LastPos - result + 1)));
-  int32_t length = nul ? static_cast<int32_t>(nul - text) : LastPos - result;
+  int64_t length = nul ? nul - text : LastPos - result;
   ReadPos = result + length + 1;
   if (ReadPos <= LastPos && Term2 != 0 && Buffer[static_cast<size_t>(ReadPos - FirstPos)] == Term2)
     ++ReadPos;
   return result;
 }
 
-int TStreamCache::ReadLines(int32_t* out, int max) {
+int TStreamCache::ReadLines(int64_t* out, int max) {
   int n = 0;
   while (n < max) {
     // The lines of the newest chunk, when it is in Buffer, start where its split found breaks;
@@ -311,8 +328,8 @@ int TStreamCache::ReadLines(int32_t* out, int max) {
     if (CurrentIndex >= 0 && CurrentIndex == static_cast<int32_t>(Frames.size()) - 1 &&
         ReadPos >= FirstPos && ReadPos <= LastPos) {
       const char* b = Buffer.get();
-      const int32_t last = LastPos - FirstPos;
-      int32_t at = ReadPos - FirstPos;
+      const int32_t last = static_cast<int32_t>(LastPos - FirstPos);
+      int32_t at = static_cast<int32_t>(ReadPos - FirstPos);
       auto start = std::upper_bound(NewestStarts.begin(), NewestStarts.end(), at);
       while (n < max && at <= last) {
         out[n++] = at + FirstPos;
@@ -327,7 +344,7 @@ int TStreamCache::ReadLines(int32_t* out, int max) {
       ReadPos = at + FirstPos;
       continue;
     }
-    int32_t position = ReadNextLine();
+    int64_t position = ReadNextLine();
     if (position == -1) break;
     out[n++] = position;
   }

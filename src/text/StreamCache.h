@@ -1,12 +1,15 @@
 #pragma once
-// One side's text, read from its stream in chunks of at most ChunkSize bytes and split into
-// NUL-terminated lines in place. Where lines break depends on the bytes alone, never on where a
-// chunk ends: a line longer than a chunk is handed out in pieces (lines without a terminator)
-// whose concatenation is the line, and the terminator after the last piece ends it. Only two chunks
-// are in memory at once: the current one and the one used before it; any other chunk is read again
-// from the stream when a line of it is asked for.
+// One side's text, read from its stream in chunks of ChunkSize bytes and split into NUL-terminated
+// lines in place. Where lines break depends on the bytes alone, never on where a chunk ends: a
+// chunk ends after its last break, and a line longer than a chunk makes its chunk as long as it
+// needs (read again with twice the room until the line's end is in it). Only a line longer than
+// a chunk can be (2 GB) is handed out in pieces (lines without a terminator) whose concatenation
+// is the line. Only two chunks are in memory at once: the current
+// one and the one used before it; any other chunk is read again from the stream when a line of it
+// is asked for.
 //
-// A position addresses one byte of the split text; the chunks' positions form one range from 0.
+// A position (64-bit) addresses one byte of the split text; the chunks' positions form one range
+// from 0.
 // A line is handed out by the position of its first character.
 #include <cstdint>
 #include <memory>
@@ -20,8 +23,9 @@ namespace duovex {
 struct TChunkFrame {
   int64_t FileOffset = 0;  // offset in the stream of the chunk's first byte
   int32_t ByteCount = 0;   // stream bytes that belong to the chunk
-  int32_t FirstPos = 0;    // position of the chunk's first byte
+  int64_t FirstPos = 0;    // position of the chunk's first byte
   int32_t PosCount = 0;    // positions up to and including the NUL of its last line
+  int32_t ReadSize = 0;    // bytes asked of the stream: ChunkSize, or more for a long line
 };
 
 class TStreamCache {
@@ -37,17 +41,17 @@ class TStreamCache {
   // Set Rules (and ChunkSize, at least MinChunkSize) before reading.
   void Attach(TStream* stream);
   // Offset in the stream of the byte at position (a position of a chunk already read).
-  int64_t FileOffset(int32_t position) const;
+  int64_t FileOffset(int64_t position) const;
   // Position of the next line, or -1 when there is none.
-  int32_t ReadNextLine();
+  int64_t ReadNextLine();
   // The positions of up to max next lines into out, as that many ReadNextLine calls give them;
   // returns how many were stored (fewer than max only when there is no further line).
-  int ReadLines(int32_t* out, int max);
+  int ReadLines(int64_t* out, int max);
   // The NUL-terminated text of the line at position, or null for -1. Valid until the cache reads
   // another chunk into the buffer that holds it (at the earliest the second chunk switch after).
   // Raises "Chunk error 3" for a position after the text and the other chunk errors on a re-read
   // that does not give what the first read gave.
-  const char* LinePtr(int32_t position) {
+  const char* LinePtr(int64_t position) {
     if (position >= FirstPos && position <= LastPos && CurrentIndex != -1)
       return Buffer.get() + (position - FirstPos);
     return LinePtrElsewhere(position);
@@ -65,13 +69,15 @@ class TStreamCache {
   std::unique_ptr<char[]> SpareBuffer;
   // Offsets in the newest chunk after each of its breaks, in order, from its split.
   std::vector<int32_t> NewestStarts;
-  int32_t ReadPos = 0;
-  int32_t FirstPos = 0;
-  int32_t LastPos = -1;
+  int64_t ReadPos = 0;
+  int64_t FirstPos = 0;
+  int64_t LastPos = -1;
   int32_t BufferCapacity = 0;
+  int32_t SpareCapacity = 0;
   bool PieceOpen = false;  // the newest chunk ended in a piece of a longer line
   bool TermFound = false;  // the stream holds a CR or LF
-  // The text goes on past the last position a line can have; the cache reads no further.
+  // The text goes on past the last position a line can have; the cache reads no further. Positions
+  // are 64-bit, so no text a stream can hold sets it.
   bool Truncated = false;
   // The side's terminator: the first CR, LF, CR LF or LF CR of the whole stream; LF when it has
   // none.
@@ -79,10 +85,12 @@ class TStreamCache {
   char Term1 = 10, Term2 = 0;
 
  private:
-  const char* LinePtrElsewhere(int32_t position);
+  const char* LinePtrElsewhere(int64_t position);
   bool Flexible() const;
   void LoadNextChunk();
   void DetectTerminator();
+  // Buffer (when spare is false, else SpareBuffer) made at least size bytes long, its bytes lost.
+  void Reserve(bool spare, int64_t size);
   // Splits Buffer as frame says; true when the chunk ends in a piece of a longer line.
   bool SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts);
   void SwitchToChunk(int index);

@@ -17,11 +17,25 @@
 #include "tools/InvokePlugin.h"
 #include "tools/OpenPair.h"
 #include "ui/WindowBindings.h"
+#include "ui/common/EventGuard.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/help/Help.h"
 #include "ui/main/MainForm.h"
 
 namespace duovex {
+
+namespace {
+
+// Every event is delivered under the guard against memory running out.
+class TGuardedApplication : public QApplication {
+ public:
+  TGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receiver, QEvent* event) override {
+    return DeliverGuarded([&] { return QApplication::notify(receiver, event); });
+  }
+};
+
+}  // namespace
 
 int RunStartWindow(const TProgramArguments& arguments) {
   const bool straight = arguments.View || !arguments.Output.empty();
@@ -62,7 +76,7 @@ int RunStartWindow(const TProgramArguments& arguments) {
 }  // namespace duovex
 
 extern "C" int DuovexRunWindows(int argc, char** argv, const duovex::TProgramArguments* arguments) {
-  QApplication app(argc, argv);
+  duovex::TGuardedApplication app(argc, argv);
   // The class of every window (WM_CLASS under X11, the app id under Wayland) is "duovex", the
   // name of the desktop entry, which is how the desktop finds its icon and groups the windows.
   QApplication::setApplicationName("duovex");
@@ -77,6 +91,8 @@ extern "C" int DuovexRunWindows(int argc, char** argv, const duovex::TProgramArg
     status = duovex::RunStartWindow(*arguments);
   } catch (const duovex::EDuovexError& e) {
     duovex::MessageDlg(e.what(), duovex::mkError, duovex::mbOK);
+  } catch (const std::bad_alloc&) {
+    duovex::TellOutOfMemory();
   }
   duovex::UninstallHelp();
   duovex::UninstallQtPlatform();

@@ -104,8 +104,9 @@ TEST_F(HeadlessTest, ReportOfAFileThatCannotBeReadExitsWithTrouble) {
 }
 
 // Folders deeper than PATH_MAX are listed and their files compared, but such a path can't be
-// handed to another program: each of those folders gets a line on standard error and the exit
-// status is 2, as diff -r's (which stops at them).
+// handed to another program: the first of each chain of them gets a line on standard error (the
+// folders below it are not named again) and the exit status is 2, as diff -r's (which stops at
+// them).
 TEST_F(HeadlessTest, ReportComparesBelowPathMaxAndNamesTheFoldersThatAreTooLong) {
   home.WriteIni("[Rules]\nContents=f430;t8;s1F40A00;mE\n");
   home.Tree.Add({"L/"});
@@ -115,14 +116,12 @@ TEST_F(HeadlessTest, ReportComparesBelowPathMaxAndNamesTheFoldersThatAreTooLong)
   EXPECT_EQ(r.Status, 2);
   EXPECT_NE(r.Out.find(test::DeepTree::Leaf), std::string::npos) << r.Out;
   EXPECT_EQ(r.Err.find("Can't open"), std::string::npos) << r.Err;
-  // Left side first, each side from the top down.
+  // Left side first.
   std::string expected;
   for (const test::DeepTree* deep : {&left, &right}) {
-    std::string lines;
-    for (size_t end = deep->Path.size(); end >= 4096; end -= test::DeepTree::PartLength + 1)
-      lines.insert(0,
-                   "Cannot name folder: " + deep->Path.substr(0, end) + ": File name too long\n");
-    expected += lines;
+    size_t end = deep->Path.size();
+    while (end - (test::DeepTree::PartLength + 1) >= 4096) end -= test::DeepTree::PartLength + 1;
+    expected += "Cannot name folder: " + deep->Path.substr(0, end) + ": File name too long\n";
   }
   EXPECT_EQ(r.Err, expected);
   if (std::system("diff --version >/dev/null 2>&1") == 0) {

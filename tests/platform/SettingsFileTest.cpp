@@ -274,14 +274,17 @@ std::string ReadFile(const std::string& path) {
   return text;
 }
 
-void ExpectWriteRefused(TSettingsFile& ini, const std::function<void()>& write) {
+void ExpectWriteRefused(TSettingsFile& ini, const std::function<void()>& write,
+                        const std::string& reason = "") {
   std::string before = ReadFile(ini.Path());
   try {
     write();
     ADD_FAILURE() << "write to " << ini.Path() << " was not refused";
   } catch (const EDuovexError& e) {
     // The whole path: the user must know which file (and folder) to look at.
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + ini.Path());
+    EXPECT_EQ(std::string(e.what()), reason.empty()
+                                         ? "Unable to write to " + ini.Path()
+                                         : "Unable to read " + ini.Path() + ": " + reason);
   }
   EXPECT_EQ(ReadFile(ini.Path()), before);
 }
@@ -382,6 +385,37 @@ TEST_F(SettingsFileTest, AReadOnlyFileIsRefusedADanglingLinkWrittenThrough) {
   EXPECT_EQ(Tree.Read("kept/real.ini"), "[S]\nk=through\n");
 }
 
+// A settings file that is no regular file is never read (a FIFO would block, /dev/zero never end)
+// and never written over: reads give the defaults, writes are refused with the reason.
+TEST_F(SettingsFileTest, SpecialFilesAreRefusedWithTheirReason) {
+  const std::string path = Tree.Path("DUOVEX16.INI");
+  const std::vector<std::function<void()>> make = {
+      [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+      [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); },
+      [&] { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); },
+  };
+  for (const auto& special : make) {
+    special();
+    struct stat before {};
+    ASSERT_EQ(lstat(path.c_str(), &before), 0);
+    TSettingsFile ini;
+    EXPECT_EQ(ini.ReadString("S", "k", "default"), "default");
+    EXPECT_EQ(ini.ReadProblem(), "Unable to read " + path + ": Not a regular file");
+    try {
+      ini.WriteString("S", "k", "v");
+      ADD_FAILURE() << "write over a special file was not refused";
+    } catch (const EDuovexError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to read " + path + ": Not a regular file");
+    }
+    struct stat after {};
+    ASSERT_EQ(lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    std::filesystem::remove(path);
+  }
+  TSettingsFile missing;
+  EXPECT_EQ(missing.ReadProblem(), "");
+}
+
 // The checks of refused writes, run as an unprivileged user (root ignores permission bits).
 // root holds: ro/ (a folder this user cannot write, with a settings file in it) and noread/ (a
 // folder of this user's own holding a settings file it cannot read).
@@ -403,7 +437,9 @@ void RefusedWriteChecks(const std::string& root) {
     ScopedEnv home("DUOVEX_HOME", (root + "/noread").c_str());
     TSettingsFile ini;
     EXPECT_EQ(ini.ReadString("S", "k", "default"), "default");
-    ExpectWriteRefused(ini, [&] { ini.WriteString("S", "k", "2"); });
+    EXPECT_EQ(ini.ReadProblem(), "Unable to read " + ini.Path() + ": Permission denied");
+    ExpectWriteRefused(
+        ini, [&] { ini.WriteString("S", "k", "2"); }, "Permission denied");
   }
 }
 

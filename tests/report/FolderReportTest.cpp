@@ -1,4 +1,6 @@
 // The folder report's text form and the snapshot, on a fixture; the headless --report mode.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +74,51 @@ TEST_F(ReportTest, FileFormLineForLine) {
       "size.txt          2       " + d1 + "<> size.txt          1       " + d1,
   };
   EXPECT_EQ(lines.Lines, expected);
+}
+
+// However many digits a size has, a blank parts it from its date (sparse files give the sizes).
+TEST_F(ReportTest, EverySizeKeepsABlankBeforeItsDate) {
+  const std::vector<std::string> sizes = {"9999999", "12345678", "1234567801"};
+  for (const std::string& size : sizes) {
+    Left.Add({"big" + size, "", t1});
+    const std::string path = Left.Path("big" + size);
+    ASSERT_EQ(::truncate(path.c_str(), std::stoll(size)), 0);
+    const timespec times[2] = {{t1, 0}, {t1, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  }
+  Start();
+  TStringList lines;
+  FolderReportLines(List, "L", "R", TStringList(), "now", lines);
+  for (const std::string& size : sizes) {
+    const std::string name = "big" + size;
+    const auto line = std::find_if(lines.Lines.begin(), lines.Lines.end(),
+                                   [&](const std::string& l) { return l.rfind(name, 0) == 0; });
+    ASSERT_NE(line, lines.Lines.end()) << size;
+    EXPECT_EQ(line->substr(18, size.size() + 10), size + " 03/04/21 ") << *line;
+  }
+}
+
+// Names are indented two blanks a level down to depth 50 and no further, so that a deep tree's
+// report is not mostly blanks.
+TEST_F(ReportTest, IndentationStopsAtDepthFifty) {
+  std::string path = "deep";
+  for (int level = 1; level < 60; ++level) path += "/d" + std::to_string(level);
+  Left.Add({path + "/leaf", "x", t1});
+  Start();
+  ComparisonTree.ExpandBelow(nullptr);
+  TStringList lines;
+  FolderReportLines(List, "L", "R", TStringList(), "now", lines);
+  auto indentOf = [&](const std::string& name) {
+    for (const std::string& line : lines.Lines) {
+      const size_t at = line.find_first_not_of(' ');
+      if (at != std::string::npos && line.compare(at, name.size() + 1, name + " ") == 0) return at;
+    }
+    return std::string::npos;
+  };
+  EXPECT_EQ(indentOf("d10"), 20u);
+  EXPECT_EQ(indentOf("d50"), 100u);
+  EXPECT_EQ(indentOf("d59"), 100u);
+  EXPECT_EQ(indentOf("leaf"), 100u);
 }
 
 TEST_F(ReportTest, NameWidthBoundsAndEmptyList) {

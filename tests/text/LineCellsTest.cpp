@@ -33,6 +33,19 @@ TEST(DecodeLine, Utf8OrElseLatin1) {
   EXPECT_TRUE(DecodeLine(nullptr).Chars.empty());
 }
 
+// A long line is decoded only as far as it is shown, but read as UTF-8 or Latin-1 on all its
+// bytes: a bad byte past the part kept still makes the whole line Latin-1.
+TEST(DecodedLine, KeepsTheFirstCharactersDecodedAsTheWholeLine) {
+  const std::string utf8 = "h\xc3\xa9llo" + std::string(100000, 'x');
+  TDecodedLine line = DecodeLine(utf8.c_str(), 3);
+  EXPECT_EQ(line.Chars, U"h\u00e9l");
+  EXPECT_FALSE(line.Latin1);
+  line = DecodeLine((utf8 + "\xff").c_str(), 3);
+  EXPECT_EQ(line.Chars, (std::u32string{'h', 0xc3, 0xa9}));
+  EXPECT_TRUE(line.Latin1);
+  EXPECT_EQ(DecodeLine("ab", 10).Chars, U"ab");
+}
+
 TEST(LineCells, GlyphsOfTabsWhitespaceAndControls) {
   struct Case {
     const char* Name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -128,13 +130,26 @@ TEST(LineStore, SideWithoutStreamHasNoLinesAndReadsNothing) {
   EXPECT_TRUE(cache.Frames.empty());
 }
 
-TEST(LineStore, LineLongerThanAChunkBecomesSeveralLines) {
-  Side side(std::string(70000, 'x') + "\r\nend\r\n");
-  Lines all = side.All();
-  ASSERT_EQ(all.size(), 3u);
-  EXPECT_EQ(all[0].size(), 65527u);
-  EXPECT_EQ(all[1].size(), 4473u);
-  EXPECT_EQ(all[2], "end");
+// A line longer than a chunk is one line, whatever its length against the chunk size, and the
+// chunks after it (read again when a line of them is asked for) give back the same lines.
+TEST(LineStore, LineLongerThanAChunkIsOneLine) {
+  for (const size_t length : {size_t{65527}, size_t{70000}, size_t{300000}}) {
+    for (const char* term : {"\r\n", "\n"}) {
+      std::string text = "first" + std::string(term) + std::string(length, 'x') + term;
+      for (int i = 0; i < 3000; ++i) text += std::to_string(i) + std::string(40, 'y') + term;
+      text += std::string(length / 2, 'z') + term + "end";
+      Side side(text);
+      ASSERT_EQ(side.Lines.LineCount(), 3004) << length;
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(1))), std::string(length, 'x'));
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(3002))),
+                std::string(length / 2, 'z'));
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(3003))), "end");
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(0))), "first");
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(1500))),
+                "1498" + std::string(40, 'y'));
+      EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(1))), std::string(length, 'x'));
+    }
+  }
 }
 
 TEST(LineStore, PairSplitAcrossChunksIsOneTerminator) {
@@ -227,11 +242,11 @@ TEST(LineStore, BatchesAndSingleLinesAgree) {
       side->Cache.ChunkSize = chunkSize;
       side->Cache.Attach(&side->Stream);
     }
-    std::vector<int32_t> read, walked;
-    int32_t block[5];
+    std::vector<int64_t> read, walked;
+    int64_t block[5];
     for (int got; (got = batches.Cache.ReadLines(block, 1 + static_cast<int>(random() % 5))) > 0;)
       read.insert(read.end(), block, block + got);
-    for (int32_t p; (p = single.Cache.ReadNextLine()) != -1;) walked.push_back(p);
+    for (int64_t p; (p = single.Cache.ReadNextLine()) != -1;) walked.push_back(p);
     ASSERT_EQ(read, walked) << "chunk size " << chunkSize << (flexible ? ", flexible" : "");
   }
 }
@@ -245,6 +260,47 @@ TEST(LineStore, LongSideHasEveryLine) {
   EXPECT_FALSE(side.Lines.Truncated());
   EXPECT_EQ(side.Lines.Handle(40000), -1);
   EXPECT_EQ(std::string(side.Cache.LinePtr(side.Lines.Position(39999))), "39999");
+}
+
+// A stream of lines of a megabyte each ("x"s and a line feed), made as it is read, of any size.
+class TGeneratedLines : public TStream {
+ public:
+  explicit TGeneratedLines(int64_t size) : Length(size) {}
+  int64_t Read(void* buffer, int64_t count) override {
+    count = std::max<int64_t>(0, std::min(count, Length - Position));
+    char* out = static_cast<char*>(buffer);
+    std::memset(out, 'x', static_cast<size_t>(count));
+    for (int64_t at = (Position / Line + 1) * Line - 1; at < Position + count; at += Line)
+      out[at - Position] = '\n';
+    Position += count;
+    return count;
+  }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t offset) override {
+    return Position = std::clamp<int64_t>(offset, 0, Length);
+  }
+  int64_t Size() const override { return Length; }
+  static constexpr int64_t Line = int64_t{1} << 20;
+
+ private:
+  int64_t Length, Position = 0;
+};
+
+// Positions are 64-bit: a text past 4 GB has every line, each where it lies in the stream.
+TEST(LineStore, TextsPastFourGigabytesHaveEveryLine) {
+  TGeneratedLines stream((int64_t{9} << 29) + 5);  // 4.5 GB and an unended last line
+  TRulesObject rules;
+  TStreamCache cache;
+  cache.Rules = &rules;
+  cache.Attach(&stream);
+  TLineHandles lines(&cache);
+  ASSERT_EQ(lines.LineCount(), 4609);
+  EXPECT_FALSE(lines.Truncated());
+  for (const int n : {0, 2048, 4095, 4096, 4607}) {
+    EXPECT_EQ(cache.FileOffset(lines.Position(n)), n * TGeneratedLines::Line) << n;
+    EXPECT_EQ(std::strlen(cache.LinePtr(lines.Position(n))), size_t(TGeneratedLines::Line - 1));
+  }
+  EXPECT_EQ(std::string(cache.LinePtr(lines.Position(4608))), "xxxxx");
 }
 
 TEST(LineControl, RowsAcrossBlocksAndBounds) {

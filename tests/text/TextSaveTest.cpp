@@ -98,7 +98,7 @@ TEST(TextSave, SavingWithoutEditsGivesBackTheBytes) {
     const char* Name;
     std::string Bytes;
     const char* Rules;
-    int Lines;  // as the side counts them, a piece of a longer line as one
+    int Lines;  // as the side counts them
   } cases[] = {
       {"NUL in an LF file, flexible", std::string("a\0b\nc\n", 6), "o1", 2},
       {"LF CR file, flexible", "a\n\rb\n\r", "o1", 4},
@@ -107,7 +107,8 @@ TEST(TextSave, SavingWithoutEditsGivesBackTheBytes) {
        "c\nd\n",
        "", 3},
       {"no terminator", "abc", "", 1},
-      {"line longer than a chunk: two pieces", std::string(70000, 'x') + "\n", "", 2},
+      {"line longer than a chunk", std::string(70000, 'x') + "\n", "", 1},
+      {"line of several chunks, CR LF, unended last", std::string(300000, 'x') + "\r\ny", "", 2},
       {"line as long as a chunk", std::string(65527, 'x') + "\n", "", 1},
       {"line as long as a chunk, CR LF", std::string(65527, 'x') + "\r\nz\r\n", "", 2},
       {"CR ending a full chunk, flexible", std::string(65526, 'x') + "\ry\r", "o1", 2},

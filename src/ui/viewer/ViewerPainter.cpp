@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/Globals.h"
 #include "text/ChangeSpans.h"
@@ -47,11 +48,18 @@ void TViewerPainter::DrawItem(QPainter& painter, const QRect& rect, int item, bo
   // Background, then the halves without a line.
   const QColor background = selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base);
   rowPainter.FillBackground(background);
-  const TDecodedLine left =
-      DecodeLine(mark == rmCopyLeft ? comparison.RightText(row) : comparison.LeftText(row));
+  // A line is decoded as far as the row can show it: each character takes a cell at least. Lines
+  // of up to MinDecoded characters are decoded whole, so that their differing spans are found
+  // on all of them.
+  constexpr size_t MinDecoded = 65536;
+  const size_t shown = static_cast<size_t>(std::max(0, Form.Layout.HorizontalOffset())) +
+                       static_cast<size_t>(rect.width() / std::max<qreal>(tw, 1)) + 2;
+  const size_t decoded = std::max(shown, MinDecoded);
+  const TDecodedLine left = DecodeLine(
+      mark == rmCopyLeft ? comparison.RightText(row) : comparison.LeftText(row), decoded);
   const bool hasLeft = mark == rmCopyLeft ? sync.Right >= 0 : sync.Left >= 0;
-  const TDecodedLine right =
-      DecodeLine(mark == rmCopyRight ? comparison.LeftText(row) : comparison.RightText(row));
+  const TDecodedLine right = DecodeLine(
+      mark == rmCopyRight ? comparison.LeftText(row) : comparison.RightText(row), decoded);
   const bool hasRight = mark == rmCopyRight ? sync.Left >= 0 : sync.Right >= 0;
   const TViewerColours colours = ViewerColours(Form.Options, pal);
   rowPainter.FillMissingHalves(hasLeft, hasRight, Form.Options.MissingStyle, colours.Missing);

@@ -1,7 +1,9 @@
 // The report destinations dialog and the report commands of both windows: printing to PDF through
 // the report component (page count, range and copies, a page rendered to an image), saving as a
 // file, the clipboard, and the snapshot.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <unistd.h>
 #include <QApplication>
@@ -287,6 +289,34 @@ class TestPrintedReports : public QObject {
       QVERIFY2(text.section('\n', 0, 1).contains("DIRECTORY COMPARISON"),
                qPrintable(font + (": " + text)));
     }
+  }
+
+  // A size of ten digits keeps a gap before its date in the printed report too (a sparse file).
+  void folderReportSizesStayApartFromDates() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    std::time_t t = test::LocalTime(2024, 12, 30, 22, 58, 58);
+    test::TempTree left({{"big", "", t}}), right({{"big", "", t}});
+    for (const test::TempTree* side : {&left, &right}) {
+      QVERIFY(::truncate(side->Path("big").c_str(), 1234567801) == 0);
+      const timespec times[2] = {{t, 0}, {t, 0}};
+      QVERIFY(::utimensat(AT_FDCWD, side->Path("big").c_str(), times, 0) == 0);
+    }
+    TDisplayList list;
+    ComparisonTree.FileMasks.Lines = {"*.*"};
+    const test::TAttachedList attached(ComparisonTree, list);
+    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    TStringList filters;
+    filters.Add("*.*");
+    TFolderReportRequest request{nullptr,  &list,      left.Root(), right.Root(),
+                                 &filters, "Arial;16", {}};
+    QTemporaryDir out;
+    const QString pdf = out.filePath("sizes.pdf");
+    PdfDialog dialog(pdf);
+    ClickInReportDlg("PrinterBtn");
+    FolderReportCommand(request);
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.count(QRegularExpression("1234567801 +12/30/24")) == 2, qPrintable(text));
   }
 
   void snapshotThroughTheSaveDialog() {

@@ -88,6 +88,18 @@ class ViewerFormTest : public QObject {
   void init() { f = std::make_unique<ViewerFixture>(); }
   void cleanup() { f.reset(); }
 
+  // A line of megabytes is one row, numbered as one line, and the row draws.
+  void aLongLineIsOneRow() {
+    const QByteArray longLine(3 << 20, 'x');
+    TViewerForm& form =
+        f->OpenTexts("a\n" + longLine + "\nb\nend\n", "a\n" + longLine + "\nc\nend\n");
+    QCOMPARE(form.Summary->text(), QString("1 section(s) different"));
+    QCOMPARE(f->ItemOfLine(sdLeft, 2), 1);
+    QCOMPARE(f->ItemOfLine(sdLeft, 4), 3);
+    QCOMPARE(f->ItemOfLine(sdRight, 4), 3);
+    QVERIFY(!form.grab().isNull());
+  }
+
   void sectionsAndSummary() {
     TViewerForm& form = f->OpenTexts(Numbered(30), Numbered(30));
     QCOMPARE(form.Summary->text(), QString("Files match"));
