@@ -27,10 +27,10 @@ scripts/check_layers.sh
 # runtime and export just the engine, which those tests (label "program": install, difftool,
 # mergetool, window symbols) check. Only what they need is built: the program, the window library
 # and their test programs (target duovex_program_tests).
-step "program tests: build-user (RelWithDebInfo, as scripts/run.sh builds it)"
+step "program and slow tests: build-user (RelWithDebInfo, as scripts/run.sh builds it)"
 cmake -S . -B build-user -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-user --target duovex_program_tests
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-user -L program --output-on-failure -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-user -L 'program|slow' --output-on-failure -j "$jobs"
 
 # The benchmarks are built, not run, so that a change breaking one fails here. They go into a tree
 # that is already built with the window library (the tests' build-check, else build), switched to

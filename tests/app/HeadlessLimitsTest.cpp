@@ -260,6 +260,9 @@ TEST_F(HeadlessLimitsTest, SlowOutOfMemoryAtEveryLimit) {
 // Texts over 2 GB (3 GB, sparse, in lines of a megabyte) are compared whole: an identical pair is
 // identical, and one changed line near the end is reported at its line number, as diff numbers it.
 TEST_F(HeadlessLimitsTest, SlowTextsOverTwoGigabytes) {
+  // Reading 6 GB of mostly NULs four times takes minutes in a sanitized debug build; the release
+  // tree of the checks runs it (ctest -L slow in build-user).
+  if (UnderAddressSanitizer) GTEST_SKIP() << "too slow under the sanitizer";
   for (const char* name : {"a", "b"}) {
     const int fd = ::open(P(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
