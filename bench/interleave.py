@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Times two commands run by run, alternating (A B A B ...), so that a load drifting on a shared
+machine weighs on both alike. Each run's wall time and CPU time (user + system of the command and
+its threads, from wait4) are taken; the medians are printed as one JSON object:
+  {"wall": [A_ms, B_ms], "cpu": [A_ms, B_ms]}
+The commands are split as a shell would split words (quotes kept) but run without a shell, their
+output thrown away. Exit statuses 0 and 1 count as results; any other stops the timing.
+Usage: bench/interleave.py [--warmup N] [--runs N] COMMAND_A COMMAND_B"""
+import argparse
+import json
+import os
+import shlex
+import statistics
+import sys
+import time
+
+
+def run_once(argv):
+    start = time.perf_counter()
+    pid = os.fork()
+    if pid == 0:
+        try:
+            null = os.open(os.devnull, os.O_WRONLY)
+            os.dup2(null, 1)
+            os.execvp(argv[0], argv)
+        finally:
+            os._exit(127)
+    _, status, usage = os.wait4(pid, 0)
+    wall = time.perf_counter() - start
+    code = os.waitstatus_to_exitcode(status)
+    if code not in (0, 1):
+        sys.exit(f"exit status {code}: {shlex.join(argv)}")
+    return wall * 1000, (usage.ru_utime + usage.ru_stime) * 1000
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--warmup", type=int, default=2)
+    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("commands", nargs=2)
+    args = parser.parse_args()
+    commands = [shlex.split(c) for c in args.commands]
+    for _ in range(args.warmup):
+        for argv in commands:
+            run_once(argv)
+    walls, cpus = [[], []], [[], []]
+    for run in range(args.runs):
+        # Alternate which goes first, so neither always follows the other.
+        order = (0, 1) if run % 2 == 0 else (1, 0)
+        for i in order:
+            wall, cpu = run_once(commands[i])
+            walls[i].append(wall)
+            cpus[i].append(cpu)
+    print(json.dumps({"wall": [statistics.median(w) for w in walls],
+                      "cpu": [statistics.median(c) for c in cpus]}))
+
+
+if __name__ == "__main__":
+    main()
