@@ -80,12 +80,16 @@ rows=$work/rows.tsv
 # measure LABEL PEER_NAME AIM CPU_AIM RUNS HOME PEER_COMMAND OUR_COMMAND: both commands timed run
 # by run in turn (bench/interleave.py) on the two cores; the medians of wall and CPU time go to
 # the rows file. Exit statuses 0 and 1 (same, different) are the commands' results; a failure (2
-# or more) stops the run.
+# or more) leaves the row not measured, with the failure in its label.
 measure() {
   local label=$1 peer=$2 aim=$3 cpuAim=$4 runs=$5 home=$6 json
   echo "timing: $label" >&2
-  json=$(DUOVEX_HOME=$home taskset -c "$cores" python3 bench/interleave.py --warmup 1 \
-    --runs "$runs" "$7" "$8") || { echo "failed: $label" >&2; exit 1; }
+  if ! json=$(DUOVEX_HOME=$home taskset -c "$cores" python3 bench/interleave.py --warmup 1 \
+    --runs "$runs" "$7" "$8" 2>"$work/failed.log"); then
+    printf '%s (failed: %s)\t%s\t\t\t%s\t\t\t%s\t\t\t\n' "$label" "$(head -c 120 "$work/failed.log")" \
+      "$peer" "$aim" "$cpuAim" >>"$rows"
+    return
+  fi
   python3 -c '
 import json, sys
 r = json.loads(sys.argv[1])

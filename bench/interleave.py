@@ -4,7 +4,8 @@ machine weighs on both alike. Each run's wall time and CPU time (user + system o
 its threads, from wait4) are taken; the medians are printed as one JSON object:
   {"wall": [A_ms, B_ms], "cpu": [A_ms, B_ms]}
 The commands are split as a shell would split words (quotes kept) but run without a shell, their
-output thrown away. Exit statuses 0 and 1 count as results; any other stops the timing.
+output and error output thrown away. Exit statuses 0 and 1 count as results; any other stops the
+timing (exit status 3, the command's status told on standard error).
 Usage: bench/interleave.py [--warmup N] [--runs N] COMMAND_A COMMAND_B"""
 import argparse
 import json
@@ -22,6 +23,7 @@ def run_once(argv):
         try:
             null = os.open(os.devnull, os.O_WRONLY)
             os.dup2(null, 1)
+            os.dup2(null, 2)
             os.execvp(argv[0], argv)
         finally:
             os._exit(127)
@@ -29,7 +31,9 @@ def run_once(argv):
     wall = time.perf_counter() - start
     code = os.waitstatus_to_exitcode(status)
     if code not in (0, 1):
-        sys.exit(f"exit status {code}: {shlex.join(argv)}")
+        command = shlex.join(argv)
+        print(f"exit status {code}: {command[:300]}", file=sys.stderr)
+        sys.exit(3)
     return wall * 1000, (usage.ru_utime + usage.ru_stime) * 1000
 
 
