@@ -10,9 +10,13 @@
 # 30,000-line pairs of bench/text/make_pairs.cpp and those of bench/text/make_hard_pairs.py
 # (repeated lines; 4 kinds of line), the 100,000-file trees of bench/folders/make_trees.sh, the
 # source-shaped trees of bench/folders/make_shaped_trees.py (few files a folder), two trees
-# 10,000 folders deep, and, as bench/content/compare.sh makes them, two 4 KB files and an
-# identical 1 GiB pair. When bench/text/heavy.sh exists, its rows (blank-line-heavy pairs under
-# each built-in rules set, against diff) are added with the aim 10.
+# 10,000 folders deep, a 1 GB tree of mixed sizes to copy (bench/fileops/make_copy_tree.py), a
+# copy of the 100,000-file tree to synchronise (1% of its files changed before each run, by
+# bench/fileops/change_files.py), and, as bench/content/compare.sh makes them, two 4 KB files
+# and an identical 1 GiB pair. The copy and synchronise rows run bench/fileops/copy_sync.cpp,
+# which drives the folder window's commands without a window. When bench/text/heavy.sh exists,
+# its rows (blank-line-heavy pairs under each built-in rules set, against diff) are added with
+# the aim 10.
 # Usage: bench/figures.sh [BUILD]   (default build-bench: Release with -DDUOVEX_BENCH=ON, made
 # here when missing). Takes several minutes; the exit status is 0 whatever the verdicts.
 set -euo pipefail
@@ -22,13 +26,14 @@ build=${1:-build-bench}
 work=${WORK:-${TMPDIR:-/tmp}/duovex-figures}
 . bench/common.sh
 cores=$(bench_cores)
-for tool in taskset cmp diff find python3; do
+for tool in taskset cmp diff find python3 cp rsync; do
   command -v "$tool" >/dev/null || { echo "figures.sh needs $tool" >&2; exit 2; }
 done
 
 echo "building duovex in $build" >&2
-bench_build "$build" duovex bench_make_pairs
+bench_build "$build" duovex bench_make_pairs bench_copy_sync
 exe=$(realpath "$build/duovex")
+copier=$(realpath "$build/bench/bench_copy_sync")
 
 # The inputs, each made once.
 mkdir -p "$work/pairs"
@@ -47,6 +52,17 @@ fi
 if [ ! -d "$work/shaped/right" ]; then
   echo "making the source-shaped trees" >&2
   python3 bench/folders/make_shaped_trees.py "$work/shaped/left" "$work/shaped/right"
+fi
+if [ ! -d "$work/copy/src/tree" ]; then
+  echo "making the 1 GB tree to copy" >&2
+  mkdir -p "$work/copy/src" "$work/copy/dst"
+  python3 bench/fileops/make_copy_tree.py "$work/copy/src"
+fi
+if [ ! -d "$work/sync/right" ]; then
+  echo "making the 100,000-file pair to synchronise" >&2
+  mkdir -p "$work/sync"
+  cp -a "$work/trees/left" "$work/sync/left"
+  cp -a "$work/sync/left" "$work/sync/right"
 fi
 if [ ! -f "$work/deep/right.done" ]; then
   echo "making the trees 10,000 folders deep" >&2
@@ -80,12 +96,13 @@ rows=$work/rows.tsv
 # measure LABEL PEER_NAME AIM CPU_AIM RUNS HOME PEER_COMMAND OUR_COMMAND: both commands timed run
 # by run in turn (bench/interleave.py) on the two cores; the medians of wall and CPU time go to
 # the rows file. Exit statuses 0 and 1 (same, different) are the commands' results; a failure (2
-# or more) leaves the row not measured, with the failure in its label.
+# or more) leaves the row not measured, with the failure in its label. PREPARE, when set, is a
+# shell command run before every run, untimed.
 measure() {
   local label=$1 peer=$2 aim=$3 cpuAim=$4 runs=$5 home=$6 json
   echo "timing: $label" >&2
   if ! json=$(DUOVEX_HOME=$home taskset -c "$cores" python3 bench/interleave.py --warmup 1 \
-    --runs "$runs" "$7" "$8" 2>"$work/failed.log"); then
+    --runs "$runs" ${PREPARE:+--prepare "$PREPARE"} "$7" "$8" 2>"$work/failed.log"); then
     printf '%s (failed: %s)\t%s\t\t\t%s\t\t\t%s\t\t\t\n' "$label" "$(head -c 120 "$work/failed.log")" \
       "$peer" "$aim" "$cpuAim" >>"$rows"
     return
@@ -140,6 +157,13 @@ measure "--report, source-shaped, default rules" "find -printf" 0.8 1.0 20 "$hom
 measure "--report, depth 10,000" "find -printf" 5 - 3 "$home_default" \
   "find $work/deep/left $work/deep/right $printf_args" \
   "$exe --report $work/deep/left $work/deep/right"
+cs=$work/copy
+PREPARE="rm -rf $cs/dst/tree && sync" measure "folder copy, 1 GB of mixed sizes" "cp -a" 1.0 - 3 \
+  "$home_default" "cp -a $cs/src/tree $cs/dst/" "$copier copy $cs/src $cs/dst tree"
+sy=$work/sync
+PREPARE="python3 bench/fileops/change_files.py $sy/left 1000" measure \
+  "Synchronize, 100,000 files, 1% changed" "rsync -a" 1.0 - 3 "$home_default" \
+  "rsync -a $sy/left/ $sy/right/" "$copier sync $sy/left $sy/right"
 for pair in changed moved repeated kinds4; do
   quality "changed lines, $pair pair" "$p/$pair.left" "$p/$pair.right"
 done

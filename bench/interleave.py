@@ -6,17 +6,22 @@ its threads, from wait4) are taken; the medians are printed as one JSON object:
 The commands are split as a shell would split words (quotes kept) but run without a shell, their
 output and error output thrown away. Exit statuses 0 and 1 count as results; any other stops the
 timing (exit status 3, the command's status told on standard error).
-Usage: bench/interleave.py [--warmup N] [--runs N] COMMAND_A COMMAND_B"""
+With --prepare, a shell command run before every run of either command, untimed (an emptied
+target for a copy, files changed for a synchronisation).
+Usage: bench/interleave.py [--warmup N] [--runs N] [--prepare SHELL_COMMAND] COMMAND_A COMMAND_B"""
 import argparse
 import json
 import os
 import shlex
 import statistics
+import subprocess
 import sys
 import time
 
 
-def run_once(argv):
+def run_once(argv, prepare=None):
+    if prepare:
+        subprocess.run(prepare, shell=True, check=True)
     start = time.perf_counter()
     pid = os.fork()
     if pid == 0:
@@ -41,18 +46,19 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--warmup", type=int, default=2)
     parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--prepare")
     parser.add_argument("commands", nargs=2)
     args = parser.parse_args()
     commands = [shlex.split(c) for c in args.commands]
     for _ in range(args.warmup):
         for argv in commands:
-            run_once(argv)
+            run_once(argv, args.prepare)
     walls, cpus = [[], []], [[], []]
     for run in range(args.runs):
         # Alternate which goes first, so neither always follows the other.
         order = (0, 1) if run % 2 == 0 else (1, 0)
         for i in order:
-            wall, cpu = run_once(commands[i])
+            wall, cpu = run_once(commands[i], args.prepare)
             walls[i].append(wall)
             cpus[i].append(cpu)
     print(json.dumps({"wall": [statistics.median(w) for w in walls],
