@@ -4,11 +4,13 @@ machine weighs on both alike. Each run's wall time and CPU time (user + system o
 its threads, from wait4) are taken; the medians are printed as one JSON object:
   {"wall": [A_ms, B_ms], "cpu": [A_ms, B_ms]}
 The commands are split as a shell would split words (quotes kept) but run without a shell, their
-output and error output thrown away. Exit statuses 0 and 1 count as results; any other stops the
-timing (exit status 3, the command's status told on standard error).
+output and error output thrown away. Exit statuses 0 and 1 count as results (with --accept, also
+those it lists); any other stops the timing (exit status 3, the command's status told on
+standard error).
 With --prepare, a shell command run before every run of either command, untimed (an emptied
 target for a copy, files changed for a synchronisation).
-Usage: bench/interleave.py [--warmup N] [--runs N] [--prepare SHELL_COMMAND] COMMAND_A COMMAND_B"""
+Usage: bench/interleave.py [--warmup N] [--runs N] [--prepare SHELL_COMMAND] [--accept 2,3]
+                           COMMAND_A COMMAND_B"""
 import argparse
 import json
 import os
@@ -17,6 +19,9 @@ import statistics
 import subprocess
 import sys
 import time
+
+
+ACCEPTED = {0, 1}
 
 
 def run_once(argv, prepare=None):
@@ -35,7 +40,7 @@ def run_once(argv, prepare=None):
     _, status, usage = os.wait4(pid, 0)
     wall = time.perf_counter() - start
     code = os.waitstatus_to_exitcode(status)
-    if code not in (0, 1):
+    if code not in ACCEPTED:
         command = shlex.join(argv)
         print(f"exit status {code}: {command[:300]}", file=sys.stderr)
         sys.exit(3)
@@ -47,8 +52,10 @@ def main():
     parser.add_argument("--warmup", type=int, default=2)
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--prepare")
+    parser.add_argument("--accept", default="")
     parser.add_argument("commands", nargs=2)
     args = parser.parse_args()
+    ACCEPTED.update(int(code) for code in args.accept.split(",") if code)
     commands = [shlex.split(c) for c in args.commands]
     for _ in range(args.warmup):
         for argv in commands:

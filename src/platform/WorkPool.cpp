@@ -31,6 +31,7 @@ bool TWorkBatch::WaitFor(std::chrono::milliseconds timeout) {
   if (Finished()) return true;
   std::unique_lock<std::mutex> hold(Lock);
   Waiters.fetch_add(1, std::memory_order_seq_cst);
+  std::atomic_thread_fence(std::memory_order_seq_cst);  // the test below reads after the count
   const bool finished = Done.wait_for(hold, timeout, [this] { return Finished(); });
   Waiters.fetch_sub(1, std::memory_order_relaxed);
   return finished;
@@ -40,6 +41,7 @@ bool TWorkBatch::WaitForItem(size_t index, std::chrono::milliseconds timeout) {
   if (ItemFinished(index)) return true;
   std::unique_lock<std::mutex> hold(Lock);
   Waiters.fetch_add(1, std::memory_order_seq_cst);
+  std::atomic_thread_fence(std::memory_order_seq_cst);  // the test below reads after the count
   const bool finished = Done.wait_for(hold, timeout, [this, index] { return ItemFinished(index); });
   Waiters.fetch_sub(1, std::memory_order_relaxed);
   return finished;
