@@ -97,12 +97,13 @@ rows=$work/rows.tsv
 # by run in turn (bench/interleave.py) on the two cores; the medians of wall and CPU time go to
 # the rows file. Exit statuses 0 and 1 (same, different) are the commands' results; a failure (2
 # or more, unless ACCEPT lists it) leaves the row not measured, with the failure in its label.
-# PREPARE, when set, is a shell command run before every run, untimed.
+# PREPARE, when set, is a shell command run before every run, untimed; WARMUP (default 1) is the
+# number of untimed runs of each first.
 measure() {
   local label=$1 peer=$2 aim=$3 cpuAim=$4 runs=$5 home=$6 json
   echo "timing: $label" >&2
-  if ! json=$(DUOVEX_HOME=$home taskset -c "$cores" python3 bench/interleave.py --warmup 1 \
-    --runs "$runs" ${PREPARE:+--prepare "$PREPARE"} ${ACCEPT:+--accept "$ACCEPT"} "$7" "$8" \
+  if ! json=$(DUOVEX_HOME=$home taskset -c "$cores" python3 bench/interleave.py \
+    --warmup "${WARMUP:-1}" --runs "$runs" ${PREPARE:+--prepare "$PREPARE"} ${ACCEPT:+--accept "$ACCEPT"} "$7" "$8" \
     2>"$work/failed.log"); then
     printf '%s (failed: %s)\t%s\t\t\t%s\t\t\t%s\t\t\t\n' "$label" \
       "$(head -n 1 "$work/failed.log" | cut -d: -f1)" "$peer" "$aim" "$cpuAim" >>"$rows"
@@ -156,7 +157,7 @@ measure "--report, 100,000 files, default rules" "find -printf" 0.8 1.0 8 "$home
 measure "--report, source-shaped, default rules" "find -printf" 0.8 1.0 20 "$home_default" \
   "find $s/left $s/right $printf_args" "$exe --report $s/left $s/right"
 # The deepest paths are too long to name: the report tells so and ends with status 2.
-ACCEPT=2 measure "--report, depth 10,000" "find -printf" 5 - 3 "$home_default" \
+ACCEPT=2 WARMUP=0 measure "--report, depth 10,000" "find -printf" 5 - 3 "$home_default" \
   "find $work/deep/left $work/deep/right $printf_args" \
   "$exe --report $work/deep/left $work/deep/right"
 cs=$work/copy
