@@ -103,8 +103,8 @@ measure() {
   local label=$1 peer=$2 aim=$3 cpuAim=$4 runs=$5 home=$6 json
   echo "timing: $label" >&2
   if ! json=$(DUOVEX_HOME=$home taskset -c "$cores" python3 bench/interleave.py \
-    --warmup "${WARMUP:-1}" --runs "$runs" ${PREPARE:+--prepare "$PREPARE"} ${ACCEPT:+--accept "$ACCEPT"} "$7" "$8" \
-    2>"$work/failed.log"); then
+    --warmup "${WARMUP:-1}" --runs "$runs" ${PREPARE:+--prepare "$PREPARE"} \
+    ${ACCEPT:+--accept "$ACCEPT"} "$7" "$8" 2>"$work/failed.log"); then
     printf '%s (failed: %s)\t%s\t\t\t%s\t\t\t%s\t\t\t\n' "$label" \
       "$(head -n 1 "$work/failed.log" | cut -d: -f1)" "$peer" "$aim" "$cpuAim" >>"$rows"
     return
