@@ -11,7 +11,8 @@ import time
 
 def main():
     top, count = sys.argv[1], int(sys.argv[2])
-    files = sorted(os.path.join(folder, name) for folder, _, names in os.walk(top) for name in names)
+    files = sorted(os.path.join(folder, name)
+                   for folder, _, names in os.walk(top) for name in names)
     now = time.time()
     for path in random.Random(now).sample(files, min(count, len(files))):
         later = max(now, os.stat(path).st_mtime + 2)

@@ -99,7 +99,11 @@ for input in "${inputs[@]}"; do
   for program in "${programs[@]}"; do
     IFS='|' read -r name pattern text trees big keys <<<"$program"
     typed=.
-    case $label in 30,000*) args=$text ;; 20,000*) args=$trees typed=${keys:-.} ;; *) args=$big ;; esac
+    case $label in
+      30,000*) args=$text ;;
+      20,000*) args=$trees typed=${keys:-.} ;;
+      *) args=$big ;;
+    esac
     [ "$args" = - ] && continue
     if [ "$name" = duovex ]; then command=("$exe"); else
       command -v "$name" >/dev/null || continue
