@@ -205,8 +205,9 @@ class TListingHelper {
   std::thread Thread;
 };
 
-// Folders with fewer entries are not worth sharing out.
-constexpr size_t SharedStatMinimum = 48;
+// Folders with fewer entries are not worth sharing out: a walk lists the next folders on the
+// helper meanwhile, and two threads' status calls in one folder contend for it.
+constexpr size_t SharedStatMinimum = 512;
 
 bool MatchFrom(const char* mask, const char* name) {
   // Iterative glob with one backtracking point: the most recent "*".

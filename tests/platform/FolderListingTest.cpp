@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,23 @@ TEST(ListFolder, APathLongerThanTheLimitListsAndAFailureTellsWhy) {
   std::vector<TListedItem> items;
   ASSERT_TRUE(ListFolder(tree.Root(), items));
   EXPECT_TRUE(items.empty());  // the deep tree is gone again
+}
+
+// A folder large enough that its status calls are shared with the helper thread: every entry
+// once, each with its own size.
+TEST(ListFolder, ALargeFolderListsEveryEntryWithItsSize) {
+  test::TempTree tree;
+  for (int i = 0; i < 1500; ++i) tree.Add({"f" + std::to_string(i), std::string(i % 97, 'x')});
+  std::vector<TListedItem> items;
+  ASSERT_TRUE(ListFolder(tree.Root(), items));
+  ASSERT_EQ(items.size(), 1500u);
+  std::vector<bool> seen(1500, false);
+  for (const TListedItem& item : items) {
+    const int i = std::stoi(item.Name.substr(1));
+    EXPECT_FALSE(seen[static_cast<size_t>(i)]) << item.Name;
+    seen[static_cast<size_t>(i)] = true;
+    EXPECT_EQ(item.Size, i % 97) << item.Name;
+  }
 }
 
 // Both parts run once each, whichever thread takes the task, and the task's exception reaches
