@@ -7,7 +7,7 @@ bench_cores() {
 }
 
 # Makes BUILD a Release tree with the benchmarks (configured once; ccache when there is one) and
-# builds the targets named after it.
+# builds the targets named after it, JOBS at a time when JOBS is set.
 bench_build() {
   local build=$1
   shift
@@ -19,7 +19,7 @@ bench_build() {
   else
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDUOVEX_BENCH=ON >/dev/null
   fi
-  cmake --build "$build" --target "$@" >/dev/null
+  cmake --build "$build" ${JOBS:+-j "$JOBS"} --target "$@" >/dev/null
 }
 
 # The mean times in milliseconds of the first two commands of a hyperfine --export-json file,

@@ -9,7 +9,9 @@ program is done when no picture new to it has appeared for SETTLE seconds while 
 whole session, so also a diff it runs) used under a tenth of a core. The pictures seen in that last
 stretch are the result, a blinking cursor making two of them; the result was painted when the
 first of them was first seen. Prints "WINDOW_MS PAINTED_MS", or "timeout" or "exited" alone.
-Usage: first_paint.py CORES CLASS_PATTERN TIMEOUT SETTLE -- COMMAND...
+With KEYS (xdotool key names, blank-separated), they are typed into the window once it is viewable
+(the result is then what they lead to: a command run from the menu, say).
+Usage: first_paint.py CORES CLASS_PATTERN TIMEOUT SETTLE [KEYS] -- COMMAND...
 """
 import os
 import signal
@@ -47,7 +49,9 @@ def visible_window(pattern):
 
 def main():
     cores, pattern, timeout, settle = sys.argv[1], sys.argv[2], float(sys.argv[3]), float(sys.argv[4])
-    command = sys.argv[sys.argv.index("--") + 1:]
+    split = sys.argv.index("--")
+    keys = sys.argv[5].split() if split > 5 else []
+    command = sys.argv[split + 1:]
     start = time.monotonic()
     program = subprocess.Popen(["taskset", "-c", cores] + command, start_new_session=True,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -57,8 +61,12 @@ def main():
             if program.poll() is not None:
                 result = "exited"
                 break
-            if visible_window(pattern):
+            window = visible_window(pattern)
+            if window:
                 mapped = time.monotonic() - start
+                if keys:
+                    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key"] + keys,
+                                   capture_output=True)
                 result = watch(program, start, timeout, settle)
                 if result not in ("timeout", "exited"):
                     result = f"{mapped * 1000:.0f} {result}"

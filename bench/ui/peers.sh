@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Times Duovex's windows against the graphical comparison programs of the desktop that are
-# installed (meld, kdiff3, xxdiff, diffuse, kompare; a missing one is skipped): from starting the
-# program to its first painted result, on three inputs: two 30,000-line files with 1% of the lines
+# installed (meld, kdiff3, xxdiff, diffuse, kompare; a missing one is skipped; scripts/setup.sh
+# --bench installs them): from starting the program to its first painted result (for the trees
+# every folder compared and open), on three inputs: two 30,000-line files with 1% of the lines
 # changed (bench/text/make_pairs.cpp), two 20,000-file trees (bench/folders/make_trees.sh with
 # 200 folders) and two identical 200 MB text files. Prints a table of medians and each
 # program's time against Duovex's.
 #
-# Each program runs alone under Xvfb, pinned with Xvfb to two cores (CORES, default the first two
-# this shell may use), with a settings folder of its own that an untimed first run fills.
+# Each program runs alone under an Xvfb display of the script's own, pinned with Xvfb to two cores
+# (CORES, default the first two this shell may use), with a settings folder of its own that an
+# untimed first run fills.
 # bench/ui/first_paint.py does the timing: it waits for a viewable window of the program's
 # WM_CLASS, then reads the screen back until the picture has stopped changing and the program is
 # idle; the result was painted when the last picture (or pictures, for a blinking cursor) was
@@ -50,11 +52,13 @@ fi
 cat "$work/big/left" "$work/big/right" >/dev/null # into the page cache
 
 # The programs: name, WM_CLASS pattern, and the arguments for the text pair, the trees and the
-# big pair ("-": the program has no such comparison, ".": none), the two operands following.
-# Duovex opens the text pair straight in the viewer (--view), as the others show their
-# differences at once; two files alone open its two-file window, which says whether they match.
+# big pair ("-": the program has no such comparison, ".": none), the two operands following, and
+# the keys typed into its window once it shows (".": none). Like for like with the others, which
+# show their differences laid out at once and compare folders recursively: Duovex opens both
+# file pairs straight in the viewer (--view), and its folder window runs Expand All from the View
+# menu, so that its result is every folder compared and open.
 programs=(
-  "duovex|^[Dd]uovex$|--view|.|."
+  "duovex|^[Dd]uovex$|--view|.|--view|alt+v e"
   "meld|^[Mm]eld$|.|.|."
   "kdiff3|^kdiff3$|.|.|."
   "xxdiff|^[Xx]xdiff$|.|-r|."
@@ -67,13 +71,23 @@ inputs=(
   "identical 200 MB files|$work/big/left|$work/big/right"
 )
 
-fds=$(mktemp)
-taskset -c "$cores" Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$fds" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -f "$fds"' EXIT
-for _ in $(seq 100); do [ -s "$fds" ] && break; sleep 0.05; done
-[ -s "$fds" ] || { echo "Xvfb did not start" >&2; exit 2; }
-DISPLAY=:$(head -n 1 "$fds")
+# A display of its own: the first number from one drawn from the process id on that no server
+# holds (no lock file, no socket); should another server take it first, the next is tried.
+xvfb=
+for display in $(seq $((100 + $$ % 400)) 999); do
+  [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] && continue
+  taskset -c "$cores" Xvfb ":$display" -screen 0 1600x900x24 -nolisten tcp 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$display" ] || ! kill -0 "$xvfb" 2>/dev/null && break
+    sleep 0.05
+  done
+  kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$display" ] && break
+  xvfb=
+done
+[ -n "$xvfb" ] || { echo "Xvfb did not start" >&2; exit 2; }
+trap 'kill "$xvfb" 2>/dev/null' EXIT
+DISPLAY=:$display
 export DISPLAY
 export NO_AT_BRIDGE=1
 unset DBUS_SESSION_BUS_ADDRESS
@@ -83,8 +97,13 @@ results=$work/results.tsv
 for input in "${inputs[@]}"; do
   IFS='|' read -r label left right <<<"$input"
   for program in "${programs[@]}"; do
-    IFS='|' read -r name pattern text trees big <<<"$program"
-    case $label in 30,000*) args=$text ;; 20,000*) args=$trees ;; *) args=$big ;; esac
+    IFS='|' read -r name pattern text trees big keys <<<"$program"
+    typed=.
+    case $label in
+      30,000*) args=$text ;;
+      20,000*) args=$trees typed=${keys:-.} ;;
+      *) args=$big ;;
+    esac
     [ "$args" = - ] && continue
     if [ "$name" = duovex ]; then command=("$exe"); else
       command -v "$name" >/dev/null || continue
@@ -99,8 +118,10 @@ for input in "${inputs[@]}"; do
     last=$runs
     for run in $(seq 0 "$runs"); do
       [ "$run" -le "$last" ] || break
+      keyArgs=()
+      [ "$typed" = . ] || keyArgs=("$typed")
       out=$(HOME=$home DUOVEX_HOME=$home/duovex python3 bench/ui/first_paint.py "$cores" "$pattern" \
-        "$timeout" "$settle" -- "${command[@]}")
+        "$timeout" "$settle" "${keyArgs[@]}" -- "${command[@]}")
       case $out in timeout | exited) times=("$out") && break ;; esac
       [ "$run" -eq 0 ] || times+=("$out")
       # Past 10 seconds one timed run says enough.

@@ -242,16 +242,19 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
 bool CopyStaysOutOfItself(TEntry& source) {
   std::string sourcePath = FullPath(source);
   std::string targetPath = CounterpartPath(source);
-  std::string from = ResolvedPath(sourcePath);
-  std::string to = ResolvedPath(targetPath);
   if (!source.IsFolder() || source.Link) {
-    // A link at the target is a name of its own, replaced rather than written through.
-    to = ResolvedPath(ExtractFileDir(targetPath)) + "/" + ExtractFileName(targetPath);
-    from = ResolvedPath(ExtractFileDir(sourcePath)) + "/" + ExtractFileName(sourcePath);
+    // A link at the target is a name of its own, replaced rather than written through: the
+    // folders are resolved, not the files.
+    const std::string to =
+        ResolvedPath(ExtractFileDir(targetPath)) + "/" + ExtractFileName(targetPath);
+    const std::string from =
+        ResolvedPath(ExtractFileDir(sourcePath)) + "/" + ExtractFileName(sourcePath);
     if (from != to) return true;
     Batch.Prompt().Tell("Can't copy " + sourcePath + " onto itself", mkWarning);
     return false;
   }
+  const std::string from = ResolvedPath(sourcePath);
+  const std::string to = ResolvedPath(targetPath);
   if (PathWithin(to, from)) {
     Batch.Prompt().Tell("Can't copy folder " + sourcePath + " into itself\r" + targetPath,
                         mkWarning);

@@ -226,6 +226,8 @@ namespace {
 // contents tests waiting.
 constexpr size_t MaxPendingBatches = 64;
 constexpr size_t MaxPendingTests = 8192;
+// Tests gathered before they are started together.
+constexpr size_t GatherTests = 64;
 }  // namespace
 
 TRowClassifier::TRowClassifier(TClassified classified) : Classified(std::move(classified)) {}
@@ -235,10 +237,9 @@ TRowClassifier::~TRowClassifier() {
 }
 
 void TRowClassifier::Add(TFolderCompare& folder, const std::vector<TEntryCompare*>& rows) {
-  TPending pending{&folder, {}, nullptr};
+  TPending pending{&folder, {}, nullptr, Gathered.size()};
   std::string leftPrefix, rightPrefix;
   bool prefixesKnown = false;
-  std::vector<TContentsRun::TPair> pairs;
   for (TEntryCompare* row : rows) {
     row->ContentsFailed = false;
     if (!NeedsContentsTest(row->Left, row->Right, row->Status)) continue;
@@ -249,21 +250,32 @@ void TRowClassifier::Add(TFolderCompare& folder, const std::vector<TEntryCompare
     }
     if (leftPrefix == rightPrefix && row->Left->Name == row->Right->Name) continue;  // one file
     pending.Rows.push_back(row);
-    pairs.emplace_back(row->Left, row->Right);
+    Gathered.emplace_back(row->Left, row->Right);
   }
-  if (!pairs.empty()) pending.Run = std::make_unique<TContentsRun>(std::move(pairs));
   PendingTests += pending.Rows.size();
   Pending.push_back(std::move(pending));
+  ++GatheredBatches;
+  if (Gathered.size() >= GatherTests) StartGathered();
+}
+
+void TRowClassifier::StartGathered() {
+  std::shared_ptr<TContentsRun> run;
+  if (!Gathered.empty()) run = std::make_shared<TContentsRun>(std::move(Gathered));
+  Gathered.clear();
+  for (size_t i = Pending.size() - GatheredBatches; i < Pending.size(); ++i)
+    if (!Pending[i].Rows.empty()) Pending[i].Run = run;
+  GatheredBatches = 0;
 }
 
 void TRowClassifier::WriteBackOldest() {
+  if (Pending.size() <= GatheredBatches) --GatheredBatches;
   TPending pending = std::move(Pending.front());
   Pending.pop_front();
   PendingTests -= pending.Rows.size();
   for (size_t i = 0; i < pending.Rows.size(); ++i) {
     TEntryCompare& row = *pending.Rows[i];
     int result = qcFailed;
-    pending.Run->Take(i, result, false);
+    pending.Run->Take(pending.First + i, result, false);
     row.Status = result == qcIdentical ? psMatch : psMismatch;
     row.ContentsFailed = result == qcFailed;
   }
@@ -274,9 +286,11 @@ bool TRowClassifier::WriteBack(bool all, bool cancellable) {
   using namespace std::chrono_literals;
   while (!Pending.empty()) {
     const TPending& oldest = Pending.front();
-    if (oldest.Run && !oldest.Run->Finished()) {
-      if (!all && Pending.size() <= MaxPendingBatches && PendingTests <= MaxPendingTests)
-        return true;
+    if (!oldest.Rows.empty()) {
+      const bool gathered = Pending.size() <= GatheredBatches;  // its tests not started
+      const bool over = Pending.size() > MaxPendingBatches || PendingTests > MaxPendingTests;
+      if (!all && !over && (gathered || !oldest.Run->Finished())) return true;
+      if (gathered) StartGathered();
       if (!oldest.Run->WaitFor(50ms)) {
         if (cancellable) {
           ProcessMessages();
@@ -291,7 +305,8 @@ bool TRowClassifier::WriteBack(bool all, bool cancellable) {
 }
 
 std::vector<TFolderCompare*> TRowClassifier::Abandon() {
-  while (!Pending.empty() && (!Pending.front().Run || Pending.front().Run->Finished()))
+  while (!Pending.empty() && (Pending.front().Rows.empty() || (Pending.size() > GatheredBatches &&
+                                                               Pending.front().Run->Finished())))
     WriteBackOldest();
   std::vector<TFolderCompare*> folders;
   for (const TPending& pending : Pending) folders.push_back(pending.Folder);
@@ -300,8 +315,12 @@ std::vector<TFolderCompare*> TRowClassifier::Abandon() {
 }
 
 void TRowClassifier::CancelPending() {
-  Pending.clear();  // each run cancels its tests
+  for (const TPending& pending : Pending)
+    if (pending.Run) pending.Run->Cancel();
+  Pending.clear();
   PendingTests = 0;
+  Gathered.clear();
+  GatheredBatches = 0;
 }
 
 TTimeOrder TimeRelation(const TEntryCompare& row) {

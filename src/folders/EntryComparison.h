@@ -67,11 +67,12 @@ class TContentsRun {
 };
 
 // Classifies many rows, one batch per folder row, the contents tests on the work pool: a folder
-// walk lists the next folders while the files of those before are compared. What the other
-// criteria settle is set when a batch is added; the rest, with the warnings of pairs that could
-// not be compared, when it is written back on the adding thread, batch by batch in the order
-// they were added and row by row in the order given. Rows waiting for their batch have no
-// status yet.
+// walk lists the next folders while the files of those before are compared. The tests of several
+// batches are gathered and started together (a tree of small folders then wakes the pool once
+// for many pairs, not once a folder). What the other criteria settle is set when a batch is
+// added; the rest, with the warnings of pairs that could not be compared, when it is written
+// back on the adding thread, batch by batch in the order they were added and row by row in the
+// order given. Rows waiting for their batch have no status yet.
 class TRowClassifier {
  public:
   // classified, when given, is called for each batch's folder once its rows all have a status.
@@ -96,14 +97,18 @@ class TRowClassifier {
   struct TPending {
     TFolderCompare* Folder;
     std::vector<TEntryCompare*> Rows;   // those waiting for their contents test
-    std::unique_ptr<TContentsRun> Run;  // their tests, null when there are none
+    std::shared_ptr<TContentsRun> Run;  // their tests (from First on), null until started
+    size_t First = 0;
   };
+  void StartGathered();
   void WriteBackOldest();
   void CancelPending();
 
   TClassified Classified;
   std::deque<TPending> Pending;
   size_t PendingTests = 0;
+  std::vector<std::pair<const TEntry*, const TEntry*>> Gathered;  // tests not started yet
+  size_t GatheredBatches = 0;  // the newest batches, whose tests those are
 };
 // The time relation of a row under fcTimestamp (Equal when the criterion is off or a side is
 // missing).

@@ -7,6 +7,9 @@
 #include "folders/TreeCompare.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "folders/EntryComparison.h"
 #include "folders/EntryPaths.h"
@@ -65,6 +68,102 @@ void HideProgress() {
 }
 
 }  // namespace
+
+// The folders a walk will build next, listed on the listing's helper thread while the walk builds
+// the rows of those before: a tree of small folders then uses a second core without a hand-over
+// per folder. Each side's folders are listed in the walk's order, each once, by the helper or by
+// the walk when it gets there first; a folder listed queues its own subfolders (links left out),
+// which are new and have no rows yet.
+class TFoldersAhead {
+ public:
+  TFoldersAhead() = default;
+  TFoldersAhead(const TFoldersAhead&) = delete;
+  TFoldersAhead& operator=(const TFoldersAhead&) = delete;
+  ~TFoldersAhead() { Drain(); }
+
+  // Queues the folders of row's child folder rows that the walk will build (not expanded yet,
+  // no link on either side).
+  void Queue(const TFolderCompare& row) {
+    std::vector<TFolder*> folders;
+    for (const auto& child : row.Children) {
+      if (!child->IsFolderRow() || IsLinkRow(*child)) continue;
+      if (static_cast<const TFolderCompare&>(*child).Expanded) continue;
+      for (TEntry* entry : {child->Left, child->Right})
+        if (TFolder* folder = AsFolder(entry)) folders.push_back(folder);
+    }
+    QueueAll(folders);
+  }
+  // Loads the children of both folders (a null folder has none): the job of each is finished
+  // (run here when the helper has not taken it, the one the helper is on last), else it is
+  // listed here and its subfolders queued.
+  void Load(TFolder* left, TFolder* right) {
+    std::shared_ptr<TLoadJob> first = TakeJob(left), second = TakeJob(right);
+    if (first && first->Taken()) std::swap(first, second);
+    if (first) first->Finish();
+    if (second) second->Finish();
+  }
+  // Jobs the walk did not reach are taken back, or waited for while the helper runs them; none
+  // is queued after.
+  void Drain() {
+    std::unordered_map<TFolder*, std::shared_ptr<TLoadJob>> jobs;
+    {
+      const std::lock_guard<std::mutex> hold(Lock);
+      Stopped = true;
+      jobs.swap(Jobs);
+    }
+    for (auto& [folder, job] : jobs) job->Withdraw();
+  }
+
+ private:
+  class TLoadJob : public TListingJob {
+   public:
+    TLoadJob(TFoldersAhead& owner, TFolder& folder) : Owner(owner), Folder(folder) {}
+
+   private:
+    void Work() override {
+      LoadChildren(Folder, false);
+      std::vector<TFolder*> folders;
+      for (const auto& child : Folder.Children)
+        if (child->IsFolder() && !child->Link)
+          folders.push_back(static_cast<TFolder*>(child.get()));
+      Owner.QueueAll(folders);
+    }
+    TFoldersAhead& Owner;
+    TFolder& Folder;
+  };
+
+  // The folder's job, taken from those queued or made (not queued); null for a null folder.
+  std::shared_ptr<TLoadJob> TakeJob(TFolder* folder) {
+    if (!folder) return nullptr;
+    const std::lock_guard<std::mutex> hold(Lock);
+    auto it = Jobs.find(folder);
+    if (it == Jobs.end()) return std::make_shared<TLoadJob>(*this, *folder);
+    std::shared_ptr<TLoadJob> job = std::move(it->second);
+    Jobs.erase(it);
+    return job;
+  }
+
+  // The helper takes the newest job first: queued last to first, the folders are listed in
+  // their order.
+  void QueueAll(const std::vector<TFolder*>& folders) {
+    std::vector<std::shared_ptr<TListingJob>> queued;
+    {
+      const std::lock_guard<std::mutex> hold(Lock);
+      if (Stopped) return;
+      for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+        auto [at, added] = Jobs.try_emplace(*it);
+        if (!added) continue;
+        at->second = std::make_shared<TLoadJob>(*this, **it);
+        queued.push_back(at->second);
+      }
+    }
+    ListAhead(std::move(queued));
+  }
+
+  std::mutex Lock;
+  std::unordered_map<TFolder*, std::shared_ptr<TLoadJob>> Jobs;
+  bool Stopped = false;
+};
 
 TTreeCompare::TTreeCompare()
     : LeftFolder(std::make_unique<TFolder>(nullptr, "")),
@@ -135,7 +234,11 @@ void TTreeCompare::BuildChildRows(TFolderCompare& row, TRowClassifier& classifie
   FreeChildRows(row, false);
   TFolder* left = AsFolder(row.Left);
   TFolder* right = AsFolder(row.Right);
-  LoadChildrenOfBoth(left, right);
+  if (Ahead) {
+    Ahead->Load(left, right);
+  } else {
+    LoadChildrenOfBoth(left, right);
+  }
   PairChildren(left, right, [&row](TEntry* l, TEntry* r) {
     std::unique_ptr<TEntryCompare> child;
     if ((l && l->IsFolder()) || (r && r->IsFolder()))
@@ -257,6 +360,7 @@ bool TTreeCompare::WalkExpand(TFolderCompare& row, TRowClassifier& classifier) {
   ProcessMessages();
   if (CancelRequested) return false;
   ShowProgressItem(row);
+  if (Ahead) Ahead->Queue(row);
   for (size_t i = 0; i < row.Children.size(); ++i) {
     TEntryCompare& child = *row.Children[i];
     if (!child.IsFolderRow() || IsLinkRow(child)) continue;
@@ -278,8 +382,11 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
   EnableMainWindow(false);
   // The subtree is listed again on the way out; an exception passing through (memory ran out)
   // gets as much of it as can be had, since a cleanup must not throw.
+  TFoldersAhead ahead;
   bool relisted = false;
   const TScopeExit finish([&] {
+    Ahead = nullptr;
+    ahead.Drain();
     if (!relisted) {
       try {
         UpdateInsideBelow(top);
@@ -293,10 +400,13 @@ bool TTreeCompare::ExpandBelow(TFolderCompare* start) {
   });
   auto relist = [&] {
     relisted = true;
+    Ahead = nullptr;
+    ahead.Drain();
     UpdateInsideBelow(top);
     RelistSubtree(top);
   };
   if (!top.Expanded) ExpandRow(top);
+  Ahead = &ahead;
   if (List && (&top == Root.get() || top.DisplayIndex >= 0))
     KeepSelection(top.DisplayIndex + 1, SubtreeEnd(top));
   // The folders the walk builds are shown once their rows all have a status.

@@ -16,6 +16,7 @@
 namespace duovex {
 
 class TRowClassifier;
+class TFoldersAhead;
 
 // Which rows the folder window shows: its eight display filters, in menu order.
 enum TShowFilter : uint8_t {
@@ -117,6 +118,8 @@ class TTreeCompare {
   // Selection and focus carried over while a walk rebuilds part of the list.
   std::unordered_set<const TEntryCompare*> KeptSelected;
   TEntryCompare* KeptFocus = nullptr;
+  // During a walk, the folders it reaches next, listed ahead.
+  TFoldersAhead* Ahead = nullptr;
 };
 
 // The process's comparison tree; defined in folders/FoldersState.cpp.

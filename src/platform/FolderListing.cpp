@@ -2,15 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
-#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
@@ -19,6 +19,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/DosTime.h"
 #include "platform/FileAttributes.h"
@@ -81,17 +83,9 @@ bool StatAt(int dirFd, const char* path, const std::string& name, TListedItem& i
   return true;
 }
 
-// Work offered to the helper thread. Whoever takes it from the offer runs Work: the helper, or
-// the offerer when it takes it back untaken.
-struct THelperJob {
-  virtual ~THelperJob() = default;
-  virtual void Work() = 0;
-  std::atomic<bool> HelperDone{false};
-};
-
 // The status calls of one folder's entries, shared out in batches between the lister and the
-// helper thread (both run Work); Found[i] tells whether Status[i] was read.
-struct TStatJob : THelperJob {
+// helper thread (both run Share); Found[i] tells whether Status[i] was read.
+struct TStatShare {
   int DirFd = -1;
   const TListedItem* Items = nullptr;
   struct stat* Status = nullptr;
@@ -100,7 +94,7 @@ struct TStatJob : THelperJob {
   std::atomic<size_t> Next{0};
 
   // Runs batches until none is left.
-  void Work() override {
+  void Share() {
     constexpr size_t batch = 8;
     for (;;) {
       size_t i = Next.fetch_add(batch, std::memory_order_relaxed);
@@ -112,31 +106,23 @@ struct TStatJob : THelperJob {
   }
 };
 
-// A task run once, by whoever takes it; what it throws is kept for the offerer.
-struct TTaskJob : THelperJob {
-  explicit TTaskJob(const std::function<void()>& task) : Task(task) {}
-  void Work() override {
-    try {
-      Task();
-    } catch (...) {
-      Error = std::current_exception();
-    }
-  }
-  const std::function<void()>& Task;
-  std::exception_ptr Error;
+// Runs a callable as a listing job.
+class TCallJob : public TListingJob {
+ public:
+  explicit TCallJob(const std::function<void()>& call) : Call(call) {}
+
+ private:
+  void Work() override { Call(); }
+  const std::function<void()>& Call;
 };
 
-// Tells the core that this is a wait loop.
-inline void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
+// Whether this thread is the listing's helper: what it lists it does not offer to itself.
+thread_local bool OnHelper = false;
 
-// One thread that takes a share of the listing work: the status calls of large folders, and a
-// folder listed beside another, so that listing a tree uses a second core (the status calls cost
-// the kernel far more than the rest of the listing). An offerer never waits for it to start: what
-// it has not taken when the offerer is done with its own part, the offerer does.
+// One thread that takes a share of the listing work: jobs queued ahead of need, the status calls
+// of large folders, a folder listed beside another. It sleeps while nothing is queued and takes
+// the newest job first (the one offered last is the one its owner waits for soonest). An owner
+// never waits for it to start: what it has not taken by then, the owner does.
 class TListingHelper {
  public:
   static TListingHelper& Instance() {
@@ -152,30 +138,38 @@ class TListingHelper {
     if (Thread.joinable()) Thread.join();
   }
 
-  void Run(TStatJob& job) {
-    const bool offered = Offer(job);
-    job.Work();
-    if (offered && !Withdraw(job)) AwaitHelper(job);  // it finishes the batch it is in
+  void Queue(std::vector<std::shared_ptr<TListingJob>>& jobs) {
+    bool wake;
+    {
+      std::lock_guard<std::mutex> lock(Mutex);
+      for (auto& job : jobs) Jobs.push_back(std::move(job));
+      wake = Sleeping;
+      Sleeping = false;  // one wake is enough
+    }
+    if (wake) Wake.notify_one();
   }
 
-  void RunBeside(const std::function<void()>& task, const std::function<void()>& own) {
-    TTaskJob job(task);
-    const bool offered = Offer(job);
-    try {
-      own();
-    } catch (...) {
-      if (offered && !Withdraw(job)) AwaitHelper(job);
-      throw;
-    }
-    if (!offered || Withdraw(job)) {
-      task();
+  // Runs a share of job's status calls, the rest on this thread.
+  void Share(TStatShare& share) {
+    if (OnHelper) {
+      share.Share();
       return;
     }
-    AwaitHelper(job);
-    if (job.Error) std::rethrow_exception(job.Error);
+    auto job = std::make_shared<TShareJob>(share);
+    std::vector<std::shared_ptr<TListingJob>> jobs{job};
+    Queue(jobs);
+    share.Share();
+    job->Finish();  // untaken it does nothing; taken, it waits for the helper's last batch
   }
 
  private:
+  // A share of the status calls as a job; run by the owner it finds nothing left.
+  struct TShareJob : TListingJob {
+    explicit TShareJob(TStatShare& share) : Share(share) {}
+    void Work() override { Share.Share(); }
+    TStatShare& Share;
+  };
+
   // The thread starts with every signal blocked: they stay the main thread's to take.
   TListingHelper() {
     sigset_t all, old;
@@ -185,82 +179,37 @@ class TListingHelper {
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
   }
 
-  // Offers the job; false while another offer waits (the job is then the offerer's alone).
-  bool Offer(THelperJob& job) {
-    THelperJob* none = nullptr;
-    if (!Offered.compare_exchange_strong(none, &job)) return false;
-    if (Sleeping.load()) {
-      std::lock_guard<std::mutex> lock(Mutex);
-      Wake.notify_one();
-    }
-    return true;
-  }
-  // Takes the job back; false when the helper has taken it.
-  bool Withdraw(THelperJob& job) {
-    THelperJob* expected = &job;
-    return Offered.compare_exchange_strong(expected, nullptr);
-  }
-  static void AwaitHelper(THelperJob& job) {
-    for (int spins = 0; spins < 2000; ++spins) {
-      if (job.HelperDone.load(std::memory_order_acquire)) return;
-      Pause();
-    }
-    while (!job.HelperDone.load(std::memory_order_acquire)) job.HelperDone.wait(false);
-  }
-
-  THelperJob* Take() {
-    if (!Offered.load(std::memory_order_relaxed)) return nullptr;
-    return Offered.exchange(nullptr, std::memory_order_acq_rel);
-  }
-
-  using TClock = std::chrono::steady_clock;
-
-  // The next job offered, after spinning for up to spinFor and then sleeping; null to quit.
-  THelperJob* WaitForJob(TClock::duration spinFor) {
-    const auto until = TClock::now() + spinFor;
-    for (;;) {
-      for (int i = 0; i < 64; ++i) {
-        if (THelperJob* job = Take()) return job;
-        Pause();
-      }
-      if (Quit.load()) return nullptr;
-      if (TClock::now() < until) continue;
-      std::unique_lock<std::mutex> lock(Mutex);
-      Sleeping.store(true);
-      Wake.wait(lock, [this] { return Quit.load() || Offered.load() != nullptr; });
-      Sleeping.store(false);
-    }
-  }
-
   void Loop() {
-    // It spins for about twice the last wait between jobs: a walk that lists folder after folder
-    // keeps it awake, while one that spends long between them (comparing contents, or a window
-    // listing on demand) does not have it spend a core on waiting.
-    constexpr TClock::duration maxSpin = std::chrono::microseconds(500);
-    TClock::duration spinFor = maxSpin;
+    OnHelper = true;
+    std::unique_lock<std::mutex> lock(Mutex);
     for (;;) {
-      const auto idleFrom = TClock::now();
-      THelperJob* job = WaitForJob(spinFor);
-      if (!job) return;
-      const auto gap = TClock::now() - idleFrom;
-      spinFor = gap < maxSpin ? std::min(maxSpin, 2 * gap + std::chrono::microseconds(20))
-                              : TClock::duration::zero();
-      job->Work();
-      job->HelperDone.store(true, std::memory_order_release);
-      job->HelperDone.notify_one();
+      if (Quit) return;
+      if (Jobs.empty()) {
+        Sleeping = true;
+        Wake.wait(lock, [this] { return Quit || !Jobs.empty(); });
+        Sleeping = false;
+        continue;
+      }
+      std::shared_ptr<TListingJob> job = std::move(Jobs.back());
+      Jobs.pop_back();
+      lock.unlock();
+      job->RunTaken();
+      job.reset();
+      lock.lock();
     }
   }
 
-  std::atomic<THelperJob*> Offered{nullptr};
-  std::atomic<bool> Sleeping{false};
-  std::atomic<bool> Quit{false};
   std::mutex Mutex;
   std::condition_variable Wake;
+  std::vector<std::shared_ptr<TListingJob>> Jobs;
+  bool Sleeping = false;
+  bool Quit = false;
   std::thread Thread;
 };
 
-// Folders with fewer entries are not worth sharing out.
-constexpr size_t SharedStatMinimum = 32;
+// Folders with fewer entries are not worth sharing out: a walk lists the next folders on the
+// helper meanwhile, and two threads' status calls in one folder contend for it.
+constexpr size_t SharedStatMinimum = 512;
 
 bool MatchFrom(const char* mask, const char* name) {
   // Iterative glob with one backtracking point: the most recent "*".
@@ -341,38 +290,45 @@ int OpenFolder(const std::string& path) {
   return fd;
 }
 
-bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
-  int fd = OpenFolder(path);
-  if (fd < 0) return false;
-  DIR* dir = fdopendir(fd);
-  if (!dir) {
-    int error = errno;
-    close(fd);
-    errno = error;
-    return false;
+// Appends the names in the folder open as fd ("." and ".." left out), read straight from the
+// kernel in large blocks (no directory stream: it would cost a status call and two fcntl calls
+// per folder).
+void ReadNames(int fd, std::vector<TListedItem>& items) {
+  alignas(struct dirent64) char block[32768];
+  for (;;) {
+    const ssize_t got = getdents64(fd, block, sizeof block);
+    if (got <= 0) return;  // the end, or an error: the names so far are the listing
+    for (ssize_t at = 0; at < got;) {
+      const auto* d = reinterpret_cast<const struct dirent64*>(block + at);
+      at += d->d_reclen;
+      const char* name = d->d_name;
+      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+      items.emplace_back().Name = name;
+    }
   }
+}
+
+bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
+  const int fd = OpenFolder(path);
+  if (fd < 0) return false;
   // The names first, then their status: a large folder's status calls are shared out.
   const size_t first = items.size();
   items.reserve(first + 128);  // most folders hold fewer: no growing while they are read
-  while (struct dirent* d = readdir(dir)) {
-    const char* name = d->d_name;
-    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
-    items.emplace_back().Name = name;
-  }
+  ReadNames(fd, items);
   const size_t count = items.size() - first;
   TListedItem* listed = items.data() + first;
   std::unique_ptr<struct stat[]> status(new struct stat[count]);
   std::unique_ptr<bool[]> found(new bool[count]);
-  TStatJob job;
-  job.DirFd = fd;
-  job.Items = listed;
-  job.Status = status.get();
-  job.Found = found.get();
-  job.Count = count;
+  TStatShare share;
+  share.DirFd = fd;
+  share.Items = listed;
+  share.Status = status.get();
+  share.Found = found.get();
+  share.Count = count;
   if (count >= SharedStatMinimum)
-    TListingHelper::Instance().Run(job);
+    TListingHelper::Instance().Share(share);
   else
-    job.Work();
+    share.Share();
   TTimeMemo times;
   size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
@@ -383,12 +339,74 @@ bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
     ++kept;
   }
   items.resize(first + kept);
-  closedir(dir);
+  close(fd);
   return true;
 }
 
+// Sleeps while the job's state is state (a futex on it: no spinning, no yielding).
+void TListingJob::Sleep(int state) {
+  syscall(SYS_futex, reinterpret_cast<int*>(&State), FUTEX_WAIT_PRIVATE, state, nullptr, nullptr,
+          0);
+}
+
+void TListingJob::RunTaken() {
+  int expected = jsQueued;
+  if (!State.compare_exchange_strong(expected, jsHelper, std::memory_order_acq_rel)) return;
+  try {
+    Work();
+  } catch (...) {
+    Error = std::current_exception();
+  }
+  // The owner is woken only when it sleeps on the job.
+  if (State.exchange(jsDone, std::memory_order_acq_rel) == jsAwaited)
+    syscall(SYS_futex, reinterpret_cast<int*>(&State), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+
+bool TListingJob::Withdraw() {
+  int state = jsQueued;
+  if (State.compare_exchange_strong(state, jsOwner, std::memory_order_acq_rel)) return true;
+  // Taken by the helper: wait until it is done.
+  while (state != jsDone) {
+    if (state == jsAwaited ||
+        State.compare_exchange_weak(state, jsAwaited, std::memory_order_acq_rel))
+      Sleep(jsAwaited);
+    state = State.load(std::memory_order_acquire);
+  }
+  return false;
+}
+
+bool TListingJob::Taken() const {
+  const int state = State.load(std::memory_order_acquire);
+  return state == jsHelper || state == jsAwaited;
+}
+
+void TListingJob::Finish() {
+  if (Withdraw()) {
+    Work();
+    return;
+  }
+  if (Error) std::rethrow_exception(std::exchange(Error, nullptr));
+}
+
+void ListAhead(std::vector<std::shared_ptr<TListingJob>> jobs) {
+  if (!jobs.empty()) TListingHelper::Instance().Queue(jobs);
+}
+
 void RunBeside(const std::function<void()>& task, const std::function<void()>& own) {
-  TListingHelper::Instance().RunBeside(task, own);
+  if (OnHelper) {
+    own();
+    task();
+    return;
+  }
+  auto job = std::make_shared<TCallJob>(task);
+  ListAhead({job});
+  try {
+    own();
+  } catch (...) {
+    job->Withdraw();
+    throw;
+  }
+  job->Finish();
 }
 
 bool ReadItem(const std::string& path, TListedItem& item) {

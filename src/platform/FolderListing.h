@@ -1,9 +1,13 @@
 #pragma once
 // Listing a folder (its names, then fstatat of each, a large folder's calls shared with a helper
-// thread), the attributes and packed times of its entries, file masks, and the order of names.
+// thread), work listed ahead on that thread, the attributes and packed times of its entries, file
+// masks, and the order of names.
+#include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,37 @@ int OpenFolder(const std::string& path);
 // thrown here; when own throws, task has finished or was never started. For listing two folders
 // at once: task must not touch what own does.
 void RunBeside(const std::function<void()>& task, const std::function<void()>& own);
+
+// Work queued for the listing's helper thread ahead of need (the folders a walk reaches next). It
+// runs once: on the helper, or on its owner's thread in Finish when the helper has not taken it.
+// The owner calls Finish (or Withdraw) before it reads what Work makes or frees what Work uses.
+class TListingJob {
+ public:
+  virtual ~TListingJob() = default;
+  // Runs the work here unless the helper has taken it, else waits until the helper is done.
+  // What the work threw is thrown here.
+  void Finish();
+  // Takes the work back untaken (true: it will not run), or waits until the helper is done.
+  bool Withdraw();
+  // Whether the helper has taken the work and not finished it.
+  bool Taken() const;
+  // The helper's side: runs the work unless its owner has taken it back.
+  void RunTaken();
+
+ protected:
+  virtual void Work() = 0;
+
+ private:
+  // Queued, taken back by the owner, run by the helper (jsAwaited: while the owner sleeps on
+  // it), done by the helper.
+  enum TJobState : int { jsQueued, jsOwner, jsHelper, jsAwaited, jsDone };
+  void Sleep(int state);
+  std::atomic<int> State{jsQueued};
+  std::exception_ptr Error;
+};
+// Queues the jobs for the helper, which takes the newest (the last) first and sleeps while none
+// is queued.
+void ListAhead(std::vector<std::shared_ptr<TListingJob>> jobs);
 // Describes the entry at path as ListFolder would; false when it does not exist.
 bool ReadItem(const std::string& path, TListedItem& item);
 

@@ -16,26 +16,35 @@ bool TWorkBatch::RunNext() {
     }
   }
   if (!ran) Skipped.fetch_add(1, std::memory_order_relaxed);
-  {
-    // Under the lock, so that a waiter between its test and its sleep does not miss it.
-    const std::lock_guard<std::mutex> hold(Lock);
-    ItemDone[index].store(true, std::memory_order_release);
-    Settled.fetch_add(1, std::memory_order_acq_rel);
+  ItemDone[index].store(true, std::memory_order_seq_cst);
+  Settled.fetch_add(1, std::memory_order_seq_cst);
+  // A waiter counts itself under the lock before its test: seen here, it is woken once it
+  // sleeps (the lock is free only then); unseen, its test comes after the stores above.
+  if (Waiters.load(std::memory_order_seq_cst) > 0) {
+    { const std::lock_guard<std::mutex> hold(Lock); }
+    Done.notify_all();
   }
-  Done.notify_all();
   return true;
 }
 
 bool TWorkBatch::WaitFor(std::chrono::milliseconds timeout) {
   if (Finished()) return true;
   std::unique_lock<std::mutex> hold(Lock);
-  return Done.wait_for(hold, timeout, [this] { return Finished(); });
+  Waiters.fetch_add(1, std::memory_order_seq_cst);
+  std::atomic_thread_fence(std::memory_order_seq_cst);  // the test below reads after the count
+  const bool finished = Done.wait_for(hold, timeout, [this] { return Finished(); });
+  Waiters.fetch_sub(1, std::memory_order_relaxed);
+  return finished;
 }
 
 bool TWorkBatch::WaitForItem(size_t index, std::chrono::milliseconds timeout) {
   if (ItemFinished(index)) return true;
   std::unique_lock<std::mutex> hold(Lock);
-  return Done.wait_for(hold, timeout, [this, index] { return ItemFinished(index); });
+  Waiters.fetch_add(1, std::memory_order_seq_cst);
+  std::atomic_thread_fence(std::memory_order_seq_cst);  // the test below reads after the count
+  const bool finished = Done.wait_for(hold, timeout, [this, index] { return ItemFinished(index); });
+  Waiters.fetch_sub(1, std::memory_order_relaxed);
+  return finished;
 }
 
 TWorkPool::~TWorkPool() {
@@ -60,6 +69,7 @@ size_t TWorkPool::ThreadCount() const {
 std::shared_ptr<TWorkBatch> TWorkPool::Start(size_t count, TWorkBatch::TItem item) {
   auto batch = std::make_shared<TWorkBatch>(count, std::move(item));
   if (count == 0) return batch;
+  size_t wake = 0;
   {
     const std::lock_guard<std::mutex> hold(Lock);
     if (Threads.empty()) {
@@ -67,8 +77,10 @@ std::shared_ptr<TWorkBatch> TWorkPool::Start(size_t count, TWorkBatch::TItem ite
       for (size_t i = 0; i < threads; ++i) Threads.emplace_back([this] { Work(); });
     }
     Queue.push_back(batch);
+    // No more sleeping threads than items are woken (a thread starting sees the queue itself).
+    wake = count < Sleeping ? count : Sleeping;
   }
-  Wake.notify_all();
+  for (size_t i = 0; i < wake; ++i) Wake.notify_one();
   return batch;
 }
 
@@ -81,7 +93,9 @@ void TWorkPool::CancelAll() {
 void TWorkPool::Work() {
   std::unique_lock<std::mutex> hold(Lock);
   for (;;) {
+    ++Sleeping;
     Wake.wait(hold, [this] { return Stopping || !Queue.empty(); });
+    --Sleeping;
     if (Stopping) return;
     std::shared_ptr<TWorkBatch> batch = Queue.front();
     ++Running;

@@ -52,6 +52,7 @@ class TWorkBatch {
   std::atomic<size_t> Skipped{0};
   std::atomic<bool> Cancelled{false};
   std::unique_ptr<std::atomic<bool>[]> ItemDone;
+  std::atomic<int> Waiters{0};  // threads in WaitFor or WaitForItem: only they need a notify
   std::mutex Lock;
   std::condition_variable Done;
 };
@@ -79,7 +80,8 @@ class TWorkPool {
   std::condition_variable Wake;
   std::condition_variable Idle;
   std::deque<std::shared_ptr<TWorkBatch>> Queue;
-  size_t Running = 0;  // batches a thread has taken off the queue and works on
+  size_t Running = 0;   // batches a thread has taken off the queue and works on
+  size_t Sleeping = 0;  // threads waiting for a batch
   bool Stopping = false;
   std::vector<std::thread> Threads;
 };

@@ -58,18 +58,21 @@ TEST_F(FileOpsTest, NothingIsCopiedToTheSameFolderOrWithoutAQualifyingRow) {
 
 TEST_F(FileOpsTest, AFolderIsNeverCopiedIntoItselfNorIntoAFolderThatHoldsIt) {
   // Each case names the bases (relative to one tree), the side copied from and the row; the copy
-  // is refused before anything is made, with the reason, and the tree stays as it was.
+  // is refused before anything is made, with the reason, and the tree stays as it was. A file
+  // reached through a linked base is the same file on both sides.
   struct Case {
     const char* what;
     const char* left;
     const char* right;
     TSide from;
     const char* text;
+    const char* row = "sub";
   } cases[] = {
       {"target inside the source", "", "sub", sdLeft, "into itself"},
       {"the same from the right", "sub", "", sdRight, "into itself"},
       {"source inside the target", "sub", "", sdLeft, "into a folder that holds it"},
       {"through a linked base", "", "link", sdLeft, "into itself"},
+      {"a file through a linked base", "sub", "link", sdLeft, "onto itself", "g"},
   };
   for (const Case& c : cases) {
     TempTree tree({{"sub/sub/f", "f"}, {"sub/g", "g"}});
@@ -80,12 +83,13 @@ TEST_F(FileOpsTest, AFolderIsNeverCopiedIntoItselfNorIntoAFolderThatHoldsIt) {
     List.Clear();
     ComparisonTree.ExpandRow(*ComparisonTree.Root);
     Script.Asked.clear();
-    Select({"sub"});
+    Select({c.row});
     EXPECT_TRUE(CopySelection(List, c.from, Options)) << c.what;
     ASSERT_EQ(Script.Asked.size(), 1u) << c.what;
     EXPECT_NE(Script.Asked[0].Text.find(c.text), std::string::npos) << Script.Asked[0].Text;
     EXPECT_EQ(Names(tree.Path("sub")), (V{"g", "sub"})) << c.what;
     EXPECT_EQ(Names(tree.Path("sub/sub")), V{"f"}) << c.what;
+    EXPECT_EQ(tree.Read("sub/g"), "g") << c.what;
   }
 }
 

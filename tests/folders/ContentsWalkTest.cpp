@@ -96,6 +96,43 @@ TEST_F(ContentsWalkTest, StatusesAsPairByPairAndWarningsInTreeOrderOnTheMainThre
   EXPECT_EQ(RowNamed("crlf.txt")->Status, psMatch);
 }
 
+// Many small folders, the tests of several started together, some folders with no test at all
+// (one-sided files, folders only): each row gets the status of its own pair.
+TEST_F(ContentsWalkTest, SmallFoldersGatheredTogetherKeepTheirOwnStatuses) {
+  for (int d = 0; d < 90; ++d) {
+    const std::string folder = "d" + std::to_string(d) + "/";
+    Left.Add({folder + "sub/"});
+    Right.Add({folder + "sub/"});
+    if (d % 4 == 1) {
+      Left.Add({folder + "only.txt", "x"});  // no contents test here
+      continue;
+    }
+    for (int i = 0; i < 2; ++i) {
+      const std::string name = folder + "f" + std::to_string(i);
+      Left.Add({name, "same " + std::to_string(d)});
+      Right.Add(
+          {name, (d + i) % 5 == 0 ? "diff " + std::to_string(d) : "same " + std::to_string(d)});
+    }
+  }
+  Start();
+  ASSERT_TRUE(ComparisonTree.ExpandBelow(nullptr));
+  int mismatches = 0, files = 0;
+  for (const TEntryCompare* row : AllRows()) {
+    if (row->IsFolderRow()) continue;
+    ++files;
+    if (!row->Right) {
+      EXPECT_EQ(row->Status, psLeftOnly);
+      continue;
+    }
+    const int d = std::stoi(FullPath(*row->Left).substr(Left.Root().size() + 2));
+    const int i = row->Left->Name == "f1";
+    EXPECT_EQ(row->Status, (d + i) % 5 == 0 ? psMismatch : psMatch) << FullPath(*row->Left);
+    mismatches += row->Status == psMismatch;
+  }
+  EXPECT_EQ(files, 23 + 67 * 2);  // 23 folders of one left-only file, 67 of two pairs
+  EXPECT_GT(mismatches, 20);
+}
+
 // The cancel flag set while the walk's contents tests run: the walk stops, the pool has nothing
 // left running, and every folder still open has all its rows classified.
 TEST_F(ContentsWalkTest, CancelStopsThePoolAndLeavesOnlyClassifiedFoldersOpen) {

@@ -243,6 +243,31 @@ TEST_F(FolderTest, FolderRowsKnowWhatIsBelow) {
   EXPECT_EQ(ComparisonTree.Root->Inside, isUnknown);
 }
 
+// The walk lists folders ahead on the listing's helper thread: every folder of a wide, deep tree
+// is shown once, in order; a folder expanded before the walk keeps its rows and entries (it is
+// not listed again under them).
+TEST_F(FolderTest, AWalkListsEveryFolderOnceAndKeepsThoseAlreadyExpanded) {
+  V expected;
+  for (int i = 0; i < 12; ++i) {
+    const std::string p = "p" + std::to_string(10 + i);
+    Left.Add({p + "/q/r/f"});
+    Right.Add({p + "/q/r/f"});
+    Right.Add({p + "/s/g"});
+    for (const char* row : {"", "  q", "    r", "      f", "  s", "    g"})
+      expected.push_back(std::string(row).empty() ? p : row);
+  }
+  Start();
+  ComparisonTree.ExpandRow(FolderRow("p13"));
+  TEntryCompare* q = List.Row(RowNamed("p13")->DisplayIndex + 1);
+  TEntry* qLeft = q->Left;
+  EXPECT_TRUE(ComparisonTree.ExpandBelow(nullptr));
+  EXPECT_EQ(Shown(), expected);
+  ExpectListConsistent();
+  EXPECT_EQ(List.Row(RowNamed("p13")->DisplayIndex + 1), q);
+  EXPECT_EQ(q->Left, qLeft);
+  EXPECT_EQ(qLeft->Name, "q");
+}
+
 TEST_F(FolderTest, RefreshRelistsMarkedFoldersAndReevaluateHides) {
   Left.Add({"d/a", "1"});
   Right.Add({"d/a", "1"});

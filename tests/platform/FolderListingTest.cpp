@@ -1,4 +1,5 @@
-// Listing folders deeper than the system's path limit, and why a listing failed.
+// Listing folders deeper than the system's path limit, why a listing failed, and work run on the
+// listing's helper thread.
 #include "platform/FolderListing.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +7,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "support/DeepTree.h"
 #include "support/TempTree.h"
@@ -31,6 +35,23 @@ TEST(ListFolder, APathLongerThanTheLimitListsAndAFailureTellsWhy) {
   std::vector<TListedItem> items;
   ASSERT_TRUE(ListFolder(tree.Root(), items));
   EXPECT_TRUE(items.empty());  // the deep tree is gone again
+}
+
+// A folder large enough that its status calls are shared with the helper thread: every entry
+// once, each with its own size.
+TEST(ListFolder, ALargeFolderListsEveryEntryWithItsSize) {
+  test::TempTree tree;
+  for (int i = 0; i < 1500; ++i) tree.Add({"f" + std::to_string(i), std::string(i % 97, 'x')});
+  std::vector<TListedItem> items;
+  ASSERT_TRUE(ListFolder(tree.Root(), items));
+  ASSERT_EQ(items.size(), 1500u);
+  std::vector<bool> seen(1500, false);
+  for (const TListedItem& item : items) {
+    const int i = std::stoi(item.Name.substr(1));
+    EXPECT_FALSE(seen[static_cast<size_t>(i)]) << item.Name;
+    seen[static_cast<size_t>(i)] = true;
+    EXPECT_EQ(item.Size, i % 97) << item.Name;
+  }
 }
 
 // Both parts run once each, whichever thread takes the task, and the task's exception reaches
@@ -65,6 +86,70 @@ TEST(RunBeside, RunsBothPartsAndPassesTheirErrorsOn) {
       EXPECT_EQ(taskState.load(), atCatch);
     }
   }
+}
+
+// A job counting its runs; Block makes it wait on the helper until released.
+class TCountedJob : public TListingJob {
+ public:
+  std::atomic<int> Runs{0};
+  std::atomic<bool> Started{false};
+  std::atomic<bool> Hold{false};
+  bool Throw = false;
+
+ private:
+  void Work() override {
+    Started = true;
+    while (Hold) std::this_thread::yield();
+    ++Runs;
+    if (Throw) throw std::runtime_error("job");
+  }
+};
+
+// Every queued job runs once, on the helper or in its owner's Finish; a job withdrawn untaken
+// never runs, one the helper has taken is waited for; what a job throws on the helper reaches
+// Finish.
+TEST(ListAhead, EachJobRunsOnceAndWithdrawWaitsForATakenOne) {
+  std::vector<std::shared_ptr<TCountedJob>> jobs;
+  std::vector<std::shared_ptr<TListingJob>> queued;
+  for (int i = 0; i < 500; ++i) {
+    jobs.push_back(std::make_shared<TCountedJob>());
+    queued.push_back(jobs.back());
+  }
+  ListAhead(queued);
+  int withdrawn = 0;
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    if (i % 3 == 0) {
+      if (jobs[i]->Withdraw()) ++withdrawn;
+      EXPECT_EQ(jobs[i]->Runs.load(), jobs[i]->Started ? 1 : 0);
+    } else {
+      jobs[i]->Finish();
+      EXPECT_EQ(jobs[i]->Runs.load(), 1);
+    }
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  int runs = 0;
+  for (const auto& job : jobs) runs += job->Runs;
+  EXPECT_EQ(runs, 500 - withdrawn);
+
+  auto held = std::make_shared<TCountedJob>();
+  held->Hold = true;
+  ListAhead({held});
+  while (!held->Started) std::this_thread::yield();  // the helper has taken it
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    held->Hold = false;
+  });
+  EXPECT_FALSE(held->Withdraw());
+  EXPECT_EQ(held->Runs.load(), 1);
+  release.join();
+
+  auto failing = std::make_shared<TCountedJob>();
+  failing->Throw = true;
+  failing->Hold = true;
+  ListAhead({failing});
+  while (!failing->Started) std::this_thread::yield();
+  failing->Hold = false;
+  EXPECT_THROW(failing->Finish(), std::runtime_error);
 }
 
 }  // namespace

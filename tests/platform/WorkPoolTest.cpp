@@ -36,6 +36,21 @@ TEST(WorkPool, EveryItemRunsOnceOffTheCallingThread) {
   EXPECT_EQ(onCaller.load(), 0);
 }
 
+// Many small batches one after another, each waited for: a thread is woken only while it sleeps
+// and a waiter only while it waits, and none of them is missed (a miss would time out).
+TEST(WorkPool, SmallBatchesInARowAreNeverLeftWaiting) {
+  TWorkPool pool;
+  std::atomic<int> runs{0};
+  int expected = 0;
+  for (int round = 0; round < 2000; ++round) {
+    expected += 1 + round % 3;
+    auto batch = pool.Start(1 + round % 3, [&](size_t) { runs.fetch_add(1); });
+    ASSERT_TRUE(batch->WaitForItem(0, 10s)) << round;
+    ASSERT_TRUE(batch->WaitFor(10s)) << round;
+  }
+  EXPECT_EQ(runs.load(), expected);
+}
+
 // Items that wait for a gate: the cancel comes while the first ones hold the threads, and the
 // others never start. Nothing here depends on how long anything takes.
 TEST(WorkPool, CancelSkipsTheItemsNotStartedAndTheBatchFinishes) {
