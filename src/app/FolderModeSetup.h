@@ -14,8 +14,8 @@ class TFolder;
 // settings, as the window has them), or else the two folder operands; --rules, --filter, --show
 // and --hidden apply over either. Answers 0, or 2 after telling standard error what was wrong.
 int PrepareFolderMode(const THeadlessOptions& options, TDisplayList& list);
-// Writes a line on standard error for each folder at or below folder that could not be read or
+// Writes a line on standard error for each folder at or below base that could not be read or
 // cannot be named; answers how many there were.
-int ReportUnreadable(const TFolder& folder);
+int ReportUnreadable(const TFolder& base);
 
 }  // namespace duovex
