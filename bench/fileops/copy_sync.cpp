@@ -15,6 +15,7 @@
 #include "app/StartUp.h"
 #include "core/Globals.h"
 #include "fileops/CopyFiles.h"
+#include "fileops/Synchronize.h"
 #include "folders/DisplayList.h"
 #include "folders/TreeCompare.h"
 #include "platform/FreedMemory.h"
