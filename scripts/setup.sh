@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth fonts-dejavu-core util-linux poppler-utils
-  clang clang-tidy clang-format libclang-rt-14-dev
+  clang clang-tidy clang-format libclang-rt-14-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   desktop-file-utils appstream man-db groff-base dpkg-dev git xdotool
   at-spi2-core dbus-daemon python3-pyatspi python3-gi libuchardet0)
 missing=()

@@ -9,6 +9,7 @@
 #include "core/ui/HelpContext.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "tools/OpenPair.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/help/Help.h"
@@ -41,7 +42,7 @@ TCompareFilesOnly::TCompareFilesOnly(std::string firstName, std::string secondNa
   QFont bold = Status->font();
   bold.setBold(true);
   Status->setFont(bold);
-  ViewBtn = new QPushButton("&View Files", this);
+  ViewBtn = new QPushButton(TTr::tr("&View Files"), this);
   ViewBtn->setObjectName("ViewBtn");
   ViewBtn->setGeometry((460 - 100) / 2, 88, 100, 28);
   ViewBtn->setDefault(true);

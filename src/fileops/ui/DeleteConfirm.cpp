@@ -8,6 +8,7 @@
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
+#include "platform/qt/Tr.h"
 #include "ui/WindowBindings.h"
 
 namespace duovex {
@@ -37,9 +38,9 @@ TDeleteConfirm::TDeleteConfirm(QWidget* parent) : TAnswerDialog(parent, mrNo) {
   Prompt->setObjectName("Prompt");
   LeftPanel = MakePanel("LeftPanel", "Left", DeleteLeftGlyph, "DeleteLeftGlyph");
   RightPanel = MakePanel("RightPanel", "Right", DeleteRightGlyph, "DeleteRightGlyph");
-  DeleteLeft = new QCheckBox("on &LEFT side", this);
+  DeleteLeft = new QCheckBox(TTr::tr("on &LEFT side"), this);
   DeleteLeft->setObjectName("DeleteLeft");
-  DeleteRight = new QCheckBox("on &RIGHT side", this);
+  DeleteRight = new QCheckBox(TTr::tr("on &RIGHT side"), this);
   DeleteRight->setObjectName("DeleteRight");
   LeftItems = new QLabel(this);
   LeftItems->setObjectName("LeftItems");

@@ -6,6 +6,7 @@
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
+#include "platform/qt/Tr.h"
 #include "ui/WindowBindings.h"
 
 namespace duovex {
@@ -20,8 +21,8 @@ TRenameDlg::TRenameDlg(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
   NewName = new QLineEdit(this);
   NewName->setObjectName("NewName");
   auto* form = new QFormLayout;
-  form->addRow("Old name:", OldName);
-  form->addRow("New name:", NewName);
+  form->addRow(TTr::tr("Old name:"), OldName);
+  form->addRow(TTr::tr("New name:"), NewName);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   QPushButton* ok = AddButton(buttons, "OK", mrOk);

@@ -8,19 +8,20 @@
 
 #include "platform/CancelRequested.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 
 namespace duovex {
 
 TShowProgress::TShowProgress(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("ShowProgress");
-  setWindowTitle("Doing...");
+  setWindowTitle(TTr::tr("Doing..."));
   setFixedSize(282, 83);
   DisplayLabel = new QLabel(this);
   DisplayLabel->setObjectName("DisplayLabel");
   DisplayLabel->setAlignment(Qt::AlignCenter);
   DisplayLabel->setGeometry(4, 12, 274, 18);
-  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn = new QPushButton(TTr::tr("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
   CancelBtn->setGeometry((282 - 89) / 2, 44, 89, 27);
   CancelBtn->setAutoDefault(false);

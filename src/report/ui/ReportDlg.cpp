@@ -3,11 +3,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/Tr.h"
+
 namespace duovex {
 
 TReportDlg::TReportDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ReportDlg");
-  setWindowTitle("Differences Report");
+  setWindowTitle(TTr::tr("Differences Report"));
   auto* layout = new QVBoxLayout(this);
   auto add = [&](const char* name, const char* caption) {
     auto* button = new QPushButton(caption, this);

@@ -19,6 +19,7 @@
 #include "platform/CancelRequested.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "report/ui/PainterCanvas.h"
 #include "ui/common/ShortenPath.h"
 
@@ -77,20 +78,20 @@ TReportForm::TReportForm(QWidget* parent) : QDialog(parent) {
   Status->setObjectName("Status");
   Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   Status->setMinimumWidth(80);
-  DetailsBtn = new QPushButton("&Details", Upper);
+  DetailsBtn = new QPushButton(TTr::tr("&Details"), Upper);
   DetailsBtn->setObjectName("DetailsBtn");
-  CancelBtn = new QPushButton("Cancel", Upper);
+  CancelBtn = new QPushButton(TTr::tr("Cancel"), Upper);
   CancelBtn->setObjectName("CancelBtn");
   CancelBtn->setDefault(true);
   CopyBtn = new QToolButton(Upper);
   CopyBtn->setObjectName("CopyBtn");
   CopyBtn->setIcon(ClipboardIcon());
-  CopyBtn->setToolTip("Copy to clipboard");
+  CopyBtn->setToolTip(TTr::tr("Copy to clipboard"));
   CopyBtn->setAutoRaise(true);
   PrintBtn = new QToolButton(Upper);
   PrintBtn->setObjectName("PrintBtn");
   PrintBtn->setIcon(PrinterIcon());
-  PrintBtn->setToolTip("Print");
+  PrintBtn->setToolTip(TTr::tr("Print"));
   PrintBtn->setAutoRaise(true);
 
   Text = new QPlainTextEdit(this);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/StartUp.h"
+#include "platform/qt/Tr.h"
 #include "ui/common/ProgramIcon.h"
 
 namespace duovex {
@@ -25,9 +26,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   name->setFont(bold);
   grid->addWidget(name, 0, 1);
   grid->addWidget(new QLabel(QString("Version %1").arg(DUOVEX_VERSION), this), 1, 1);
-  grid->addWidget(new QLabel("Compares two folder trees and two text files side by side.", this), 2,
-                  1);
-  auto* ok = new QPushButton("OK", this);
+  grid->addWidget(
+      new QLabel(TTr::tr("Compares two folder trees and two text files side by side."), this), 2,
+      1);
+  auto* ok = new QPushButton(TTr::tr("OK"), this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(ok, 3, 0, 1, 2, Qt::AlignHCenter);

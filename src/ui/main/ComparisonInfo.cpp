@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/qt/Tr.h"
+
 namespace duovex {
 
 TComparisonInfo::TComparisonInfo(const TComparisonCounts& counts, QWidget* parent)
     : QDialog(parent) {
   setObjectName("ComparisonInfo");
-  setWindowTitle("Comparison Info");
+  setWindowTitle(TTr::tr("Comparison Info"));
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(20, 16, 20, 12);
   grid->setHorizontalSpacing(24);
@@ -25,7 +27,7 @@ TComparisonInfo::TComparisonInfo(const TComparisonCounts& counts, QWidget* paren
   MismatchesCount = row(1, "Mismatches:", counts.Mismatches, "MismatchesCount");
   LeftOnlyCount = row(2, "Left side only:", counts.LeftOnly, "LeftOnlyCount");
   RightOnlyCount = row(3, "Right side only:", counts.RightOnly, "RightOnlyCount");
-  auto* ok = new QPushButton("OK", this);
+  auto* ok = new QPushButton(TTr::tr("OK"), this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(ok, 4, 0, 1, 2, Qt::AlignHCenter);

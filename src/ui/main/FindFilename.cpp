@@ -6,32 +6,34 @@
 
 #include "core/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 
 namespace duovex {
 
 TFindFilename::TFindFilename(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName("FindFilename");
-  setWindowTitle("Find Filename");
+  setWindowTitle(TTr::tr("Find Filename"));
   SetHelpContext(this, 40301);
   setModal(false);
   setFixedSize(300, 70);
-  auto* label = new QLabel("Filename:", this);
+  auto* label = new QLabel(TTr::tr("Filename:"), this);
   label->setGeometry(10, 12, 60, 20);
   Edit = new QLineEdit(this);
   Edit->setObjectName("Edit");
   Edit->setGeometry(72, 10, 218, 22);
-  Edit->setToolTip("Part of a file name, or a mask such as *.cpp");
+  Edit->setToolTip(TTr::tr("Part of a file name, or a mask such as *.cpp"));
   label->setBuddy(Edit);
   Status = new QLabel(this);
   Status->setObjectName("Status");
   Status->setGeometry(10, 42, 100, 20);
-  FindNextBtn = new QPushButton("&Find Next", this);
+  FindNextBtn = new QPushButton(TTr::tr("&Find Next"), this);
   FindNextBtn->setObjectName("FindNextBtn");
   FindNextBtn->setGeometry(112, 40, 98, 24);
   FindNextBtn->setDefault(true);
-  FindNextBtn->setToolTip("Search every folder, closed ones too, from the focused row on (F3)");
-  CloseBtn = new QPushButton("Close", this);
+  FindNextBtn->setToolTip(
+      TTr::tr("Search every folder, closed ones too, from the focused row on (F3)"));
+  CloseBtn = new QPushButton(TTr::tr("Close"), this);
   CloseBtn->setObjectName("CloseBtn");
   CloseBtn->setGeometry(215, 40, 75, 24);
   CloseBtn->setAutoDefault(false);

@@ -13,6 +13,7 @@
 #include "folders/FolderTexts.h"
 #include "folders/TreeCompare.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "tools/ui/OpenWithMenu.h"
 #include "ui/help/Help.h"
 #include "ui/main/CompareList.h"
@@ -74,74 +75,77 @@ void TMainMenus::CreateMenus() {
 
 void TMainMenus::CreateFileMenu() {
   TMainCommands& c = *Form.Commands;
-  FileMenu = Form.menuBar()->addMenu("&File");
+  FileMenu = Form.menuBar()->addMenu(TTr::tr("&File"));
   AddItem(
-      FileMenu, "&Session Settings...", "Session settings",
+      FileMenu, TTr::tr("&Session Settings..."), TTr::tr("Session settings"),
       [this] { Form.Starter->SessionSettingsClick(); }, QKeySequence("Ctrl+S"))
       ->setIcon(ToolIcon(tgSession));
-  AddItem(FileMenu, "Synchronize Right -->", "Synchronize to right", [&c] {
+  AddItem(FileMenu, TTr::tr("Synchronize Right -->"), TTr::tr("Synchronize to right"), [&c] {
     c.SynchronizeClick(sdLeft);
   })->setIcon(ToolIcon(tgSyncRight));
-  AddItem(FileMenu, "<-- Synchronize Left", "Synchronize to left",
+  AddItem(FileMenu, TTr::tr("<-- Synchronize Left"), TTr::tr("Synchronize to left"),
           [&c] { c.SynchronizeClick(sdRight); });
   FileMenu->addSeparator();
-  OpenItem = AddItem(FileMenu, "&Open in Viewer", "", [&c] { c.OpenClick(); });
-  OpenWithItem = FileMenu->addAction("Open &With");
-  LinkItem = AddItem(FileMenu, "Lin&k", "", [&c] { c.LinkClick(); });
-  QuickCompareItem =
-      AddItem(FileMenu, "&Quick Compare", "Quick compare", [&c] { c.QuickCompareClick(); });
+  OpenItem = AddItem(FileMenu, TTr::tr("&Open in Viewer"), "", [&c] { c.OpenClick(); });
+  OpenWithItem = FileMenu->addAction(TTr::tr("Open &With"));
+  LinkItem = AddItem(FileMenu, TTr::tr("Lin&k"), "", [&c] { c.LinkClick(); });
+  QuickCompareItem = AddItem(FileMenu, TTr::tr("&Quick Compare"), TTr::tr("Quick compare"),
+                             [&c] { c.QuickCompareClick(); });
   QuickCompareItem->setIcon(ToolIcon(tgQuickCompare));
-  CopyRightItem =
-      AddItem(FileMenu, "Copy &Right -->", "Copy to right", [&c] { c.CopyClick(sdLeft); });
+  CopyRightItem = AddItem(FileMenu, TTr::tr("Copy &Right -->"), TTr::tr("Copy to right"),
+                          [&c] { c.CopyClick(sdLeft); });
   CopyRightItem->setIcon(ToolIcon(tgCopyRight));
-  CopyLeftItem =
-      AddItem(FileMenu, "<-- Copy &Left", "Copy to left", [&c] { c.CopyClick(sdRight); });
+  CopyLeftItem = AddItem(FileMenu, TTr::tr("<-- Copy &Left"), TTr::tr("Copy to left"),
+                         [&c] { c.CopyClick(sdRight); });
   CopyLeftItem->setIcon(ToolIcon(tgCopyLeft));
-  DeleteItem = AddItem(FileMenu, "&Delete...", "Delete", [&c] { c.DeleteClick(); });
+  DeleteItem =
+      AddItem(FileMenu, TTr::tr("&Delete..."), TTr::tr("Delete"), [&c] { c.DeleteClick(); });
   DeleteItem->setIcon(ToolIcon(tgDelete));
   RenameItem = AddItem(
-      FileMenu, "Rena&me...", "", [&c] { c.RenameClick(); }, QKeySequence("F2"));
+      FileMenu, TTr::tr("Rena&me..."), "", [&c] { c.RenameClick(); }, QKeySequence("F2"));
   FileMenu->addSeparator();
-  BackupItem = AddItem(FileMenu, "&Backup Files Before Copy", "Backup files before copy",
-                       [&c] { c.BackupClick(); });
+  BackupItem = AddItem(FileMenu, TTr::tr("&Backup Files Before Copy"),
+                       TTr::tr("Backup files before copy"), [&c] { c.BackupClick(); });
   BackupItem->setCheckable(true);
   BackupItem->setChecked(true);
   BackupItem->setIcon(ToolIcon(tgBackup));
   BackupItem->setIconVisibleInMenu(false);  // the menu shows the check mark instead
   // The folder comparison report and the snapshot of the active side's listed tree.
-  AddItem(FileMenu, "&Print...", "Report", [&c] { c.ReportClick(); });
-  AddItem(FileMenu, "Comparison &Info...", "", [&c] { c.ComparisonInfoClick(); });
-  AddItem(FileMenu, "Save Snapshot...", "", [&c] { c.SnapshotClick(); });
+  AddItem(FileMenu, TTr::tr("&Print..."), TTr::tr("Report"), [&c] { c.ReportClick(); });
+  AddItem(FileMenu, TTr::tr("Comparison &Info..."), "", [&c] { c.ComparisonInfoClick(); });
+  AddItem(FileMenu, TTr::tr("Save Snapshot..."), "", [&c] { c.SnapshotClick(); });
   FileMenu->addSeparator();
   ExitItem = AddItem(
-      FileMenu, "E&xit", "Exit program", [this] { Form.close(); }, QKeySequence("Ctrl+Q"));
+      FileMenu, TTr::tr("E&xit"), TTr::tr("Exit program"), [this] { Form.close(); },
+      QKeySequence("Ctrl+Q"));
   MenuFixedCount = static_cast<int>(FileMenu->actions().size());
 }
 
 void TMainMenus::CreateEditMenus() {
   TMainCommands& c = *Form.Commands;
-  QMenu* edit = Form.menuBar()->addMenu("&Edit");
+  QMenu* edit = Form.menuBar()->addMenu(TTr::tr("&Edit"));
   AddItem(
-      edit, "&Select All", "Select all", [&c] { c.SelectAllClick(); }, QKeySequence("Ctrl+A"))
+      edit, TTr::tr("&Select All"), TTr::tr("Select all"), [&c] { c.SelectAllClick(); },
+      QKeySequence("Ctrl+A"))
       ->setIcon(ToolIcon(tgSelectAll));
-  AddItem(edit, "Select &Newer", "Select newer", [&c] {
+  AddItem(edit, TTr::tr("Select &Newer"), TTr::tr("Select newer"), [&c] {
     c.SelectNewerClick();
   })->setIcon(ToolIcon(tgSelectNewer));
-  AddItem(edit, "Adjust &Left Time Zone", "", [&c] { c.TimeZoneClick(sdLeft); });
-  AddItem(edit, "Adjust &Right Time Zone", "", [&c] { c.TimeZoneClick(sdRight); });
+  AddItem(edit, TTr::tr("Adjust &Left Time Zone"), "", [&c] { c.TimeZoneClick(sdLeft); });
+  AddItem(edit, TTr::tr("Adjust &Right Time Zone"), "", [&c] { c.TimeZoneClick(sdRight); });
 
-  QMenu* search = Form.menuBar()->addMenu("&Search");
+  QMenu* search = Form.menuBar()->addMenu(TTr::tr("&Search"));
   AddItem(
-      search, "&Find Filename", "Find a file in every folder", [&c] { c.FindFilenameClick(); },
-      QKeySequence("Ctrl+F"));
+      search, TTr::tr("&Find Filename"), TTr::tr("Find a file in every folder"),
+      [&c] { c.FindFilenameClick(); }, QKeySequence("Ctrl+F"));
   AddItem(
-      search, "Find &Again", "Find the next file of that name", [&c] { c.FindAgainClick(); },
-      QKeySequence("F3"));
+      search, TTr::tr("Find &Again"), TTr::tr("Find the next file of that name"),
+      [&c] { c.FindAgainClick(); }, QKeySequence("F3"));
 }
 
 void TMainMenus::CreateFilterMenu() {
   TMainCommands& c = *Form.Commands;
-  QMenu* filter = Form.menuBar()->addMenu("&Display Filter");
+  QMenu* filter = Form.menuBar()->addMenu(TTr::tr("&Display Filter"));
   FilterGroup = new QActionGroup(&Form);
   FilterGroup->setExclusive(true);
   for (int mode = 0; mode < ShowFilterCount; ++mode) {
@@ -156,40 +160,40 @@ void TMainMenus::CreateFilterMenu() {
   }
   FilterItems[0]->setChecked(true);
   filter->addSeparator();
-  CutoffItem = AddItem(filter, "Set &Cutoff", "", [&c] { c.CutoffClick(); });
+  CutoffItem = AddItem(filter, TTr::tr("Set &Cutoff"), "", [&c] { c.CutoffClick(); });
 }
 
 void TMainMenus::CreateViewMenu() {
   TMainCommands& c = *Form.Commands;
-  QMenu* view = Form.menuBar()->addMenu("&View");
-  ToolbarItem = AddItem(view, "&Toolbar", "", [&c] { c.ViewToggleClick(); });
-  StatusbarItem = AddItem(view, "&Statusbar", "", [&c] { c.ViewToggleClick(); });
-  LegendItem = AddItem(view, "&Legend", "", [&c] { c.ViewToggleClick(); });
+  QMenu* view = Form.menuBar()->addMenu(TTr::tr("&View"));
+  ToolbarItem = AddItem(view, TTr::tr("&Toolbar"), "", [&c] { c.ViewToggleClick(); });
+  StatusbarItem = AddItem(view, TTr::tr("&Statusbar"), "", [&c] { c.ViewToggleClick(); });
+  LegendItem = AddItem(view, TTr::tr("&Legend"), "", [&c] { c.ViewToggleClick(); });
   for (QAction* item : {ToolbarItem, StatusbarItem, LegendItem}) {
     item->setCheckable(true);
     item->setChecked(true);
   }
   view->addSeparator();
-  AddItem(view, "&Expand All", "Open all folders", [&c] {
+  AddItem(view, TTr::tr("&Expand All"), TTr::tr("Open all folders"), [&c] {
     c.ExpandAllClick();
   })->setIcon(ToolIcon(tgExpandAll));
-  AddItem(view, "&Collapse All", "Close all folders", [&c] {
+  AddItem(view, TTr::tr("&Collapse All"), TTr::tr("Close all folders"), [&c] {
     c.CollapseAllClick();
   })->setIcon(ToolIcon(tgCollapseAll));
   AddItem(
-      view, "Refresh", "Refresh", [&c] { c.RefreshClick(); }, QKeySequence("F5"))
+      view, TTr::tr("Refresh"), TTr::tr("Refresh"), [&c] { c.RefreshClick(); }, QKeySequence("F5"))
       ->setIcon(ToolIcon(tgRefresh));
   view->addSeparator();
   CreateSortItems(view);
   view->addSeparator();
-  AddItem(view, "File Comparison &Rules...", "File comparison rules", [this] {
+  AddItem(view, TTr::tr("File Comparison &Rules..."), TTr::tr("File comparison rules"), [this] {
     ShowMainRules(Form);
   })->setIcon(ToolIcon(tgRules));
-  AddItem(view, "&Main Window Options...", "Options", [this] {
+  AddItem(view, TTr::tr("&Main Window Options..."), TTr::tr("Options"), [this] {
     ShowMainOptions(Form);
     BuildOpenWithMenus();
   })->setIcon(ToolIcon(tgOptions));
-  AddItem(view, "Configure T&oolbar...", "", [this] { Form.MainToolbar->Configure(); });
+  AddItem(view, TTr::tr("Configure T&oolbar..."), "", [this] { Form.MainToolbar->Configure(); });
 }
 
 // The four sort items of the View menu and their hidden buttons, kept in step.
@@ -214,37 +218,40 @@ void TMainMenus::CreateSortItems(QMenu* view) {
 }
 
 void TMainMenus::CreateHelpMenu() {
-  QMenu* help = Form.menuBar()->addMenu("&Help");
-  AddItem(help, "&Help Topics", "", [] { ShowHelpContents(); });
+  QMenu* help = Form.menuBar()->addMenu(TTr::tr("&Help"));
+  AddItem(help, TTr::tr("&Help Topics"), "", [] { ShowHelpContents(); });
   help->addSeparator();
-  AddItem(help, "&About...", "", [this] { Form.Commands->AboutClick(); });
+  AddItem(help, TTr::tr("&About..."), "", [this] { Form.Commands->AboutClick(); });
 }
 
 void TMainMenus::CreatePopups() {
   TMainCommands& c = *Form.Commands;
   FunctionsPopup = new QMenu(&Form);
-  PopupOpen = AddItem(FunctionsPopup, "&Open", "", [&c] { c.OpenClick(); });
-  PopupOpenWith = FunctionsPopup->addAction("Open &With");
-  PopupLink = AddItem(FunctionsPopup, "Link", "", [&c] { c.LinkClick(); });
+  PopupOpen = AddItem(FunctionsPopup, TTr::tr("&Open"), "", [&c] { c.OpenClick(); });
+  PopupOpenWith = FunctionsPopup->addAction(TTr::tr("Open &With"));
+  PopupLink = AddItem(FunctionsPopup, TTr::tr("Link"), "", [&c] { c.LinkClick(); });
   FunctionsPopup->addAction(QuickCompareItem);
-  PopupCopyRight = AddItem(FunctionsPopup, "Copy &Right-->", "", [&c] { c.CopyClick(sdLeft); });
-  PopupCopyLeft = AddItem(FunctionsPopup, "<-- Copy &Left", "", [&c] { c.CopyClick(sdRight); });
-  PopupDelete = AddItem(FunctionsPopup, "&Delete...", "", [&c] { c.DeleteClick(); });
-  PopupRename = AddItem(FunctionsPopup, "Rena&me...", "", [&c] { c.RenameClick(); });
+  PopupCopyRight =
+      AddItem(FunctionsPopup, TTr::tr("Copy &Right-->"), "", [&c] { c.CopyClick(sdLeft); });
+  PopupCopyLeft =
+      AddItem(FunctionsPopup, TTr::tr("<-- Copy &Left"), "", [&c] { c.CopyClick(sdRight); });
+  PopupDelete = AddItem(FunctionsPopup, TTr::tr("&Delete..."), "", [&c] { c.DeleteClick(); });
+  PopupRename = AddItem(FunctionsPopup, TTr::tr("Rena&me..."), "", [&c] { c.RenameClick(); });
   PopupSeparator = FunctionsPopup->addSeparator();
   AcquireCutoffItem =
-      AddItem(FunctionsPopup, "&Acquire Cutoff", "", [&c] { c.AcquireCutoffClick(); });
-  ExpandSubfoldersItem =
-      AddItem(FunctionsPopup, "&Expand Subfolders", "", [&c] { c.ExpandSubfoldersClick(); });
+      AddItem(FunctionsPopup, TTr::tr("&Acquire Cutoff"), "", [&c] { c.AcquireCutoffClick(); });
+  ExpandSubfoldersItem = AddItem(FunctionsPopup, TTr::tr("&Expand Subfolders"), "",
+                                 [&c] { c.ExpandSubfoldersClick(); });
   SetBaseFolderItem =
-      AddItem(FunctionsPopup, "Set as &Base Folder", "", [&c] { c.SetBaseFolderClick(); });
+      AddItem(FunctionsPopup, TTr::tr("Set as &Base Folder"), "", [&c] { c.SetBaseFolderClick(); });
 
   LinkPopup = new QMenu(&Form);
-  LinkOpenItem = AddItem(LinkPopup, "Link - Open in Viewer", "", [&c] { c.LinkOpenClick(); });
-  AddItem(LinkPopup, "Cancel Link", "", [&c] { c.CancelLinkClick(); });
+  LinkOpenItem =
+      AddItem(LinkPopup, TTr::tr("Link - Open in Viewer"), "", [&c] { c.LinkOpenClick(); });
+  AddItem(LinkPopup, TTr::tr("Cancel Link"), "", [&c] { c.CancelLinkClick(); });
 
   TimeZonePopup = new QMenu(&Form);
-  ModifyItem = AddItem(TimeZonePopup, "&Modify", "", [&c] { c.ModifyClick(); });
+  ModifyItem = AddItem(TimeZonePopup, TTr::tr("&Modify"), "", [&c] { c.ModifyClick(); });
   for (int hours = 12; hours >= -12; --hours) {
     QString caption = ToQString(TimeZoneItemCaption(hours));
     QAction* item = AddItem(TimeZonePopup, caption, "", [&c, hours] { c.TimeZoneChosen(hours); });
@@ -261,7 +268,7 @@ void TMainMenus::CreateToolbar() {
   Form.MainToolbar = toolbar;
   toolbar->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* toolbarMenu = new QMenu(&Form);
-  AddItem(toolbarMenu, "Configure Toolbar...", "", [toolbar] { toolbar->Configure(); });
+  AddItem(toolbarMenu, TTr::tr("Configure Toolbar..."), "", [toolbar] { toolbar->Configure(); });
   QObject::connect(
       toolbar, &QWidget::customContextMenuRequested, &Form,
       [toolbar, toolbarMenu](const QPoint& pos) { toolbarMenu->popup(toolbar->mapToGlobal(pos)); });

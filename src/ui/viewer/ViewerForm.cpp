@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "text/TextEncoding.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/WindowSettings.h"
@@ -184,7 +185,7 @@ void TViewerForm::CreateControls() {
   Items = new TViewerListModel(Document, this);
   ListBox = new TViewerList(this, this);
   ListBox->setModel(Items);
-  ListBox->setAccessibleName("Compared lines");
+  ListBox->setAccessibleName(TTr::tr("Compared lines"));
   ListBox->setFont(ListFont);
   ListBox->ItemHeight = QFontMetrics(ListFont).height() + 4;  // rows as tall as the font needs
   ApplyListColours();
