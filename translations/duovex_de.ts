@@ -1178,5 +1178,816 @@ Folders differing: a listed folder holding, at any depth, files that differ or a
         <source>Compared lines</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Left folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with the OLDER version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files to sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files to sync
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 older than the cutoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not shown by the display filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy 1 item
+
+from %1
+to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy %1 items
+
+from %2
+to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy to same folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy %1 onto itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy folder %1 into itself
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t %1 %2
+%3 is a link: nothing is written into a folder reached through a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace:
+%1
+with the OLDER version:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 items?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select side to delete items from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Copy Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm File Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Delete Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Delete Readonly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and ALL ITS CONTENTS will be removed.
+
+Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is READONLY.
+
+Delete anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended attributes were not kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open source file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open destination file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not set file attributes of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create backup file - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed since it was listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code = %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to run application %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin %1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name too long for plugin %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file viewer is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open the help file %1
+It should lie in the program&apos;s folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs two files: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing backup file is readonly.  Replace anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete old backup file.  Save anyway?%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create backup file.  Save anyway?
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File(s) changed on disk.  Reload?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lose modifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown encoding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply new rules and lose modifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error saving file
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds a character that %3 cannot hold; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the left side to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the right side to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both sides have edits; only one becomes the merge result, and the right side&apos;s edits are lost.
+
+Write the left side (the current one) to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both sides have edits; only one becomes the merge result, and the left side&apos;s edits are lost.
+
+Write the right side (the current one) to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Exit viewer anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next difference not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous difference not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line number not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer or differing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orphaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders differing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Viewer with &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;With %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set &amp;Cutoff (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change actual timestamps on selected files to match display?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to change the time of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertion point out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; rules?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the &quot;%1&quot; session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Open With entry &quot;%1&quot; has no command. Write each entry as name=command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duovex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Compare Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to &amp;Printer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As &amp;File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mismatches:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left side only:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right side only:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select left base folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select right base folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Any Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Mismatched &amp;Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Matching Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Double Sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Mismatched Do&amp;uble Sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Single Sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Left Side &amp;Older Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Left Side &amp;Newer Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show any files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only show mismatched files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only show matching files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only show files on both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only show mismatched files on both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only show files on one side and not the other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only show left side older files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only show left side newer files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by T&amp;ype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by Si&amp;ze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left folder only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right folder only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>older than cutoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contents could not be read: the pair is shown as mismatched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Matching Files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Newer Files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Older Files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files Older Than &amp;Cutoff:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Single Side (Orphaned) Files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Comparison Rules - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Matching Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Similar Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Different Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minor difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload both files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File - Left Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File - Right Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reopen with Encoding - Left Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reopen with Encoding - Right Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 section(s) different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding (any iconv name):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

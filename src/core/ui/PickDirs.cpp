@@ -92,8 +92,8 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
     layout->addWidget(list, 1);
     return box;
   };
-  QGroupBox* leftBox = folderBox("Left folder", "1", 10104, DirectoryListBox1, Path1);
-  QGroupBox* rightBox = folderBox("Right folder", "2", 10105, DirectoryListBox2, Path2);
+  QGroupBox* leftBox = folderBox(TTr::tr("Left folder"), "1", 10104, DirectoryListBox1, Path1);
+  QGroupBox* rightBox = folderBox(TTr::tr("Right folder"), "2", 10105, DirectoryListBox2, Path2);
 
   Filters = new QPlainTextEdit(this);
   Filters->setObjectName("Filters");

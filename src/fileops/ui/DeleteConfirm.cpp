@@ -8,6 +8,7 @@
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/Tr.h"
 #include "ui/WindowBindings.h"
 
@@ -33,11 +34,11 @@ QImage DeleteGlyph() {
 
 TDeleteConfirm::TDeleteConfirm(QWidget* parent) : TAnswerDialog(parent, mrNo) {
   setObjectName("TDeleteConfirm");
-  setWindowTitle(DeleteConfirmCaption);
+  setWindowTitle(TranslateMessage(DeleteConfirmCaption));
   Prompt = new QLabel(this);
   Prompt->setObjectName("Prompt");
-  LeftPanel = MakePanel("LeftPanel", "Left", DeleteLeftGlyph, "DeleteLeftGlyph");
-  RightPanel = MakePanel("RightPanel", "Right", DeleteRightGlyph, "DeleteRightGlyph");
+  LeftPanel = MakePanel("LeftPanel", TTr::tr("Left"), DeleteLeftGlyph, "DeleteLeftGlyph");
+  RightPanel = MakePanel("RightPanel", TTr::tr("Right"), DeleteRightGlyph, "DeleteRightGlyph");
   DeleteLeft = new QCheckBox(TTr::tr("on &LEFT side"), this);
   DeleteLeft->setObjectName("DeleteLeft");
   DeleteRight = new QCheckBox(TTr::tr("on &RIGHT side"), this);
@@ -64,8 +65,8 @@ TDeleteConfirm::TDeleteConfirm(QWidget* parent) : TAnswerDialog(parent, mrNo) {
   top->addLayout(texts, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  YesButton = AddButton(buttons, "&Yes", mrYes);
-  AddButton(buttons, "&No", mrNo);
+  YesButton = AddButton(buttons, TTr::tr("&Yes"), mrYes);
+  AddButton(buttons, TTr::tr("&No"), mrNo);
   YesButton->setDefault(true);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);

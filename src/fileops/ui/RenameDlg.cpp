@@ -6,6 +6,7 @@
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/Tr.h"
 #include "ui/WindowBindings.h"
 
@@ -13,7 +14,7 @@ namespace duovex {
 
 TRenameDlg::TRenameDlg(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
   setObjectName("TRenameDlg");
-  setWindowTitle(RenameCaption);
+  setWindowTitle(TranslateMessage(RenameCaption));
   OldName = new QLineEdit(this);
   OldName->setObjectName("OldName");
   OldName->setReadOnly(true);
@@ -25,9 +26,9 @@ TRenameDlg::TRenameDlg(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
   form->addRow(TTr::tr("New name:"), NewName);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* ok = AddButton(buttons, "OK", mrOk);
+  QPushButton* ok = AddButton(buttons, TTr::tr("OK"), mrOk);
   ok->setDefault(true);
-  AddButton(buttons, "Cancel", mrCancel);
+  AddButton(buttons, TTr::tr("Cancel"), mrCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);

@@ -136,7 +136,7 @@ bool TReportForm::ShowsDetails() const {
 
 void TReportForm::Reset() {
   SetIcon(riNone);
-  SetCancelCaption("Cancel");
+  SetCancelCaption(FromQString(TTr::tr("Cancel")));
   TextLines.clear();
   Text->clear();
 }

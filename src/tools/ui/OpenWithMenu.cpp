@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
 #include "tools/OpenWithMenu.h"
 
@@ -15,7 +16,7 @@ void BuildOpenWithMenu(QAction* entry, bool withPlugins,
   if (old && old->objectName() == "OpenWithSubmenu") old->deleteLater();
   QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);
   const TOpenWithMenu model = OpenWithMenuModel(withPlugins);
-  entry->setText(ToQString(model.Caption));
+  entry->setText(TranslateMessage(ToQString(model.Caption)));
   entry->setVisible(model.Visible);
   if (!model.Visible) return;
   if (model.IsCommand) {

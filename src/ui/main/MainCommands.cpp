@@ -8,9 +8,9 @@
 
 #include "core/Globals.h"
 #include "fileops/CopyFiles.h"
-#include "fileops/Synchronize.h"
 #include "fileops/DeleteFiles.h"
 #include "fileops/RenameEntry.h"
+#include "fileops/Synchronize.h"
 #include "folders/ComparisonCounts.h"
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
@@ -23,6 +23,7 @@
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "report/ui/ReportCommands.h"
 #include "report/ui/ReportForm.h"
 #include "selection/SelectionCompare.h"
@@ -281,7 +282,7 @@ void TMainCommands::FindAgainClick() {
     Form.Items.SetSelected(found.Row->DisplayIndex, true);
     ShowFoundRow(found.Row->DisplayIndex);
   }
-  Form.FindFilename->SetStatus(found.Outcome == foNotFound ? "Not found" : "");
+  Form.FindFilename->SetStatus(found.Outcome == foNotFound ? TTr::tr("Not found") : QString());
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();
 }

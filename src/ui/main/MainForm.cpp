@@ -142,7 +142,8 @@ void TMainForm::CreateHeaders(QWidget* central) {
     QToolButton* browse = new QToolButton(header);
     browse->setObjectName(QString("Browse%1").arg(side));
     browse->setGeometry(2, 2, 22, 18);
-    browse->setToolTip(side == sdLeft ? "Select left base folder" : "Select right base folder");
+    browse->setToolTip(side == sdLeft ? TTr::tr("Select left base folder")
+                                      : TTr::tr("Select right base folder"));
     browse->setIcon(QIcon(Style.ClosedFolder));
     browse->setAutoRaise(true);
     browse->setFocusPolicy(Qt::NoFocus);

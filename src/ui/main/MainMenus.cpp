@@ -12,6 +12,7 @@
 #include "folders/FolderCommands.h"
 #include "folders/FolderTexts.h"
 #include "folders/TreeCompare.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Tr.h"
 #include "tools/ui/OpenWithMenu.h"
@@ -28,28 +29,33 @@ namespace duovex {
 
 namespace {
 
-const char* const FilterCaptions[ShowFilterCount] = {"Show &Any Files",
-                                                     "Show Mismatched &Files",
-                                                     "Show &Matching Files",
-                                                     "Show &Double Sides",
-                                                     "Show Mismatched Do&uble Sides",
-                                                     "Show &Single Sides",
-                                                     "Show Left Side &Older Files",
-                                                     "Show Left Side &Newer Files"};
-const char* const FilterHints[ShowFilterCount] = {"Show any files",
-                                                  "Only show mismatched files",
-                                                  "Only show matching files",
-                                                  "Only show files on both sides",
-                                                  "Only show mismatched files on both sides",
-                                                  "Only show files on one side and not the other",
-                                                  "Only show left side older files",
-                                                  "Only show left side newer files"};
+const char* const FilterCaptions[ShowFilterCount] = {
+    QT_TRANSLATE_NOOP("Duovex", "Show &Any Files"),
+    QT_TRANSLATE_NOOP("Duovex", "Show Mismatched &Files"),
+    QT_TRANSLATE_NOOP("Duovex", "Show &Matching Files"),
+    QT_TRANSLATE_NOOP("Duovex", "Show &Double Sides"),
+    QT_TRANSLATE_NOOP("Duovex", "Show Mismatched Do&uble Sides"),
+    QT_TRANSLATE_NOOP("Duovex", "Show &Single Sides"),
+    QT_TRANSLATE_NOOP("Duovex", "Show Left Side &Older Files"),
+    QT_TRANSLATE_NOOP("Duovex", "Show Left Side &Newer Files")};
+const char* const FilterHints[ShowFilterCount] = {
+    QT_TRANSLATE_NOOP("Duovex", "Show any files"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show mismatched files"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show matching files"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show files on both sides"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show mismatched files on both sides"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show files on one side and not the other"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show left side older files"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show left side newer files")};
 const TToolGlyph FilterGlyphs[ShowFilterCount] = {tgAnyFiles,    tgMismatched,       tgMatching,
                                                   tgDoubleSides, tgMismatchedDouble, tgSingleSides,
                                                   tgLeftOlder,   tgLeftNewer};
-const char* const SortCaptions[4] = {"Sort by &Name", "Sort by T&ype", "Sort by &Date",
-                                     "Sort by Si&ze"};
-const char* const SortHints[4] = {"Sort by name", "Sort by type", "Sort by date", "Sort by size"};
+const char* const SortCaptions[4] = {
+    QT_TRANSLATE_NOOP("Duovex", "Sort by &Name"), QT_TRANSLATE_NOOP("Duovex", "Sort by T&ype"),
+    QT_TRANSLATE_NOOP("Duovex", "Sort by &Date"), QT_TRANSLATE_NOOP("Duovex", "Sort by Si&ze")};
+const char* const SortHints[4] = {
+    QT_TRANSLATE_NOOP("Duovex", "Sort by name"), QT_TRANSLATE_NOOP("Duovex", "Sort by type"),
+    QT_TRANSLATE_NOOP("Duovex", "Sort by date"), QT_TRANSLATE_NOOP("Duovex", "Sort by size")};
 const TToolGlyph SortGlyphs[4] = {tgSortName, tgSortType, tgSortDate, tgSortSize};
 
 }  // namespace
@@ -150,7 +156,7 @@ void TMainMenus::CreateFilterMenu() {
   FilterGroup->setExclusive(true);
   for (int mode = 0; mode < ShowFilterCount; ++mode) {
     auto filterMode = static_cast<TShowFilter>(mode);
-    QAction* item = AddItem(filter, FilterCaptions[mode], FilterHints[mode],
+    QAction* item = AddItem(filter, TTr::tr(FilterCaptions[mode]), TTr::tr(FilterHints[mode]),
                             [&c, filterMode] { c.ApplyShowFilter(filterMode); });
     item->setCheckable(true);
     item->setIcon(ToolIcon(FilterGlyphs[mode]));
@@ -202,11 +208,12 @@ void TMainMenus::CreateSortItems(QMenu* view) {
   SortGroup = new QActionGroup(&Form);
   auto* sortButtons = new QActionGroup(&Form);
   for (int order = 0; order < 4; ++order) {
-    QAction* item = AddItem(view, SortCaptions[order], "", [&c, order] { c.SortClick(order); });
+    QAction* item =
+        AddItem(view, TTr::tr(SortCaptions[order]), "", [&c, order] { c.SortClick(order); });
     item->setCheckable(true);
     SortGroup->addAction(item);
     SortItems[static_cast<size_t>(order)] = item;
-    auto* button = new QAction(ToolIcon(SortGlyphs[order]), SortHints[order], &Form);
+    auto* button = new QAction(ToolIcon(SortGlyphs[order]), TTr::tr(SortHints[order]), &Form);
     button->setCheckable(true);
     sortButtons->addAction(button);
     QObject::connect(button, &QAction::triggered, &Form,
@@ -253,7 +260,7 @@ void TMainMenus::CreatePopups() {
   TimeZonePopup = new QMenu(&Form);
   ModifyItem = AddItem(TimeZonePopup, TTr::tr("&Modify"), "", [&c] { c.ModifyClick(); });
   for (int hours = 12; hours >= -12; --hours) {
-    QString caption = ToQString(TimeZoneItemCaption(hours));
+    QString caption = TranslateMessage(ToQString(TimeZoneItemCaption(hours)));
     QAction* item = AddItem(TimeZonePopup, caption, "", [&c, hours] { c.TimeZoneChosen(hours); });
     item->setData(hours);
   }
@@ -310,9 +317,9 @@ void TMainMenus::CreateToolbar() {
     QObject::connect(button, &QAction::triggered, &Form, [this, fn] { Form.RunCommand(fn); });
     HiddenButtons.push_back(button);
   };
-  hidden(tgReport, "Report", [&c] { c.ReportClick(); });
-  hidden(tgExit, "Exit program", [this] { Form.close(); });
-  hidden(tgSyncLeft, "Synchronize to left", [&c] { c.SynchronizeClick(sdRight); });
+  hidden(tgReport, TTr::tr("Report"), [&c] { c.ReportClick(); });
+  hidden(tgExit, TTr::tr("Exit program"), [this] { Form.close(); });
+  hidden(tgSyncLeft, TTr::tr("Synchronize to left"), [&c] { c.SynchronizeClick(sdRight); });
   for (QAction* button : SortButtons) HiddenButtons.push_back(button);
   const char* const hiddenNames[] = {"ReportBtn",   "ExitBtn",     "SyncLeftBtn", "SortNameBtn",
                                      "SortTypeBtn", "SortDateBtn", "SortSizeBtn"};
@@ -352,7 +359,7 @@ void TMainMenus::BuildOpenWithMenus() {
 }
 
 void TMainMenus::ShowCommands(const TFolderCommands& c) {
-  QString openCaption = ToQString(c.OpenCaption);
+  QString openCaption = TranslateMessage(ToQString(c.OpenCaption));
   OpenItem->setText(openCaption);
   OpenItem->setEnabled(c.OpenEnabled);
   PopupOpen->setText(openCaption);
@@ -371,7 +378,8 @@ void TMainMenus::ShowCommands(const TFolderCommands& c) {
   RenameItem->setVisible(c.RenameVisible);
   PopupRename->setVisible(c.RenameVisible);
   LinkOpenItem->setVisible(c.LinkOpenVisible);
-  if (Form.Link.Active()) LinkOpenItem->setText(FileNameToQString(c.LinkOpenCaption));
+  if (Form.Link.Active())
+    LinkOpenItem->setText(TranslateMessage(FileNameToQString(c.LinkOpenCaption)));
   AcquireCutoffItem->setVisible(c.AcquireCutoffVisible);
   ExpandSubfoldersItem->setVisible(c.ExpandSubfoldersVisible);
   SetBaseFolderItem->setVisible(c.SetBaseFolderVisible);
@@ -379,7 +387,7 @@ void TMainMenus::ShowCommands(const TFolderCommands& c) {
 }
 
 void TMainMenus::RecaptionCutoff() {
-  CutoffItem->setText(ToQString(CutoffCaption(ComparisonTree)));
+  CutoffItem->setText(TranslateMessage(ToQString(CutoffCaption(ComparisonTree))));
 }
 
 }  // namespace duovex

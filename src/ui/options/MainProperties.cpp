@@ -128,13 +128,16 @@ QWidget* TMainProperties::AppearancePage(const QColor& background) {
   auto* colours = new QGroupBox(TTr::tr("Colors"), page);
   auto* grid = new QGridLayout(colours);
   TColorCombo** boxes[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5};
-  const char* captions[] = {"&Matching Files:", "&Newer Files:", "&Older Files:",
-                            "Files Older Than &Cutoff:", "&Single Side (Orphaned) Files:"};
+  const char* captions[] = {QT_TRANSLATE_NOOP("Duovex", "&Matching Files:"),
+                            QT_TRANSLATE_NOOP("Duovex", "&Newer Files:"),
+                            QT_TRANSLATE_NOOP("Duovex", "&Older Files:"),
+                            QT_TRANSLATE_NOOP("Duovex", "Files Older Than &Cutoff:"),
+                            QT_TRANSLATE_NOOP("Duovex", "&Single Side (Orphaned) Files:")};
   for (int i = 0; i < 5; ++i) {
     auto* box = new TColorCombo("duovex.exe", background, colours);
     box->setObjectName(QString("ComboBox%1").arg(i + 1));
     SetHelpContext(box, 20301 + i);
-    auto* label = new QLabel(captions[i], colours);
+    auto* label = new QLabel(TTr::tr(captions[i]), colours);
     label->setBuddy(box);
     grid->addWidget(label, i, 0);
     grid->addWidget(box, i, 1);

@@ -261,7 +261,7 @@ void TRulesProperties::showEvent(QShowEvent* event) {
 }
 
 void TRulesProperties::FormShow() {
-  setWindowTitle("File Comparison Rules - " + ToQString(TextRules.Name));
+  setWindowTitle(TTr::tr("File Comparison Rules - %1").arg(ToQString(TextRules.Name)));
   Pages->setCurrentIndex(0);
   const TFolderCompareRules& f = FolderRules;
   CheckTimestamp->setChecked(f.Get(fcTimestamp));

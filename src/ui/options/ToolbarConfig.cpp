@@ -191,9 +191,11 @@ TToolbarConfig::TToolbarConfig(TToolbarControl* bar, QWidget* parent) : QDialog(
 
   auto* group = new QGroupBox(TTr::tr("Toolbar &Position:"), this);
   auto* positions = new QGridLayout(group);
-  const char* names[] = {"", "Top", "Bottom", "Left", "Right"};
+  const char* names[] = {"", QT_TRANSLATE_NOOP("Duovex", "Top"),
+                         QT_TRANSLATE_NOOP("Duovex", "Bottom"), QT_TRANSLATE_NOOP("Duovex", "Left"),
+                         QT_TRANSLATE_NOOP("Duovex", "Right")};
   for (int i = 1; i <= 4; ++i) {
-    Position[i] = new QRadioButton(names[i], group);
+    Position[i] = new QRadioButton(TTr::tr(names[i]), group);
     positions->addWidget(Position[i], (i - 1) / 2, (i - 1) % 2);
   }
   grid->addWidget(group, 2, 0);
@@ -237,7 +239,7 @@ void TToolbarConfig::FormShow() {
 // cut and they never scroll sideways.
 void TToolbarConfig::FitLists() {
   const QFontMetrics metrics(OnToolbarList->font());
-  int widest = metrics.horizontalAdvance("spacer");
+  int widest = metrics.horizontalAdvance(TTr::tr("spacer"));
   for (const auto& button : Layout().Buttons)
     widest = std::max(widest, metrics.horizontalAdvance(ToQString(button.Hint)));
   for (TToolbarList* list : {OnToolbarList, AvailableList}) {
@@ -275,7 +277,7 @@ void TToolbarConfig::FillList(int listId) {
   list->clear();
   for (int item : Items(listId)) {
     const QString text = item == SpacerItem
-                             ? QString("spacer")
+                             ? TTr::tr("spacer")
                              : ToQString(Layout().Buttons[static_cast<size_t>(item)].Hint);
     auto* row = new QListWidgetItem(text, list);
     row->setData(ItemRole, item);

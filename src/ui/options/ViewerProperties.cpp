@@ -114,12 +114,14 @@ QWidget* TViewerProperties::DisplayPage() {
   auto* grid = new QGridLayout(colours);
   TColorCombo** boxes[] = {&MatchColor, &SimilarColor, &DifferentColor};
   const char* names[] = {"MatchColor", "SimilarColor", "DifferentColor"};
-  const char* captions[] = {"&Matching Text:", "&Similar Text:", "&Different Text:"};
+  const char* captions[] = {QT_TRANSLATE_NOOP("Duovex", "&Matching Text:"),
+                            QT_TRANSLATE_NOOP("Duovex", "&Similar Text:"),
+                            QT_TRANSLATE_NOOP("Duovex", "&Different Text:")};
   for (int i = 0; i < 3; ++i) {
     auto* box = new TColorCombo("if P = nil then", Look.Background, colours);
     box->setObjectName(names[i]);
     SetHelpContext(box, 50102 + i);
-    auto* label = new QLabel(captions[i], colours);
+    auto* label = new QLabel(TTr::tr(captions[i]), colours);
     label->setBuddy(box);
     grid->addWidget(label, i, 0);
     grid->addWidget(box, i, 1);

@@ -226,15 +226,15 @@ void TViewerActions::CreateToolbar() {
     a->setIcon(st->standardIcon(p));
     a->setToolTip(hint);
   };
-  icon(OpenAct, QStyle::SP_DialogOpenButton, "Open file");
-  icon(SaveAct, QStyle::SP_DialogSaveButton, "Save changes");
-  icon(RefreshAct, QStyle::SP_BrowserReload, "Reload both files");
-  icon(PrevAct, QStyle::SP_ArrowUp, "Previous difference");
-  icon(NextAct, QStyle::SP_ArrowDown, "Next difference");
-  icon(ShiftLeftAct, QStyle::SP_ArrowLeft, "Scroll left");
-  icon(ShiftRightAct, QStyle::SP_ArrowRight, "Scroll right");
-  icon(CloseAct, QStyle::SP_DialogCloseButton, "Close the viewer");
-  icon(UndoAct, QStyle::SP_ArrowBack, "Undo edit");
+  icon(OpenAct, QStyle::SP_DialogOpenButton, TTr::tr("Open file"));
+  icon(SaveAct, QStyle::SP_DialogSaveButton, TTr::tr("Save changes"));
+  icon(RefreshAct, QStyle::SP_BrowserReload, TTr::tr("Reload both files"));
+  icon(PrevAct, QStyle::SP_ArrowUp, TTr::tr("Previous difference"));
+  icon(NextAct, QStyle::SP_ArrowDown, TTr::tr("Next difference"));
+  icon(ShiftLeftAct, QStyle::SP_ArrowLeft, TTr::tr("Scroll left"));
+  icon(ShiftRightAct, QStyle::SP_ArrowRight, TTr::tr("Scroll right"));
+  icon(CloseAct, QStyle::SP_DialogCloseButton, TTr::tr("Close the viewer"));
+  icon(UndoAct, QStyle::SP_ArrowBack, TTr::tr("Undo edit"));
   // The glyphs' bottom-left colour is their background, as when drawn in the list.
   for (auto [action, glyph] :
        {std::pair{CopyRightAct, Form.CopyRightGlyph}, {CopyLeftAct, Form.CopyLeftGlyph}}) {
@@ -278,7 +278,7 @@ void TViewerActions::CreateToolbar() {
   textButton(RulesAct, TTr::tr("Rules"), TTr::tr("Edit the file comparison rules"));
   textButton(OptionsAct, TTr::tr("Options"), TTr::tr("Edit the viewer options"));
   add(CloseAct);
-  ReportAct->setIconText("Report");
+  ReportAct->setIconText(TTr::tr("Report"));
   ReportAct->setToolTip(TTr::tr("Produce a differences report"));
   Form.ViewerToolbar->AddButton(ReportAct->objectName(), ReportAct, false);
   Form.ViewerToolbar->Loaded();

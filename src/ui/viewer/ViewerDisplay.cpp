@@ -27,8 +27,7 @@ void TViewerDisplay::BuildDisplayList(int top) {
     Form.Summary->setText(
         TTr::tr("Comparison incomplete"));  // a stopped comparison is never a match
   else if (Form.Document.Items().Sections() > 0)
-    Form.Summary->setText(QString::number(Form.Document.Items().Sections()) +
-                          " section(s) different");
+    Form.Summary->setText(TTr::tr("%1 section(s) different").arg(Form.Document.Items().Sections()));
   else
     Form.Summary->setText(TTr::tr("Files match"));
   Form.Header->update();

@@ -69,7 +69,7 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
     const QString startName = FileNameToQString(start);
     const QString name =
         save ? QFileDialog::getSaveFileName(this, title, startName)
-             : QFileDialog::getOpenFileName(this, title, startName, "All files (*)");
+             : QFileDialog::getOpenFileName(this, title, startName, TTr::tr("All files (*)"));
     return QFile::encodeName(name).toStdString();
   };
   AskEncoding = [this](const QString& title, const std::string& current) {
@@ -79,7 +79,7 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
       names.prepend(QString::fromStdString(current));
     bool ok = false;
     const QString chosen =
-        QInputDialog::getItem(this, title, "Encoding (any iconv name):", names,
+        QInputDialog::getItem(this, title, TTr::tr("Encoding (any iconv name):"), names,
                               int(names.indexOf(QString::fromStdString(current))), true, &ok);
     return ok ? chosen.toStdString() : std::string();
   };
