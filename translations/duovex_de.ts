@@ -2019,5 +2019,25 @@ Betrachter trotzdem verlassen?</translation>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
+    <message>
+        <source>%1 item(s)</source>
+        <translation>%1 Element(e)</translation>
+    </message>
+    <message>
+        <source>%1 file(s), %2</source>
+        <translation>%1 Datei(en), %2</translation>
+    </message>
+    <message>
+        <source>%1 file(s), %2  (%3 free on %4)</source>
+        <translation>%1 Datei(en), %2  (%3 frei auf %4)</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
 </context>
 </TS>

@@ -2019,5 +2019,25 @@ Quitter quand même la visionneuse ?</translation>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
     </message>
+    <message>
+        <source>%1 item(s)</source>
+        <translation>%1 élément(s)</translation>
+    </message>
+    <message>
+        <source>%1 file(s), %2</source>
+        <translation>%1 fichier(s), %2</translation>
+    </message>
+    <message>
+        <source>%1 file(s), %2  (%3 free on %4)</source>
+        <translation>%1 fichier(s), %2  (%3 libres sur %4)</translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Sélection : %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
 </context>
 </TS>

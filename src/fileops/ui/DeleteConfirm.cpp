@@ -117,8 +117,8 @@ void TDeleteConfirm::Load(const TMessage& message) {
   };
   LeftCount = count(0);
   RightCount = count(1);
-  LeftItems->setText(QString::fromStdString(ItemsText(LeftCount)));
-  RightItems->setText(QString::fromStdString(ItemsText(RightCount)));
+  LeftItems->setText(TranslateMessage(QString::fromStdString(ItemsText(LeftCount))));
+  RightItems->setText(TranslateMessage(QString::fromStdString(ItemsText(RightCount))));
   int sides = SidesOfInput(message.Input);
   DeleteLeft->setChecked(sides & 1);
   DeleteRight->setChecked(sides & 2);
@@ -131,7 +131,8 @@ int TDeleteConfirm::Sides() const {
 }
 
 void TDeleteConfirm::Follow() {
-  Prompt->setText(QString::fromStdString(DeletePrompt(LeftCount, RightCount, Sides())));
+  Prompt->setText(
+      TranslateMessage(QString::fromStdString(DeletePrompt(LeftCount, RightCount, Sides()))));
   YesButton->setEnabled(((Sides() & 1) ? LeftCount : 0) + ((Sides() & 2) ? RightCount : 0) > 0);
   DeleteLeftGlyph->setVisible(DeleteLeft->isChecked());
   DeleteRightGlyph->setVisible(DeleteRight->isChecked());

@@ -38,6 +38,7 @@ const TPattern Patterns[] = {
                        "Are you sure you want to replace:\n%1\nwith the OLDER version:\n%2")},
     {QT_TRANSLATE_NOOP("Duovex", "Are you sure you want to delete these %1 items?")},
     {QT_TRANSLATE_NOOP("Duovex", "Select side to delete items from")},
+    {QT_TRANSLATE_NOOP("Duovex", "%1 item(s)")},
     {QT_TRANSLATE_NOOP("Duovex", "Confirm Copy Operation")},
     {QT_TRANSLATE_NOOP("Duovex", "Confirm File Deletion")},
     {QT_TRANSLATE_NOOP("Duovex", "Rename File")},
@@ -108,10 +109,16 @@ const TPattern Patterns[] = {
     {QT_TRANSLATE_NOOP("Duovex", "Folders differing")},
     {QT_TRANSLATE_NOOP("Duovex", "&Open in Viewer")},
     {QT_TRANSLATE_NOOP("Duovex", "Open in Viewer with \"%1\"")},
+    {QT_TRANSLATE_NOOP("Duovex", "Open &With")},
     {QT_TRANSLATE_NOOP("Duovex", "Open &With %1")},
     {QT_TRANSLATE_NOOP("Duovex", "&None")},
     {QT_TRANSLATE_NOOP("Duovex", "Set &Cutoff")},
     {QT_TRANSLATE_NOOP("Duovex", "Set &Cutoff (%1)")},
+    // The folder window's status bar.
+    {QT_TRANSLATE_NOOP("Duovex", "%1 file(s), %2"), true},
+    {QT_TRANSLATE_NOOP("Duovex", "%1 file(s), %2  (%3 free on %4)"), true},
+    {QT_TRANSLATE_NOOP("Duovex", "Selected: %1"), true},
+    {QT_TRANSLATE_NOOP("Duovex", "%1 bytes")},
     // The folder window and its options.
     {QT_TRANSLATE_NOOP("Duovex", "Change actual timestamps on selected files to match display?")},
     {QT_TRANSLATE_NOOP("Duovex", "Unable to change the time of:")},
@@ -141,7 +148,8 @@ std::vector<TCompiled> Compile() {
     for (auto it = marker.globalMatch(source); it.hasNext();) {
       const QRegularExpressionMatch m = it.next();
       expression += QRegularExpression::escape(source.mid(at, m.capturedStart() - at));
-      expression += QStringLiteral("(.+?)");
+      // A name or count stays on its line; a nested message may span several.
+      expression += p.Nested ? QStringLiteral("(.+?)") : QStringLiteral("([^\n]+?)");
       order.push_back(m.captured(1).toInt());
       at = m.capturedEnd();
     }

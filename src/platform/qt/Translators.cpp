@@ -21,10 +21,10 @@ QString TranslationsFolder() {
   return FileNameToQString(ProgramFolder()) + "/translations";
 }
 
-bool InstallTranslators(const QLocale& locale) {
+bool InstallTranslators(const QLocale& locale, const QString& folder) {
   UninstallTranslators();
   auto own = std::make_unique<QTranslator>();
-  const bool found = own->load(locale, "duovex", "_", TranslationsFolder());
+  const bool found = own->load(locale, "duovex", "_", folder);
   if (found) {
     QCoreApplication::installTranslator(own.get());
     Own = std::move(own);

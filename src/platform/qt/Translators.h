@@ -8,9 +8,9 @@ namespace duovex {
 
 // The folder the program's catalogues are read from.
 QString TranslationsFolder();
-// Installs the catalogues of locale into the application; answers whether the program's own was
-// found. Replaces the ones installed before.
-bool InstallTranslators(const QLocale& locale);
+// Installs the catalogues of locale into the application, the program's own read from folder;
+// answers whether that one was found. Replaces the ones installed before.
+bool InstallTranslators(const QLocale& locale, const QString& folder = TranslationsFolder());
 void UninstallTranslators();
 
 }  // namespace duovex

@@ -166,8 +166,8 @@ void TMainDisplay::CountStatus() {
     }
   }
   for (TSide side : {sdLeft, sdRight})
-    StatusText[side] =
-        SideStatusText(Form.BaseFolderOf(side), counts[side], Form.FreeSpace[side], selection);
+    StatusText[side] = FromQString(TranslateMessage(FileNameToQString(
+        SideStatusText(Form.BaseFolderOf(side), counts[side], Form.FreeSpace[side], selection))));
   Counting = false;
   Form.Statusbar->update();
 }
