@@ -483,7 +483,7 @@ Ordner abweichend: ein aufgeführter Ordner, der in beliebiger Tiefe abweichende
     </message>
     <message>
         <source>&amp;Expand Subfolders</source>
-        <translation>&amp;Unterordner aufklappen</translation>
+        <translation>Unter&amp;ordner aufklappen</translation>
     </message>
     <message>
         <source>Set as &amp;Base Folder</source>
@@ -983,7 +983,7 @@ Ordner abweichend: ein aufgeführter Ordner, der in beliebiger Tiefe abweichende
     </message>
     <message>
         <source>&amp;Undo Edit</source>
-        <translation>Bearbeitung &amp;rückgängig</translation>
+        <translation>Bearbeitung rü&amp;ckgängig</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1035,7 +1035,7 @@ Ordner abweichend: ein aufgeführter Ordner, der in beliebiger Tiefe abweichende
     </message>
     <message>
         <source>Scroll &amp;Left</source>
-        <translation>Nach &amp;links rollen</translation>
+        <translation>Nach li&amp;nks rollen</translation>
     </message>
     <message>
         <source>Scroll &amp;Right</source>

@@ -479,11 +479,11 @@ Dossiers différents : un dossier listé contenant, à n&apos;importe quelle pro
     </message>
     <message>
         <source>&amp;Acquire Cutoff</source>
-        <translation>&amp;Prendre comme date limite</translation>
+        <translation>P&amp;rendre comme date limite</translation>
     </message>
     <message>
         <source>&amp;Expand Subfolders</source>
-        <translation>Développer les &amp;sous-dossiers</translation>
+        <translation>Dé&amp;velopper les sous-dossiers</translation>
     </message>
     <message>
         <source>Set as &amp;Base Folder</source>
@@ -959,7 +959,7 @@ Dossiers différents : un dossier listé contenant, à n&apos;importe quelle pro
     </message>
     <message>
         <source>&amp;Next Difference</source>
-        <translation>Différence &amp;suivante</translation>
+        <translation>Différence suiva&amp;nte</translation>
     </message>
     <message>
         <source>&amp;Previous Difference</source>
@@ -983,7 +983,7 @@ Dossiers différents : un dossier listé contenant, à n&apos;importe quelle pro
     </message>
     <message>
         <source>&amp;Undo Edit</source>
-        <translation>&amp;Annuler la modification</translation>
+        <translation>Annu&amp;ler la modification</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1007,7 +1007,7 @@ Dossiers différents : un dossier listé contenant, à n&apos;importe quelle pro
     </message>
     <message>
         <source>Reopen with &amp;Encoding...</source>
-        <translation>Rouvrir avec un &amp;encodage...</translation>
+        <translation>Rouvrir avec un en&amp;codage...</translation>
     </message>
     <message>
         <source>&amp;Viewer Options...</source>
@@ -1035,7 +1035,7 @@ Dossiers différents : un dossier listé contenant, à n&apos;importe quelle pro
     </message>
     <message>
         <source>Scroll &amp;Left</source>
-        <translation>Défiler à &amp;gauche</translation>
+        <translation>Dé&amp;filer à gauche</translation>
     </message>
     <message>
         <source>Scroll &amp;Right</source>

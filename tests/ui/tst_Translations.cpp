@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -185,6 +186,26 @@ class tst_Translations : public QObject, public test::MainFormFixture {
     for (QAction* action : window->findChildren<QAction*>()) CheckAction(action, where);
   }
 
+  // Each menu (and the menu bar) gives each of its keyboard accelerators to one item.
+  void CheckAccelerators(QWidget* window, const QString& where) {
+    QList<QWidget*> menus;
+    for (QMenu* menu : window->findChildren<QMenu*>()) menus << menu;
+    if (auto* main = qobject_cast<QMainWindow*>(window)) menus << main->menuBar();
+    for (QWidget* menu : menus) {
+      QHash<QChar, QString> taken;
+      for (QAction* action : menu->actions()) {
+        const QString text = action->text();
+        const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+        if (action->isSeparator() || at < 0) continue;
+        const QChar key = text[at + 1].toLower();
+        if (taken.contains(key))
+          Failures << where + " " + menu->objectName() + ": \"" + text + "\" and \"" + taken[key] +
+                          "\" share &" + key;
+        taken.insert(key, text);
+      }
+    }
+  }
+
   void ExpectNoFailures() {
     const QString report = Failures.join("\n");
     Failures.clear();
@@ -237,6 +258,7 @@ class tst_Translations : public QObject, public test::MainFormFixture {
   void folderWindow() {
     Open(Left->Root(), Right->Root());
     CheckWindow(Form.get(), "folder window");
+    CheckAccelerators(Form.get(), "folder window");
     Shot(Form.get(), "folders");
     ExpectNoFailures();
   }
@@ -247,6 +269,7 @@ class tst_Translations : public QObject, public test::MainFormFixture {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     CheckWindow(&form, "viewer");
+    CheckAccelerators(&form, "viewer");
     Shot(&form, "viewer");
     ExpectNoFailures();
   }
