@@ -2039,5 +2039,29 @@ Betrachter trotzdem verlassen?</translation>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Kopieren...</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Löschen...</translation>
+    </message>
+    <message>
+        <source>Expanding...</source>
+        <translation>Aufklappen...</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Formatting Text for Display...</source>
+        <translation>Text wird für die Anzeige aufbereitet...</translation>
+    </message>
 </context>
 </TS>

@@ -2039,5 +2039,29 @@ Quitter quand même la visionneuse ?</translation>
         <source>%1 bytes</source>
         <translation>%1 octets</translation>
     </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Copie...</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Suppression...</translation>
+    </message>
+    <message>
+        <source>Expanding...</source>
+        <translation>Développement...</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Actualisation...</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>Formatting Text for Display...</source>
+        <translation>Mise en forme du texte pour l&apos;affichage...</translation>
+    </message>
 </context>
 </TS>

@@ -114,6 +114,13 @@ const TPattern Patterns[] = {
     {QT_TRANSLATE_NOOP("Duovex", "&None")},
     {QT_TRANSLATE_NOOP("Duovex", "Set &Cutoff")},
     {QT_TRANSLATE_NOOP("Duovex", "Set &Cutoff (%1)")},
+    // The progress window's captions.
+    {QT_TRANSLATE_NOOP("Duovex", "Copying...")},
+    {QT_TRANSLATE_NOOP("Duovex", "Deleting...")},
+    {QT_TRANSLATE_NOOP("Duovex", "Expanding...")},
+    {QT_TRANSLATE_NOOP("Duovex", "Refreshing...")},
+    {QT_TRANSLATE_NOOP("Duovex", "Searching...")},
+    {QT_TRANSLATE_NOOP("Duovex", "Formatting Text for Display...")},
     // The folder window's status bar.
     {QT_TRANSLATE_NOOP("Duovex", "%1 file(s), %2"), true},
     {QT_TRANSLATE_NOOP("Duovex", "%1 file(s), %2  (%3 free on %4)"), true},

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/CancelRequested.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Tr.h"
 
@@ -29,7 +30,7 @@ TShowProgress::TShowProgress(QWidget* parent)
 }
 
 void TShowProgress::SetCaption(const std::string& caption) {
-  setWindowTitle(ToQString(caption));
+  setWindowTitle(TranslateMessage(ToQString(caption)));
 }
 
 void TShowProgress::SetItem(const std::string& text) {
