@@ -2063,5 +2063,33 @@ Betrachter trotzdem verlassen?</translation>
         <source>Formatting Text for Display...</source>
         <translation>Text wird für die Anzeige aufbereitet...</translation>
     </message>
+    <message>
+        <source>Files are identical</source>
+        <translation>Dateien sind identisch</translation>
+    </message>
+    <message>
+        <source>Files DO NOT match</source>
+        <translation>Dateien sind NICHT gleich</translation>
+    </message>
+    <message>
+        <source>Quick compare failed</source>
+        <translation>Schnellvergleich fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Text-Based Compare</source>
+        <translation>Textbasierter Vergleich</translation>
+    </message>
+    <message>
+        <source>Binary Compare</source>
+        <translation>Binärer Vergleich</translation>
+    </message>
+    <message>
+        <source>All %1 file(s) match</source>
+        <translation>Alle %1 Datei(en) gleich</translation>
+    </message>
+    <message>
+        <source>File mismatch(es)</source>
+        <translation>Datei(en) verschieden</translation>
+    </message>
 </context>
 </TS>

@@ -2063,5 +2063,33 @@ Quitter quand même la visionneuse ?</translation>
         <source>Formatting Text for Display...</source>
         <translation>Mise en forme du texte pour l&apos;affichage...</translation>
     </message>
+    <message>
+        <source>Files are identical</source>
+        <translation>Les fichiers sont identiques</translation>
+    </message>
+    <message>
+        <source>Files DO NOT match</source>
+        <translation>Les fichiers NE correspondent PAS</translation>
+    </message>
+    <message>
+        <source>Quick compare failed</source>
+        <translation>La comparaison rapide a échoué</translation>
+    </message>
+    <message>
+        <source>Text-Based Compare</source>
+        <translation>Comparaison par texte</translation>
+    </message>
+    <message>
+        <source>Binary Compare</source>
+        <translation>Comparaison binaire</translation>
+    </message>
+    <message>
+        <source>All %1 file(s) match</source>
+        <translation>Les %1 fichier(s) correspondent tous</translation>
+    </message>
+    <message>
+        <source>File mismatch(es)</source>
+        <translation>Fichier(s) différent(s)</translation>
+    </message>
 </context>
 </TS>

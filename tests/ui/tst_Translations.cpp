@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "content/ui/CompareFilesOnly.h"
 #include "core/OptionsMain.h"
 #include "core/ViewerOptions.h"
 #include "core/ui/PathWarning.h"
@@ -38,9 +39,11 @@
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/Translators.h"
 #include "report/ui/ReportDlg.h"
+#include "report/ui/ReportForm.h"
 #include "support/WindowTest.h"
 #include "text/FolderCompareRules.h"
 #include "text/RulesObject.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/ComparisonInfo.h"
 #include "ui/main/CutOffForm.h"
@@ -51,7 +54,9 @@
 #include "ui/options/NewRules.h"
 #include "ui/options/OptionsTestSupport.h"
 #include "ui/options/RulesProperties.h"
+#include "ui/options/ToolbarConfig.h"
 #include "ui/options/ViewerProperties.h"
+#include "ui/viewer/SyncProgress.h"
 #include "ui/viewer/ViewerDialogs.h"
 #include "ui/viewer/ViewerTestSupport.h"
 
@@ -259,6 +264,9 @@ class tst_Translations : public QObject, public test::MainFormFixture {
     Open(Left->Root(), Right->Root());
     CheckWindow(Form.get(), "folder window");
     CheckAccelerators(Form.get(), "folder window");
+    TToolbarConfig toolbar(Form->MainToolbar, Form.get());
+    toolbar.show();
+    CheckWindow(&toolbar, "toolbar properties");
     Shot(Form.get(), "folders");
     ExpectNoFailures();
   }
@@ -277,6 +285,13 @@ class tst_Translations : public QObject, public test::MainFormFixture {
   void dialogs_data() {
     QTest::addColumn<TMake>("make");
     auto row = [](const char* name, TMake make) { QTest::newRow(name) << make; };
+    row("two files", [this](QWidget* p) {
+      return std::make_unique<TCompareFilesOnly>(Left->Root() + "/newer.txt",
+                                                 Right->Root() + "/newer.txt", p);
+    });
+    row("report preview", [](QWidget* p) { return std::make_unique<TReportForm>(p); });
+    row("help", [](QWidget* p) { return std::make_unique<THelpWindow>(p); });
+    row("sync progress", [](QWidget* p) { return std::make_unique<TSyncProgress>(p); });
     row("session settings", [](QWidget* p) { return std::make_unique<TPickDirs>(p); });
     row("main options", [this](QWidget* p) {
       return std::make_unique<TMainProperties>(MainOptions, Qt::white, p);
@@ -338,6 +353,20 @@ class tst_Translations : public QObject, public test::MainFormFixture {
       if (pages) pages->setCurrentIndex(page);
       CheckWindow(dialog.get(), QTest::currentDataTag());
     }
+    ExpectNoFailures();
+  }
+
+  // The quick comparison's window shows its caption translated; its report lines take the
+  // engine's caption, which stays English.
+  void reportWindowKeepsTheEnginesCaption() {
+    QFETCH_GLOBAL(QString, language);
+    TReportForm form;
+    form.show();
+    form.SetCaption("Binary Compare");
+    form.SetStatus("All 3 file(s) match");
+    QCOMPARE(form.Caption(), std::string("Binary Compare"));
+    if (language == "de") QCOMPARE(form.windowTitle(), QString("Binärer Vergleich"));
+    CheckWindow(&form, "quick comparison");
     ExpectNoFailures();
   }
 

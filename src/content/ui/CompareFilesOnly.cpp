@@ -8,6 +8,7 @@
 #include "content/QuickCompare.h"
 #include "core/ui/HelpContext.h"
 #include "platform/Platform.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Tr.h"
 #include "tools/OpenPair.h"
@@ -77,7 +78,7 @@ void TCompareFilesOnly::FormShow() {
   SetBusyCursor(true);
   int result = QuickCompareFiles(FirstName, SecondName);
   SetBusyCursor(false);
-  Status->setText(QuickCompareStatusText(result));
+  Status->setText(TranslateMessage(QuickCompareStatusText(result)));
 }
 
 void TCompareFilesOnly::ViewBtnClick() {

@@ -114,6 +114,15 @@ const TPattern Patterns[] = {
     {QT_TRANSLATE_NOOP("Duovex", "&None")},
     {QT_TRANSLATE_NOOP("Duovex", "Set &Cutoff")},
     {QT_TRANSLATE_NOOP("Duovex", "Set &Cutoff (%1)")},
+    // Quick comparisons.
+    {QT_TRANSLATE_NOOP("Duovex", "Files are identical")},
+    {QT_TRANSLATE_NOOP("Duovex", "Files DO NOT match")},
+    {QT_TRANSLATE_NOOP("Duovex", "Quick compare failed")},
+    {QT_TRANSLATE_NOOP("Duovex", "Text-Based Compare")},
+    {QT_TRANSLATE_NOOP("Duovex", "Binary Compare")},
+    {QT_TRANSLATE_NOOP("Duovex", "All %1 file(s) match")},
+    {QT_TRANSLATE_NOOP("Duovex", "File mismatch(es)")},
+    {QT_TRANSLATE_NOOP("Duovex", "Close")},
     // The progress window's captions.
     {QT_TRANSLATE_NOOP("Duovex", "Copying...")},
     {QT_TRANSLATE_NOOP("Duovex", "Deleting...")},

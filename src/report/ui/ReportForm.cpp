@@ -18,6 +18,7 @@
 #include "core/CommonServices.h"
 #include "platform/CancelRequested.h"
 #include "platform/Platform.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Tr.h"
 #include "report/ui/PainterCanvas.h"
@@ -142,11 +143,12 @@ void TReportForm::Reset() {
 }
 
 void TReportForm::SetCaption(const std::string& caption) {
-  setWindowTitle(ToQString(caption));
+  CaptionText = caption;
+  setWindowTitle(TranslateMessage(ToQString(caption)));
 }
 
 std::string TReportForm::Caption() const {
-  return FromQString(windowTitle());
+  return CaptionText;
 }
 
 void TReportForm::EnableDetails(bool enabled) {
@@ -154,7 +156,7 @@ void TReportForm::EnableDetails(bool enabled) {
 }
 
 void TReportForm::SetCancelCaption(const std::string& caption) {
-  CancelBtn->setText(ToQString(caption));
+  CancelBtn->setText(TranslateMessage(ToQString(caption)));
 }
 
 void TReportForm::SetStatus(const std::string& text) {
@@ -164,8 +166,8 @@ void TReportForm::SetStatus(const std::string& text) {
 }
 
 void TReportForm::ShortenStatus() {
-  Status->setText(ShortenPath(FileNameToQString(StatusText), Status->fontMetrics(),
-                              std::max(0, Status->width() - 2)));
+  Status->setText(ShortenPath(TranslateMessage(FileNameToQString(StatusText)),
+                              Status->fontMetrics(), std::max(0, Status->width() - 2)));
 }
 
 void TReportForm::resizeEvent(QResizeEvent* event) {
