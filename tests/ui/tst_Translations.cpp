@@ -43,6 +43,7 @@
 #include "support/WindowTest.h"
 #include "text/FolderCompareRules.h"
 #include "text/RulesObject.h"
+#include "ui/LayoutCheck.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/ComparisonInfo.h"
@@ -352,6 +353,7 @@ class tst_Translations : public QObject, public test::MainFormFixture {
     for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
       if (pages) pages->setCurrentIndex(page);
       CheckWindow(dialog.get(), QTest::currentDataTag());
+      test::ExpectTextsFit(dialog.get(), QTest::currentDataTag());  // longer words still fit
     }
     ExpectNoFailures();
   }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/StartUp.h"
 #include "content/QuickCompare.h"
@@ -45,7 +46,9 @@ TCompareFilesOnly::TCompareFilesOnly(std::string firstName, std::string secondNa
   Status->setFont(bold);
   ViewBtn = new QPushButton(TTr::tr("&View Files"), this);
   ViewBtn->setObjectName("ViewBtn");
-  ViewBtn->setGeometry((460 - 100) / 2, 88, 100, 28);
+  // As wide as its caption needs in the user's language.
+  const int viewWidth = std::max(100, ViewBtn->sizeHint().width());
+  ViewBtn->setGeometry((460 - viewWidth) / 2, 88, viewWidth, 28);
   ViewBtn->setDefault(true);
   connect(ViewBtn, &QPushButton::clicked, this, &TCompareFilesOnly::ViewBtnClick);
 }
