@@ -268,6 +268,7 @@ class tst_Translations : public QObject, public test::MainFormFixture {
     TToolbarConfig toolbar(Form->MainToolbar, Form.get());
     toolbar.show();
     CheckWindow(&toolbar, "toolbar properties");
+    test::ExpectTextsFit(&toolbar, "toolbar properties");
     Shot(Form.get(), "folders");
     ExpectNoFailures();
   }
