@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building, testing and the CI checks (clang, clang-tidy, clang-format and the
 # fuzzer runtime; Qt Linguist's tools and Qt's own catalogues for the translations) and the
-# install and package checks (desktop entry and metadata validators, man, dpkg-shlibdeps), the git mergetool test (git, xdotool) and the screen reader test (the AT-SPI
-# bus, a session bus, pyatspi) need on Debian 12, when it is missing.
+# install and package checks (desktop entry and metadata validators, man, dpkg-shlibdeps), the
+# git mergetool test (git, xdotool) and the screen reader test (the AT-SPI bus, a session bus,
+# pyatspi) need on Debian 12, when it is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth fonts-dejavu-core util-linux poppler-utils
