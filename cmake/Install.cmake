@@ -13,6 +13,9 @@ if(TARGET duovex_windows)
   install(TARGETS duovex_windows LIBRARY DESTINATION ${DUOVEX_PROGRAM_DIR})
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/help/DUOVEX16.HLP DESTINATION ${DUOVEX_PROGRAM_DIR})
+if(DUOVEX_QM_FILES)
+  install(FILES ${DUOVEX_QM_FILES} DESTINATION ${DUOVEX_PROGRAM_DIR}/translations)
+endif()
 
 # bin/duovex is a relative link, so the tree works under any prefix and DESTDIR; the program
 # finds its folder through /proc/self/exe, which names the link's target.

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Translators.h"
 #include "tools/InvokePlugin.h"
 #include "tools/OpenPair.h"
 #include "ui/WindowBindings.h"
@@ -82,6 +83,8 @@ extern "C" int DuovexRunWindows(int argc, char** argv, const duovex::TProgramArg
   QApplication::setApplicationName("duovex");
   QGuiApplication::setDesktopFileName("duovex");
   QApplication::setWindowIcon(duovex::ProgramIcon());
+  // The catalogues of the user's language (LC_ALL, LC_MESSAGES, LANG); English without one.
+  duovex::InstallTranslators(QLocale::system());
   duovex::RegisterWindowBindings();
   duovex::InstallQtPlatform();
   duovex::InstallHelp();
@@ -96,5 +99,6 @@ extern "C" int DuovexRunWindows(int argc, char** argv, const duovex::TProgramArg
   }
   duovex::UninstallHelp();
   duovex::UninstallQtPlatform();
+  duovex::UninstallTranslators();
   return status;
 }

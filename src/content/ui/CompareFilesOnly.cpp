@@ -3,12 +3,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/StartUp.h"
 #include "content/QuickCompare.h"
 #include "core/ui/HelpContext.h"
 #include "platform/Platform.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "tools/OpenPair.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/help/Help.h"
@@ -41,9 +44,11 @@ TCompareFilesOnly::TCompareFilesOnly(std::string firstName, std::string secondNa
   QFont bold = Status->font();
   bold.setBold(true);
   Status->setFont(bold);
-  ViewBtn = new QPushButton("&View Files", this);
+  ViewBtn = new QPushButton(TTr::tr("&View Files"), this);
   ViewBtn->setObjectName("ViewBtn");
-  ViewBtn->setGeometry((460 - 100) / 2, 88, 100, 28);
+  // As wide as its caption needs in the user's language.
+  const int viewWidth = std::max(100, ViewBtn->sizeHint().width());
+  ViewBtn->setGeometry((460 - viewWidth) / 2, 88, viewWidth, 28);
   ViewBtn->setDefault(true);
   connect(ViewBtn, &QPushButton::clicked, this, &TCompareFilesOnly::ViewBtnClick);
 }
@@ -76,7 +81,7 @@ void TCompareFilesOnly::FormShow() {
   SetBusyCursor(true);
   int result = QuickCompareFiles(FirstName, SecondName);
   SetBusyCursor(false);
-  Status->setText(QuickCompareStatusText(result));
+  Status->setText(TranslateMessage(QuickCompareStatusText(result)));
 }
 
 void TCompareFilesOnly::ViewBtnClick() {

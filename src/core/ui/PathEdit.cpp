@@ -6,6 +6,7 @@
 #include <QStringListModel>
 
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 
 namespace duovex {
 
@@ -25,7 +26,7 @@ TPathEdit::TPathEdit(QWidget* parent) : QLineEdit(parent) {
   Completer->setCaseSensitivity(Qt::CaseSensitive);
   Completer->setCompletionMode(QCompleter::PopupCompletion);
   setCompleter(Completer);
-  setToolTip("Type or paste a folder; Enter shows it in the tree");
+  setToolTip(TTr::tr("Type or paste a folder; Enter shows it in the tree"));
   connect(this, &QLineEdit::textEdited, this, &TPathEdit::UpdateCompletions);
 }
 

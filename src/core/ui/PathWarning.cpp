@@ -10,6 +10,7 @@
 #include "fileops/ui/AnswerDialog.h"
 #include "platform/qt/DialogRegistry.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "ui/WindowBindings.h"
 #include "ui/common/DialogButtons.h"
 
@@ -19,7 +20,7 @@ TPathWarning::TPathWarning(const QString& missingFolder, const QString& proposed
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint) {
   setObjectName("TPathWarning");
-  setWindowTitle("Path Not Found");
+  setWindowTitle(TTr::tr("Path Not Found"));
 
   Icon = new QLabel(this);
   Icon->setObjectName("Icon");
@@ -31,8 +32,8 @@ TPathWarning::TPathWarning(const QString& missingFolder, const QString& proposed
   MissingFolder = new TPathLabel(this);
   MissingFolder->setObjectName("MissingFolder");
   MissingFolder->SetPath(missingFolder);
-  auto* notAvailable = new QLabel("Folder not available.", this);
-  auto* insteadLabel = new QLabel("Instead, use:", this);
+  auto* notAvailable = new QLabel(TTr::tr("Folder not available."), this);
+  auto* insteadLabel = new QLabel(TTr::tr("Instead, use:"), this);
   NewPath = new QLineEdit(proposed, this);
   NewPath->setObjectName("NewPath");
   insteadLabel->setBuddy(NewPath);

@@ -25,6 +25,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "ui/common/WindowSettings.h"
 
 namespace duovex {
@@ -63,16 +64,17 @@ std::string ReplaceEquals(std::string name) {
 
 TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   setObjectName("TPickDirs");
-  setWindowTitle("Session Settings");
+  setWindowTitle(TTr::tr("Session Settings"));
   SetHelpContext(this, 3);
 
   SessionChoices = new QComboBox(this);
   SessionChoices->setObjectName("SessionChoices");
   SetHelpContext(SessionChoices, 10101);
-  auto* sessionLabel = new QLabel("Session:", this);
+  auto* sessionLabel = new QLabel(TTr::tr("Session:"), this);
   sessionLabel->setBuddy(SessionChoices);
-  NewBtn = NewButton(this, "&New", "NewBtn", 10102, "Start new, untitled session");
-  DeleteBtn = NewButton(this, "&Delete", "DeleteBtn", 10103);
+  NewBtn =
+      NewButton(this, TTr::tr("&New"), "NewBtn", 10102, TTr::tr("Start new, untitled session"));
+  DeleteBtn = NewButton(this, TTr::tr("&Delete"), "DeleteBtn", 10103);
 
   // Each side: the folder as a path to type or paste, and the tree to pick it in.
   auto folderBox = [this](const QString& title, const char* suffix, int help, TFolderList*& list,
@@ -90,8 +92,8 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
     layout->addWidget(list, 1);
     return box;
   };
-  QGroupBox* leftBox = folderBox("Left folder", "1", 10104, DirectoryListBox1, Path1);
-  QGroupBox* rightBox = folderBox("Right folder", "2", 10105, DirectoryListBox2, Path2);
+  QGroupBox* leftBox = folderBox(TTr::tr("Left folder"), "1", 10104, DirectoryListBox1, Path1);
+  QGroupBox* rightBox = folderBox(TTr::tr("Right folder"), "2", 10105, DirectoryListBox2, Path2);
 
   Filters = new QPlainTextEdit(this);
   Filters->setObjectName("Filters");
@@ -100,38 +102,39 @@ TPickDirs::TPickDirs(QWidget* parent) : THelpDialog(parent) {
   Filters->setTabChangesFocus(true);
   Filters->setFixedHeight(Filters->fontMetrics().lineSpacing() * 4 + 12);
   SetHelpContext(Filters, 10109);
-  auto* filtersLabel = new QLabel("Filters:", this);
+  auto* filtersLabel = new QLabel(TTr::tr("Filters:"), this);
   filtersLabel->setBuddy(Filters);
   AllFilesBtn = NewButton(this, "*.*", "AllFilesBtn", 10110);
-  ExcludesBtn = NewButton(this, "E&xclude", "ExcludesBtn", 10109,
-                          "Leave out folders that source trees often hold");
+  ExcludesBtn = NewButton(this, TTr::tr("E&xclude"), "ExcludesBtn", 10109,
+                          TTr::tr("Leave out folders that source trees often hold"));
   auto* excludes = new QMenu(ExcludesBtn);
   excludes->setObjectName("ExcludesMenu");
   for (const char* folder : CommonExcludes())
     excludes->addAction(QString("-") + folder, this, [this, folder] { AddExclude(folder); });
   excludes->addSeparator();
-  excludes->addAction("All of these", this, [this] {
+  excludes->addAction(TTr::tr("All of these"), this, [this] {
     for (const char* folder : CommonExcludes()) AddExclude(folder);
   });
   ExcludesBtn->setMenu(excludes);
 
   RulesPick = new QComboBox(this);
   RulesPick->setObjectName("RulesPick");
-  RulesPick->setToolTip("File compare rules");
+  RulesPick->setToolTip(TTr::tr("File compare rules"));
   SetHelpContext(RulesPick, 10111);
-  auto* rulesLabel = new QLabel("&Rules:", this);
+  auto* rulesLabel = new QLabel(TTr::tr("&Rules:"), this);
   rulesLabel->setBuddy(RulesPick);
 
-  SaveBtn = NewButton(this, "&Save", "SaveBtn", 10115, "Save these settings");
-  SaveAsBtn = NewButton(this, "Save &As...", "SaveAsBtn", 10116);
-  UseUntitledBtn = NewButton(this, "&Use Untitled", "UseUntitledBtn", 10117,
-                             "Use these settings without saving");
-  DiscardBtn = NewButton(this, "Cancel", "DiscardBtn", 10118, "Cancel changes to session");
+  SaveBtn = NewButton(this, TTr::tr("&Save"), "SaveBtn", 10115, TTr::tr("Save these settings"));
+  SaveAsBtn = NewButton(this, TTr::tr("Save &As..."), "SaveAsBtn", 10116);
+  UseUntitledBtn = NewButton(this, TTr::tr("&Use Untitled"), "UseUntitledBtn", 10117,
+                             TTr::tr("Use these settings without saving"));
+  DiscardBtn =
+      NewButton(this, TTr::tr("Cancel"), "DiscardBtn", 10118, TTr::tr("Cancel changes to session"));
 
-  StartupCheck = new QCheckBox("Show this dialog on startup", this);
+  StartupCheck = new QCheckBox(TTr::tr("Show this dialog on startup"), this);
   StartupCheck->setObjectName("StartupCheck");
-  OkBtn = NewButton(this, "OK", "OkBtn", 0);
-  CancelBtn = NewButton(this, "Cancel", "CancelBtn", 0);
+  OkBtn = NewButton(this, TTr::tr("OK"), "OkBtn", 0);
+  CancelBtn = NewButton(this, TTr::tr("Cancel"), "CancelBtn", 0);
 
   auto* sessionRow = new QHBoxLayout;
   sessionRow->addWidget(sessionLabel);

@@ -9,6 +9,7 @@
 #include "core/ui/HelpContext.h"
 #include "platform/qt/DialogRegistry.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "ui/WindowBindings.h"
 #include "ui/common/DialogButtons.h"
 
@@ -17,8 +18,8 @@ namespace duovex {
 TSaveSession::TSaveSession(const QStringList& names, const QString& text, QWidget* parent)
     : THelpDialog(parent) {
   setObjectName("TSaveSession");
-  setWindowTitle("Save Session");
-  auto* label = new QLabel("Save current settings as:", this);
+  setWindowTitle(TTr::tr("Save Session"));
+  auto* label = new QLabel(TTr::tr("Save current settings as:"), this);
   SessionName = new QComboBox(this);
   SessionName->setObjectName("SessionName");
   SessionName->setEditable(true);

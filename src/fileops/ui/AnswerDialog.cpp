@@ -5,6 +5,7 @@
 
 #include "platform/MessageService.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 
 namespace duovex {
 
@@ -32,11 +33,11 @@ QPushButton* TAnswerDialog::LayOutWarning(QLayout* content, bool noToAll) {
   top->addWidget(IconLabel(QStyle::SP_MessageBoxWarning));
   top->addLayout(content, 1);
   auto* buttons = new QHBoxLayout;
-  AddButton(buttons, "&Yes", mrYes);
-  AddButton(buttons, "Yes to &All", mrYesToAll);
-  QPushButton* no = AddButton(buttons, "&No", mrNo);
-  if (noToAll) AddButton(buttons, "N&o to All", mrNoToAll);
-  AddButton(buttons, "Cancel", mrCancel);
+  AddButton(buttons, TTr::tr("&Yes"), mrYes);
+  AddButton(buttons, TTr::tr("Yes to &All"), mrYesToAll);
+  QPushButton* no = AddButton(buttons, TTr::tr("&No"), mrNo);
+  if (noToAll) AddButton(buttons, TTr::tr("N&o to All"), mrNoToAll);
+  AddButton(buttons, TTr::tr("Cancel"), mrCancel);
   no->setDefault(true);
   no->setFocus();
   auto* layout = new QVBoxLayout(this);

@@ -5,13 +5,15 @@
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
+#include "platform/qt/MessageTranslation.h"
+#include "platform/qt/Tr.h"
 #include "ui/WindowBindings.h"
 
 namespace duovex {
 
 TCopyWarning::TCopyWarning(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
   setObjectName("TCopyWarning");
-  setWindowTitle(CopyWarningCaption);
+  setWindowTitle(TranslateMessage(CopyWarningCaption));
   auto* grid = new QGridLayout;
   auto addPath = [&](int row, const QString& caption, TPathLabel*& path, QLabel*& date,
                      const char* pathName, const char* dateName) {
@@ -23,9 +25,9 @@ TCopyWarning::TCopyWarning(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
     grid->addWidget(path, row + 1, 0);
     grid->addWidget(date, row + 1, 1);
   };
-  addPath(0, "Are you sure you want to replace:", TargetLabel, TargetFileDate, "TargetLabel",
-          "TargetFileDate");
-  addPath(2, "with the OLDER version:", SourceLabel, SourceFileDate, "SourceLabel",
+  addPath(0, TTr::tr("Are you sure you want to replace:"), TargetLabel, TargetFileDate,
+          "TargetLabel", "TargetFileDate");
+  addPath(2, TTr::tr("with the OLDER version:"), SourceLabel, SourceFileDate, "SourceLabel",
           "SourceFileDate");
   grid->setColumnStretch(0, 1);
 

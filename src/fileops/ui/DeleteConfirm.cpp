@@ -8,6 +8,8 @@
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
+#include "platform/qt/MessageTranslation.h"
+#include "platform/qt/Tr.h"
 #include "ui/WindowBindings.h"
 
 namespace duovex {
@@ -32,14 +34,14 @@ QImage DeleteGlyph() {
 
 TDeleteConfirm::TDeleteConfirm(QWidget* parent) : TAnswerDialog(parent, mrNo) {
   setObjectName("TDeleteConfirm");
-  setWindowTitle(DeleteConfirmCaption);
+  setWindowTitle(TranslateMessage(DeleteConfirmCaption));
   Prompt = new QLabel(this);
   Prompt->setObjectName("Prompt");
-  LeftPanel = MakePanel("LeftPanel", "Left", DeleteLeftGlyph, "DeleteLeftGlyph");
-  RightPanel = MakePanel("RightPanel", "Right", DeleteRightGlyph, "DeleteRightGlyph");
-  DeleteLeft = new QCheckBox("on &LEFT side", this);
+  LeftPanel = MakePanel("LeftPanel", TTr::tr("Left"), DeleteLeftGlyph, "DeleteLeftGlyph");
+  RightPanel = MakePanel("RightPanel", TTr::tr("Right"), DeleteRightGlyph, "DeleteRightGlyph");
+  DeleteLeft = new QCheckBox(TTr::tr("on &LEFT side"), this);
   DeleteLeft->setObjectName("DeleteLeft");
-  DeleteRight = new QCheckBox("on &RIGHT side", this);
+  DeleteRight = new QCheckBox(TTr::tr("on &RIGHT side"), this);
   DeleteRight->setObjectName("DeleteRight");
   LeftItems = new QLabel(this);
   LeftItems->setObjectName("LeftItems");
@@ -63,8 +65,8 @@ TDeleteConfirm::TDeleteConfirm(QWidget* parent) : TAnswerDialog(parent, mrNo) {
   top->addLayout(texts, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  YesButton = AddButton(buttons, "&Yes", mrYes);
-  AddButton(buttons, "&No", mrNo);
+  YesButton = AddButton(buttons, TTr::tr("&Yes"), mrYes);
+  AddButton(buttons, TTr::tr("&No"), mrNo);
   YesButton->setDefault(true);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -115,8 +117,8 @@ void TDeleteConfirm::Load(const TMessage& message) {
   };
   LeftCount = count(0);
   RightCount = count(1);
-  LeftItems->setText(QString::fromStdString(ItemsText(LeftCount)));
-  RightItems->setText(QString::fromStdString(ItemsText(RightCount)));
+  LeftItems->setText(TranslateMessage(QString::fromStdString(ItemsText(LeftCount))));
+  RightItems->setText(TranslateMessage(QString::fromStdString(ItemsText(RightCount))));
   int sides = SidesOfInput(message.Input);
   DeleteLeft->setChecked(sides & 1);
   DeleteRight->setChecked(sides & 2);
@@ -129,7 +131,8 @@ int TDeleteConfirm::Sides() const {
 }
 
 void TDeleteConfirm::Follow() {
-  Prompt->setText(QString::fromStdString(DeletePrompt(LeftCount, RightCount, Sides())));
+  Prompt->setText(
+      TranslateMessage(QString::fromStdString(DeletePrompt(LeftCount, RightCount, Sides()))));
   YesButton->setEnabled(((Sides() & 1) ? LeftCount : 0) + ((Sides() & 2) ? RightCount : 0) > 0);
   DeleteLeftGlyph->setVisible(DeleteLeft->isChecked());
   DeleteRightGlyph->setVisible(DeleteRight->isChecked());

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/DialogRegistry.h"
+#include "platform/qt/MessageTranslation.h"
 #include "ui/WindowBindings.h"
 
 namespace duovex {
@@ -22,9 +23,9 @@ TDeleteWarning::TDeleteWarning(QWidget* parent) : TAnswerDialog(parent, mrCancel
 }
 
 void TDeleteWarning::Load(const TMessage& message) {
-  setWindowTitle(DisplayText(message.Caption));
+  setWindowTitle(TranslateMessage(DisplayText(message.Caption)));
   FileSpecLabel->SetPath(message.Fields.empty() ? QString() : DisplayText(message.Fields[0]));
-  Msg->setText(DisplayText(message.Text));
+  Msg->setText(TranslateMessage(DisplayText(message.Text)));
 }
 
 void RegisterDeleteWarning() {

@@ -6,13 +6,15 @@
 
 #include "fileops/FileOpDialogs.h"
 #include "platform/qt/DialogRegistry.h"
+#include "platform/qt/MessageTranslation.h"
+#include "platform/qt/Tr.h"
 #include "ui/WindowBindings.h"
 
 namespace duovex {
 
 TRenameDlg::TRenameDlg(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
   setObjectName("TRenameDlg");
-  setWindowTitle(RenameCaption);
+  setWindowTitle(TranslateMessage(RenameCaption));
   OldName = new QLineEdit(this);
   OldName->setObjectName("OldName");
   OldName->setReadOnly(true);
@@ -20,13 +22,13 @@ TRenameDlg::TRenameDlg(QWidget* parent) : TAnswerDialog(parent, mrCancel) {
   NewName = new QLineEdit(this);
   NewName->setObjectName("NewName");
   auto* form = new QFormLayout;
-  form->addRow("Old name:", OldName);
-  form->addRow("New name:", NewName);
+  form->addRow(TTr::tr("Old name:"), OldName);
+  form->addRow(TTr::tr("New name:"), NewName);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* ok = AddButton(buttons, "OK", mrOk);
+  QPushButton* ok = AddButton(buttons, TTr::tr("OK"), mrOk);
   ok->setDefault(true);
-  AddButton(buttons, "Cancel", mrCancel);
+  AddButton(buttons, TTr::tr("Cancel"), mrCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);

@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "platform/qt/DialogRegistry.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 
 namespace duovex {
 
@@ -19,16 +21,16 @@ struct TButtonText {
 
 // In the order the buttons stand in the box.
 const TButtonText Buttons[] = {
-    {mbYes, "&Yes", QMessageBox::YesRole},
-    {mbYesToAll, "Yes to &All", QMessageBox::YesRole},
-    {mbNo, "&No", QMessageBox::NoRole},
-    {mbNoToAll, "N&o to All", QMessageBox::NoRole},
-    {mbOK, "OK", QMessageBox::AcceptRole},
-    {mbCancel, "Cancel", QMessageBox::RejectRole},
-    {mbAbort, "&Abort", QMessageBox::RejectRole},
-    {mbRetry, "&Retry", QMessageBox::AcceptRole},
-    {mbIgnore, "&Ignore", QMessageBox::AcceptRole},
-    {mbAll, "&All", QMessageBox::AcceptRole},
+    {mbYes, QT_TRANSLATE_NOOP("Duovex", "&Yes"), QMessageBox::YesRole},
+    {mbYesToAll, QT_TRANSLATE_NOOP("Duovex", "Yes to &All"), QMessageBox::YesRole},
+    {mbNo, QT_TRANSLATE_NOOP("Duovex", "&No"), QMessageBox::NoRole},
+    {mbNoToAll, QT_TRANSLATE_NOOP("Duovex", "N&o to All"), QMessageBox::NoRole},
+    {mbOK, QT_TRANSLATE_NOOP("Duovex", "OK"), QMessageBox::AcceptRole},
+    {mbCancel, QT_TRANSLATE_NOOP("Duovex", "Cancel"), QMessageBox::RejectRole},
+    {mbAbort, QT_TRANSLATE_NOOP("Duovex", "&Abort"), QMessageBox::RejectRole},
+    {mbRetry, QT_TRANSLATE_NOOP("Duovex", "&Retry"), QMessageBox::AcceptRole},
+    {mbIgnore, QT_TRANSLATE_NOOP("Duovex", "&Ignore"), QMessageBox::AcceptRole},
+    {mbAll, QT_TRANSLATE_NOOP("Duovex", "&All"), QMessageBox::AcceptRole},
 };
 
 QMessageBox::Icon IconOf(TMsgKind kind) {
@@ -54,34 +56,35 @@ const char* AnswerProperty = "duovexAnswer";
 const char* MessageCaption(TMsgKind kind) {
   switch (kind) {
     case mkWarning:
-      return "Warning";
+      return QT_TRANSLATE_NOOP("Duovex", "Warning");
     case mkError:
-      return "Error";
+      return QT_TRANSLATE_NOOP("Duovex", "Error");
     case mkInformation:
-      return "Information";
+      return QT_TRANSLATE_NOOP("Duovex", "Information");
     case mkConfirmation:
-      return "Confirm";
+      return QT_TRANSLATE_NOOP("Duovex", "Confirm");
     case mkCustom:
       break;
   }
-  return "Duovex";
+  return QT_TRANSLATE_NOOP("Duovex", "Duovex");
 }
 
 void PrepareMessageBox(QMessageBox& box, const TMessage& message) {
   box.setIcon(IconOf(message.Kind));
-  box.setWindowTitle(message.Caption.empty() ? QString(MessageCaption(message.Kind))
-                                             : FileNameToQString(message.Caption));
+  box.setWindowTitle(message.Caption.empty()
+                         ? TTr::tr(MessageCaption(message.Kind))
+                         : TranslateMessage(FileNameToQString(message.Caption)));
   box.setTextFormat(Qt::PlainText);
   QString text = FileNameToQString(message.Text);  // messages name files
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  box.setText(text);
+  box.setText(TranslateMessage(text));
   unsigned wanted = message.Buttons ? message.Buttons : unsigned(mbOK);
   QPushButton* first = nullptr;
   QPushButton* escape = nullptr;
   for (const TButtonText& b : Buttons) {
     if (!(wanted & b.Button)) continue;
-    QPushButton* button = box.addButton(QString::fromUtf8(b.Text), b.Role);
+    QPushButton* button = box.addButton(TTr::tr(b.Text), b.Role);
     button->setProperty(AnswerProperty, AnswerOfButton(b.Button));
     if (!first) first = button;
     if (b.Button == mbCancel || (b.Button == mbNo && !escape) || (b.Button == mbOK && !escape))

@@ -7,20 +7,22 @@
 #include <QScreen>
 
 #include "platform/CancelRequested.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 
 namespace duovex {
 
 TShowProgress::TShowProgress(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("ShowProgress");
-  setWindowTitle("Doing...");
+  setWindowTitle(TTr::tr("Doing..."));
   setFixedSize(282, 83);
   DisplayLabel = new QLabel(this);
   DisplayLabel->setObjectName("DisplayLabel");
   DisplayLabel->setAlignment(Qt::AlignCenter);
   DisplayLabel->setGeometry(4, 12, 274, 18);
-  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn = new QPushButton(TTr::tr("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
   CancelBtn->setGeometry((282 - 89) / 2, 44, 89, 27);
   CancelBtn->setAutoDefault(false);
@@ -28,7 +30,7 @@ TShowProgress::TShowProgress(QWidget* parent)
 }
 
 void TShowProgress::SetCaption(const std::string& caption) {
-  setWindowTitle(ToQString(caption));
+  setWindowTitle(TranslateMessage(ToQString(caption)));
 }
 
 void TShowProgress::SetItem(const std::string& text) {

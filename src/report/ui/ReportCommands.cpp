@@ -19,6 +19,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/StringList.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "report/DifferencesReport.h"
 #include "report/FolderReport.h"
 #include "report/PrintedReports.h"
@@ -79,7 +80,7 @@ bool DifferencesReport(TViewerForm& v, int choice) {
     CopyLinesToClipboard(lines);
     return true;
   }
-  const std::string name = v.AskFileName("Save Report As", ReportFileName, true);
+  const std::string name = v.AskFileName(TTr::tr("Save Report As"), ReportFileName, true);
   if (name.empty()) return false;
   SaveLinesToFile(lines, name);
   return true;
@@ -107,7 +108,7 @@ bool PrintReport(TQxReport& report, QWidget* parent) {
 }
 
 void FolderReportCommand(const TFolderReportRequest& r) {
-  const int choice = ChooseReportDestination(r.Parent, "Folder Compare Report");
+  const int choice = ChooseReportDestination(r.Parent, TTr::tr("Folder Compare Report"));
   if (choice == rdNone) return;
   try {
     if (choice == rdPrinter) {
@@ -132,9 +133,9 @@ void FolderReportCommand(const TFolderReportRequest& r) {
       CopyLinesToClipboard(lines);
       return;
     }
-    const std::string name = r.AskName
-                                 ? r.AskName("Save Report As", ReportFileName)
-                                 : AskSaveFileName(r.Parent, "Save Report As", ReportFileName);
+    const std::string name =
+        r.AskName ? r.AskName(TTr::tr("Save Report As"), ReportFileName)
+                  : AskSaveFileName(r.Parent, TTr::tr("Save Report As"), ReportFileName);
     if (!name.empty()) SaveLinesToFile(lines, name);
   } catch (const std::exception& e) {
     ShowError(e);
@@ -152,8 +153,8 @@ void FolderReportCommand(QWidget* parent, const TDisplayList& list) {
 }
 
 void SnapshotCommand(QWidget* parent, TFolder& base, const TSaveNameAsker& askName) {
-  const std::string name =
-      askName ? askName("Save Snapshot", "") : AskSaveFileName(parent, "Save Snapshot", "");
+  const std::string name = askName ? askName(TTr::tr("Save Snapshot"), "")
+                                   : AskSaveFileName(parent, TTr::tr("Save Snapshot"), "");
   if (name.empty()) return;
   try {
     std::vector<TError> unread;
@@ -168,7 +169,7 @@ void SnapshotCommand(QWidget* parent, TFolder& base, const TSaveNameAsker& askNa
 }
 
 bool DifferencesReportCommand(TViewerForm& viewer) {
-  const int choice = ChooseReportDestination(&viewer, "Differences Report");
+  const int choice = ChooseReportDestination(&viewer, TTr::tr("Differences Report"));
   if (choice == rdNone) return false;
   try {
     return DifferencesReport(viewer, choice);

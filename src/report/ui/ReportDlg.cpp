@@ -3,13 +3,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/Tr.h"
+
 namespace duovex {
 
 TReportDlg::TReportDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ReportDlg");
-  setWindowTitle("Differences Report");
+  setWindowTitle(TTr::tr("Differences Report"));
   auto* layout = new QVBoxLayout(this);
-  auto add = [&](const char* name, const char* caption) {
+  auto add = [&](const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setAutoDefault(false);
@@ -17,11 +19,11 @@ TReportDlg::TReportDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(button);
     return button;
   };
-  PrinterBtn = add("PrinterBtn", "Send to &Printer...");
-  FileBtn = add("FileBtn", "Save As &File...");
-  ClipboardBtn = add("ClipboardBtn", "&Copy to Clipboard");
+  PrinterBtn = add("PrinterBtn", TTr::tr("Send to &Printer..."));
+  FileBtn = add("FileBtn", TTr::tr("Save As &File..."));
+  ClipboardBtn = add("ClipboardBtn", TTr::tr("&Copy to Clipboard"));
   layout->addSpacing(8);
-  CancelBtn = add("CancelBtn", "Cancel");
+  CancelBtn = add("CancelBtn", TTr::tr("Cancel"));
   PrinterBtn->setDefault(true);
   connect(PrinterBtn, &QPushButton::clicked, this, [this] { Choose(rdPrinter); });
   connect(FileBtn, &QPushButton::clicked, this, [this] { Choose(rdFile); });

@@ -18,7 +18,9 @@
 #include "core/CommonServices.h"
 #include "platform/CancelRequested.h"
 #include "platform/Platform.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "report/ui/PainterCanvas.h"
 #include "ui/common/ShortenPath.h"
 
@@ -77,20 +79,20 @@ TReportForm::TReportForm(QWidget* parent) : QDialog(parent) {
   Status->setObjectName("Status");
   Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   Status->setMinimumWidth(80);
-  DetailsBtn = new QPushButton("&Details", Upper);
+  DetailsBtn = new QPushButton(TTr::tr("&Details"), Upper);
   DetailsBtn->setObjectName("DetailsBtn");
-  CancelBtn = new QPushButton("Cancel", Upper);
+  CancelBtn = new QPushButton(TTr::tr("Cancel"), Upper);
   CancelBtn->setObjectName("CancelBtn");
   CancelBtn->setDefault(true);
   CopyBtn = new QToolButton(Upper);
   CopyBtn->setObjectName("CopyBtn");
   CopyBtn->setIcon(ClipboardIcon());
-  CopyBtn->setToolTip("Copy to clipboard");
+  CopyBtn->setToolTip(TTr::tr("Copy to clipboard"));
   CopyBtn->setAutoRaise(true);
   PrintBtn = new QToolButton(Upper);
   PrintBtn->setObjectName("PrintBtn");
   PrintBtn->setIcon(PrinterIcon());
-  PrintBtn->setToolTip("Print");
+  PrintBtn->setToolTip(TTr::tr("Print"));
   PrintBtn->setAutoRaise(true);
 
   Text = new QPlainTextEdit(this);
@@ -135,17 +137,18 @@ bool TReportForm::ShowsDetails() const {
 
 void TReportForm::Reset() {
   SetIcon(riNone);
-  SetCancelCaption("Cancel");
+  SetCancelCaption(FromQString(TTr::tr("Cancel")));
   TextLines.clear();
   Text->clear();
 }
 
 void TReportForm::SetCaption(const std::string& caption) {
-  setWindowTitle(ToQString(caption));
+  CaptionText = caption;
+  setWindowTitle(TranslateMessage(ToQString(caption)));
 }
 
 std::string TReportForm::Caption() const {
-  return FromQString(windowTitle());
+  return CaptionText;
 }
 
 void TReportForm::EnableDetails(bool enabled) {
@@ -153,7 +156,7 @@ void TReportForm::EnableDetails(bool enabled) {
 }
 
 void TReportForm::SetCancelCaption(const std::string& caption) {
-  CancelBtn->setText(ToQString(caption));
+  CancelBtn->setText(TranslateMessage(ToQString(caption)));
 }
 
 void TReportForm::SetStatus(const std::string& text) {
@@ -163,8 +166,8 @@ void TReportForm::SetStatus(const std::string& text) {
 }
 
 void TReportForm::ShortenStatus() {
-  Status->setText(ShortenPath(FileNameToQString(StatusText), Status->fontMetrics(),
-                              std::max(0, Status->width() - 2)));
+  Status->setText(ShortenPath(TranslateMessage(FileNameToQString(StatusText)),
+                              Status->fontMetrics(), std::max(0, Status->width() - 2)));
 }
 
 void TReportForm::resizeEvent(QResizeEvent* event) {

@@ -67,6 +67,7 @@ class TReportForm : public QDialog, public TReportWindow {
   QWidget* Upper;
   std::vector<std::string> TextLines;
   std::string StatusText;
+  std::string CaptionText;  // as the engine gave it; the title shows its translation
   int DesignedHeight = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
 #include "tools/OpenWithMenu.h"
 
@@ -15,12 +16,13 @@ void BuildOpenWithMenu(QAction* entry, bool withPlugins,
   if (old && old->objectName() == "OpenWithSubmenu") old->deleteLater();
   QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);
   const TOpenWithMenu model = OpenWithMenuModel(withPlugins);
-  entry->setText(ToQString(model.Caption));
+  // The handler is given the engine's caption, whatever language the entry shows.
+  const QString caption = ToQString(model.Caption);
+  entry->setText(TranslateMessage(caption));
   entry->setVisible(model.Visible);
   if (!model.Visible) return;
   if (model.IsCommand) {
-    QObject::connect(entry, &QAction::triggered, entry,
-                     [entry, handler] { handler(entry->text()); });
+    QObject::connect(entry, &QAction::triggered, entry, [caption, handler] { handler(caption); });
     return;
   }
   auto* menu = new QMenu();

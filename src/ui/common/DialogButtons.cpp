@@ -4,14 +4,16 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "platform/qt/Tr.h"
+
 namespace duovex {
 
 QHBoxLayout* OkCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel,
                          std::function<void()> onOk) {
-  ok = new QPushButton("OK", dialog);
+  ok = new QPushButton(TTr::tr("OK"), dialog);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
-  cancel = new QPushButton("Cancel", dialog);
+  cancel = new QPushButton(TTr::tr("Cancel"), dialog);
   cancel->setObjectName("CancelBtn");
   if (!onOk) onOk = [dialog] { dialog->accept(); };
   QObject::connect(ok, &QPushButton::clicked, dialog, onOk);

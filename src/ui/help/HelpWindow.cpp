@@ -11,17 +11,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/Tr.h"
+
 namespace duovex {
 
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("HelpWindow");
-  setWindowTitle("Duovex Help");
+  setWindowTitle(TTr::tr("Duovex Help"));
   // An open help window must not keep the program running once the main window closes.
   setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
-  ContentsBtn = new QPushButton("&Contents", this);
-  BackBtn = new QPushButton("&Back", this);
+  ContentsBtn = new QPushButton(TTr::tr("&Contents"), this);
+  BackBtn = new QPushButton(TTr::tr("&Back"), this);
   buttons->addWidget(ContentsBtn);
   buttons->addWidget(BackBtn);
   buttons->addStretch();
@@ -30,10 +32,10 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* indexPane = new QWidget(splitter);
   auto* indexLayout = new QVBoxLayout(indexPane);
   indexLayout->setContentsMargins(0, 0, 0, 0);
-  auto* searchLabel = new QLabel("&Search:", indexPane);
+  auto* searchLabel = new QLabel(TTr::tr("&Search:"), indexPane);
   Search = new QLineEdit(indexPane);
   Search->setObjectName("Search");
-  Search->setPlaceholderText("Words to look for");
+  Search->setPlaceholderText(TTr::tr("Words to look for"));
   Search->setClearButtonEnabled(true);
   searchLabel->setBuddy(Search);
   Index = new QListWidget(indexPane);

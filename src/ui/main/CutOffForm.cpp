@@ -13,35 +13,36 @@
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 
 namespace duovex {
 
 TCutOffForm::TCutOffForm(int32_t cutoff, bool disabled, QWidget* parent)
     : QDialog(parent), Cutoff(cutoff), Disabled(disabled) {
   setObjectName("CutOffForm");
-  setWindowTitle("Set Cutoff Date, Time");
+  setWindowTitle(TTr::tr("Set Cutoff Date, Time"));
   // Laid out from the fonts: the dialog takes the size its texts need at any font or scale.
   SetHelpContext(this, 40201);
-  auto* text = new QLabel(
-      "Files older than this will appear in \"older than cutoff\" color, and may be excluded in "
-      "the display.",
-      this);
+  auto* text = new QLabel(TTr::tr("Files older than this will appear in \"older than cutoff\" "
+                                  "color, and may be excluded in "
+                                  "the display."),
+                          this);
   text->setObjectName("Text");
   text->setWordWrap(true);
   text->setMinimumWidth(std::max(294, text->fontMetrics().averageCharWidth() * 48));
-  auto* label = new QLabel("Cutoff:", this);
+  auto* label = new QLabel(TTr::tr("Cutoff:"), this);
   Edit = new QLineEdit(ToQString(FileTimeText(cutoff)), this);
   Edit->setObjectName("Edit");
   Edit->setMinimumWidth(std::max(
       160, Edit->fontMetrics().horizontalAdvance(QString::fromLatin1(FileTimeTemplate())) + 16));
   label->setBuddy(Edit);
-  DisableCheck = new QCheckBox("&Disable cutoff feature", this);
+  DisableCheck = new QCheckBox(TTr::tr("&Disable cutoff feature"), this);
   DisableCheck->setObjectName("DisableCheck");
   DisableCheck->setChecked(disabled);
-  OkBtn = new QPushButton("OK", this);
+  OkBtn = new QPushButton(TTr::tr("OK"), this);
   OkBtn->setObjectName("OkBtn");
   OkBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn = new QPushButton(TTr::tr("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
   for (QPushButton* button : {OkBtn, CancelBtn})
     button->setMinimumWidth(std::max(75, button->sizeHint().width()));

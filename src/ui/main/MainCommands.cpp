@@ -23,6 +23,7 @@
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "report/ui/ReportCommands.h"
 #include "report/ui/ReportForm.h"
 #include "selection/SelectionCompare.h"
@@ -281,7 +282,7 @@ void TMainCommands::FindAgainClick() {
     Form.Items.SetSelected(found.Row->DisplayIndex, true);
     ShowFoundRow(found.Row->DisplayIndex);
   }
-  Form.FindFilename->SetStatus(found.Outcome == foNotFound ? "Not found" : "");
+  Form.FindFilename->SetStatus(found.Outcome == foNotFound ? TTr::tr("Not found") : QString());
   Form.ListBox->viewport()->update();
   Form.UpdateCommands();
 }

@@ -15,6 +15,7 @@
 #include "folders/RowLook.h"
 #include "folders/TreeCompare.h"
 #include "platform/Platform.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
 #include "ui/common/ShortenPath.h"
 #include "ui/common/TwoPartBar.h"
@@ -105,7 +106,7 @@ int TMainDisplay::LegendGap(int boxWidth) const {
   const std::vector<TLegendItem> items = LegendItems(ComparisonTree);
   int texts = 10;
   for (const TLegendItem& item : items)
-    texts += 12 + metrics.horizontalAdvance(ToQString(item.Text));
+    texts += 12 + metrics.horizontalAdvance(TranslateMessage(ToQString(item.Text)));
   const int gaps = static_cast<int>(items.size()) - 1;
   return gaps > 0 ? std::clamp((boxWidth - LegendMargin - texts) / gaps, MinLegendGap, 25) : 25;
 }
@@ -115,7 +116,7 @@ int TMainDisplay::LegendWidth(int gap) const {
   const std::vector<TLegendItem> items = LegendItems(ComparisonTree);
   int x = 10;
   for (const TLegendItem& item : items)
-    x += 12 + metrics.horizontalAdvance(ToQString(item.Text)) + gap;
+    x += 12 + metrics.horizontalAdvance(TranslateMessage(ToQString(item.Text))) + gap;
   return x - gap + LegendMargin;
 }
 
@@ -131,7 +132,7 @@ void TMainDisplay::PaintLegend(QPainter& painter) {
     // Matching files in the legend's text colour, not the list's.
     QColor colour = item.Look == hlPlain ? Form.LegendBox->palette().color(QPalette::WindowText)
                                          : LookColor(item.Look, Form.Style);
-    QString text = ToQString(item.Text);
+    QString text = TranslateMessage(ToQString(item.Text));
     painter.fillRect(QRect(QPoint(x + 2, middle - 3), QPoint(x + 8, middle + 4)), colour);
     painter.setPen(colour);
     painter.drawText(QPoint(x + 12, baseline), text);
@@ -165,8 +166,8 @@ void TMainDisplay::CountStatus() {
     }
   }
   for (TSide side : {sdLeft, sdRight})
-    StatusText[side] =
-        SideStatusText(Form.BaseFolderOf(side), counts[side], Form.FreeSpace[side], selection);
+    StatusText[side] = FromQString(TranslateMessage(FileNameToQString(
+        SideStatusText(Form.BaseFolderOf(side), counts[side], Form.FreeSpace[side], selection))));
   Counting = false;
   Form.Statusbar->update();
 }

@@ -20,6 +20,7 @@
 #include "folders/TreeSettings.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
+#include "platform/qt/Tr.h"
 #include "tools/OpenPair.h"
 #include "tools/ui/ActivationWatch.h"
 #include "ui/common/ProgramIcon.h"
@@ -92,7 +93,7 @@ void TMainForm::CreateLayout() {
     Display->DrawRow(p, r, i, s);
   };
   ListBox->ItemToolTip = [this](int index) { return Display->RowToolTip(index); };
-  ListBox->setAccessibleName("Compared files");
+  ListBox->setAccessibleName(TTr::tr("Compared files"));
   ListBox->CellColumns = RowCellColumns();
   ListBox->ItemCells = [this](int index) {
     return RowCellTexts(*Items.Row(index), Link, ComparisonTree, Style.ShowArchive);
@@ -141,7 +142,8 @@ void TMainForm::CreateHeaders(QWidget* central) {
     QToolButton* browse = new QToolButton(header);
     browse->setObjectName(QString("Browse%1").arg(side));
     browse->setGeometry(2, 2, 22, 18);
-    browse->setToolTip(side == sdLeft ? "Select left base folder" : "Select right base folder");
+    browse->setToolTip(side == sdLeft ? TTr::tr("Select left base folder")
+                                      : TTr::tr("Select right base folder"));
     browse->setIcon(QIcon(Style.ClosedFolder));
     browse->setAutoRaise(true);
     browse->setFocusPolicy(Qt::NoFocus);
@@ -167,7 +169,7 @@ void TMainForm::CreateLegend(QWidget* central) {
   Legend = new QFrame(central);
   Legend->setObjectName("Legend");
   Legend->setFixedHeight(21);
-  LegendCaption = new QLabel("Legend:", Legend);
+  LegendCaption = new QLabel(TTr::tr("Legend:"), Legend);
   LegendCaption->setObjectName("LegendCaption");
   LegendPanel = new QFrame(Legend);
   LegendPanel->setObjectName("LegendPanel");
@@ -180,11 +182,11 @@ void TMainForm::CreateLegend(QWidget* central) {
   LegendBox->setObjectName("LegendBox");
   LegendBox->OnPaint = [this](QPainter& p) { Display->PaintLegend(p); };
   LegendBox->OnDblClick = [this] { Commands->CutoffClick(); };
-  LegendBox->setToolTip(
+  LegendBox->setToolTip(TTr::tr(
       "Newer or differing: the newer file of a pair, or both files of a pair that differs with "
       "equal times (in size, say)\nOlder: the older file of a pair\nOrphaned: a file on one "
       "side only\nFolders differing: a listed folder holding, at any depth, files that differ "
-      "or are on one side only");
+      "or are on one side only"));
   Legend->installEventFilter(this);
 }
 

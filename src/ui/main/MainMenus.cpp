@@ -12,7 +12,9 @@
 #include "folders/FolderCommands.h"
 #include "folders/FolderTexts.h"
 #include "folders/TreeCompare.h"
+#include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "tools/ui/OpenWithMenu.h"
 #include "ui/help/Help.h"
 #include "ui/main/CompareList.h"
@@ -27,28 +29,33 @@ namespace duovex {
 
 namespace {
 
-const char* const FilterCaptions[ShowFilterCount] = {"Show &Any Files",
-                                                     "Show Mismatched &Files",
-                                                     "Show &Matching Files",
-                                                     "Show &Double Sides",
-                                                     "Show Mismatched Do&uble Sides",
-                                                     "Show &Single Sides",
-                                                     "Show Left Side &Older Files",
-                                                     "Show Left Side &Newer Files"};
-const char* const FilterHints[ShowFilterCount] = {"Show any files",
-                                                  "Only show mismatched files",
-                                                  "Only show matching files",
-                                                  "Only show files on both sides",
-                                                  "Only show mismatched files on both sides",
-                                                  "Only show files on one side and not the other",
-                                                  "Only show left side older files",
-                                                  "Only show left side newer files"};
+const char* const FilterCaptions[ShowFilterCount] = {
+    QT_TRANSLATE_NOOP("Duovex", "Show &Any Files"),
+    QT_TRANSLATE_NOOP("Duovex", "Show Mismatched &Files"),
+    QT_TRANSLATE_NOOP("Duovex", "Show &Matching Files"),
+    QT_TRANSLATE_NOOP("Duovex", "Show &Double Sides"),
+    QT_TRANSLATE_NOOP("Duovex", "Show Mismatched Do&uble Sides"),
+    QT_TRANSLATE_NOOP("Duovex", "Show &Single Sides"),
+    QT_TRANSLATE_NOOP("Duovex", "Show Left Side &Older Files"),
+    QT_TRANSLATE_NOOP("Duovex", "Show Left Side &Newer Files")};
+const char* const FilterHints[ShowFilterCount] = {
+    QT_TRANSLATE_NOOP("Duovex", "Show any files"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show mismatched files"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show matching files"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show files on both sides"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show mismatched files on both sides"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show files on one side and not the other"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show left side older files"),
+    QT_TRANSLATE_NOOP("Duovex", "Only show left side newer files")};
 const TToolGlyph FilterGlyphs[ShowFilterCount] = {tgAnyFiles,    tgMismatched,       tgMatching,
                                                   tgDoubleSides, tgMismatchedDouble, tgSingleSides,
                                                   tgLeftOlder,   tgLeftNewer};
-const char* const SortCaptions[4] = {"Sort by &Name", "Sort by T&ype", "Sort by &Date",
-                                     "Sort by Si&ze"};
-const char* const SortHints[4] = {"Sort by name", "Sort by type", "Sort by date", "Sort by size"};
+const char* const SortCaptions[4] = {
+    QT_TRANSLATE_NOOP("Duovex", "Sort by &Name"), QT_TRANSLATE_NOOP("Duovex", "Sort by T&ype"),
+    QT_TRANSLATE_NOOP("Duovex", "Sort by &Date"), QT_TRANSLATE_NOOP("Duovex", "Sort by Si&ze")};
+const char* const SortHints[4] = {
+    QT_TRANSLATE_NOOP("Duovex", "Sort by name"), QT_TRANSLATE_NOOP("Duovex", "Sort by type"),
+    QT_TRANSLATE_NOOP("Duovex", "Sort by date"), QT_TRANSLATE_NOOP("Duovex", "Sort by size")};
 const TToolGlyph SortGlyphs[4] = {tgSortName, tgSortType, tgSortDate, tgSortSize};
 
 }  // namespace
@@ -74,79 +81,82 @@ void TMainMenus::CreateMenus() {
 
 void TMainMenus::CreateFileMenu() {
   TMainCommands& c = *Form.Commands;
-  FileMenu = Form.menuBar()->addMenu("&File");
+  FileMenu = Form.menuBar()->addMenu(TTr::tr("&File"));
   AddItem(
-      FileMenu, "&Session Settings...", "Session settings",
+      FileMenu, TTr::tr("&Session Settings..."), TTr::tr("Session settings"),
       [this] { Form.Starter->SessionSettingsClick(); }, QKeySequence("Ctrl+S"))
       ->setIcon(ToolIcon(tgSession));
-  AddItem(FileMenu, "Synchronize Right -->", "Synchronize to right", [&c] {
+  AddItem(FileMenu, TTr::tr("Synchronize Right -->"), TTr::tr("Synchronize to right"), [&c] {
     c.SynchronizeClick(sdLeft);
   })->setIcon(ToolIcon(tgSyncRight));
-  AddItem(FileMenu, "<-- Synchronize Left", "Synchronize to left",
+  AddItem(FileMenu, TTr::tr("<-- Synchronize Left"), TTr::tr("Synchronize to left"),
           [&c] { c.SynchronizeClick(sdRight); });
   FileMenu->addSeparator();
-  OpenItem = AddItem(FileMenu, "&Open in Viewer", "", [&c] { c.OpenClick(); });
-  OpenWithItem = FileMenu->addAction("Open &With");
-  LinkItem = AddItem(FileMenu, "Lin&k", "", [&c] { c.LinkClick(); });
-  QuickCompareItem =
-      AddItem(FileMenu, "&Quick Compare", "Quick compare", [&c] { c.QuickCompareClick(); });
+  OpenItem = AddItem(FileMenu, TTr::tr("&Open in Viewer"), "", [&c] { c.OpenClick(); });
+  OpenWithItem = FileMenu->addAction(TTr::tr("Open &With"));
+  LinkItem = AddItem(FileMenu, TTr::tr("Lin&k"), "", [&c] { c.LinkClick(); });
+  QuickCompareItem = AddItem(FileMenu, TTr::tr("&Quick Compare"), TTr::tr("Quick compare"),
+                             [&c] { c.QuickCompareClick(); });
   QuickCompareItem->setIcon(ToolIcon(tgQuickCompare));
-  CopyRightItem =
-      AddItem(FileMenu, "Copy &Right -->", "Copy to right", [&c] { c.CopyClick(sdLeft); });
+  CopyRightItem = AddItem(FileMenu, TTr::tr("Copy &Right -->"), TTr::tr("Copy to right"),
+                          [&c] { c.CopyClick(sdLeft); });
   CopyRightItem->setIcon(ToolIcon(tgCopyRight));
-  CopyLeftItem =
-      AddItem(FileMenu, "<-- Copy &Left", "Copy to left", [&c] { c.CopyClick(sdRight); });
+  CopyLeftItem = AddItem(FileMenu, TTr::tr("<-- Copy &Left"), TTr::tr("Copy to left"),
+                         [&c] { c.CopyClick(sdRight); });
   CopyLeftItem->setIcon(ToolIcon(tgCopyLeft));
-  DeleteItem = AddItem(FileMenu, "&Delete...", "Delete", [&c] { c.DeleteClick(); });
+  DeleteItem =
+      AddItem(FileMenu, TTr::tr("&Delete..."), TTr::tr("Delete"), [&c] { c.DeleteClick(); });
   DeleteItem->setIcon(ToolIcon(tgDelete));
   RenameItem = AddItem(
-      FileMenu, "Rena&me...", "", [&c] { c.RenameClick(); }, QKeySequence("F2"));
+      FileMenu, TTr::tr("Rena&me..."), "", [&c] { c.RenameClick(); }, QKeySequence("F2"));
   FileMenu->addSeparator();
-  BackupItem = AddItem(FileMenu, "&Backup Files Before Copy", "Backup files before copy",
-                       [&c] { c.BackupClick(); });
+  BackupItem = AddItem(FileMenu, TTr::tr("&Backup Files Before Copy"),
+                       TTr::tr("Backup files before copy"), [&c] { c.BackupClick(); });
   BackupItem->setCheckable(true);
   BackupItem->setChecked(true);
   BackupItem->setIcon(ToolIcon(tgBackup));
   BackupItem->setIconVisibleInMenu(false);  // the menu shows the check mark instead
   // The folder comparison report and the snapshot of the active side's listed tree.
-  AddItem(FileMenu, "&Print...", "Report", [&c] { c.ReportClick(); });
-  AddItem(FileMenu, "Comparison &Info...", "", [&c] { c.ComparisonInfoClick(); });
-  AddItem(FileMenu, "Save Snapshot...", "", [&c] { c.SnapshotClick(); });
+  AddItem(FileMenu, TTr::tr("&Print..."), TTr::tr("Report"), [&c] { c.ReportClick(); });
+  AddItem(FileMenu, TTr::tr("Comparison &Info..."), "", [&c] { c.ComparisonInfoClick(); });
+  AddItem(FileMenu, TTr::tr("Save Snapshot..."), "", [&c] { c.SnapshotClick(); });
   FileMenu->addSeparator();
   ExitItem = AddItem(
-      FileMenu, "E&xit", "Exit program", [this] { Form.close(); }, QKeySequence("Ctrl+Q"));
+      FileMenu, TTr::tr("E&xit"), TTr::tr("Exit program"), [this] { Form.close(); },
+      QKeySequence("Ctrl+Q"));
   MenuFixedCount = static_cast<int>(FileMenu->actions().size());
 }
 
 void TMainMenus::CreateEditMenus() {
   TMainCommands& c = *Form.Commands;
-  QMenu* edit = Form.menuBar()->addMenu("&Edit");
+  QMenu* edit = Form.menuBar()->addMenu(TTr::tr("&Edit"));
   AddItem(
-      edit, "&Select All", "Select all", [&c] { c.SelectAllClick(); }, QKeySequence("Ctrl+A"))
+      edit, TTr::tr("&Select All"), TTr::tr("Select all"), [&c] { c.SelectAllClick(); },
+      QKeySequence("Ctrl+A"))
       ->setIcon(ToolIcon(tgSelectAll));
-  AddItem(edit, "Select &Newer", "Select newer", [&c] {
+  AddItem(edit, TTr::tr("Select &Newer"), TTr::tr("Select newer"), [&c] {
     c.SelectNewerClick();
   })->setIcon(ToolIcon(tgSelectNewer));
-  AddItem(edit, "Adjust &Left Time Zone", "", [&c] { c.TimeZoneClick(sdLeft); });
-  AddItem(edit, "Adjust &Right Time Zone", "", [&c] { c.TimeZoneClick(sdRight); });
+  AddItem(edit, TTr::tr("Adjust &Left Time Zone"), "", [&c] { c.TimeZoneClick(sdLeft); });
+  AddItem(edit, TTr::tr("Adjust &Right Time Zone"), "", [&c] { c.TimeZoneClick(sdRight); });
 
-  QMenu* search = Form.menuBar()->addMenu("&Search");
+  QMenu* search = Form.menuBar()->addMenu(TTr::tr("&Search"));
   AddItem(
-      search, "&Find Filename", "Find a file in every folder", [&c] { c.FindFilenameClick(); },
-      QKeySequence("Ctrl+F"));
+      search, TTr::tr("&Find Filename"), TTr::tr("Find a file in every folder"),
+      [&c] { c.FindFilenameClick(); }, QKeySequence("Ctrl+F"));
   AddItem(
-      search, "Find &Again", "Find the next file of that name", [&c] { c.FindAgainClick(); },
-      QKeySequence("F3"));
+      search, TTr::tr("Find &Again"), TTr::tr("Find the next file of that name"),
+      [&c] { c.FindAgainClick(); }, QKeySequence("F3"));
 }
 
 void TMainMenus::CreateFilterMenu() {
   TMainCommands& c = *Form.Commands;
-  QMenu* filter = Form.menuBar()->addMenu("&Display Filter");
+  QMenu* filter = Form.menuBar()->addMenu(TTr::tr("&Display Filter"));
   FilterGroup = new QActionGroup(&Form);
   FilterGroup->setExclusive(true);
   for (int mode = 0; mode < ShowFilterCount; ++mode) {
     auto filterMode = static_cast<TShowFilter>(mode);
-    QAction* item = AddItem(filter, FilterCaptions[mode], FilterHints[mode],
+    QAction* item = AddItem(filter, TTr::tr(FilterCaptions[mode]), TTr::tr(FilterHints[mode]),
                             [&c, filterMode] { c.ApplyShowFilter(filterMode); });
     item->setCheckable(true);
     item->setIcon(ToolIcon(FilterGlyphs[mode]));
@@ -156,40 +166,40 @@ void TMainMenus::CreateFilterMenu() {
   }
   FilterItems[0]->setChecked(true);
   filter->addSeparator();
-  CutoffItem = AddItem(filter, "Set &Cutoff", "", [&c] { c.CutoffClick(); });
+  CutoffItem = AddItem(filter, TTr::tr("Set &Cutoff"), "", [&c] { c.CutoffClick(); });
 }
 
 void TMainMenus::CreateViewMenu() {
   TMainCommands& c = *Form.Commands;
-  QMenu* view = Form.menuBar()->addMenu("&View");
-  ToolbarItem = AddItem(view, "&Toolbar", "", [&c] { c.ViewToggleClick(); });
-  StatusbarItem = AddItem(view, "&Statusbar", "", [&c] { c.ViewToggleClick(); });
-  LegendItem = AddItem(view, "&Legend", "", [&c] { c.ViewToggleClick(); });
+  QMenu* view = Form.menuBar()->addMenu(TTr::tr("&View"));
+  ToolbarItem = AddItem(view, TTr::tr("&Toolbar"), "", [&c] { c.ViewToggleClick(); });
+  StatusbarItem = AddItem(view, TTr::tr("&Statusbar"), "", [&c] { c.ViewToggleClick(); });
+  LegendItem = AddItem(view, TTr::tr("&Legend"), "", [&c] { c.ViewToggleClick(); });
   for (QAction* item : {ToolbarItem, StatusbarItem, LegendItem}) {
     item->setCheckable(true);
     item->setChecked(true);
   }
   view->addSeparator();
-  AddItem(view, "&Expand All", "Open all folders", [&c] {
+  AddItem(view, TTr::tr("&Expand All"), TTr::tr("Open all folders"), [&c] {
     c.ExpandAllClick();
   })->setIcon(ToolIcon(tgExpandAll));
-  AddItem(view, "&Collapse All", "Close all folders", [&c] {
+  AddItem(view, TTr::tr("&Collapse All"), TTr::tr("Close all folders"), [&c] {
     c.CollapseAllClick();
   })->setIcon(ToolIcon(tgCollapseAll));
   AddItem(
-      view, "Refresh", "Refresh", [&c] { c.RefreshClick(); }, QKeySequence("F5"))
+      view, TTr::tr("Refresh"), TTr::tr("Refresh"), [&c] { c.RefreshClick(); }, QKeySequence("F5"))
       ->setIcon(ToolIcon(tgRefresh));
   view->addSeparator();
   CreateSortItems(view);
   view->addSeparator();
-  AddItem(view, "File Comparison &Rules...", "File comparison rules", [this] {
+  AddItem(view, TTr::tr("File Comparison &Rules..."), TTr::tr("File comparison rules"), [this] {
     ShowMainRules(Form);
   })->setIcon(ToolIcon(tgRules));
-  AddItem(view, "&Main Window Options...", "Options", [this] {
+  AddItem(view, TTr::tr("&Main Window Options..."), TTr::tr("Options"), [this] {
     ShowMainOptions(Form);
     BuildOpenWithMenus();
   })->setIcon(ToolIcon(tgOptions));
-  AddItem(view, "Configure T&oolbar...", "", [this] { Form.MainToolbar->Configure(); });
+  AddItem(view, TTr::tr("Configure T&oolbar..."), "", [this] { Form.MainToolbar->Configure(); });
 }
 
 // The four sort items of the View menu and their hidden buttons, kept in step.
@@ -198,11 +208,12 @@ void TMainMenus::CreateSortItems(QMenu* view) {
   SortGroup = new QActionGroup(&Form);
   auto* sortButtons = new QActionGroup(&Form);
   for (int order = 0; order < 4; ++order) {
-    QAction* item = AddItem(view, SortCaptions[order], "", [&c, order] { c.SortClick(order); });
+    QAction* item =
+        AddItem(view, TTr::tr(SortCaptions[order]), "", [&c, order] { c.SortClick(order); });
     item->setCheckable(true);
     SortGroup->addAction(item);
     SortItems[static_cast<size_t>(order)] = item;
-    auto* button = new QAction(ToolIcon(SortGlyphs[order]), SortHints[order], &Form);
+    auto* button = new QAction(ToolIcon(SortGlyphs[order]), TTr::tr(SortHints[order]), &Form);
     button->setCheckable(true);
     sortButtons->addAction(button);
     QObject::connect(button, &QAction::triggered, &Form,
@@ -214,39 +225,42 @@ void TMainMenus::CreateSortItems(QMenu* view) {
 }
 
 void TMainMenus::CreateHelpMenu() {
-  QMenu* help = Form.menuBar()->addMenu("&Help");
-  AddItem(help, "&Help Topics", "", [] { ShowHelpContents(); });
+  QMenu* help = Form.menuBar()->addMenu(TTr::tr("&Help"));
+  AddItem(help, TTr::tr("&Help Topics"), "", [] { ShowHelpContents(); });
   help->addSeparator();
-  AddItem(help, "&About...", "", [this] { Form.Commands->AboutClick(); });
+  AddItem(help, TTr::tr("&About..."), "", [this] { Form.Commands->AboutClick(); });
 }
 
 void TMainMenus::CreatePopups() {
   TMainCommands& c = *Form.Commands;
   FunctionsPopup = new QMenu(&Form);
-  PopupOpen = AddItem(FunctionsPopup, "&Open", "", [&c] { c.OpenClick(); });
-  PopupOpenWith = FunctionsPopup->addAction("Open &With");
-  PopupLink = AddItem(FunctionsPopup, "Link", "", [&c] { c.LinkClick(); });
+  PopupOpen = AddItem(FunctionsPopup, TTr::tr("&Open"), "", [&c] { c.OpenClick(); });
+  PopupOpenWith = FunctionsPopup->addAction(TTr::tr("Open &With"));
+  PopupLink = AddItem(FunctionsPopup, TTr::tr("Link"), "", [&c] { c.LinkClick(); });
   FunctionsPopup->addAction(QuickCompareItem);
-  PopupCopyRight = AddItem(FunctionsPopup, "Copy &Right-->", "", [&c] { c.CopyClick(sdLeft); });
-  PopupCopyLeft = AddItem(FunctionsPopup, "<-- Copy &Left", "", [&c] { c.CopyClick(sdRight); });
-  PopupDelete = AddItem(FunctionsPopup, "&Delete...", "", [&c] { c.DeleteClick(); });
-  PopupRename = AddItem(FunctionsPopup, "Rena&me...", "", [&c] { c.RenameClick(); });
+  PopupCopyRight =
+      AddItem(FunctionsPopup, TTr::tr("Copy &Right-->"), "", [&c] { c.CopyClick(sdLeft); });
+  PopupCopyLeft =
+      AddItem(FunctionsPopup, TTr::tr("<-- Copy &Left"), "", [&c] { c.CopyClick(sdRight); });
+  PopupDelete = AddItem(FunctionsPopup, TTr::tr("&Delete..."), "", [&c] { c.DeleteClick(); });
+  PopupRename = AddItem(FunctionsPopup, TTr::tr("Rena&me..."), "", [&c] { c.RenameClick(); });
   PopupSeparator = FunctionsPopup->addSeparator();
   AcquireCutoffItem =
-      AddItem(FunctionsPopup, "&Acquire Cutoff", "", [&c] { c.AcquireCutoffClick(); });
-  ExpandSubfoldersItem =
-      AddItem(FunctionsPopup, "&Expand Subfolders", "", [&c] { c.ExpandSubfoldersClick(); });
+      AddItem(FunctionsPopup, TTr::tr("&Acquire Cutoff"), "", [&c] { c.AcquireCutoffClick(); });
+  ExpandSubfoldersItem = AddItem(FunctionsPopup, TTr::tr("&Expand Subfolders"), "",
+                                 [&c] { c.ExpandSubfoldersClick(); });
   SetBaseFolderItem =
-      AddItem(FunctionsPopup, "Set as &Base Folder", "", [&c] { c.SetBaseFolderClick(); });
+      AddItem(FunctionsPopup, TTr::tr("Set as &Base Folder"), "", [&c] { c.SetBaseFolderClick(); });
 
   LinkPopup = new QMenu(&Form);
-  LinkOpenItem = AddItem(LinkPopup, "Link - Open in Viewer", "", [&c] { c.LinkOpenClick(); });
-  AddItem(LinkPopup, "Cancel Link", "", [&c] { c.CancelLinkClick(); });
+  LinkOpenItem =
+      AddItem(LinkPopup, TTr::tr("Link - Open in Viewer"), "", [&c] { c.LinkOpenClick(); });
+  AddItem(LinkPopup, TTr::tr("Cancel Link"), "", [&c] { c.CancelLinkClick(); });
 
   TimeZonePopup = new QMenu(&Form);
-  ModifyItem = AddItem(TimeZonePopup, "&Modify", "", [&c] { c.ModifyClick(); });
+  ModifyItem = AddItem(TimeZonePopup, TTr::tr("&Modify"), "", [&c] { c.ModifyClick(); });
   for (int hours = 12; hours >= -12; --hours) {
-    QString caption = ToQString(TimeZoneItemCaption(hours));
+    QString caption = TranslateMessage(ToQString(TimeZoneItemCaption(hours)));
     QAction* item = AddItem(TimeZonePopup, caption, "", [&c, hours] { c.TimeZoneChosen(hours); });
     item->setData(hours);
   }
@@ -261,7 +275,7 @@ void TMainMenus::CreateToolbar() {
   Form.MainToolbar = toolbar;
   toolbar->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* toolbarMenu = new QMenu(&Form);
-  AddItem(toolbarMenu, "Configure Toolbar...", "", [toolbar] { toolbar->Configure(); });
+  AddItem(toolbarMenu, TTr::tr("Configure Toolbar..."), "", [toolbar] { toolbar->Configure(); });
   QObject::connect(
       toolbar, &QWidget::customContextMenuRequested, &Form,
       [toolbar, toolbarMenu](const QPoint& pos) { toolbarMenu->popup(toolbar->mapToGlobal(pos)); });
@@ -303,9 +317,9 @@ void TMainMenus::CreateToolbar() {
     QObject::connect(button, &QAction::triggered, &Form, [this, fn] { Form.RunCommand(fn); });
     HiddenButtons.push_back(button);
   };
-  hidden(tgReport, "Report", [&c] { c.ReportClick(); });
-  hidden(tgExit, "Exit program", [this] { Form.close(); });
-  hidden(tgSyncLeft, "Synchronize to left", [&c] { c.SynchronizeClick(sdRight); });
+  hidden(tgReport, TTr::tr("Report"), [&c] { c.ReportClick(); });
+  hidden(tgExit, TTr::tr("Exit program"), [this] { Form.close(); });
+  hidden(tgSyncLeft, TTr::tr("Synchronize to left"), [&c] { c.SynchronizeClick(sdRight); });
   for (QAction* button : SortButtons) HiddenButtons.push_back(button);
   const char* const hiddenNames[] = {"ReportBtn",   "ExitBtn",     "SyncLeftBtn", "SortNameBtn",
                                      "SortTypeBtn", "SortDateBtn", "SortSizeBtn"};
@@ -345,7 +359,7 @@ void TMainMenus::BuildOpenWithMenus() {
 }
 
 void TMainMenus::ShowCommands(const TFolderCommands& c) {
-  QString openCaption = ToQString(c.OpenCaption);
+  QString openCaption = TranslateMessage(ToQString(c.OpenCaption));
   OpenItem->setText(openCaption);
   OpenItem->setEnabled(c.OpenEnabled);
   PopupOpen->setText(openCaption);
@@ -364,7 +378,8 @@ void TMainMenus::ShowCommands(const TFolderCommands& c) {
   RenameItem->setVisible(c.RenameVisible);
   PopupRename->setVisible(c.RenameVisible);
   LinkOpenItem->setVisible(c.LinkOpenVisible);
-  if (Form.Link.Active()) LinkOpenItem->setText(FileNameToQString(c.LinkOpenCaption));
+  if (Form.Link.Active())
+    LinkOpenItem->setText(TranslateMessage(FileNameToQString(c.LinkOpenCaption)));
   AcquireCutoffItem->setVisible(c.AcquireCutoffVisible);
   ExpandSubfoldersItem->setVisible(c.ExpandSubfoldersVisible);
   SetBaseFolderItem->setVisible(c.SetBaseFolderVisible);
@@ -372,7 +387,7 @@ void TMainMenus::ShowCommands(const TFolderCommands& c) {
 }
 
 void TMainMenus::RecaptionCutoff() {
-  CutoffItem->setText(ToQString(CutoffCaption(ComparisonTree)));
+  CutoffItem->setText(TranslateMessage(ToQString(CutoffCaption(ComparisonTree))));
 }
 
 }  // namespace duovex

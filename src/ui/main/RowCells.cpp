@@ -4,37 +4,39 @@
 #include "folders/EntryComparison.h"
 #include "folders/RowLook.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 
 namespace duovex {
 
 QStringList RowCellColumns() {
-  return {"Left name", "Left size", "Left date", "State", "Right name", "Right size", "Right date"};
+  return {TTr::tr("Left name"),  TTr::tr("Left size"),  TTr::tr("Left date"), TTr::tr("State"),
+          TTr::tr("Right name"), TTr::tr("Right size"), TTr::tr("Right date")};
 }
 
 QString RowStateText(const TEntryCompare& row, const TFolderLink& link, const TTreeCompare& tree) {
   const THalfLook left = HalfLook(row, sdLeft, link, tree);
   const THalfLook right = HalfLook(row, sdRight, link, tree);
   QStringList words;
-  if (left == hlLinked) words << "left linked";
-  if (right == hlLinked) words << "right linked";
+  if (left == hlLinked) words << TTr::tr("left linked");
+  if (right == hlLinked) words << TTr::tr("right linked");
   if (!row.Right) {
-    words << (row.IsFolderRow() ? "left folder only" : "left only");
+    words << (row.IsFolderRow() ? TTr::tr("left folder only") : TTr::tr("left only"));
   } else if (!row.Left) {
-    words << (row.IsFolderRow() ? "right folder only" : "right only");
+    words << (row.IsFolderRow() ? TTr::tr("right folder only") : TTr::tr("right only"));
   } else if (row.IsFolderRow()) {
-    words << "folders";
+    words << TTr::tr("folders");
   } else if (row.ContentsFailed) {
-    words << "unreadable";
+    words << TTr::tr("unreadable");
   } else if (left == hlNewer && right == hlOlder) {
-    words << "left newer";
+    words << TTr::tr("left newer");
   } else if (left == hlOlder && right == hlNewer) {
-    words << "right newer";
+    words << TTr::tr("right newer");
   } else if (row.Status == psMatch) {
-    words << "same";
+    words << TTr::tr("same");
   } else {
-    words << "differs";
+    words << TTr::tr("differs");
   }
-  if (left == hlOlderThan || right == hlOlderThan) words << "older than cutoff";
+  if (left == hlOlderThan || right == hlOlderThan) words << TTr::tr("older than cutoff");
   return words.join(", ");
 }
 

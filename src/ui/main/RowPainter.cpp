@@ -14,6 +14,7 @@
 #include "folders/TreeCompare.h"
 #include "platform/TextCase.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "ui/common/Contrast.h"
 
 namespace duovex {
@@ -157,7 +158,7 @@ QColor RowBackground(const TEntryCompare& row, const TRowStyle& style) {
 
 QString RowToolTipText(const TEntryCompare& row) {
   if (!row.ContentsFailed) return {};
-  return QStringLiteral("The contents could not be read: the pair is shown as mismatched.");
+  return TTr::tr("The contents could not be read: the pair is shown as mismatched.");
 }
 
 int DateColumnWidth(const QFont& font) {

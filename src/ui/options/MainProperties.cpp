@@ -22,6 +22,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "ui/common/WindowSettings.h"
 #include "ui/options/NewPlugin.h"
 #include "ui/options/NewRules.h"
@@ -32,15 +33,15 @@ namespace duovex {
 TMainProperties::TMainProperties(TMainOptions& running, const QColor& background, QWidget* parent)
     : TOptionsDialog(parent), Running(running) {
   setObjectName("MainProperties");
-  setWindowTitle("Main Window Options");
+  setWindowTitle(TTr::tr("Main Window Options"));
   auto* pages = new QTabWidget(this);
   pages->setObjectName("Notebook");
-  pages->addTab(GeneralPage(), "General");
-  pages->addTab(RulesPage(), "Rules");
-  pages->addTab(AppearancePage(background), "Appearance");
-  pages->addTab(ReportPage(), "Report");
-  pages->addTab(PluginsPage(), "Plugins");
-  pages->addTab(OpenWithPage(), "Open With");
+  pages->addTab(GeneralPage(), TTr::tr("General"));
+  pages->addTab(RulesPage(), TTr::tr("Rules"));
+  pages->addTab(AppearancePage(background), TTr::tr("Appearance"));
+  pages->addTab(ReportPage(), TTr::tr("Report"));
+  pages->addTab(PluginsPage(), TTr::tr("Plugins"));
+  pages->addTab(OpenWithPage(), TTr::tr("Open With"));
   SetPageHelpContexts(pages, 20100);
 
   AskNewRules = [this](QString& name, QString& copyFrom) {
@@ -69,17 +70,19 @@ TMainProperties::TMainProperties(TMainOptions& running, const QColor& background
 
 QWidget* TMainProperties::GeneralPage() {
   auto* page = new QWidget;
-  AutoPick = Check("AutoPick", "\"Session Settings\" &Dialog on Startup", 20101, page);
-  ShowHidden = Check("ShowHidden", "Show Hidden/&System Files", 20102, page);
-  ShowFolders = Check("ShowFolders", "Show &Folders", 20103, page);
-  ShowArchive = Check("ShowArchive", "Show A&rchive Attribute", 20104, page);
-  DisableCutoff = Check("DisableCutoff", "Disable \"&Older Than\" Cutoff Feature", 20105, page);
-  auto* confirm = new QGroupBox("Confirmations", page);
-  ConfirmCopy = Check("ConfirmCopy", "Confirm File &Copy", 20106, confirm);
-  ConfirmCreate = Check("ConfirmCreate", "Confirm Creating Folders", 20107, confirm);
-  ConfirmReadonly = Check("ConfirmReadonly", "Confirm Copy Over Readonly Files", 20108, confirm);
-  ConfirmView =
-      Check("ConfirmView", "Confirm File &Viewing  (command line operation)", 20109, confirm);
+  AutoPick = Check("AutoPick", TTr::tr("\"Session Settings\" &Dialog on Startup"), 20101, page);
+  ShowHidden = Check("ShowHidden", TTr::tr("Show Hidden/&System Files"), 20102, page);
+  ShowFolders = Check("ShowFolders", TTr::tr("Show &Folders"), 20103, page);
+  ShowArchive = Check("ShowArchive", TTr::tr("Show A&rchive Attribute"), 20104, page);
+  DisableCutoff =
+      Check("DisableCutoff", TTr::tr("Disable \"&Older Than\" Cutoff Feature"), 20105, page);
+  auto* confirm = new QGroupBox(TTr::tr("Confirmations"), page);
+  ConfirmCopy = Check("ConfirmCopy", TTr::tr("Confirm File &Copy"), 20106, confirm);
+  ConfirmCreate = Check("ConfirmCreate", TTr::tr("Confirm Creating Folders"), 20107, confirm);
+  ConfirmReadonly =
+      Check("ConfirmReadonly", TTr::tr("Confirm Copy Over Readonly Files"), 20108, confirm);
+  ConfirmView = Check("ConfirmView", TTr::tr("Confirm File &Viewing  (command line operation)"),
+                      20109, confirm);
   auto* confirmLayout = new QVBoxLayout(confirm);
   for (QCheckBox* box : {ConfirmCopy, ConfirmCreate, ConfirmReadonly, ConfirmView})
     confirmLayout->addWidget(box);
@@ -93,13 +96,13 @@ QWidget* TMainProperties::GeneralPage() {
 
 QWidget* TMainProperties::RulesPage() {
   auto* page = new QWidget;
-  auto* label = new QLabel("File Comparison Rules:", page);
+  auto* label = new QLabel(TTr::tr("File Comparison Rules:"), page);
   RulesList = new QListWidget(page);
   RulesList->setObjectName("RulesList");
   SetHelpContext(RulesList, 20201);
-  NewRulesBtn = Button("NewRulesBtn", "&New...", 20202, page);
-  ModifyRulesBtn = Button("ModifyRulesBtn", "&Modify...", 20203, page);
-  DeleteRulesBtn = Button("DeleteRulesBtn", "&Delete", 20204, page);
+  NewRulesBtn = Button("NewRulesBtn", TTr::tr("&New..."), 20202, page);
+  ModifyRulesBtn = Button("ModifyRulesBtn", TTr::tr("&Modify..."), 20203, page);
+  DeleteRulesBtn = Button("DeleteRulesBtn", TTr::tr("&Delete"), 20204, page);
   connect(NewRulesBtn, &QPushButton::clicked, this, &TMainProperties::NewRulesClick);
   connect(ModifyRulesBtn, &QPushButton::clicked, this, &TMainProperties::ModifyRulesClick);
   connect(DeleteRulesBtn, &QPushButton::clicked, this, &TMainProperties::DeleteRulesClick);
@@ -122,24 +125,27 @@ QWidget* TMainProperties::RulesPage() {
 
 QWidget* TMainProperties::AppearancePage(const QColor& background) {
   auto* page = new QWidget;
-  auto* colours = new QGroupBox("Colors", page);
+  auto* colours = new QGroupBox(TTr::tr("Colors"), page);
   auto* grid = new QGridLayout(colours);
   TColorCombo** boxes[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5};
-  const char* captions[] = {"&Matching Files:", "&Newer Files:", "&Older Files:",
-                            "Files Older Than &Cutoff:", "&Single Side (Orphaned) Files:"};
+  const char* captions[] = {QT_TRANSLATE_NOOP("Duovex", "&Matching Files:"),
+                            QT_TRANSLATE_NOOP("Duovex", "&Newer Files:"),
+                            QT_TRANSLATE_NOOP("Duovex", "&Older Files:"),
+                            QT_TRANSLATE_NOOP("Duovex", "Files Older Than &Cutoff:"),
+                            QT_TRANSLATE_NOOP("Duovex", "&Single Side (Orphaned) Files:")};
   for (int i = 0; i < 5; ++i) {
     auto* box = new TColorCombo("duovex.exe", background, colours);
     box->setObjectName(QString("ComboBox%1").arg(i + 1));
     SetHelpContext(box, 20301 + i);
-    auto* label = new QLabel(captions[i], colours);
+    auto* label = new QLabel(TTr::tr(captions[i]), colours);
     label->setBuddy(box);
     grid->addWidget(label, i, 0);
     grid->addWidget(box, i, 1);
     *boxes[i] = box;
   }
-  FontBtn = Button("FontBtn", "&Font...", 20306, page);
+  FontBtn = Button("FontBtn", TTr::tr("&Font..."), 20306, page);
   connect(FontBtn, &QPushButton::clicked, this, &TMainProperties::FontClick);
-  Sample = new QLabel("Sample", page);
+  Sample = new QLabel(TTr::tr("Sample"), page);
   Sample->setObjectName("Sample");
   Sample->setFrameShape(QFrame::StyledPanel);
   Sample->setAlignment(Qt::AlignCenter);
@@ -149,8 +155,8 @@ QWidget* TMainProperties::AppearancePage(const QColor& background) {
     palette.setColor(QPalette::WindowText, index >= 0 ? PaletteColor(index) : MatchingColor());
     Sample->setPalette(palette);
   });
-  ColorSpots = Check("ColorSpots", "Color Spots", 20307, page);
-  FlatButtons = Check("FlatButtons", "Flat &Toolbar Buttons", 20308, page);
+  ColorSpots = Check("ColorSpots", TTr::tr("Color Spots"), 20307, page);
+  FlatButtons = Check("FlatButtons", TTr::tr("Flat &Toolbar Buttons"), 20308, page);
   auto* fontRow = new QHBoxLayout;
   fontRow->addWidget(FontBtn);
   fontRow->addWidget(Sample, 1);
@@ -165,7 +171,7 @@ QWidget* TMainProperties::AppearancePage(const QColor& background) {
 
 QWidget* TMainProperties::ReportPage() {
   auto* page = new QWidget;
-  ReportFontBtn = Button("ReportFontBtn", "&Report Font...", 20401, page);
+  ReportFontBtn = Button("ReportFontBtn", TTr::tr("&Report Font..."), 20401, page);
   connect(ReportFontBtn, &QPushButton::clicked, this, &TMainProperties::ReportFontClick);
   ReportFontLabel = new QLabel(page);
   ReportFontLabel->setObjectName("ReportFontLabel");
@@ -198,10 +204,10 @@ QWidget* TMainProperties::PluginsPage() {
   FileTypesEdit = new QLineEdit(page);
   FileTypesEdit->setObjectName("FileTypesEdit");
   SetHelpContext(FileTypesEdit, 20503);
-  auto* typesLabel = new QLabel("&File Extensions:", page);
+  auto* typesLabel = new QLabel(TTr::tr("&File Extensions:"), page);
   typesLabel->setBuddy(FileTypesEdit);
-  InstallPluginBtn = Button("InstallPluginBtn", "Install &New Plugin", 20504, page);
-  RemovePluginBtn = Button("RemovePluginBtn", "&Remove Plugin", 20505, page);
+  InstallPluginBtn = Button("InstallPluginBtn", TTr::tr("Install &New Plugin"), 20504, page);
+  RemovePluginBtn = Button("RemovePluginBtn", TTr::tr("&Remove Plugin"), 20505, page);
   connect(InstalledPlugins, &QListWidget::itemSelectionChanged, this,
           &TMainProperties::PluginSelected);
   connect(FileTypesEdit, &QLineEdit::textEdited, this, &TMainProperties::FileTypesEdited);
@@ -213,7 +219,8 @@ QWidget* TMainProperties::PluginsPage() {
   details->addWidget(PluginInfo, 1);
   details->addWidget(typesLabel);
   details->addWidget(FileTypesEdit);
-  details->addWidget(new QLabel("(use a forward slash to represent a null extension)", page));
+  details->addWidget(
+      new QLabel(TTr::tr("(use a forward slash to represent a null extension)"), page));
   auto* top = new QHBoxLayout;
   top->addWidget(InstalledPlugins, 1);
   top->addLayout(details, 1);
@@ -229,20 +236,22 @@ QWidget* TMainProperties::PluginsPage() {
 
 QWidget* TMainProperties::OpenWithPage() {
   auto* page = new QWidget;
-  auto* label = new QLabel("&External Applications", page);
+  auto* label = new QLabel(TTr::tr("&External Applications"), page);
   ExternalAppsEdit = new QPlainTextEdit(page);
   ExternalAppsEdit->setObjectName("ExternalAppsEdit");
   ExternalAppsEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
   SetHelpContext(ExternalAppsEdit, 20601);
   label->setBuddy(ExternalAppsEdit);
   auto* notes = new QGridLayout;
-  notes->addWidget(new QLabel("Parameters:", page), 0, 0);
-  notes->addWidget(new QLabel("%f", page), 0, 1);
-  notes->addWidget(new QLabel("filename (clicked over)", page), 0, 2);
-  notes->addWidget(new QLabel("%l", page), 1, 1);
-  notes->addWidget(new QLabel("current line number (when in viewer)", page), 1, 2);
+  notes->addWidget(new QLabel(TTr::tr("Parameters:"), page), 0, 0);
+  notes->addWidget(new QLabel(TTr::tr("%f"), page), 0, 1);
+  notes->addWidget(new QLabel(TTr::tr("filename (clicked over)"), page), 0, 2);
+  notes->addWidget(new QLabel(TTr::tr("%l"), page), 1, 1);
+  notes->addWidget(new QLabel(TTr::tr("current line number (when in viewer)"), page), 1, 2);
   notes->addWidget(
-      new QLabel("(To pass both left and right filenames to application, specify %f twice)", page),
+      new QLabel(
+          TTr::tr("(To pass both left and right filenames to application, specify %f twice)"),
+          page),
       2, 0, 1, 3);
   notes->setColumnStretch(2, 1);
   auto* layout = new QVBoxLayout(page);

@@ -6,20 +6,22 @@
 #include <QVBoxLayout>
 
 #include "core/ui/HelpContext.h"
+#include "platform/qt/Tr.h"
 #include "ui/common/DialogButtons.h"
 
 namespace duovex {
 
 TNewPlugin::TNewPlugin(QWidget* parent) : THelpDialog(parent) {
   setObjectName("NewPlugin");
-  setWindowTitle("Install New Plugin");
-  auto* label = new QLabel("Name of &library:", this);
+  setWindowTitle(TTr::tr("Install New Plugin"));
+  auto* label = new QLabel(TTr::tr("Name of &library:"), this);
   PluginName = new QLineEdit(this);
   PluginName->setObjectName("PluginName");
   SetHelpContext(this, 40501);
   label->setBuddy(PluginName);
   auto* note = new QLabel(
-      "Note:  The plugin's library file  should be placed in the Duovex program folder.", this);
+      TTr::tr("Note:  The plugin's library file  should be placed in the Duovex program folder."),
+      this);
   note->setWordWrap(true);
   QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn);
   auto* layout = new QVBoxLayout(this);

@@ -7,13 +7,14 @@
 #include <QVBoxLayout>
 
 #include "core/SettingsKeys.h"
+#include "platform/qt/Tr.h"
 #include "ui/common/DialogButtons.h"
 
 namespace duovex {
 
 TNewRules::TNewRules(const QStringList& names, QWidget* parent) : QDialog(parent) {
   setObjectName("NewRules");
-  setWindowTitle("Name for Rules");
+  setWindowTitle(TTr::tr("Name for Rules"));
   RulesName = new QLineEdit(this);
   RulesName->setObjectName("RulesName");
   CopyFrom = new QComboBox(this);
@@ -21,8 +22,8 @@ TNewRules::TNewRules(const QStringList& names, QWidget* parent) : QDialog(parent
   CopyFrom->addItems(names);
   CopyFrom->setCurrentIndex(names.indexOf(settings::DefaultRulesName));
   auto* form = new QFormLayout;
-  form->addRow("&Name:", RulesName);
-  form->addRow("&Copy from:", CopyFrom);
+  form->addRow(TTr::tr("&Name:"), RulesName);
+  form->addRow(TTr::tr("&Copy from:"), CopyFrom);
   QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);

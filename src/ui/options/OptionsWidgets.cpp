@@ -19,6 +19,7 @@
 
 #include "core/OptionsMain.h"
 #include "core/ui/HelpContext.h"
+#include "platform/qt/Tr.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/common/WindowSettings.h"
 
@@ -123,7 +124,7 @@ void TOptionsDialog::LayOutPages(QTabWidget* pages, bool withApply,
     if (store()) accept();
   });
   if (withApply) {
-    ApplyBtn = new QPushButton("&Apply", this);
+    ApplyBtn = new QPushButton(TTr::tr("&Apply"), this);
     ApplyBtn->setObjectName("ApplyBtn");
     connect(ApplyBtn, &QPushButton::clicked, this, [store] { store(); });
     buttons->addWidget(ApplyBtn);

@@ -18,6 +18,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "text/FolderCompareRules.h"
 #include "text/RulesObject.h"
 
@@ -58,11 +59,11 @@ TRulesProperties::TRulesProperties(const std::string& iniFileName, TFolderCompar
   setObjectName("RulesProperties");
   auto* pages = new QTabWidget(this);
   pages->setObjectName("Notebook");
-  pages->addTab(CriteriaPage(), "Criteria");
-  pages->addTab(TextSyncPage(), "Text Sync");
-  pages->addTab(DefineMinorPage(), "Define Minor");
-  pages->addTab(WeightsPage(), "Line Weights");
-  pages->addTab(MiscPage(), "Miscellaneous");
+  pages->addTab(CriteriaPage(), TTr::tr("Criteria"));
+  pages->addTab(TextSyncPage(), TTr::tr("Text Sync"));
+  pages->addTab(DefineMinorPage(), TTr::tr("Define Minor"));
+  pages->addTab(WeightsPage(), TTr::tr("Line Weights"));
+  pages->addTab(MiscPage(), TTr::tr("Miscellaneous"));
   SetPageHelpContexts(pages, 30100);
 
   for (QCheckBox* box : {CheckTimestamp, CheckContents, TokenComments})
@@ -81,19 +82,20 @@ TRulesProperties::TRulesProperties(const std::string& iniFileName, TFolderCompar
 
 QWidget* TRulesProperties::CriteriaPage() {
   auto* page = new QWidget;
-  auto* group = Group("Mark Files As Different If Following Differ:", page);
-  CheckTimestamp = Check("CheckTimestamp", "Timestamp", 30101, group);
-  UseTimeTolerance = Check("UseTimeTolerance", "At Least 2 Seconds Apart", 30102, group);
-  CheckSize = Check("CheckSize", "Size", 30103, group);
-  CheckExtension = Check("CheckExtension", "File Type (extension)", 30104, group);
-  CheckArchive = Check("CheckArchive", "Archive Attribute", 30105, group);
-  CheckSystem = Check("CheckSystem", "System Attribute", 30106, group);
-  CheckHidden = Check("CheckHidden", "Hidden Attribute", 30107, group);
-  CheckReadonly = Check("CheckReadonly", "Readonly Attribute", 30108, group);
-  CheckContents = Check("CheckContents", "Contents", 30109, group);
-  UseBinaryCompare = Radio("UseBinaryCompare", "Compare Entire Contents", 30110, group);
-  UseCRCCompare = Radio("UseCRCCompare", "Compare CRC Values", 30111, group);
-  UseTextBasedQC = Check("UseTextBasedQC", "Use &Text-Based Content Comparison", 30112, page);
+  auto* group = Group(TTr::tr("Mark Files As Different If Following Differ:"), page);
+  CheckTimestamp = Check("CheckTimestamp", TTr::tr("Timestamp"), 30101, group);
+  UseTimeTolerance = Check("UseTimeTolerance", TTr::tr("At Least 2 Seconds Apart"), 30102, group);
+  CheckSize = Check("CheckSize", TTr::tr("Size"), 30103, group);
+  CheckExtension = Check("CheckExtension", TTr::tr("File Type (extension)"), 30104, group);
+  CheckArchive = Check("CheckArchive", TTr::tr("Archive Attribute"), 30105, group);
+  CheckSystem = Check("CheckSystem", TTr::tr("System Attribute"), 30106, group);
+  CheckHidden = Check("CheckHidden", TTr::tr("Hidden Attribute"), 30107, group);
+  CheckReadonly = Check("CheckReadonly", TTr::tr("Readonly Attribute"), 30108, group);
+  CheckContents = Check("CheckContents", TTr::tr("Contents"), 30109, group);
+  UseBinaryCompare = Radio("UseBinaryCompare", TTr::tr("Compare Entire Contents"), 30110, group);
+  UseCRCCompare = Radio("UseCRCCompare", TTr::tr("Compare CRC Values"), 30111, group);
+  UseTextBasedQC =
+      Check("UseTextBasedQC", TTr::tr("Use &Text-Based Content Comparison"), 30112, page);
   auto* grid = new QGridLayout(group);
   grid->addWidget(CheckTimestamp, 0, 0);
   auto* tolerance = new QHBoxLayout;
@@ -121,24 +123,24 @@ QWidget* TRulesProperties::CriteriaPage() {
 
 QWidget* TRulesProperties::TextSyncPage() {
   auto* page = new QWidget;
-  auto* tabs = Group("Tab Stops", page);
-  auto* every = new QLabel("&Every", tabs);
+  auto* tabs = Group(TTr::tr("Tab Stops"), page);
+  auto* every = new QLabel(TTr::tr("&Every"), tabs);
   TabStopEdit = Number("TabStopEdit", 2, 30201, tabs);
   every->setBuddy(TabStopEdit);
   auto* tabRow = new QHBoxLayout(tabs);
   tabRow->addWidget(every);
   tabRow->addWidget(TabStopEdit);
-  tabRow->addWidget(new QLabel("character positions", tabs));
+  tabRow->addWidget(new QLabel(TTr::tr("character positions"), tabs));
   tabRow->addStretch();
 
-  auto* sync = Group("Synchronization", page);
+  auto* sync = Group(TTr::tr("Synchronization"), page);
   MinMatchEdit = Number("MinMatchEdit", 5, 30202, sync);
   ToleranceEdit = Number("ToleranceEdit", 5, 30203, sync);
-  auto* minLabel = new QLabel("&Initial Match Requirement", sync);
+  auto* minLabel = new QLabel(TTr::tr("&Initial Match Requirement"), sync);
   minLabel->setBuddy(MinMatchEdit);
-  auto* tolLabel = new QLabel("&Skew Tolerance (how far to look for match)", sync);
+  auto* tolLabel = new QLabel(TTr::tr("&Skew Tolerance (how far to look for match)"), sync);
   tolLabel->setBuddy(ToleranceEdit);
-  SuppressRecursion = Check("SuppressRecursion", "Suppress &Recursion", 30204, sync);
+  SuppressRecursion = Check("SuppressRecursion", TTr::tr("Suppress &Recursion"), 30204, sync);
   auto* grid = new QGridLayout(sync);
   grid->addWidget(MinMatchEdit, 0, 0);
   grid->addWidget(minLabel, 0, 1);
@@ -147,7 +149,7 @@ QWidget* TRulesProperties::TextSyncPage() {
   grid->addWidget(SuppressRecursion, 2, 0, 1, 2);
   grid->setColumnStretch(1, 1);
 
-  IgnoreMinorDiff = Check("IgnoreMinorDiff", "Ignore Minor &Differences", 30205, page);
+  IgnoreMinorDiff = Check("IgnoreMinorDiff", TTr::tr("Ignore Minor &Differences"), 30205, page);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(tabs);
   layout->addWidget(sync);
@@ -158,30 +160,31 @@ QWidget* TRulesProperties::TextSyncPage() {
 
 QWidget* TRulesProperties::DefineMinorPage() {
   auto* page = new QWidget;
-  auto* space = Group("Minor Differences", page);
-  IgnoreCase = Check("IgnoreCase", "&Case", 30301, space);
-  IgnoreLeadingWS = Check("IgnoreLeadingWS", "&Leading Whitespace", 30302, space);
-  IgnoreTrailingWS = Check("IgnoreTrailingWS", "&Trailing Whitespace", 30303, space);
-  IgnoreEmbeddedWS = Check("IgnoreEmbeddedWS", "&Embedded Whitespace", 30304, space);
+  auto* space = Group(TTr::tr("Minor Differences"), page);
+  IgnoreCase = Check("IgnoreCase", TTr::tr("&Case"), 30301, space);
+  IgnoreLeadingWS = Check("IgnoreLeadingWS", TTr::tr("&Leading Whitespace"), 30302, space);
+  IgnoreTrailingWS = Check("IgnoreTrailingWS", TTr::tr("&Trailing Whitespace"), 30303, space);
+  IgnoreEmbeddedWS = Check("IgnoreEmbeddedWS", TTr::tr("&Embedded Whitespace"), 30304, space);
   auto* spaceGrid = new QGridLayout(space);
   spaceGrid->addWidget(IgnoreCase, 0, 0);
   spaceGrid->addWidget(IgnoreLeadingWS, 1, 0);
   spaceGrid->addWidget(IgnoreTrailingWS, 0, 1);
   spaceGrid->addWidget(IgnoreEmbeddedWS, 1, 1);
 
-  auto* comments = Group("Comments", page);
+  auto* comments = Group(TTr::tr("Comments"), page);
   SlashStarComments =
-      Check("SlashStarComments", "/* Text Within Slash-Asterisk */", 30305, comments);
+      Check("SlashStarComments", TTr::tr("/* Text Within Slash-Asterisk */"), 30305, comments);
   ParenStarComments =
-      Check("ParenStarComments", "(* Text Within Paren-Asterisk *)", 30306, comments);
-  CurlyBraceComments = Check("CurlyBraceComments", "{ Text Within Curly Braces }", 30307, comments);
-  TokenComments = Check("TokenComments", "Text Beginning With:", 30308, comments);
+      Check("ParenStarComments", TTr::tr("(* Text Within Paren-Asterisk *)"), 30306, comments);
+  CurlyBraceComments =
+      Check("CurlyBraceComments", TTr::tr("{ Text Within Curly Braces }"), 30307, comments);
+  TokenComments = Check("TokenComments", TTr::tr("Text Beginning With:"), 30308, comments);
   CommentToken = new QLineEdit(comments);
   CommentToken->setObjectName("CommentToken");
   CommentToken->setMaxLength(4);
   CommentToken->setFixedWidth(56);
   SetHelpContext(CommentToken, 30309);
-  FortranComments = Check("FortranComments", "Fortran Comments", 30310, comments);
+  FortranComments = Check("FortranComments", TTr::tr("Fortran Comments"), 30310, comments);
   auto* commentGrid = new QGridLayout(comments);
   commentGrid->addWidget(SlashStarComments, 0, 0, 1, 2);
   commentGrid->addWidget(ParenStarComments, 1, 0, 1, 2);
@@ -191,10 +194,11 @@ QWidget* TRulesProperties::DefineMinorPage() {
   commentGrid->addWidget(FortranComments, 4, 0, 1, 2);
   commentGrid->setColumnStretch(1, 1);
 
-  auto* literals = Group("Literals (differences are major)", page);
-  LiteralsInQuotes = Check("LiteralsInQuotes", "'Enclosed in Single Quotes'", 30311, literals);
+  auto* literals = Group(TTr::tr("Literals (differences are major)"), page);
+  LiteralsInQuotes =
+      Check("LiteralsInQuotes", TTr::tr("'Enclosed in Single Quotes'"), 30311, literals);
   LiteralsInDblQuotes =
-      Check("LiteralsInDblQuotes", "\"Enclosed in Double Quotes\"", 30312, literals);
+      Check("LiteralsInDblQuotes", TTr::tr("\"Enclosed in Double Quotes\""), 30312, literals);
   auto* literalRow = new QHBoxLayout(literals);
   literalRow->addWidget(LiteralsInQuotes);
   literalRow->addWidget(LiteralsInDblQuotes);
@@ -209,7 +213,7 @@ QWidget* TRulesProperties::DefineMinorPage() {
 
 QWidget* TRulesProperties::WeightsPage() {
   auto* page = new QWidget;
-  auto* label = new QLabel("Weight/Match String (one per line):", page);
+  auto* label = new QLabel(TTr::tr("Weight/Match String (one per line):"), page);
   EditWeights = new QPlainTextEdit(page);
   EditWeights->setObjectName("EditWeights");
   EditWeights->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -223,19 +227,19 @@ QWidget* TRulesProperties::WeightsPage() {
 
 QWidget* TRulesProperties::MiscPage() {
   auto* page = new QWidget;
-  auto* term = Group("Line Termination", page);
-  ConsistentTerm = Radio("ConsistentTerm", "C&onsistent", 30501, term);
-  FlexibleTerm = Radio("FlexibleTerm", "&Flexible", 30502, term);
+  auto* term = Group(TTr::tr("Line Termination"), page);
+  ConsistentTerm = Radio("ConsistentTerm", TTr::tr("C&onsistent"), 30501, term);
+  FlexibleTerm = Radio("FlexibleTerm", TTr::tr("&Flexible"), 30502, term);
   auto* termRow = new QVBoxLayout(term);
   termRow->addWidget(ConsistentTerm);
   termRow->addWidget(FlexibleTerm);
 
-  auto* columns = Group("Columns", page);
+  auto* columns = Group(TTr::tr("Columns"), page);
   StartColEdit = Number("StartColEdit", 5, 30511, columns);
   StopColEdit = Number("StopColEdit", 5, 30512, columns);
-  auto* startLabel = new QLabel("&Starting Column", columns);
+  auto* startLabel = new QLabel(TTr::tr("&Starting Column"), columns);
   startLabel->setBuddy(StartColEdit);
-  auto* stopLabel = new QLabel("&Ending Column (use zero for end of line)", columns);
+  auto* stopLabel = new QLabel(TTr::tr("&Ending Column (use zero for end of line)"), columns);
   stopLabel->setBuddy(StopColEdit);
   auto* grid = new QGridLayout(columns);
   grid->addWidget(StartColEdit, 0, 0);
@@ -257,7 +261,7 @@ void TRulesProperties::showEvent(QShowEvent* event) {
 }
 
 void TRulesProperties::FormShow() {
-  setWindowTitle("File Comparison Rules - " + ToQString(TextRules.Name));
+  setWindowTitle(TTr::tr("File Comparison Rules - %1").arg(ToQString(TextRules.Name)));
   Pages->setCurrentIndex(0);
   const TFolderCompareRules& f = FolderRules;
   CheckTimestamp->setChecked(f.Get(fcTimestamp));

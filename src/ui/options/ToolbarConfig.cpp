@@ -20,6 +20,7 @@
 
 #include "core/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "ui/common/DialogButtons.h"
 #include "ui/help/Help.h"
 #include "ui/options/ToolbarControl.h"
@@ -164,21 +165,21 @@ void TToolbarList::keyPressEvent(QKeyEvent* event) {
 }
 
 TToolbarConfig::TToolbarConfig(TToolbarControl* bar, QWidget* parent) : QDialog(parent), Bar(bar) {
-  setWindowTitle("Toolbar Properties");
+  setWindowTitle(TTr::tr("Toolbar Properties"));
   SetHelpContext(this, ToolbarConfigHelp);
   auto* grid = new QGridLayout(this);
   OnToolbarList = new TToolbarList(this, 0, this);
   AvailableList = new TToolbarList(this, 1, this);
-  auto* onLabel = new QLabel("Currently On Toolbar:", this);
-  auto* availLabel = new QLabel("Not Visible, Available:", this);
+  auto* onLabel = new QLabel(TTr::tr("Currently On Toolbar:"), this);
+  auto* availLabel = new QLabel(TTr::tr("Not Visible, Available:"), this);
   onLabel->setBuddy(OnToolbarList);
   availLabel->setBuddy(AvailableList);
-  OnToolbarList->setToolTip(
+  OnToolbarList->setToolTip(TTr::tr(
       "Drag a button away or press Delete to take it off the toolbar; Ctrl+Up and Ctrl+Down "
-      "move it");
+      "move it"));
   AvailableList->setToolTip(
-      "Drag a button onto the toolbar, or press Insert to add it after the toolbar's "
-      "current entry");
+      TTr::tr("Drag a button onto the toolbar, or press Insert to add it after the toolbar's "
+              "current entry"));
   for (TToolbarList* list : {OnToolbarList, AvailableList}) {
     list->setItemDelegate(new TItemDelegate(this));
     list->setMinimumSize(230, 280);
@@ -188,21 +189,23 @@ TToolbarConfig::TToolbarConfig(TToolbarControl* bar, QWidget* parent) : QDialog(
   grid->addWidget(availLabel, 0, 1);
   grid->addWidget(AvailableList, 1, 1);
 
-  auto* group = new QGroupBox("Toolbar &Position:", this);
+  auto* group = new QGroupBox(TTr::tr("Toolbar &Position:"), this);
   auto* positions = new QGridLayout(group);
-  const char* names[] = {"", "Top", "Bottom", "Left", "Right"};
+  const char* names[] = {"", QT_TRANSLATE_NOOP("Duovex", "Top"),
+                         QT_TRANSLATE_NOOP("Duovex", "Bottom"), QT_TRANSLATE_NOOP("Duovex", "Left"),
+                         QT_TRANSLATE_NOOP("Duovex", "Right")};
   for (int i = 1; i <= 4; ++i) {
-    Position[i] = new QRadioButton(names[i], group);
+    Position[i] = new QRadioButton(TTr::tr(names[i]), group);
     positions->addWidget(Position[i], (i - 1) / 2, (i - 1) % 2);
   }
   grid->addWidget(group, 2, 0);
 
-  ResetBtn = new QPushButton("&Reset Defaults", this);
+  ResetBtn = new QPushButton(TTr::tr("&Reset Defaults"), this);
   QHBoxLayout* buttons = OkCancelRow(this, OkBtn, CancelBtn, [this] {
     ApplyClick();
     accept();
   });
-  ApplyBtn = new QPushButton("&Apply", this);
+  ApplyBtn = new QPushButton(TTr::tr("&Apply"), this);
   buttons->addWidget(ApplyBtn);
   auto* reset = new QVBoxLayout;
   reset->addStretch();
@@ -236,7 +239,7 @@ void TToolbarConfig::FormShow() {
 // cut and they never scroll sideways.
 void TToolbarConfig::FitLists() {
   const QFontMetrics metrics(OnToolbarList->font());
-  int widest = metrics.horizontalAdvance("spacer");
+  int widest = metrics.horizontalAdvance(TTr::tr("spacer"));
   for (const auto& button : Layout().Buttons)
     widest = std::max(widest, metrics.horizontalAdvance(ToQString(button.Hint)));
   for (TToolbarList* list : {OnToolbarList, AvailableList}) {
@@ -274,7 +277,7 @@ void TToolbarConfig::FillList(int listId) {
   list->clear();
   for (int item : Items(listId)) {
     const QString text = item == SpacerItem
-                             ? QString("spacer")
+                             ? TTr::tr("spacer")
                              : ToQString(Layout().Buttons[static_cast<size_t>(item)].Hint);
     auto* row = new QListWidgetItem(text, list);
     row->setData(ItemRole, item);

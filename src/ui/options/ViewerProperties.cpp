@@ -14,6 +14,7 @@
 
 #include "core/ui/HelpContext.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "ui/common/WindowSettings.h"
 
 namespace duovex {
@@ -85,11 +86,11 @@ TViewerProperties::TViewerProperties(TViewerOptions& running, TViewerListLook& l
                                      QWidget* parent)
     : TOptionsDialog(parent), Running(running), Look(look) {
   setObjectName("ViewerProperties");
-  setWindowTitle("Viewer Options");
+  setWindowTitle(TTr::tr("Viewer Options"));
   auto* pages = new QTabWidget(this);
   pages->setObjectName("Notebook");
-  pages->addTab(DisplayPage(), "Display");
-  pages->addTab(ReportPage(), "Report");
+  pages->addTab(DisplayPage(), TTr::tr("Display"));
+  pages->addTab(ReportPage(), TTr::tr("Report"));
   SetPageHelpContexts(pages, 50100);
 
   LayOutPages(pages, true, [this] {
@@ -102,23 +103,25 @@ TViewerProperties::TViewerProperties(TViewerOptions& running, TViewerListLook& l
 
 QWidget* TViewerProperties::DisplayPage() {
   auto* page = new QWidget;
-  auto* find = new QGroupBox("Find Next Difference", page);
-  PositionOnly = Radio("PositionOnly", "&Position Only", 50101, find);
-  SelectLines = Radio("SelectLines", "S&elect Lines", 50101, find);
+  auto* find = new QGroupBox(TTr::tr("Find Next Difference"), page);
+  PositionOnly = Radio("PositionOnly", TTr::tr("&Position Only"), 50101, find);
+  SelectLines = Radio("SelectLines", TTr::tr("S&elect Lines"), 50101, find);
   auto* findLayout = new QVBoxLayout(find);
   findLayout->addWidget(PositionOnly);
   findLayout->addWidget(SelectLines);
 
-  auto* colours = new QGroupBox("Colors", page);
+  auto* colours = new QGroupBox(TTr::tr("Colors"), page);
   auto* grid = new QGridLayout(colours);
   TColorCombo** boxes[] = {&MatchColor, &SimilarColor, &DifferentColor};
   const char* names[] = {"MatchColor", "SimilarColor", "DifferentColor"};
-  const char* captions[] = {"&Matching Text:", "&Similar Text:", "&Different Text:"};
+  const char* captions[] = {QT_TRANSLATE_NOOP("Duovex", "&Matching Text:"),
+                            QT_TRANSLATE_NOOP("Duovex", "&Similar Text:"),
+                            QT_TRANSLATE_NOOP("Duovex", "&Different Text:")};
   for (int i = 0; i < 3; ++i) {
     auto* box = new TColorCombo("if P = nil then", Look.Background, colours);
     box->setObjectName(names[i]);
     SetHelpContext(box, 50102 + i);
-    auto* label = new QLabel(captions[i], colours);
+    auto* label = new QLabel(TTr::tr(captions[i]), colours);
     label->setBuddy(box);
     grid->addWidget(label, i, 0);
     grid->addWidget(box, i, 1);
@@ -127,11 +130,11 @@ QWidget* TViewerProperties::DisplayPage() {
   }
   grid->setRowStretch(3, 1);
 
-  auto* missing = new QGroupBox("Missing Text", page);
-  MissingBlank = Radio("MissingBlank", "&Blank", 50105, missing);
-  MissingCrosshatch = Radio("MissingCrosshatch", "C&rosshatch", 50105, missing);
-  MissingColor = Radio("MissingColor", "C&olor", 50105, missing);
-  SelectColorBtn = Button("SelectColorBtn", "Select &Color...", 50106, missing);
+  auto* missing = new QGroupBox(TTr::tr("Missing Text"), page);
+  MissingBlank = Radio("MissingBlank", TTr::tr("&Blank"), 50105, missing);
+  MissingCrosshatch = Radio("MissingCrosshatch", TTr::tr("C&rosshatch"), 50105, missing);
+  MissingColor = Radio("MissingColor", TTr::tr("C&olor"), 50105, missing);
+  SelectColorBtn = Button("SelectColorBtn", TTr::tr("Select &Color..."), 50106, missing);
   auto* missingLayout = new QVBoxLayout(missing);
   missingLayout->addWidget(MissingBlank);
   missingLayout->addWidget(MissingCrosshatch);
@@ -141,11 +144,11 @@ QWidget* TViewerProperties::DisplayPage() {
     connect(button, &QRadioButton::toggled, this, &TViewerProperties::UpdateMissing);
   connect(SelectColorBtn, &QPushButton::clicked, this, &TViewerProperties::SelectColorClick);
 
-  HorizLines = new QCheckBox("Horizontal &Lines Between Mismatches", page);
+  HorizLines = new QCheckBox(TTr::tr("Horizontal &Lines Between Mismatches"), page);
   HorizLines->setObjectName("HorizLines");
   SetHelpContext(HorizLines, 50107);
   connect(HorizLines, &QCheckBox::toggled, this, [this] { Sample->update(); });
-  FontBtn = Button("FontBtn", "&Font...", 50108, page);
+  FontBtn = Button("FontBtn", TTr::tr("&Font..."), 50108, page);
   connect(FontBtn, &QPushButton::clicked, this, &TViewerProperties::FontClick);
   Sample = new TViewerSample(this);
   SetHelpContext(Sample, 50109);
@@ -168,18 +171,18 @@ QWidget* TViewerProperties::DisplayPage() {
 
 QWidget* TViewerProperties::ReportPage() {
   auto* page = new QWidget;
-  HeaderFontBtn = Button("HeaderFontBtn", "&Header Font...", 50201, page);
-  BodyFontBtn = Button("BodyFontBtn", "&Body Font...", 50202, page);
+  HeaderFontBtn = Button("HeaderFontBtn", TTr::tr("&Header Font..."), 50201, page);
+  BodyFontBtn = Button("BodyFontBtn", TTr::tr("&Body Font..."), 50202, page);
   HeaderFontLabel = new QLabel(page);
   HeaderFontLabel->setObjectName("HeaderFontLabel");
   BodyFontLabel = new QLabel(page);
   BodyFontLabel->setObjectName("BodyFontLabel");
   connect(HeaderFontBtn, &QPushButton::clicked, this, [this] { ReportFontClick(1); });
   connect(BodyFontBtn, &QPushButton::clicked, this, [this] { ReportFontClick(2); });
-  SideBySide = new QCheckBox("Side-By-Side Layout", page);
+  SideBySide = new QCheckBox(TTr::tr("Side-By-Side Layout"), page);
   SideBySide->setObjectName("SideBySide");
   SetHelpContext(SideBySide, 50203);
-  LineNumbers = new QCheckBox("Include Line Numbers", page);
+  LineNumbers = new QCheckBox(TTr::tr("Include Line Numbers"), page);
   LineNumbers->setObjectName("LineNumbers");
   SetHelpContext(LineNumbers, 50204);
   auto* grid = new QGridLayout;

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/Tr.h"
+
 namespace duovex {
 
 TSyncBar::TSyncBar(TSyncProgress* dialog, QWidget* parent) : QWidget(parent), Dialog(dialog) {
@@ -29,7 +31,7 @@ void TSyncBar::paintEvent(QPaintEvent*) {
 TSyncProgress::TSyncProgress(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("SyncProgress");
-  setWindowTitle("Synchronizing Text...");
+  setWindowTitle(TTr::tr("Synchronizing Text..."));
   auto* layout = new QVBoxLayout(this);
   auto* panel = new QFrame(this);
   panel->setFrameShape(QFrame::Panel);
@@ -39,7 +41,7 @@ TSyncProgress::TSyncProgress(QWidget* parent)
   Bar = new TSyncBar(this, panel);
   panelLayout->addWidget(Bar);
   layout->addWidget(panel);
-  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn = new QPushButton(TTr::tr("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
   layout->addWidget(CancelBtn, 0, Qt::AlignHCenter);
   connect(CancelBtn, &QPushButton::clicked, this, [this] { Cancelled = true; });

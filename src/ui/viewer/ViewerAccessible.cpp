@@ -1,5 +1,6 @@
 #include "ui/viewer/ViewerAccessible.h"
 
+#include "platform/qt/Tr.h"
 #include "text/DecodedLine.h"
 #include "ui/viewer/ViewerForm.h"
 
@@ -10,15 +11,15 @@ namespace {
 QString KindText(int kind) {
   switch (kind) {
     case skMinor:
-      return "minor difference";
+      return TTr::tr("minor difference");
     case skDifferent:
-      return "differs";
+      return TTr::tr("differs");
     case skLeftOnly:
-      return "left only";
+      return TTr::tr("left only");
     case skRightOnly:
-      return "right only";
+      return TTr::tr("right only");
     default:
-      return "same";
+      return TTr::tr("same");
   }
 }
 
@@ -30,7 +31,8 @@ QString LineText(const char* text) {
 }  // namespace
 
 QStringList ViewerCellColumns() {
-  return {"Left line", "Left text", "State", "Right line", "Right text"};
+  return {TTr::tr("Left line"), TTr::tr("Left text"), TTr::tr("State"), TTr::tr("Right line"),
+          TTr::tr("Right text")};
 }
 
 QStringList ViewerItemCells(TViewerForm& form, int item) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/Platform.h"
+#include "platform/qt/Tr.h"
 #include "tools/ui/OpenWithMenu.h"
 #include "ui/options/ToolbarControl.h"
 #include "ui/viewer/ViewerForm.h"
@@ -43,54 +44,58 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& text,
 
 void TViewerActions::Create() {
   QWidget* owner = &Form;
-  NextAct = MakeAction(owner, "NextBtn", "&Next Difference",
+  NextAct = MakeAction(owner, "NextBtn", TTr::tr("&Next Difference"),
                        {QKeySequence("Ctrl+N"), QKeySequence("Alt+Down")});
-  PrevAct = MakeAction(owner, "PrevBtn", "&Previous Difference",
+  PrevAct = MakeAction(owner, "PrevBtn", TTr::tr("&Previous Difference"),
                        {QKeySequence("Ctrl+P"), QKeySequence("Alt+Up")});
-  GoToAct = MakeAction(owner, "GoToBtn", "&Go To Line...", {QKeySequence("Ctrl+G")});
-  FindAct = MakeAction(owner, "FindBtn", "&Find...", {QKeySequence("Ctrl+F")});
-  FindAgainAct = MakeAction(owner, "FindAgainBtn", "Find &Again", {QKeySequence("F3")});
+  GoToAct = MakeAction(owner, "GoToBtn", TTr::tr("&Go To Line..."), {QKeySequence("Ctrl+G")});
+  FindAct = MakeAction(owner, "FindBtn", TTr::tr("&Find..."), {QKeySequence("Ctrl+F")});
+  FindAgainAct = MakeAction(owner, "FindAgainBtn", TTr::tr("Find &Again"), {QKeySequence("F3")});
   // Alt+Right and Alt+Left copy while rows are selected; with the copy disabled the key reaches
   // the list, which moves the divider with it.
-  CopyRightAct = MakeAction(owner, "CopyRightBtn", "Copy &Right -->", {QKeySequence("Alt+Right")});
-  CopyLeftAct = MakeAction(owner, "CopyLeftBtn", "<-- Copy &Left", {QKeySequence("Alt+Left")});
-  DeleteLeftAct = MakeAction(owner, "DeleteLeftBtn", "Delete Left");
-  DeleteRightAct = MakeAction(owner, "DeleteRightBtn", "Delete Right");
-  UndoAct = MakeAction(owner, "UndoBtn", "&Undo Edit");
-  UndoLastAct = MakeAction(owner, "UndoLastItem", "Undo", {QKeySequence("Ctrl+Z")});
-  RedoAct =
-      MakeAction(owner, "RedoItem", "Redo", {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
-  LinkAct = MakeAction(owner, "LinkItem", "Link");
-  ClipboardAct = MakeAction(owner, "ClipboardItem", "Copy to Clipboard", {QKeySequence("Ctrl+C")});
-  SaveAct = MakeAction(owner, "SaveBtn", "&Save...", {QKeySequence("Ctrl+S")});
-  SaveAsAct = MakeAction(owner, "SaveAsItem", "Save &As...");
-  BackupAct = MakeAction(owner, "BackupItem", "&Backup Before Save");
+  CopyRightAct =
+      MakeAction(owner, "CopyRightBtn", TTr::tr("Copy &Right -->"), {QKeySequence("Alt+Right")});
+  CopyLeftAct =
+      MakeAction(owner, "CopyLeftBtn", TTr::tr("<-- Copy &Left"), {QKeySequence("Alt+Left")});
+  DeleteLeftAct = MakeAction(owner, "DeleteLeftBtn", TTr::tr("Delete Left"));
+  DeleteRightAct = MakeAction(owner, "DeleteRightBtn", TTr::tr("Delete Right"));
+  UndoAct = MakeAction(owner, "UndoBtn", TTr::tr("&Undo Edit"));
+  UndoLastAct = MakeAction(owner, "UndoLastItem", TTr::tr("Undo"), {QKeySequence("Ctrl+Z")});
+  RedoAct = MakeAction(owner, "RedoItem", TTr::tr("Redo"),
+                       {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+  LinkAct = MakeAction(owner, "LinkItem", TTr::tr("Link"));
+  ClipboardAct =
+      MakeAction(owner, "ClipboardItem", TTr::tr("Copy to Clipboard"), {QKeySequence("Ctrl+C")});
+  SaveAct = MakeAction(owner, "SaveBtn", TTr::tr("&Save..."), {QKeySequence("Ctrl+S")});
+  SaveAsAct = MakeAction(owner, "SaveAsItem", TTr::tr("Save &As..."));
+  BackupAct = MakeAction(owner, "BackupItem", TTr::tr("&Backup Before Save"));
   BackupAct->setCheckable(true);
   BackupAct->setChecked(Form.Options.MakeBackups);
-  OpenAct = MakeAction(owner, "OpenBtn", "&Open");
-  ReopenEncodingAct = MakeAction(owner, "ReopenEncodingItem", "Reopen with &Encoding...");
-  RefreshAct = MakeAction(owner, "RefreshBtn", "Refresh", {QKeySequence("F5")});
-  RulesAct = MakeAction(owner, "RulesBtn", "File Comparison &Rules...");
-  OptionsAct = MakeAction(owner, "SetPropertiesBtn", "&Viewer Options...");
-  InfoAct = MakeAction(owner, "InfoItem", "Comparison &Info...");
-  ReportAct = MakeAction(owner, "ReportBtn", "Differences &Report");
-  ShowAllAct = MakeAction(owner, "ShowAllBtn", "Show &All");
-  JustChangesAct = MakeAction(owner, "JustChangesBtn", "Just &Differences");
-  JustMajorChangesAct = MakeAction(owner, "JustMajorChangesBtn", "Just &Major Differences");
+  OpenAct = MakeAction(owner, "OpenBtn", TTr::tr("&Open"));
+  ReopenEncodingAct = MakeAction(owner, "ReopenEncodingItem", TTr::tr("Reopen with &Encoding..."));
+  RefreshAct = MakeAction(owner, "RefreshBtn", TTr::tr("Refresh"), {QKeySequence("F5")});
+  RulesAct = MakeAction(owner, "RulesBtn", TTr::tr("File Comparison &Rules..."));
+  OptionsAct = MakeAction(owner, "SetPropertiesBtn", TTr::tr("&Viewer Options..."));
+  InfoAct = MakeAction(owner, "InfoItem", TTr::tr("Comparison &Info..."));
+  ReportAct = MakeAction(owner, "ReportBtn", TTr::tr("Differences &Report"));
+  ShowAllAct = MakeAction(owner, "ShowAllBtn", TTr::tr("Show &All"));
+  JustChangesAct = MakeAction(owner, "JustChangesBtn", TTr::tr("Just &Differences"));
+  JustMajorChangesAct =
+      MakeAction(owner, "JustMajorChangesBtn", TTr::tr("Just &Major Differences"));
   for (QAction* a : {ShowAllAct, JustChangesAct, JustMajorChangesAct}) a->setCheckable(true);
   ShowAllAct->setChecked(true);
-  WhitespaceAct = MakeAction(owner, "ShowWhitespaceBtn", "Show &Whitespace");
+  WhitespaceAct = MakeAction(owner, "ShowWhitespaceBtn", TTr::tr("Show &Whitespace"));
   WhitespaceAct->setCheckable(true);
-  ShiftLeftAct = MakeAction(owner, "ShiftLeftBtn", "Scroll &Left");
-  ShiftRightAct = MakeAction(owner, "ShiftRightBtn", "Scroll &Right");
-  ToolbarAct = MakeAction(owner, "ToolbarItem", "&Toolbar");
+  ShiftLeftAct = MakeAction(owner, "ShiftLeftBtn", TTr::tr("Scroll &Left"));
+  ShiftRightAct = MakeAction(owner, "ShiftRightBtn", TTr::tr("Scroll &Right"));
+  ToolbarAct = MakeAction(owner, "ToolbarItem", TTr::tr("&Toolbar"));
   ToolbarAct->setCheckable(true);
   ToolbarAct->setChecked(Form.Options.ShowToolbar);
-  StatusbarAct = MakeAction(owner, "StatusbarItem", "&Statusbar");
+  StatusbarAct = MakeAction(owner, "StatusbarItem", TTr::tr("&Statusbar"));
   StatusbarAct->setCheckable(true);
   StatusbarAct->setChecked(Form.Options.ShowStatusbar);
-  CloseAct = MakeAction(owner, "CloseBtn", "&Close", {QKeySequence("Ctrl+W")});
-  ConfigureToolbarAct = MakeAction(owner, "ConfigureToolbarItem", "Configure T&oolbar...");
+  CloseAct = MakeAction(owner, "CloseBtn", TTr::tr("&Close"), {QKeySequence("Ctrl+W")});
+  ConfigureToolbarAct = MakeAction(owner, "ConfigureToolbarItem", TTr::tr("Configure T&oolbar..."));
   Connect();
 }
 
@@ -145,10 +150,10 @@ void TViewerActions::Connect() {
 }
 
 void TViewerActions::CreateMenus() {
-  QMenu* file = Form.MainMenu->addMenu("&File");
+  QMenu* file = Form.MainMenu->addMenu(TTr::tr("&File"));
   file->addAction(OpenAct);
   file->addAction(ReopenEncodingAct);
-  OpenWithItem = file->addAction("Open &With");
+  OpenWithItem = file->addAction(TTr::tr("Open &With"));
   OpenWithItem->setObjectName("OpenWithItem");
   file->addSeparator();
   file->addAction(SaveAct);
@@ -160,7 +165,7 @@ void TViewerActions::CreateMenus() {
   file->addAction(InfoAct);
   file->addSeparator();
   file->addAction(CloseAct);
-  QMenu* edit = Form.MainMenu->addMenu("&Edit");
+  QMenu* edit = Form.MainMenu->addMenu(TTr::tr("&Edit"));
   edit->addAction(UndoLastAct);
   edit->addAction(RedoAct);
   edit->addSeparator();
@@ -169,9 +174,9 @@ void TViewerActions::CreateMenus() {
   edit->addSeparator();
   edit->addAction(LinkAct);
   edit->addAction(ClipboardAct);
-  QMenu* search = Form.MainMenu->addMenu("&Search");
+  QMenu* search = Form.MainMenu->addMenu(TTr::tr("&Search"));
   for (QAction* a : {NextAct, PrevAct, GoToAct, FindAct, FindAgainAct}) search->addAction(a);
-  QMenu* view = Form.MainMenu->addMenu("&View");
+  QMenu* view = Form.MainMenu->addMenu(TTr::tr("&View"));
   for (QAction* a : {ShowAllAct, JustChangesAct, JustMajorChangesAct}) view->addAction(a);
   view->addAction(WhitespaceAct);
   view->addSeparator();
@@ -181,7 +186,7 @@ void TViewerActions::CreateMenus() {
   view->addAction(ToolbarAct);
   view->addAction(StatusbarAct);
   view->addAction(ConfigureToolbarAct);
-  QMenu* options = Form.MainMenu->addMenu("&Options");
+  QMenu* options = Form.MainMenu->addMenu(TTr::tr("&Options"));
   options->addAction(RulesAct);
   options->addAction(OptionsAct);
 
@@ -195,7 +200,7 @@ void TViewerActions::CreateMenus() {
   ConnectPopup();
   FunctionsPopup->addSeparator();
   FunctionsPopup->addAction(LinkAct);
-  PopupOpenWithItem = FunctionsPopup->addAction("Open &With");
+  PopupOpenWithItem = FunctionsPopup->addAction(TTr::tr("Open &With"));
   PopupOpenWithItem->setObjectName("PopupOpenWithItem");
 
   ToolbarPopup = new QMenu(&Form);
@@ -221,15 +226,15 @@ void TViewerActions::CreateToolbar() {
     a->setIcon(st->standardIcon(p));
     a->setToolTip(hint);
   };
-  icon(OpenAct, QStyle::SP_DialogOpenButton, "Open file");
-  icon(SaveAct, QStyle::SP_DialogSaveButton, "Save changes");
-  icon(RefreshAct, QStyle::SP_BrowserReload, "Reload both files");
-  icon(PrevAct, QStyle::SP_ArrowUp, "Previous difference");
-  icon(NextAct, QStyle::SP_ArrowDown, "Next difference");
-  icon(ShiftLeftAct, QStyle::SP_ArrowLeft, "Scroll left");
-  icon(ShiftRightAct, QStyle::SP_ArrowRight, "Scroll right");
-  icon(CloseAct, QStyle::SP_DialogCloseButton, "Close the viewer");
-  icon(UndoAct, QStyle::SP_ArrowBack, "Undo edit");
+  icon(OpenAct, QStyle::SP_DialogOpenButton, TTr::tr("Open file"));
+  icon(SaveAct, QStyle::SP_DialogSaveButton, TTr::tr("Save changes"));
+  icon(RefreshAct, QStyle::SP_BrowserReload, TTr::tr("Reload both files"));
+  icon(PrevAct, QStyle::SP_ArrowUp, TTr::tr("Previous difference"));
+  icon(NextAct, QStyle::SP_ArrowDown, TTr::tr("Next difference"));
+  icon(ShiftLeftAct, QStyle::SP_ArrowLeft, TTr::tr("Scroll left"));
+  icon(ShiftRightAct, QStyle::SP_ArrowRight, TTr::tr("Scroll right"));
+  icon(CloseAct, QStyle::SP_DialogCloseButton, TTr::tr("Close the viewer"));
+  icon(UndoAct, QStyle::SP_ArrowBack, TTr::tr("Undo edit"));
   // The glyphs' bottom-left colour is their background, as when drawn in the list.
   for (auto [action, glyph] :
        {std::pair{CopyRightAct, Form.CopyRightGlyph}, {CopyLeftAct, Form.CopyLeftGlyph}}) {
@@ -250,29 +255,31 @@ void TViewerActions::CreateToolbar() {
   Form.ViewerToolbar->AddSpacer();
   add(PrevAct);
   add(NextAct);
-  textButton(GoToAct, "#", "Go to a line by its number");
-  textButton(FindAct, "Find", "Find text in either file");
-  textButton(FindAgainAct, "Again", "Find the next line with the text");
+  textButton(GoToAct, "#", TTr::tr("Go to a line by its number"));
+  textButton(FindAct, TTr::tr("Find"), TTr::tr("Find text in either file"));
+  textButton(FindAgainAct, TTr::tr("Again"), TTr::tr("Find the next line with the text"));
   Form.ViewerToolbar->AddSpacer();
   add(CopyRightAct);
   add(CopyLeftAct);
-  textButton(DeleteLeftAct, "Del L", "Delete the selected lines of the left file");
-  textButton(DeleteRightAct, "Del R", "Delete the selected lines of the right file");
+  textButton(DeleteLeftAct, TTr::tr("Del L"),
+             TTr::tr("Delete the selected lines of the left file"));
+  textButton(DeleteRightAct, TTr::tr("Del R"),
+             TTr::tr("Delete the selected lines of the right file"));
   add(UndoAct);
   Form.ViewerToolbar->AddSpacer();
-  textButton(ShowAllAct, "All", "Show all lines");
-  textButton(JustChangesAct, "Diffs", "Show just the differences");
-  textButton(JustMajorChangesAct, "Major", "Show just the major differences");
-  textButton(WhitespaceAct, "~", "Show spaces and tabs");
+  textButton(ShowAllAct, TTr::tr("All"), TTr::tr("Show all lines"));
+  textButton(JustChangesAct, TTr::tr("Diffs"), TTr::tr("Show just the differences"));
+  textButton(JustMajorChangesAct, TTr::tr("Major"), TTr::tr("Show just the major differences"));
+  textButton(WhitespaceAct, "~", TTr::tr("Show spaces and tabs"));
   Form.ViewerToolbar->AddSpacer();
   add(ShiftLeftAct);
   add(ShiftRightAct);
   Form.ViewerToolbar->AddSpacer();
-  textButton(RulesAct, "Rules", "Edit the file comparison rules");
-  textButton(OptionsAct, "Options", "Edit the viewer options");
+  textButton(RulesAct, TTr::tr("Rules"), TTr::tr("Edit the file comparison rules"));
+  textButton(OptionsAct, TTr::tr("Options"), TTr::tr("Edit the viewer options"));
   add(CloseAct);
-  ReportAct->setIconText("Report");
-  ReportAct->setToolTip("Produce a differences report");
+  ReportAct->setIconText(TTr::tr("Report"));
+  ReportAct->setToolTip(TTr::tr("Produce a differences report"));
   Form.ViewerToolbar->AddButton(ReportAct->objectName(), ReportAct, false);
   Form.ViewerToolbar->Loaded();
   Form.ViewerToolbar->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/ScopeGuard.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "text/TextEncoding.h"
 #include "tools/LaunchApplication.h"
 #include "tools/OpenWithMenu.h"
@@ -170,7 +171,8 @@ void TViewerCommands::OpenFileCommand() {
   const TSide side = Form.Layout.CurrentSide();
   Form.Display.UpdateStatus();
   if (Form.Document.Side(side).Modified && !LoseModifications()) return;
-  const QString title = side == sdLeft ? "Open File - Left Side" : "Open File - Right Side";
+  const QString title =
+      side == sdLeft ? TTr::tr("Open File - Left Side") : TTr::tr("Open File - Right Side");
   const std::string name = Form.AskFileName(title, Form.Document.Side(side).FileName, false);
   if (!name.empty()) OpenFile(side, name);
 }
@@ -178,8 +180,8 @@ void TViewerCommands::OpenFileCommand() {
 void TViewerCommands::ReopenWithEncoding() {
   const TSide side = Form.Layout.CurrentSide();
   if (Form.Document.Side(side).FileName.empty()) return;
-  const QString title =
-      side == sdLeft ? "Reopen with Encoding - Left Side" : "Reopen with Encoding - Right Side";
+  const QString title = side == sdLeft ? TTr::tr("Reopen with Encoding - Left Side")
+                                       : TTr::tr("Reopen with Encoding - Right Side");
   const std::string name = Form.AskEncoding(title, Form.Document.Side(side).Encoding.Label());
   if (name.empty()) return;
   TTextEncoding encoding;

@@ -11,25 +11,27 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/Tr.h"
+
 namespace duovex {
 
 TGoToLine::TGoToLine(QWidget* parent) : QDialog(parent) {
   setObjectName("GoToLine");
-  setWindowTitle("Go To Line");
+  setWindowTitle(TTr::tr("Go To Line"));
   auto* layout = new QGridLayout(this);
-  auto* label = new QLabel("Line #:", this);
+  auto* label = new QLabel(TTr::tr("Line #:"), this);
   LineNumberEdit = new QLineEdit(this);
   LineNumberEdit->setObjectName("LineNumberEdit");
   label->setBuddy(LineNumberEdit);
   LineNumberEdit->installEventFilter(this);
-  LeftSide = new QRadioButton("At &Left", this);
+  LeftSide = new QRadioButton(TTr::tr("At &Left"), this);
   LeftSide->setObjectName("LeftSide");
   LeftSide->setChecked(true);
-  RightSide = new QRadioButton("At &Right", this);
+  RightSide = new QRadioButton(TTr::tr("At &Right"), this);
   RightSide->setObjectName("RightSide");
-  auto* ok = new QPushButton("OK", this);
+  auto* ok = new QPushButton(TTr::tr("OK"), this);
   ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton(TTr::tr("Cancel"), this);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   layout->addWidget(label, 0, 0);
@@ -68,15 +70,15 @@ TSide TGoToLine::Side() const {
 
 TClipboardDlg::TClipboardDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ClipboardDlg");
-  setWindowTitle("Copy to Clipboard");
+  setWindowTitle(TTr::tr("Copy to Clipboard"));
   auto* layout = new QVBoxLayout(this);
-  JustLeftBtn = new QPushButton("Just &Left Side", this);
+  JustLeftBtn = new QPushButton(TTr::tr("Just &Left Side"), this);
   JustLeftBtn->setObjectName("JustLeftBtn");
-  JustRightBtn = new QPushButton("Just &Right Side", this);
+  JustRightBtn = new QPushButton(TTr::tr("Just &Right Side"), this);
   JustRightBtn->setObjectName("JustRightBtn");
-  BothBtn = new QPushButton("&Both Sides (w/Tab)", this);
+  BothBtn = new QPushButton(TTr::tr("&Both Sides (w/Tab)"), this);
   BothBtn->setObjectName("BothBtn");
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton(TTr::tr("Cancel"), this);
   for (QPushButton* b : {JustLeftBtn, JustRightBtn, BothBtn, cancel}) layout->addWidget(b);
   auto choose = [this](int choice) {
     Choice = choice;
@@ -90,18 +92,18 @@ TClipboardDlg::TClipboardDlg(QWidget* parent) : QDialog(parent) {
 
 TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("FindDialog");
-  setWindowTitle("Find");
+  setWindowTitle(TTr::tr("Find"));
   auto* layout = new QGridLayout(this);
-  auto* label = new QLabel("Fi&nd what:", this);
+  auto* label = new QLabel(TTr::tr("Fi&nd what:"), this);
   FindEdit = new QLineEdit(this);
   FindEdit->setObjectName("FindEdit");
   label->setBuddy(FindEdit);
-  MatchCase = new QCheckBox("Match &case", this);
+  MatchCase = new QCheckBox(TTr::tr("Match &case"), this);
   MatchCase->setObjectName("MatchCase");
-  FindNextBtn = new QPushButton("&Find Next", this);
+  FindNextBtn = new QPushButton(TTr::tr("&Find Next"), this);
   FindNextBtn->setObjectName("FindNextBtn");
   FindNextBtn->setDefault(true);
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton(TTr::tr("Cancel"), this);
   connect(FindNextBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(FindEdit, &QLineEdit::textChanged, this,

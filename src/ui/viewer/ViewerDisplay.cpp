@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <algorithm>
 
+#include "platform/qt/Tr.h"
 #include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerForm.h"
 
@@ -23,12 +24,12 @@ void TViewerDisplay::BuildDisplayList(int top) {
   if (Form.Document.Comparison().NoCompare)
     Form.Summary->clear();
   else if (!Form.Document.Comparison().Complete || !Form.Document.Items().Complete())
-    Form.Summary->setText("Comparison incomplete");  // a stopped comparison is never a match
+    Form.Summary->setText(
+        TTr::tr("Comparison incomplete"));  // a stopped comparison is never a match
   else if (Form.Document.Items().Sections() > 0)
-    Form.Summary->setText(QString::number(Form.Document.Items().Sections()) +
-                          " section(s) different");
+    Form.Summary->setText(TTr::tr("%1 section(s) different").arg(Form.Document.Items().Sections()));
   else
-    Form.Summary->setText("Files match");
+    Form.Summary->setText(TTr::tr("Files match"));
   Form.Header->update();
   Form.Layout.LayoutStatusBar();
   Form.PaintBox->resize(Form.PaintBox->width(), count);
@@ -122,9 +123,9 @@ void TViewerDisplay::UpdateStatus() {
   for (TSide side : {sdLeft, sdRight}) {
     QLabel* panel = side == sdLeft ? Form.Info1 : Form.Info2;
     if (Form.Document.Side(side).ReadOnly)
-      panel->setText("Readonly");
+      panel->setText(TTr::tr("Readonly"));
     else if (Form.Document.Side(side).Modified)
-      panel->setText("Modified");
+      panel->setText(TTr::tr("Modified"));
     else
       panel->clear();
     const TViewerSide& shown = Form.Document.Side(side);

@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
 #include "text/TextEncoding.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/WindowSettings.h"
@@ -68,7 +69,7 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
     const QString startName = FileNameToQString(start);
     const QString name =
         save ? QFileDialog::getSaveFileName(this, title, startName)
-             : QFileDialog::getOpenFileName(this, title, startName, "All files (*)");
+             : QFileDialog::getOpenFileName(this, title, startName, TTr::tr("All files (*)"));
     return QFile::encodeName(name).toStdString();
   };
   AskEncoding = [this](const QString& title, const std::string& current) {
@@ -78,7 +79,7 @@ TViewerForm::TViewerForm(QWidget* parent) : QDialog(parent) {
       names.prepend(QString::fromStdString(current));
     bool ok = false;
     const QString chosen =
-        QInputDialog::getItem(this, title, "Encoding (any iconv name):", names,
+        QInputDialog::getItem(this, title, TTr::tr("Encoding (any iconv name):"), names,
                               int(names.indexOf(QString::fromStdString(current))), true, &ok);
     return ok ? chosen.toStdString() : std::string();
   };
@@ -184,7 +185,7 @@ void TViewerForm::CreateControls() {
   Items = new TViewerListModel(Document, this);
   ListBox = new TViewerList(this, this);
   ListBox->setModel(Items);
-  ListBox->setAccessibleName("Compared lines");
+  ListBox->setAccessibleName(TTr::tr("Compared lines"));
   ListBox->setFont(ListFont);
   ListBox->ItemHeight = QFontMetrics(ListFont).height() + 4;  // rows as tall as the font needs
   ApplyListColours();

@@ -6,6 +6,7 @@
 
 #include "core/CommonServices.h"
 #include "platform/Platform.h"
+#include "platform/qt/Tr.h"
 #include "ui/viewer/ViewerControls.h"
 #include "ui/viewer/ViewerForm.h"
 
@@ -40,7 +41,7 @@ int TViewerSaveFlow::SaveModified(TSide side, bool asNew) {
   std::string target = Form.Document.Side(side).FileName;
   int answer;
   if (asNew) {
-    const std::string name = Form.AskFileName("Save As", target, true);
+    const std::string name = Form.AskFileName(TTr::tr("Save As"), target, true);
     if (name.empty()) return mrCancel;
     target = name;
     Form.Document.SetFileName(side, name);
