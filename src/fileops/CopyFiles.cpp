@@ -44,11 +44,9 @@ bool IsLinkAt(const std::string& path) {
 // Whether a file (not a folder) is at path. Unlike FileExists this also finds hidden files, so a
 // hidden target is backed up and asked about like any other; a link of any kind is a name the
 // copy replaces, so it counts too (and its backup keeps the link).
-bool TargetFileExists(TFolderMechanism& mechanism, const std::string& path) {
-  if (IsLinkAt(path)) return true;
-  if (mechanism.FileExists(path)) return true;
-  int attributes = FileGetAttr(path);
-  return attributes >= 0 && !(attributes & atFolder);
+bool TargetFileExists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool IsFolderAt(const std::string& path) {
@@ -184,7 +182,7 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
     return false;
   }
 
-  bool targetExists = TargetFileExists(targetMechanism, targetPath);
+  bool targetExists = TargetFileExists(targetPath);
   bool targetReadOnly = false;
   if (targetExists) {
     if (!row.EntryOn(to)) row.SetEntryOn(to, AddTargetEntry(targetFolder, source.Name, isFolder));
@@ -578,7 +576,7 @@ bool CopyFolderContents(TFolder& folder) {
 bool ConfirmReplaceOlder(TEntry& source) {
   TFolderMechanism& target = *Batch.TargetMechanism;
   std::string targetPath = CounterpartPath(source);
-  if (Batch.OlderYesToAll || !TargetFileExists(target, targetPath)) return true;
+  if (Batch.OlderYesToAll || !TargetFileExists(targetPath)) return true;
   TEntry existing(nullptr, targetPath);
   target.RefreshEntry(existing);
   // A hidden file's refreshed time is -1; a newer hidden target is asked about all the same.

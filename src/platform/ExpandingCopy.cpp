@@ -62,9 +62,12 @@ TCopyResult OpenSource(int dirFd, const std::string& name, const TCopySettings& 
 }
 
 // What is at the target may be replaced by a file or a link: nothing, a file or a link.
-TCopyResult CheckTarget(int dirFd, const std::string& name) {
+// Whether the target may be replaced by a file; replacing, when given, tells whether there is one.
+TCopyResult CheckTarget(int dirFd, const std::string& name, bool* replacing = nullptr) {
   struct stat st;
-  if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  const bool exists = ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (replacing) *replacing = exists;
+  if (!exists) return {};
   if (S_ISDIR(st.st_mode)) return Failed(TCopyResult::csTarget, EISDIR);
   if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return Failed(TCopyResult::csTarget, ENXIO);
   return {};
@@ -135,7 +138,9 @@ TCopyResult CopyFile(int sourceDir, const std::string& sourceName, int targetDir
   TUniqueFd in;
   TCopyResult opened = OpenSource(sourceDir, sourceName, settings, st, in);
   if (!opened.Ok()) return opened;
-  if (TCopyResult target = CheckTarget(targetDir, targetName); !target.Ok()) return target;
+  bool replacing = false;
+  if (TCopyResult target = CheckTarget(targetDir, targetName, &replacing); !target.Ok())
+    return target;
 
   const bool shared = st.st_nlink > 1 && settings.Memo && !settings.TargetPath.empty();
   if (shared)
@@ -145,13 +150,16 @@ TCopyResult CopyFile(int sourceDir, const std::string& sourceName, int targetDir
   TNewFileAt out(targetDir, targetName);
   if (int error = out.Create()) return Failed(TCopyResult::csTarget, error);
   int error = Compressed(in.Get()) ? Expand(in.Get(), out.Fd(), settings.KeepGoing)
-                                   : CloneData(in.Get(), out.Fd(), st.st_size, settings.KeepGoing);
+                                   : CloneData(in.Get(), out.Fd(), st, settings.KeepGoing);
   TKeptAttributes kept;
   if (error == 0) {
     kept = KeepAttributes(in.Get(), out.Fd(), st, settings.ShiftSeconds);
     error = kept.Error;
   }
-  if (error == 0 && ::fsync(out.Fd()) != 0) error = errno;
+  // A file that replaces another is on the disk before the name moves to it, so a crash leaves
+  // the old contents or the new, never an empty file; a new file is written as any program
+  // writes one.
+  if (error == 0 && replacing && ::fsync(out.Fd()) != 0) error = errno;
   struct stat made;
   if (error == 0 && ::fstat(out.Fd(), &made) != 0) error = errno;
   if (error == 0) error = out.Place();

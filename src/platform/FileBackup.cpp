@@ -68,7 +68,7 @@ int CopyTo(int in, const struct stat& st, int dirFd, const std::string& spare) {
   const int out =
       ::openat(dirFd, spare.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (out < 0) return errno;
-  int error = CloneData(in, out, st.st_size, {});
+  int error = CloneData(in, out, st, {});
   if (error == 0) error = KeepAttributes(in, out, st, 0).Error;
   if (error == 0 && ::fsync(out) != 0) error = errno;
   if (::close(out) != 0 && error == 0) error = errno;

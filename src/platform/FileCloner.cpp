@@ -58,10 +58,17 @@ int CopyRange(int in, int out, off_t from, off_t to, bool& useCopyRange,
 
 }  // namespace
 
-int CloneData(int in, int out, off_t size, const std::function<bool()>& keepGoing) {
+int CloneData(int in, int out, const struct stat& st, const std::function<bool()>& keepGoing) {
+  const off_t size = st.st_size;
   if (size == 0) return 0;
   if (::ioctl(out, FICLONE, in) == 0) return 0;
   bool useCopyRange = true;
+  // A file whose blocks cover its size has no hole: it is one range, and asking for its data
+  // ranges would only cost two calls.
+  if (off_t{st.st_blocks} * 512 >= size) {
+    if (int error = CopyRange(in, out, 0, size, useCopyRange, keepGoing)) return error;
+    return 0;
+  }
   // The data ranges one by one; a file system that cannot tell holes has one range, all data.
   off_t at = 0;
   while (at < size) {
