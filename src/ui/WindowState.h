@@ -1,6 +1,7 @@
 #pragma once
-// The window library's own process state: the help window and its chosen file (ui/help/Help.cpp)
-// and the shared report window (report/ui/ReportForm.cpp). The viewer and folder windows are
+// The window library's own process state: the help window and its chosen file (ui/help/Help.cpp),
+// the shared report window (report/ui/ReportForm.cpp) and the installed message catalogues with
+// their locale (platform/qt/Translators.cpp, set once as the windows start). The viewer and folder windows are
 // made and destroyed by their callers and hold no state across them.
 namespace duovex {
 

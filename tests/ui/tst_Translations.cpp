@@ -35,6 +35,7 @@
 #include "fileops/ui/DeleteWarning.h"
 #include "fileops/ui/RenameDlg.h"
 #include "folders/ComparisonCounts.h"
+#include "platform/DosTime.h"
 #include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/Translators.h"
@@ -44,6 +45,7 @@
 #include "text/FolderCompareRules.h"
 #include "text/RulesObject.h"
 #include "ui/LayoutCheck.h"
+#include "ui/common/LocalDates.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/ComparisonInfo.h"
@@ -259,6 +261,16 @@ class tst_Translations : public QObject, public test::MainFormFixture {
     QVERIFY(TTrProbe("&File") != "&File");
     QVERIFY(!InstallTranslators(QLocale("sv"), DUOVEX_QM_FOLDER));
     QCOMPARE(TTrProbe("&File"), QString("&File"));
+  }
+
+  // The windows write file times in the locale's form; English keeps the designed one.
+  void datesFollowTheLocale() {
+    const int32_t packed = PackedTimeOf(test::LocalTime(2024, 6, 1, 13, 5, 6));
+    QFETCH_GLOBAL(QString, language);
+    QCOMPARE(WindowTimeText(packed),
+             language == "de" ? QString("01.06.24 13:05:06") : QString("01/06/2024 13:05:06"));
+    UninstallTranslators();
+    QCOMPARE(WindowTimeText(packed), QString("06/01/24 01:05:06 pm"));
   }
 
   void folderWindow() {

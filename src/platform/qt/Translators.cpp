@@ -12,8 +12,11 @@ namespace duovex {
 
 namespace {
 
+// The window library's translation state (see ui/WindowState.h): the catalogues installed and
+// the locale of the program's own.
 std::unique_ptr<QTranslator> Own;
 std::unique_ptr<QTranslator> Qt;
+QLocale Installed = QLocale::c();
 
 }  // namespace
 
@@ -28,6 +31,7 @@ bool InstallTranslators(const QLocale& locale, const QString& folder) {
   if (found) {
     QCoreApplication::installTranslator(own.get());
     Own = std::move(own);
+    Installed = locale;
   }
   auto qt = std::make_unique<QTranslator>();
   if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -42,6 +46,11 @@ void UninstallTranslators() {
   if (Qt) QCoreApplication::removeTranslator(Qt.get());
   Own.reset();
   Qt.reset();
+  Installed = QLocale::c();
+}
+
+QLocale WindowLocale() {
+  return Installed;
 }
 
 }  // namespace duovex

@@ -12,5 +12,8 @@ QString TranslationsFolder();
 // answers whether that one was found. Replaces the ones installed before.
 bool InstallTranslators(const QLocale& locale, const QString& folder = TranslationsFolder());
 void UninstallTranslators();
+// The locale whose catalogue of the program is installed; the C locale while none is (the
+// windows then keep the designed English texts and formats).
+QLocale WindowLocale();
 
 }  // namespace duovex

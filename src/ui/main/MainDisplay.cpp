@@ -17,6 +17,8 @@
 #include "platform/Platform.h"
 #include "platform/qt/MessageTranslation.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Tr.h"
+#include "ui/common/LocalDates.h"
 #include "ui/common/ShortenPath.h"
 #include "ui/common/TwoPartBar.h"
 #include "ui/common/WindowTitle.h"
@@ -101,12 +103,22 @@ int TMainDisplay::LegendPanelLeft() const {
       55, Form.LegendCaption->fontMetrics().horizontalAdvance(Form.LegendCaption->text()) + 8);
 }
 
+namespace {
+
+// A legend entry in the window's language; the cutoff's time as the list writes times.
+QString LegendText(const TLegendItem& item) {
+  if (item.Look == hlOlderThan)
+    return TTr::tr("Older than %1").arg(WindowTimeText(ComparisonTree.Cutoff));
+  return TranslateMessage(ToQString(item.Text));
+}
+
+}  // namespace
+
 int TMainDisplay::LegendGap(int boxWidth) const {
   QFontMetrics metrics(Form.Style.Font);
   const std::vector<TLegendItem> items = LegendItems(ComparisonTree);
   int texts = 10;
-  for (const TLegendItem& item : items)
-    texts += 12 + metrics.horizontalAdvance(TranslateMessage(ToQString(item.Text)));
+  for (const TLegendItem& item : items) texts += 12 + metrics.horizontalAdvance(LegendText(item));
   const int gaps = static_cast<int>(items.size()) - 1;
   return gaps > 0 ? std::clamp((boxWidth - LegendMargin - texts) / gaps, MinLegendGap, 25) : 25;
 }
@@ -115,8 +127,7 @@ int TMainDisplay::LegendWidth(int gap) const {
   QFontMetrics metrics(Form.Style.Font);
   const std::vector<TLegendItem> items = LegendItems(ComparisonTree);
   int x = 10;
-  for (const TLegendItem& item : items)
-    x += 12 + metrics.horizontalAdvance(TranslateMessage(ToQString(item.Text))) + gap;
+  for (const TLegendItem& item : items) x += 12 + metrics.horizontalAdvance(LegendText(item)) + gap;
   return x - gap + LegendMargin;
 }
 
@@ -132,7 +143,7 @@ void TMainDisplay::PaintLegend(QPainter& painter) {
     // Matching files in the legend's text colour, not the list's.
     QColor colour = item.Look == hlPlain ? Form.LegendBox->palette().color(QPalette::WindowText)
                                          : LookColor(item.Look, Form.Style);
-    QString text = TranslateMessage(ToQString(item.Text));
+    QString text = LegendText(item);
     painter.fillRect(QRect(QPoint(x + 2, middle - 3), QPoint(x + 8, middle + 4)), colour);
     painter.setPen(colour);
     painter.drawText(QPoint(x + 12, baseline), text);

@@ -1,10 +1,12 @@
 #include "ui/main/RowCells.h"
 
 #include "folders/CompareRow.h"
+#include "folders/Entry.h"
 #include "folders/EntryComparison.h"
 #include "folders/RowLook.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Tr.h"
+#include "ui/common/LocalDates.h"
 
 namespace duovex {
 
@@ -50,7 +52,8 @@ QStringList RowCellTexts(const TEntryCompare& row, const TFolderLink& link,
       return;
     }
     const THalfTexts texts = HalfTexts(row, *entry, showArchive);
-    cells << FileNameToQString(texts.Name) << ToQString(texts.Size) << ToQString(texts.Date);
+    const QString date = row.IsFolderRow() ? ToQString(texts.Date) : WindowTimeText(entry->Time);
+    cells << FileNameToQString(texts.Name) << ToQString(texts.Size) << date;
   };
   half(sdLeft);
   cells << RowStateText(row, link, tree);

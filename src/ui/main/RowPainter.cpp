@@ -16,6 +16,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/Tr.h"
 #include "ui/common/Contrast.h"
+#include "ui/common/LocalDates.h"
 
 namespace duovex {
 
@@ -100,7 +101,7 @@ void DrawHalf(QPainter& painter, const THalfGeometry& half, const TEntryCompare&
   if (folderRow) return;
   QRect dateRect(nameRight + 8, half.Top, dateWidth, half.Bottom - half.Top);
   painter.drawText(dateRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   ToQString(texts.Date));
+                   WindowTimeText(entry->Time));
 }
 
 }  // namespace
@@ -162,7 +163,7 @@ QString RowToolTipText(const TEntryCompare& row) {
 }
 
 int DateColumnWidth(const QFont& font) {
-  return QFontMetrics(font).horizontalAdvance(QString::fromLatin1(FileTimeTemplate())) + 2;
+  return WindowTimeWidth(font);
 }
 
 void DrawCompareRow(QPainter& painter, const QRect& rect, const TEntryCompare& row, bool selected,
