@@ -234,6 +234,13 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   return ShowOrHide(list, row);
 }
 
+// Whether the two paths name one folder (links followed); false when either is missing.
+bool SameFolder(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // Refuses a folder copy whose target lies inside its source (the copy would copy itself without
 // end) or whose source lies inside its target, and a file copied onto itself; links are resolved
 // so another spelling of the same place is caught too. Tells why; true when the copy may go on.
@@ -242,12 +249,10 @@ bool CopyStaysOutOfItself(TEntry& source) {
   std::string targetPath = CounterpartPath(source);
   if (!source.IsFolder() || source.Link) {
     // A link at the target is a name of its own, replaced rather than written through: the
-    // folders are resolved, not the files.
-    const std::string to =
-        ResolvedPath(ExtractFileDir(targetPath)) + "/" + ExtractFileName(targetPath);
-    const std::string from =
-        ResolvedPath(ExtractFileDir(sourcePath)) + "/" + ExtractFileName(sourcePath);
-    if (from != to) return true;
+    // folders are compared, not the files. The two names are the same, so the copy lands on its
+    // source exactly when the two folders are one (two stats, where resolving both paths would
+    // read every link on the way up).
+    if (!SameFolder(ExtractFileDir(sourcePath), ExtractFileDir(targetPath))) return true;
     Batch.Prompt().Tell("Can't copy " + sourcePath + " onto itself", mkWarning);
     return false;
   }
