@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -49,6 +50,8 @@ void TStreamCache::Attach(TStream* stream) {
   PieceOpen = false;
   TermFound = false;
   Truncated = false;
+  TextNuls.clear();
+  SpareTextNuls.clear();
   DetectedTerm1 = Term1 = LF;
   DetectedTerm2 = Term2 = 0;
   AtEnd = stream == nullptr;
@@ -127,12 +130,13 @@ void TStreamCache::LoadNextChunk() {
     PreviousIndex = CurrentIndex;
     std::swap(Buffer, SpareBuffer);
     std::swap(BufferCapacity, SpareCapacity);
+    std::swap(TextNuls, SpareTextNuls);
   }
   TChunkFrame frame;
   frame.FileOffset = TotalRead;
   if (!Frames.empty()) frame.FirstPos = Frames.back().FirstPos + Frames.back().PosCount;
   if (Flexible() || !TermFound) {
-    // Without a terminator nothing breaks; a NUL still reads back as CR.
+    // Without a terminator nothing breaks.
     Term1 = CR;
     Term2 = LF;
   } else {
@@ -161,19 +165,21 @@ void TStreamCache::LoadNextChunk() {
   LastPos = frame.FirstPos + frame.PosCount - 1;
   // A terminator at the start of the chunk ends the piece the chunk before ended with; it is
   // no line of its own.
-  if (afterPiece && frame.PosCount > 0 && Buffer[0] == 0) {
+  if (afterPiece && frame.PosCount > 0 && Buffer[0] == 0 &&
+      (TextNuls.empty() || TextNuls.front() != 0)) {
     ReadPos = FirstPos + 1;
     if (frame.PosCount > 1 && Term2 != 0 && Buffer[1] == Term2) ++ReadPos;
   }
 }
 
-// Splits Buffer[0..ByteCount) into lines in place. A Term1 that is the last byte of a full chunk
-// is kept for the next chunk when the terminator has two characters, so that a pair split across
-// chunks is still one terminator; at the end of the text it ends its line like any other. A chunk
-// that is not the last ends after its last break; one without a break is a piece of a longer line
-// and ends before a Term1 kept for the next chunk. The decision depends on the bytes alone, so a
-// re-read chunk splits exactly as it did the first time. starts, when given, receives the offset
-// after each break: where the next line starts when that is inside the chunk.
+// Splits Buffer[0..ByteCount) into lines in place, noting the text's own NULs in TextNuls. A Term1
+// that is the last byte of a full chunk is kept for the next chunk when the terminator has two
+// characters, so that a pair split across chunks is still one terminator; at the end of the text it
+// ends its line like any other. A chunk that is not the last ends after its last break; one without
+// a break is a piece of a longer line and ends before a Term1 kept for the next chunk. The decision
+// depends on the bytes alone, so a re-read chunk splits exactly as it did the first time. starts,
+// when given, receives the offset after each break: where the next line starts when that is inside
+// the chunk.
 bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) {
   char* b = Buffer.get();
   const char term1 = Term1, term2 = Term2;
@@ -184,6 +190,7 @@ bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) 
   int32_t lastBreak = -1;
   int32_t last = count - 1;
   int32_t next = 0;  // the byte after a pair's second character: earlier bytes are done
+  TextNuls.clear();
   // Only Term1, Term2 where it breaks lines and NUL need a look.
   auto visit = [&](int32_t i) {
     if (i < next) return;
@@ -203,7 +210,7 @@ bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) 
       lastBreak = i;
       if (starts) starts->push_back(lastBreak + 1);
     } else if (c == 0) {
-      b[i] = term1;
+      TextNuls.push_back(i);
     }
   };
   int32_t i = 0;
@@ -225,7 +232,7 @@ bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) 
       for (; mask; mask &= mask - 1) {
         const int32_t at = i + __builtin_ctzll(mask);
         if (b[at] == 0) {
-          b[at] = term1;
+          TextNuls.push_back(at);
           continue;
         }
         b[at] = 0;
@@ -269,6 +276,7 @@ void TStreamCache::SwitchToChunk(int index) {
   if (!SpareBuffer) throw EDuovexError("Chunk error 4");
   std::swap(Buffer, SpareBuffer);
   std::swap(BufferCapacity, SpareCapacity);
+  std::swap(TextNuls, SpareTextNuls);
   std::swap(CurrentIndex, PreviousIndex);
   TChunkFrame& frame = Frames[static_cast<size_t>(index)];
   if (index != CurrentIndex) {
@@ -309,11 +317,7 @@ int64_t TStreamCache::ReadNextLine() {
     LoadNextChunk();
   }
   int64_t result = ReadPos;
-  const char* text = LinePtr(result);
-  // Every line ends with a NUL inside its chunk; the bound only guards the buffer.
-  const char* nul =
-      static_cast<const char*>(std::memchr(text, 0, static_cast<size_t>(LastPos - result + 1)));
-  int64_t length = nul ? nul - text : LastPos - result;
+  const int64_t length = LineLength(LinePtr(result));
   ReadPos = result + length + 1;
   if (ReadPos <= LastPos && Term2 != 0 && Buffer[static_cast<size_t>(ReadPos - FirstPos)] == Term2)
     ++ReadPos;
@@ -338,7 +342,11 @@ int TStreamCache::ReadLines(int64_t* out, int max) {
           continue;
         }
         // Every line ends with a NUL inside its chunk; the bound only guards the buffer.
-        at = std::min(FindNul(b, at, last), last) + 1;
+        at = FindNul(b, at, last);
+        for (auto own = std::lower_bound(TextNuls.begin(), TextNuls.end(), at);
+             own != TextNuls.end() && *own == at && at < last; ++own)
+          at = FindNul(b, at + 1, last);
+        at = std::min(at, last) + 1;
         if (at <= last && Term2 != 0 && b[at] == Term2) ++at;
       }
       ReadPos = at + FirstPos;
@@ -349,6 +357,29 @@ int TStreamCache::ReadLines(int64_t* out, int max) {
     out[n++] = position;
   }
   return n;
+}
+
+std::string_view TStreamCache::Line(int64_t position) {
+  const char* text = LinePtr(position);
+  if (!text) return {};
+  return {text, static_cast<size_t>(LineLength(text))};
+}
+
+int32_t TStreamCache::LineLength(const char* text) const {
+  // The buffer that holds text: a line handed out before the last chunk switch may be in the
+  // spare one.
+  const bool spare = SpareBuffer && std::less_equal<>()(SpareBuffer.get(), text) &&
+                     std::less<>()(text, SpareBuffer.get() + SpareCapacity);
+  const char* base = spare ? SpareBuffer.get() : Buffer.get();
+  const std::vector<int32_t>& own = spare ? SpareTextNuls : TextNuls;
+  const auto start = static_cast<int32_t>(text - base);
+  auto at = static_cast<int32_t>(start + std::strlen(text));
+  // Every line ends with a NUL that is no byte of the text, so the walk stops inside the buffer.
+  for (auto it = std::lower_bound(own.begin(), own.end(), at); it != own.end() && *it == at;) {
+    at = static_cast<int32_t>(at + 1 + std::strlen(base + at + 1));
+    it = std::lower_bound(it + 1, own.end(), at);
+  }
+  return at - start;
 }
 
 }  // namespace duovex
