@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <new>
 #include <unordered_map>
 
 #include "content/QuickCompare.h"
@@ -210,6 +211,8 @@ bool TContentsRun::Take(size_t i, int& result, bool cancellable) {
     return true;
   }
   const TContentsOutcome& outcome = Work->Outcomes[i];
+  // A test that ran out of memory on a pool thread ends the run as it would on this one.
+  if (outcome.Stopped && Batch->OutOfMemory()) throw std::bad_alloc();
   if (outcome.Stopped) return false;
   ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? *left : *right));
   result = outcome.Result;

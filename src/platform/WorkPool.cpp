@@ -12,6 +12,8 @@ bool TWorkBatch::RunNext() {
     try {
       Item(index);
       ran = true;
+    } catch (const std::bad_alloc&) {
+      MemoryFailed.store(true, std::memory_order_release);
     } catch (...) {  // an item that could not finish counts as skipped
     }
   }

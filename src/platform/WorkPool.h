@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,9 @@ class TWorkBatch {
   const std::atomic<bool>& CancelFlag() const { return Cancelled; }
   // Whether every item ran (none was skipped by Cancel); meaningful once Finished().
   bool Complete() const { return Skipped.load(std::memory_order_acquire) == 0; }
+  // Whether an item ran out of memory (threw std::bad_alloc). Such an item is not done: its owner
+  // ends as it ends when its own thread runs out of memory, never with the item left out.
+  bool OutOfMemory() const { return MemoryFailed.load(std::memory_order_acquire); }
 
  private:
   friend class TWorkPool;
@@ -51,6 +55,7 @@ class TWorkBatch {
   std::atomic<size_t> Settled{0};
   std::atomic<size_t> Skipped{0};
   std::atomic<bool> Cancelled{false};
+  std::atomic<bool> MemoryFailed{false};
   std::unique_ptr<std::atomic<bool>[]> ItemDone;
   std::mutex Lock;
   std::condition_variable Done;

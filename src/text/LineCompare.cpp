@@ -100,7 +100,7 @@ class TWalker {
   static uint32_t CommentEnd(const TText& t, int p, uint32_t style);
   uint32_t LiteralStart(const TText& t, int p) const;
   static uint32_t LiteralEnd(const TText& t, int p, uint32_t kind) {
-    int quote = kind == mdSingleQuoteLiterals ? '\'' : '"';
+    const int quote = kind == mdSingleQuoteLiterals ? int{'\''} : int{'"'};
     return t.At(p) == quote ? 0 : kind;
   }
   void StripEnds();
