@@ -74,8 +74,13 @@ class TStreamCache {
   int32_t PreviousIndex = -1;
   std::unique_ptr<char[]> Buffer;
   std::unique_ptr<char[]> SpareBuffer;
-  // Offsets of the text's own NULs in Buffer's chunk (and SpareBuffer's), in order.
-  std::vector<int32_t> TextNuls, SpareTextNuls;
+  // Where Buffer's chunk (and SpareBuffer's) holds a NUL of the text itself: one bit a byte,
+  // empty for a chunk without any (the common case, which costs nothing).
+  std::vector<uint64_t> TextNuls, SpareTextNuls;
+  static bool IsTextNul(const std::vector<uint64_t>& nuls, int32_t offset) {
+    const auto at = static_cast<uint32_t>(offset);
+    return !nuls.empty() && ((nuls[at >> 6] >> (at & 63)) & 1) != 0;
+  }
   // Offsets in the newest chunk after each of its breaks, in order, from its split.
   std::vector<int32_t> NewestStarts;
   int64_t ReadPos = 0;
