@@ -7,7 +7,8 @@
 # 30,000-line pairs of bench/text/make_pairs.cpp, the 100,000-file trees of
 # bench/folders/make_trees.sh, and, as bench/content/compare.sh makes them, two 4 KB files and an
 # identical 1 GiB pair. When bench/text/heavy.sh exists, its rows (blank-line-heavy pairs under
-# each built-in rules set, against diff) are added with the aim 10.
+# each built-in rules set, against diff) are added with the aim 10. The rows marked "peak MB" are
+# peak resident memory (/usr/bin/time), in megabytes, of the same pinned runs.
 # Usage: bench/figures.sh [BUILD]   (default build-bench: Release with -DDUOVEX_BENCH=ON, made
 # here when missing). Takes several minutes; the exit status is 0 whatever the verdicts.
 set -euo pipefail
@@ -79,6 +80,31 @@ print("\t".join(sys.argv[2:4] + [f"{r[0]['median'] * 1000:.3f}", f"{r[1]['median
 PY
 }
 
+# measure_memory LABEL PEER_NAME AIM HOME PEER_COMMAND OUR_COMMAND: the peak resident memory of
+# each command, the largest of three interleaved runs on the two cores, in MB.
+measure_memory() {
+  local label=$1 peer=$2 aim=$3 home=$4 round command kb peak_peer=0 peak_ours=0
+  echo "measuring memory: $label" >&2
+  if [ ! -x /usr/bin/time ]; then
+    printf '%s\t%s\t\t\t%s\n' "$label" "$peer" "$aim" >>"$rows"
+    return
+  fi
+  for round in 1 2 3; do
+    for command in "$5" "$6"; do
+      # The commands exit 1 for a difference: only time's last line is wanted.
+      kb=$({ DUOVEX_HOME=$home taskset -c "$cores" /usr/bin/time -f %M sh -c "exec $command" \
+        2>&1 >/dev/null || true; } | tail -n 1)
+      if [ "$command" = "$5" ]; then
+        if [ "$kb" -gt "$peak_peer" ]; then peak_peer=$kb; fi
+      elif [ "$kb" -gt "$peak_ours" ]; then
+        peak_ours=$kb
+      fi
+    done
+  done
+  awk -v l="$label" -v p="$peer" -v a="$peak_peer" -v o="$peak_ours" -v aim="$aim" \
+    'BEGIN { printf "%s\t%s\t%.3f\t%.3f\t%s\n", l, p, a / 1024, o / 1024, aim }' >>"$rows"
+}
+
 p=$work/pairs
 t=$work/trees
 c=$content
@@ -88,6 +114,15 @@ measure "--diff, 30,000 lines, 1% changed" diff 0.8 5 100 "$home_default" \
   "diff $p/changed.left $p/changed.right" "$exe --diff $p/changed.left $p/changed.right"
 measure "--diff, 30,000 lines, 500-line block moved" diff 1.0 5 100 "$home_default" \
   "diff $p/moved.left $p/moved.right" "$exe --diff $p/moved.left $p/moved.right"
+if [ ! -f "$work/blank.right" ]; then
+  echo "making the pair of 2^24 blank lines" >&2
+  head -c 16777216 /dev/zero | tr '\0' '\n' >"$work/blank.left"
+  cp "$work/blank.left" "$work/blank.right"
+fi
+measure_memory "--diff, 30,000 lines, 1% changed (peak MB)" diff 1.0 "$home_default" \
+  "diff $p/changed.left $p/changed.right" "$exe --diff $p/changed.left $p/changed.right"
+measure_memory "--diff, 2^24 blank lines, identical (peak MB)" diff 1.0 "$home_default" \
+  "diff $work/blank.left $work/blank.right" "$exe --diff $work/blank.left $work/blank.right"
 measure "--rules Contents --report, 100,000 files" "diff -rq" 0.7 2 8 "$home_contents" \
   "diff -rq $t/left $t/right" "$exe --rules Contents --report $t/left $t/right"
 measure "--compare, two 4 KB files" cmp 1.0 50 1000 "$home_default" \
@@ -146,12 +181,12 @@ fi
 
 echo
 echo "Duovex $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?'), on cores $cores;" \
-  "median times; ratio = ours / peer"
+  "median times in ms, peak memory in MB; ratio = ours / peer"
 python3 - "$rows" <<'PY'
 import sys
 rows = [l.rstrip("\n").split("\t") for l in open(sys.argv[1]) if l.strip()]
 width = max(len(r[0]) for r in rows)
-print(f"{'figure':<{width}}  {'peer':<12} {'peer ms':>9} {'ours ms':>9} {'ratio':>7} {'aim':>7}  verdict")
+print(f"{'figure':<{width}}  {'peer':<12} {'peer':>9} {'ours':>9} {'ratio':>7} {'aim':>7}  verdict")
 for label, peer, theirs, ours, aim in rows:
     if not theirs or not ours:
         print(f"{label:<{width}}  {peer:<12} {'':>9} {'':>9} {'':>7} {'<=' + aim:>7}  not measured")
