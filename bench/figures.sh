@@ -16,7 +16,8 @@
 # and an identical 1 GiB pair. The copy and synchronise rows run bench/fileops/copy_sync.cpp,
 # which drives the folder window's commands without a window. When bench/text/heavy.sh exists,
 # its rows (blank-line-heavy pairs under each built-in rules set, against diff) are added with
-# the aim 10.
+# the aim 10. The rows marked "peak MB" are
+# peak resident memory (/usr/bin/time), in megabytes, of pinned runs.
 # Usage: bench/figures.sh [BUILD]   (default build-bench: Release with -DDUOVEX_BENCH=ON, made
 # here when missing). Takes several minutes; the exit status is 0 whatever the verdicts.
 set -euo pipefail
@@ -128,6 +129,32 @@ quality() {
   printf '%s\tdiff\t\t\t-\t\t\t-\t%s\t%s\t1.1\n' "$1" "$theirs" "$ours" >>"$rows"
 }
 
+# measure_memory LABEL PEER_NAME AIM HOME PEER_COMMAND OUR_COMMAND: the peak resident memory of
+# each command, the largest of three interleaved runs on the two cores, in MB.
+measure_memory() {
+  local label=$1 peer=$2 aim=$3 home=$4 round command kb peak_peer=0 peak_ours=0
+  echo "measuring memory: $label" >&2
+  if [ ! -x /usr/bin/time ]; then
+    printf '%s\t%s\t\t\t%s\t\t\t-\t\t\t\n' "$label" "$peer" "$aim" >>"$rows"
+    return
+  fi
+  for round in 1 2 3; do
+    for command in "$5" "$6"; do
+      # The commands exit 1 for a difference: only time's last line is wanted.
+      kb=$({ DUOVEX_HOME=$home taskset -c "$cores" /usr/bin/time -f %M sh -c "exec $command" \
+        2>&1 >/dev/null || true; } | tail -n 1)
+      if [ "$command" = "$5" ]; then
+        if [ "$kb" -gt "$peak_peer" ]; then peak_peer=$kb; fi
+      elif [ "$kb" -gt "$peak_ours" ]; then
+        peak_ours=$kb
+      fi
+    done
+  done
+  awk -v l="$label" -v p="$peer" -v a="$peak_peer" -v o="$peak_ours" -v aim="$aim" \
+    'BEGIN { printf "%s\t%s\t%.3f\t%.3f\t%s\t\t\t-\t\t\t\n", l, p, a / 1024, o / 1024, aim }' \
+    >>"$rows"
+}
+
 p=$work/pairs
 t=$work/trees
 s=$work/shaped
@@ -143,6 +170,15 @@ measure "--diff, 30,000 lines, repeated lines" diff 1.0 - 60 "$home_default" \
   "diff $p/repeated.left $p/repeated.right" "$exe --diff $p/repeated.left $p/repeated.right"
 measure "--diff, 100,000 lines of 4 kinds" diff 10 - 5 "$home_default" \
   "diff $p/kinds4.left $p/kinds4.right" "$exe --diff $p/kinds4.left $p/kinds4.right"
+if [ ! -f "$work/blank.right" ]; then
+  echo "making the pair of 2^24 blank lines" >&2
+  head -c 16777216 /dev/zero | tr '\0' '\n' >"$work/blank.left"
+  cp "$work/blank.left" "$work/blank.right"
+fi
+measure_memory "--diff, 30,000 lines, 1% changed (peak MB)" diff 1.0 "$home_default" \
+  "diff $p/changed.left $p/changed.right" "$exe --diff $p/changed.left $p/changed.right"
+measure_memory "--diff, 2^24 blank lines, identical (peak MB)" diff 1.0 "$home_default" \
+  "diff $work/blank.left $work/blank.right" "$exe --diff $work/blank.left $work/blank.right"
 measure "--rules Contents --report, 100,000 files" "diff -rq" 0.7 1.0 8 "$home_contents" \
   "diff -rq $t/left $t/right" "$exe --rules Contents --report $t/left $t/right"
 measure "--rules Contents --report, source-shaped" "diff -rq" 0.7 1.0 20 "$home_contents" \
@@ -220,7 +256,7 @@ fi
 
 echo
 echo "Duovex $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?'), on cores $cores;" \
-  "median times; ratio = ours / peer"
+  "median times in ms, peak memory in MB; ratio = ours / peer"
 python3 - "$rows" <<'PY'
 import sys
 rows = [l.rstrip("\n").split("\t") for l in open(sys.argv[1]) if l.strip()]

@@ -20,13 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string rest(reinterpret_cast<const char*>(data) + 16, size - 16);
   rules.CommentToken = rest.substr(0, tokenLength);
   rest.erase(0, std::min(tokenLength, rest.size()));
-  // NUL ends a line in the store, so the lines hold none.
-  size_t split = rest.find('\0');
+  // A line feed ends a line of an LF text, so the lines hold none; NULs are bytes like any other.
+  size_t split = rest.find('\n');
   std::string left = rest.substr(0, split);
   std::string right = split == std::string::npos ? "" : rest.substr(split + 1);
-  right = right.substr(0, right.find('\0'));
+  right = right.substr(0, right.find('\n'));
   int weight = -1;
-  duovex::TSyncKind kind = duovex::CompareLineTexts(rules, left.c_str(), right.c_str(), weight);
+  duovex::TSyncKind kind = duovex::CompareLineTexts(rules, left, right, weight);
   if (kind > duovex::skDifferent) std::abort();
   if ((kind == duovex::skDifferent) != (weight == 0)) std::abort();
   if (left == right && kind != duovex::skMatch) std::abort();
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (kind != duovex::skDifferent) {
     const duovex::TKeyStyle style = duovex::KeyStyleOf(rules);
     const duovex::TKeyMode mode = duovex::KeyModeOf(rules);
-    const duovex::TLineKey l = duovex::ComputeLineKey(left.c_str(), style);
-    const duovex::TLineKey r = duovex::ComputeLineKey(right.c_str(), style);
+    const duovex::TLineKey l = duovex::ComputeLineKey(left, style);
+    const duovex::TLineKey r = duovex::ComputeLineKey(right, style);
     if (!duovex::KeysMayMatch(l, r, mode)) std::abort();
     // Nor do the buckets: a line that may match another is wild or in its bucket.
     if (mode != duovex::kmNone && !duovex::KeyIsWild(l, mode) && !duovex::KeyIsWild(r, mode) &&

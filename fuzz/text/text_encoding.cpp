@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t split = lines.find('\n');
   const std::string left = lines.substr(0, split);
   const std::string right = split == std::string::npos ? "" : lines.substr(split + 1, 200);
-  const std::u32string l = duovex::DecodeLine(left.c_str()).Chars;
-  const std::u32string r = duovex::DecodeLine(right.c_str()).Chars;
+  const std::u32string l = duovex::DecodeLine(left).Chars;
+  const std::u32string r = duovex::DecodeLine(right).Chars;
   duovex::TColumnRules rules;
   rules.TabStop = 4;
   const duovex::TLineChanges changes = duovex::ChangeSpans(l, r, rules, size % 2 == 0);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <new>
 #include <unordered_map>
 
 #include "content/QuickCompare.h"

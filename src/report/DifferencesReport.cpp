@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/PrintableText.h"
+
 namespace duovex {
 
 namespace {
@@ -30,9 +32,7 @@ struct TReportText {
     Text += line;
     EndLine();
   }
-  void Append(const char* text) {
-    if (text) Text += text;
-  }
+  void Append(std::string_view text) { AppendReportLine(Text, text); }
   void AppendNumber(int n) {
     char digits[16];
     const int length = std::snprintf(digits, sizeof digits, "%d", n);
@@ -180,6 +180,16 @@ std::string DifferencesReportString(TTextComparison& comparison, const std::stri
                                     const std::string& rightName, const TDiffReportOptions& options,
                                     const std::string& dateTimeText) {
   return ReportText(comparison, leftName, rightName, options, dateTimeText, false).Text;
+}
+
+void AppendReportLine(std::string& out, std::string_view text) {
+  for (size_t from = 0;;) {
+    const size_t nul = text.find('\0', from);
+    out.append(text.substr(from, nul - from));
+    if (nul == std::string_view::npos) return;
+    AppendControlEscape(out, '\0');
+    from = nul + 1;
+  }
 }
 
 std::string ExpandTabs(const std::string& text, int tabStop) {

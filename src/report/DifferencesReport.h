@@ -3,6 +3,7 @@
 // written side by side or as a left part followed by a right part. This is the text form that a
 // file and the clipboard receive; the printed form walks the same blocks.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/TextComparison.h"
@@ -45,6 +46,10 @@ std::vector<std::string> DifferencesReportText(TTextComparison& comparison,
 std::string DifferencesReportString(TTextComparison& comparison, const std::string& leftName,
                                     const std::string& rightName, const TDiffReportOptions& options,
                                     const std::string& dateTimeText);
+
+// A line's text as the reports print it appended to out: its NULs written as "\x00", so that a
+// NUL never reaches the output as a raw byte; every other byte kept.
+void AppendReportLine(std::string& out, std::string_view text);
 
 // Tabs expanded to blanks up to the next multiple of tabStop (0 or less counts as 1).
 std::string ExpandTabs(const std::string& text, int tabStop);

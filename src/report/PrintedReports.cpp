@@ -162,7 +162,11 @@ class TDifferencesWriter {
   }
 
  private:
-  std::string Text(const char* text) const { return text ? ExpandTabs(text, O.TabStop) : ""; }
+  std::string Text(std::string_view text) const {
+    std::string line;
+    AppendReportLine(line, text);
+    return ExpandTabs(line, O.TabStop);
+  }
 
   void Separator(int format) {
     if (Report.RoomLeft() > 1)

@@ -1,7 +1,5 @@
 #include "text/AlignedText.h"
 
-#include <cstring>
-
 namespace duovex {
 
 void TAlignedText::SetRowMark(int row, TRowMark mark) {
@@ -29,7 +27,7 @@ TAlignedText::TLineText TAlignedText::LineAt(TStreamCache& cache, TLineHandles& 
     const int gap = static_cast<int>(next - position - 1);
     line.Length = line.Text[gap] == 0 ? gap : gap - 1;
   } else {
-    line.Length = static_cast<int>(std::strlen(line.Text));
+    line.Length = cache.LineLength(line.Text);
   }
   return line;
 }

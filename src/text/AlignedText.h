@@ -5,6 +5,7 @@
 // line numbers of each side increase from row to row. Line numbers here are 0-based, -1 for none,
 // except the LeftLineNumber and RightLineNumber of a row, which are 1-based, 0 for none.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/Side.h"
 #include "text/LineCompare.h"
@@ -32,10 +33,11 @@ class TAlignedText {
   TStream* RightStream() const { return RightCache.Stream; }
   const TStreamCache& CacheOf(TSide side) const { return side == sdLeft ? LeftCache : RightCache; }
 
-  // Rows; texts are null and line numbers 0 where a row has no line on that side.
+  // Rows; texts have a null data pointer and line numbers are 0 where a row has no line on that
+  // side. A text is the line's bytes, NULs included, without its terminator.
   int RowCount() const { return Rows.Count; }
-  const char* LeftText(int row) { return LeftLine(Rows.Get(row).Left); }
-  const char* RightText(int row) { return RightLine(Rows.Get(row).Right); }
+  std::string_view LeftText(int row) { return LeftLine(Rows.Get(row).Left); }
+  std::string_view RightText(int row) { return RightLine(Rows.Get(row).Right); }
   int LeftLineNumber(int row) const { return Rows.Get(row).Left + 1; }
   int RightLineNumber(int row) const { return Rows.Get(row).Right + 1; }
   TSyncKind RowKind(int row) const { return static_cast<TSyncKind>(Rows.Get(row).Kind); }
@@ -60,10 +62,12 @@ class TAlignedText {
     const char* Text = nullptr;
     int Length = 0;
   };
-  // Line n's text, null for n -1.
-  const char* LeftLine(int n) { return n < 0 ? nullptr : LeftCache.LinePtr(LeftLines.Position(n)); }
-  const char* RightLine(int n) {
-    return n < 0 ? nullptr : RightCache.LinePtr(RightLines.Position(n));
+  // Line n's text, null data for n -1.
+  std::string_view LeftLine(int n) { return View(LeftAt(n)); }
+  std::string_view RightLine(int n) { return View(RightAt(n)); }
+  static std::string_view View(const TLineText& line) {
+    return line.Text ? std::string_view(line.Text, static_cast<size_t>(line.Length))
+                     : std::string_view();
   }
   TLineText LeftAt(int n) { return LineAt(LeftCache, LeftLines, n); }
   TLineText RightAt(int n) { return LineAt(RightCache, RightLines, n); }

@@ -1,7 +1,5 @@
 #include "text/DecodedLine.h"
 
-#include <cstring>
-
 namespace duovex {
 
 namespace {
@@ -43,11 +41,11 @@ bool DecodeUtf8(const unsigned char* p, size_t n, size_t max, std::u32string& ou
 
 }  // namespace
 
-TDecodedLine DecodeLine(const char* text, size_t maxChars) {
+TDecodedLine DecodeLine(std::string_view text, size_t maxChars) {
   TDecodedLine line;
-  if (!text) return line;
-  const size_t n = std::strlen(text);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  const size_t n = text.size();
+  if (n == 0) return line;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   if (DecodeUtf8(bytes, n, maxChars, line.Chars)) return line;
   line.Latin1 = true;
   line.Chars.clear();

@@ -2,6 +2,7 @@
 // A line's bytes as the characters the viewer shows.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace duovex {
 
@@ -15,6 +16,6 @@ struct TDecodedLine {
 // such, an initial byte order mark dropped; any other text decodes byte for byte as Latin-1. Only
 // the first maxChars characters are kept (the part of a long line a window can show); whether the
 // line is UTF-8 is still decided on all its bytes.
-TDecodedLine DecodeLine(const char* text, size_t maxChars = std::u32string::npos);
+TDecodedLine DecodeLine(std::string_view text, size_t maxChars = std::u32string::npos);
 
 }  // namespace duovex

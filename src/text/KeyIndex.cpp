@@ -1,6 +1,6 @@
 #include "text/KeyIndex.h"
 
-#include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "text/TextComparison.h"
@@ -58,8 +58,8 @@ const TLineKey& TKeyIndex::ComputeKey(TSide side, int n) {
   if (keys.size() <= static_cast<size_t>(n)) keys.resize(GrownSize(keys, n));
   TLineKey& key = keys[static_cast<size_t>(n)];
   if (key.Full == 0) {
-    const char* text = side == sdLeft ? Owner.LeftLine(n) : Owner.RightLine(n);
-    key = text[0] == 0 ? EmptyLineKey : ComputeLineKey(text, KeyStyle);
+    const std::string_view text = side == sdLeft ? Owner.LeftLine(n) : Owner.RightLine(n);
+    key = text.empty() ? EmptyLineKey : ComputeLineKey(text, KeyStyle);
   }
   return key;
 }
@@ -72,10 +72,10 @@ int32_t TKeyIndex::ComputeLeftWeight(int n) {
   if (weight == WeightUnknown && KnownEmpty(sdLeft, n)) weight = WeightNone;
   if (weight == WeightUnknown) {
     weight = WeightNone;
-    const char* text = Owner.LeftLine(n);
+    const std::string_view text = Owner.LeftLine(n);
     for (const TLineWeight& w : Owner.Rules.Weights) {
-      if (text[0] == 0) break;
-      if (!w.Match.empty() && std::strstr(text, w.Match.c_str())) {
+      if (text.empty()) break;
+      if (!w.Match.empty() && text.find(w.Match) != std::string_view::npos) {
         weight = w.Weight;
         break;
       }

@@ -9,18 +9,19 @@ namespace duovex {
 
 namespace {
 
-// One line with its length; any index past the terminating NUL reads as NUL.
+// One line with its length. A byte reads as 0..255 and any index outside the line as -1, which
+// no byte equals: a NUL of the text never passes for the line's end.
 struct TText {
   const char* S;
   int Len;
-  char At(int i) const { return (i >= 0 && i < Len) ? S[i] : 0; }
+  int At(int i) const { return (i >= 0 && i < Len) ? static_cast<unsigned char>(S[i]) : -1; }
 };
 
-bool IsBlank(char c) {
+bool IsBlank(int c) {
   return c == ' ' || c == '\t';
 }
-char Upper(char c) {
-  return AsciiUpperChar(c);
+int Upper(int c) {
+  return c < 0 ? c : static_cast<unsigned char>(AsciiUpperChar(static_cast<char>(c)));
 }
 
 // Walks a line column by column with tab expansion: the character under the cursor covers
@@ -86,19 +87,20 @@ class TWalker {
                                   mdBangComments | mdTokenComments;
     AnyComment = (M & comments) != 0;
     AnyLiteral = (M & (mdSingleQuoteLiterals | mdDoubleQuoteLiterals)) != 0;
-    TokenFirst = rules.CommentToken.empty() ? 0 : rules.CommentToken[0];
+    TokenFirst =
+        rules.CommentToken.empty() ? -1 : static_cast<unsigned char>(rules.CommentToken[0]);
   }
   TSyncKind Run(int& weight);
 
  private:
-  bool MayStartComment(char c) const {
-    return c == '{' || c == '/' || c == '(' || c == '!' || (c == TokenFirst && c != 0);
+  bool MayStartComment(int c) const {
+    return c == '{' || c == '/' || c == '(' || c == '!' || (c == TokenFirst && c >= 0);
   }
   uint32_t CommentStart(const TText& t, int p) const;
   static uint32_t CommentEnd(const TText& t, int p, uint32_t style);
   uint32_t LiteralStart(const TText& t, int p) const;
   static uint32_t LiteralEnd(const TText& t, int p, uint32_t kind) {
-    char quote = kind == mdSingleQuoteLiterals ? '\'' : '"';
+    const int quote = kind == mdSingleQuoteLiterals ? int{'\''} : int{'"'};
     return t.At(p) == quote ? 0 : kind;
   }
   void StripEnds();
@@ -112,24 +114,25 @@ class TWalker {
   uint32_t Flags = 0;
   TSyncKind Kind = skMinor;
   bool AnyComment = false, AnyLiteral = false;
-  char TokenFirst = 0;
+  int TokenFirst = -1;  // the comment token's first byte, -1 for none
 };
 
 uint32_t TWalker::CommentStart(const TText& t, int p) const {
-  char c = t.At(p);
+  const int c = t.At(p);
   if (c == '{' && (M & mdBraceComments)) return mdBraceComments;
   if (c == '/' && t.At(p + 1) == '*' && (M & mdSlashStarComments)) return mdSlashStarComments;
   if (c == '(' && t.At(p + 1) == '*' && (M & mdParenStarComments)) return mdParenStarComments;
   if (c == '!' && (M & mdBangComments)) return mdBangComments;
   const std::string& token = Rules.CommentToken;
-  if ((M & mdTokenComments) && !token.empty() && p < t.Len &&
-      std::strncmp(t.S + p, token.c_str(), token.size()) == 0)
+  if ((M & mdTokenComments) && !token.empty() && p >= 0 &&
+      static_cast<size_t>(t.Len - p) >= token.size() &&
+      std::memcmp(t.S + p, token.data(), token.size()) == 0)
     return mdTokenComments;
   return 0;
 }
 
 uint32_t TWalker::CommentEnd(const TText& t, int p, uint32_t style) {
-  char c = t.At(p);
+  const int c = t.At(p);
   if (style == mdBraceComments && c == '}') return 0;
   if (style == mdSlashStarComments && c == '/' && t.At(p - 1) == '*') return 0;
   if (style == mdParenStarComments && c == ')' && t.At(p - 1) == '*') return 0;
@@ -137,7 +140,7 @@ uint32_t TWalker::CommentEnd(const TText& t, int p, uint32_t style) {
 }
 
 uint32_t TWalker::LiteralStart(const TText& t, int p) const {
-  char c = t.At(p);
+  const int c = t.At(p);
   if (c == '\'' && (M & mdSingleQuoteLiterals)) return mdSingleQuoteLiterals;
   if (c == '"' && (M & mdDoubleQuoteLiterals)) return mdDoubleQuoteLiterals;
   return 0;
@@ -228,7 +231,7 @@ void TWalker::Walk() {
         ++j;
       }
     }
-    char a = L.At(i), b = R.At(j);
+    const int a = L.At(i), b = R.At(j);
     if (a == b) {
       ++j;
     } else if (Upper(a) == Upper(b)) {
@@ -277,13 +280,13 @@ TSyncKind TWalker::Run(int& weight) {
 
 }  // namespace
 
-TSyncKind CompareLineTexts(const TRulesObject& rules, const char* left, const char* right,
+TSyncKind CompareLineTexts(const TRulesObject& rules, std::string_view left, std::string_view right,
                            int& weight) {
   weight = 0;
-  if (!left) return skRightOnly;
-  if (!right) return skLeftOnly;
-  return CompareLineTexts(rules, left, static_cast<int>(std::strlen(left)), right,
-                          static_cast<int>(std::strlen(right)), weight);
+  if (!left.data()) return skRightOnly;
+  if (!right.data()) return skLeftOnly;
+  return CompareLineTexts(rules, left.data(), static_cast<int>(left.size()), right.data(),
+                          static_cast<int>(right.size()), weight);
 }
 
 TSyncKind CompareLineTexts(const TRulesObject& rules, const char* left, int leftLength,

@@ -3,6 +3,7 @@
 // two cursors; each kind of difference met is recorded as a flag with the value of the MinorFlags
 // bit it corresponds to, and the flags the rules count as minor are forgiven at the end.
 #include <cstdint>
+#include <string_view>
 
 #include "text/RulesObject.h"
 
@@ -16,9 +17,10 @@ enum TSyncKind : uint8_t {
   skRightOnly = 4
 };
 
-// The kind of the pair; either text may be null. weight: 0 for a one-sided or different pair,
-// otherwise 1 when the compared part of the left line is blank and 2 when it is not.
-TSyncKind CompareLineTexts(const TRulesObject& rules, const char* left, const char* right,
+// The kind of the pair; either text may be absent (a null data pointer). weight: 0 for a one-sided
+// or different pair, otherwise 1 when the compared part of the left line is blank and 2 when it is
+// not.
+TSyncKind CompareLineTexts(const TRulesObject& rules, std::string_view left, std::string_view right,
                            int& weight);
 // The same for two present lines of known lengths.
 TSyncKind CompareLineTexts(const TRulesObject& rules, const char* left, int leftLength,

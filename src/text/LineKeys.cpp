@@ -1,7 +1,6 @@
 #include "text/LineKeys.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/TextCase.h"
 
@@ -13,58 +12,67 @@ constexpr uint32_t WalkedApart = mdSingleQuoteLiterals | mdDoubleQuoteLiterals |
                                  mdSlashStarComments | mdParenStarComments | mdBraceComments |
                                  mdTokenComments | mdBangComments;
 
-// The comment style the comparison's walk would open at p, 0 for none.
-uint32_t CommentAt(const char* p, const TKeyStyle& style) {
+// Byte i of text as 0..255, -1 past its end (a NUL of the text is a byte like any other).
+int At(std::string_view text, size_t i) {
+  return i < text.size() ? static_cast<unsigned char>(text[i]) : -1;
+}
+
+// The comment style the comparison's walk would open at byte i, 0 for none.
+uint32_t CommentAt(std::string_view text, size_t i, const TKeyStyle& style) {
   const uint32_t f = style.Flags;
-  if (*p == '{' && (f & mdBraceComments)) return mdBraceComments;
-  if (*p == '/' && p[1] == '*' && (f & mdSlashStarComments)) return mdSlashStarComments;
-  if (*p == '(' && p[1] == '*' && (f & mdParenStarComments)) return mdParenStarComments;
-  if (*p == '!' && (f & mdBangComments)) return mdBangComments;
-  if ((f & mdTokenComments) && !style.Token.empty() &&
-      std::strncmp(p, style.Token.c_str(), style.Token.size()) == 0)
+  const int c = At(text, i);
+  if (c == '{' && (f & mdBraceComments)) return mdBraceComments;
+  if (c == '/' && At(text, i + 1) == '*' && (f & mdSlashStarComments)) return mdSlashStarComments;
+  if (c == '(' && At(text, i + 1) == '*' && (f & mdParenStarComments)) return mdParenStarComments;
+  if (c == '!' && (f & mdBangComments)) return mdBangComments;
+  if ((f & mdTokenComments) && !style.Token.empty() && i <= text.size() &&
+      text.substr(i).starts_with(style.Token))
     return mdTokenComments;
   return 0;
 }
 
-// True where the walk would open a comment or a literal at p.
-bool Opens(const char* p, const TKeyStyle& style) {
-  if ((*p == '\'' && (style.Flags & mdSingleQuoteLiterals)) ||
-      (*p == '"' && (style.Flags & mdDoubleQuoteLiterals)))
+// True where the walk would open a comment or a literal at byte i.
+bool Opens(std::string_view text, size_t i, const TKeyStyle& style) {
+  const int c = At(text, i);
+  if ((c == '\'' && (style.Flags & mdSingleQuoteLiterals)) ||
+      (c == '"' && (style.Flags & mdDoubleQuoteLiterals)))
     return true;
-  return CommentAt(p, style) != 0;
+  return CommentAt(text, i, style) != 0;
 }
 
-bool IsBlank(char c) {
+bool IsBlank(int c) {
   return c == ' ' || c == '\t';
 }
 
-// Bare, Void and Tail of a line with an empty head (see TLineKey).
-void SetBare(const char* text, const TKeyStyle& style, TLineKey& key) {
-  const char* p = text;
-  while (IsBlank(*p)) ++p;
-  const uint32_t comment = *p ? CommentAt(p, style) : 0;
-  if (*p && comment == 0) return;
+// Bare, Void and Tail of a line with an empty head (see TLineKey). A tail that is a NUL reads as
+// none, which leaves the line wild: a key may let a pair through, never keep a match apart.
+void SetBare(std::string_view text, const TKeyStyle& style, TLineKey& key) {
+  size_t p = 0;
+  while (IsBlank(At(text, p))) ++p;
+  const bool more = p < text.size();
+  const uint32_t comment = more ? CommentAt(text, p, style) : 0;
+  if (more && comment == 0) return;
   // The walk tests for the comment's end at each character it takes, its first one too.
-  const char* after = p;
-  if (*p) {
-    for (;; ++after) {
-      if (!*after) break;  // open to the end of the line
-      const char* q = after;
-      if ((comment == mdBraceComments && *q == '}') ||
-          (comment == mdSlashStarComments && *q == '/' && q > text && q[-1] == '*') ||
-          (comment == mdParenStarComments && *q == ')' && q > text && q[-1] == '*')) {
+  size_t after = p;
+  if (more) {
+    for (; after < text.size(); ++after) {
+      const int q = At(text, after);
+      const bool starBefore = after > 0 && At(text, after - 1) == '*';
+      if ((comment == mdBraceComments && q == '}') ||
+          (comment == mdSlashStarComments && q == '/' && starBefore) ||
+          (comment == mdParenStarComments && q == ')' && starBefore)) {
         ++after;
         break;
       }
     }
   }
-  if (*after && !IsBlank(*after)) return;
+  if (after < text.size() && !IsBlank(At(text, after))) return;
   key.Bare = true;
-  while (IsBlank(*after)) ++after;
-  if (!*after)
+  while (IsBlank(At(text, after))) ++after;
+  if (after >= text.size())
     key.Void = true;
-  else if (!Opens(after, style))
-    key.Tail = AsciiUpperChar(*after);
+  else if (!Opens(text, after, style))
+    key.Tail = AsciiUpperChar(text[after]);
 }
 
 // The key's 32 bits of a 64-bit hash, never 0.
@@ -86,23 +94,23 @@ TKeyStyle KeyStyleOf(const TRulesObject& rules) {
   return style;
 }
 
-TLineKey ComputeLineKey(const char* text, const TKeyStyle& style) {
+TLineKey ComputeLineKey(std::string_view text, const TKeyStyle& style) {
   TLineKey key;
-  key.Empty = text[0] == 0;
+  key.Empty = text.empty();
   uint64_t h = 14695981039346656037ull;
   if (style.Flags == 0) {
     // Without comment and literal styles only the full hash is looked at (kmFull).
-    for (const char* p = text; *p; ++p)
-      if (*p != ' ' && *p != '\t')
-        h = (h ^ static_cast<unsigned char>(AsciiUpperChar(*p))) * 1099511628211ull;
+    for (const char c : text)
+      if (c != ' ' && c != '\t')
+        h = (h ^ static_cast<unsigned char>(AsciiUpperChar(c))) * 1099511628211ull;
     key.Complete = true;
     key.Full = FoldHash(h);
     return key;
   }
   bool head = true;
-  for (const char* p = text; *p; ++p) {
-    if (head && style.Flags != 0 && Opens(p, style)) head = false;
-    char c = *p;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (head && style.Flags != 0 && Opens(text, i, style)) head = false;
+    char c = text[i];
     if (c == ' ' || c == '\t') continue;
     c = AsciiUpperChar(c);
     h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;

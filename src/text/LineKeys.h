@@ -19,6 +19,7 @@
 //   different characters match.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "text/RulesObject.h"
 
@@ -54,7 +55,7 @@ struct TKeyStyle {
 TKeyMode KeyModeOf(const TRulesObject& rules);
 TKeyStyle KeyStyleOf(const TRulesObject& rules);
 // Without comment and literal styles (kmFull), only Full is set.
-TLineKey ComputeLineKey(const char* text, const TKeyStyle& style);
+TLineKey ComputeLineKey(std::string_view text, const TKeyStyle& style);
 // False when the pair cannot be accepted under the mode.
 inline bool KeysMayMatch(const TLineKey& left, const TLineKey& right, TKeyMode mode) {
   if (mode == kmFull) return left.Full == right.Full;

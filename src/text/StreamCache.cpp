@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -15,19 +16,18 @@ namespace {
 
 constexpr char CR = 13, LF = 10;
 
-// Index of the first NUL in b[i..end], or end + 1.
-int32_t FindNul(const char* b, int32_t i, int32_t end) {
-#ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128();
-  for (; i + 15 <= end; i += 16) {
-    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(x, zero));
-    if (mask) return i + __builtin_ctz(static_cast<unsigned>(mask));
+// Index of the NUL that ends the line of b that holds b[at]: the first NUL from at on that is not
+// one of the text's own (nuls). Whole words of the text's own NULs are stepped over at once.
+int32_t LineEnd(const char* b, const std::vector<uint64_t>& nuls, int32_t at) {
+  at = static_cast<int32_t>(at + std::strlen(b + at));
+  while (TStreamCache::IsTextNul(nuls, at)) {
+    ++at;
+    while ((at & 63) == 0 && static_cast<size_t>(at >> 6) < nuls.size() &&
+           nuls[static_cast<size_t>(at >> 6)] == ~uint64_t{0})
+      at += 64;
+    at = static_cast<int32_t>(at + std::strlen(b + at));
   }
-#endif
-  for (; i <= end; ++i)
-    if (b[i] == 0) return i;
-  return end + 1;
+  return at;
 }
 
 }  // namespace
@@ -49,6 +49,8 @@ void TStreamCache::Attach(TStream* stream) {
   PieceOpen = false;
   TermFound = false;
   Truncated = false;
+  TextNuls.clear();
+  SpareTextNuls.clear();
   DetectedTerm1 = Term1 = LF;
   DetectedTerm2 = Term2 = 0;
   AtEnd = stream == nullptr;
@@ -127,12 +129,13 @@ void TStreamCache::LoadNextChunk() {
     PreviousIndex = CurrentIndex;
     std::swap(Buffer, SpareBuffer);
     std::swap(BufferCapacity, SpareCapacity);
+    std::swap(TextNuls, SpareTextNuls);
   }
   TChunkFrame frame;
   frame.FileOffset = TotalRead;
   if (!Frames.empty()) frame.FirstPos = Frames.back().FirstPos + Frames.back().PosCount;
   if (Flexible() || !TermFound) {
-    // Without a terminator nothing breaks; a NUL still reads back as CR.
+    // Without a terminator nothing breaks.
     Term1 = CR;
     Term2 = LF;
   } else {
@@ -161,19 +164,20 @@ void TStreamCache::LoadNextChunk() {
   LastPos = frame.FirstPos + frame.PosCount - 1;
   // A terminator at the start of the chunk ends the piece the chunk before ended with; it is
   // no line of its own.
-  if (afterPiece && frame.PosCount > 0 && Buffer[0] == 0) {
+  if (afterPiece && frame.PosCount > 0 && Buffer[0] == 0 && !IsTextNul(TextNuls, 0)) {
     ReadPos = FirstPos + 1;
     if (frame.PosCount > 1 && Term2 != 0 && Buffer[1] == Term2) ++ReadPos;
   }
 }
 
-// Splits Buffer[0..ByteCount) into lines in place. A Term1 that is the last byte of a full chunk
-// is kept for the next chunk when the terminator has two characters, so that a pair split across
-// chunks is still one terminator; at the end of the text it ends its line like any other. A chunk
-// that is not the last ends after its last break; one without a break is a piece of a longer line
-// and ends before a Term1 kept for the next chunk. The decision depends on the bytes alone, so a
-// re-read chunk splits exactly as it did the first time. starts, when given, receives the offset
-// after each break: where the next line starts when that is inside the chunk.
+// Splits Buffer[0..ByteCount) into lines in place, noting the text's own NULs in TextNuls. A Term1
+// that is the last byte of a full chunk is kept for the next chunk when the terminator has two
+// characters, so that a pair split across chunks is still one terminator; at the end of the text it
+// ends its line like any other. A chunk that is not the last ends after its last break; one without
+// a break is a piece of a longer line and ends before a Term1 kept for the next chunk. The decision
+// depends on the bytes alone, so a re-read chunk splits exactly as it did the first time. starts,
+// when given, receives the offset after each break: where the next line starts when that is inside
+// the chunk.
 bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) {
   char* b = Buffer.get();
   const char term1 = Term1, term2 = Term2;
@@ -184,6 +188,11 @@ bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) 
   int32_t lastBreak = -1;
   int32_t last = count - 1;
   int32_t next = 0;  // the byte after a pair's second character: earlier bytes are done
+  TextNuls.clear();
+  auto markNul = [&](int32_t at) {
+    if (TextNuls.empty()) TextNuls.assign((static_cast<size_t>(count) >> 6) + 1, 0);
+    TextNuls[static_cast<uint32_t>(at) >> 6] |= uint64_t{1} << (static_cast<uint32_t>(at) & 63);
+  };
   // Only Term1, Term2 where it breaks lines and NUL need a look.
   auto visit = [&](int32_t i) {
     if (i < next) return;
@@ -203,31 +212,40 @@ bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) 
       lastBreak = i;
       if (starts) starts->push_back(lastBreak + 1);
     } else if (c == 0) {
-      b[i] = term1;
+      markNul(i);
     }
   };
   int32_t i = 0;
 #ifdef __SSE2__
   // 64 bytes at a time: with lines of a few dozen characters most blocks hold a break, so the
-  // branches stay predictable.
-  const __m128i t1 = _mm_set1_epi8(term1), t2 = _mm_set1_epi8(breakOnTerm2 ? term2 : 0);
+  // branches stay predictable. A block starts at a multiple of 64, so its NULs are one word of
+  // TextNuls, marked at once.
+  const __m128i t1 = _mm_set1_epi8(term1), t2 = _mm_set1_epi8(breakOnTerm2 ? term2 : term1);
   const __m128i nul = _mm_setzero_si128();
-  auto hits = [&](int32_t at) -> uint64_t {
-    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
-    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, t1), _mm_cmpeq_epi8(x, t2)),
-                               _mm_cmpeq_epi8(x, nul));
-    return static_cast<uint32_t>(_mm_movemask_epi8(hit));
+  auto bits = [&](int32_t at, const auto& test) -> uint64_t {
+    uint64_t out = 0;
+    for (int32_t k = 0; k < 64; k += 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at + k));
+      out |= uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(test(x)))} << k;
+    }
+    return out;
+  };
+  auto breaks = [&](__m128i x) {
+    return _mm_or_si128(_mm_cmpeq_epi8(x, t1), _mm_cmpeq_epi8(x, t2));
+  };
+  auto nuls = [&](__m128i x) { return _mm_cmpeq_epi8(x, nul); };
+  auto markBlock = [&](int32_t at) {
+    const uint64_t zeros = bits(at, nuls);
+    if (zeros == 0) return;
+    if (TextNuls.empty()) TextNuls.assign((static_cast<size_t>(count) >> 6) + 1, 0);
+    TextNuls[static_cast<uint32_t>(at) >> 6] |= zeros;
   };
   if (term2 == 0) {
     // One-character terminators: every Term1 breaks and nothing is deferred.
     for (; i + 64 <= count; i += 64) {
-      uint64_t mask = hits(i) | hits(i + 16) << 16 | hits(i + 32) << 32 | hits(i + 48) << 48;
-      for (; mask; mask &= mask - 1) {
+      markBlock(i);
+      for (uint64_t mask = bits(i, breaks); mask; mask &= mask - 1) {
         const int32_t at = i + __builtin_ctzll(mask);
-        if (b[at] == 0) {
-          b[at] = term1;
-          continue;
-        }
         b[at] = 0;
         lastBreak = at;
         if (starts) starts->push_back(at + 1);
@@ -235,8 +253,8 @@ bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) 
     }
   }
   for (; i + 64 <= count; i += 64) {
-    uint64_t mask = hits(i) | hits(i + 16) << 16 | hits(i + 32) << 32 | hits(i + 48) << 48;
-    for (; mask; mask &= mask - 1) visit(i + __builtin_ctzll(mask));
+    markBlock(i);
+    for (uint64_t mask = bits(i, breaks); mask; mask &= mask - 1) visit(i + __builtin_ctzll(mask));
   }
 #endif
   for (; i < count; ++i) {
@@ -269,6 +287,7 @@ void TStreamCache::SwitchToChunk(int index) {
   if (!SpareBuffer) throw EDuovexError("Chunk error 4");
   std::swap(Buffer, SpareBuffer);
   std::swap(BufferCapacity, SpareCapacity);
+  std::swap(TextNuls, SpareTextNuls);
   std::swap(CurrentIndex, PreviousIndex);
   TChunkFrame& frame = Frames[static_cast<size_t>(index)];
   if (index != CurrentIndex) {
@@ -309,11 +328,7 @@ int64_t TStreamCache::ReadNextLine() {
     LoadNextChunk();
   }
   int64_t result = ReadPos;
-  const char* text = LinePtr(result);
-  // Every line ends with a NUL inside its chunk; the bound only guards the buffer.
-  const char* nul =
-      static_cast<const char*>(std::memchr(text, 0, static_cast<size_t>(LastPos - result + 1)));
-  int64_t length = nul ? nul - text : LastPos - result;
+  const int64_t length = LineLength(LinePtr(result));
   ReadPos = result + length + 1;
   if (ReadPos <= LastPos && Term2 != 0 && Buffer[static_cast<size_t>(ReadPos - FirstPos)] == Term2)
     ++ReadPos;
@@ -338,7 +353,7 @@ int TStreamCache::ReadLines(int64_t* out, int max) {
           continue;
         }
         // Every line ends with a NUL inside its chunk; the bound only guards the buffer.
-        at = std::min(FindNul(b, at, last), last) + 1;
+        at = std::min(LineEnd(b, TextNuls, at), last) + 1;
         if (at <= last && Term2 != 0 && b[at] == Term2) ++at;
       }
       ReadPos = at + FirstPos;
@@ -349,6 +364,23 @@ int TStreamCache::ReadLines(int64_t* out, int max) {
     out[n++] = position;
   }
   return n;
+}
+
+std::string_view TStreamCache::Line(int64_t position) {
+  const char* text = LinePtr(position);
+  if (!text) return {};
+  return {text, static_cast<size_t>(LineLength(text))};
+}
+
+int32_t TStreamCache::LineLength(const char* text) const {
+  // The buffer that holds text: a line handed out before the last chunk switch may be in the
+  // spare one.
+  const bool spare = SpareBuffer && std::less_equal<>()(SpareBuffer.get(), text) &&
+                     std::less<>()(text, SpareBuffer.get() + SpareCapacity);
+  const char* base = spare ? SpareBuffer.get() : Buffer.get();
+  const std::vector<uint64_t>& own = spare ? SpareTextNuls : TextNuls;
+  const auto start = static_cast<int32_t>(text - base);
+  return LineEnd(base, own, start) - start;
 }
 
 }  // namespace duovex

@@ -1,18 +1,20 @@
 #pragma once
-// One side's text, read from its stream in chunks of ChunkSize bytes and split into NUL-terminated
-// lines in place. Where lines break depends on the bytes alone, never on where a chunk ends: a
-// chunk ends after its last break, and a line longer than a chunk makes its chunk as long as it
-// needs (read again with twice the room until the line's end is in it). Only a line longer than
-// a chunk can be (2 GB) is handed out in pieces (lines without a terminator) whose concatenation
-// is the line. Only two chunks are in memory at once: the current
-// one and the one used before it; any other chunk is read again from the stream when a line of it
-// is asked for.
+// One side's text, read from its stream in chunks of ChunkSize bytes and split into lines in place:
+// each line's terminator becomes a NUL. A NUL of the text itself stays as it is (an ordinary byte
+// of its line); each buffer keeps where its chunk holds such NULs, so a line's length is found
+// without mistaking them for its end. Where lines break depends on the bytes alone, never on where
+// a chunk ends: a chunk ends after its last break, and a line longer than a chunk makes its chunk
+// as long as it needs (read again with twice the room until the line's end is in it). Only a line
+// longer than a chunk can be (2 GB) is handed out in pieces (lines without a terminator) whose
+// concatenation is the line. Only two chunks are in memory at once: the current one and the one
+// used before it; any other chunk is read again from the stream when a line of it is asked for.
 //
 // A position (64-bit) addresses one byte of the split text; the chunks' positions form one range
 // from 0.
 // A line is handed out by the position of its first character.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "text/RulesObject.h"
@@ -56,6 +58,11 @@ class TStreamCache {
       return Buffer.get() + (position - FirstPos);
     return LinePtrElsewhere(position);
   }
+  // The line at position with its length (NULs of the text included); empty with a null data
+  // pointer for -1. Valid as long as LinePtr's pointer.
+  std::string_view Line(int64_t position);
+  // Length of the line at LinePtr(position): up to the NUL that ended it, skipping the text's own.
+  int32_t LineLength(const char* text) const;
 
   int32_t ChunkSize = DefaultChunkSize;
   TStream* Stream = nullptr;
@@ -67,6 +74,13 @@ class TStreamCache {
   int32_t PreviousIndex = -1;
   std::unique_ptr<char[]> Buffer;
   std::unique_ptr<char[]> SpareBuffer;
+  // Where Buffer's chunk (and SpareBuffer's) holds a NUL of the text itself: one bit a byte,
+  // empty for a chunk without any (the common case, which costs nothing).
+  std::vector<uint64_t> TextNuls, SpareTextNuls;
+  static bool IsTextNul(const std::vector<uint64_t>& nuls, int32_t offset) {
+    const auto at = static_cast<uint32_t>(offset);
+    return !nuls.empty() && ((nuls[at >> 6] >> (at & 63)) & 1) != 0;
+  }
   // Offsets in the newest chunk after each of its breaks, in order, from its split.
   std::vector<int32_t> NewestStarts;
   int64_t ReadPos = 0;

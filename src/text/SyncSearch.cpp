@@ -25,7 +25,7 @@ void TSyncSearch::Release() {
 TSyncKind TSyncSearch::CompareTexts(const TLineText& left, const TLineText& right, int& weight) {
   if (OwnCompare && left.Text && right.Text)
     return CompareLineTexts(Owner.Rules, left.Text, left.Length, right.Text, right.Length, weight);
-  return Owner.CompareLines(left.Text, right.Text, weight);
+  return Owner.CompareLines(TAlignedText::View(left), TAlignedText::View(right), weight);
 }
 
 TSyncKind TSyncSearch::CompareLinesAt(int leftLine, int rightLine, const TLineText& left,
@@ -435,18 +435,18 @@ bool TSyncSearch::TryMatch(int left, int right, int leftLast, int rightLast, int
     }
     int weight;
     TSyncKind kind;
-    const char *leftText = nullptr, *rightText = nullptr;
+    std::string_view leftText, rightText;
     if (!KnownWithEmpty(left, right, kind, weight)) {
       const TLineText leftLine = owner.LeftAt(left), rightLine = owner.RightAt(right);
-      leftText = leftLine.Text;
-      rightText = rightLine.Text;
-      if (!leftText || !rightText) return false;
+      leftText = TAlignedText::View(leftLine);
+      rightText = TAlignedText::View(rightLine);
+      if (!leftText.data() || !rightText.data()) return false;
       kind = CompareLinesAt(left, right, leftLine, rightLine, weight);
     }
     RunKinds.push_back(kind);
     if (kind != skMatch && kind != skMinor) return false;
     // A pair known without its texts is compared by the owner's own rules: never hot.
-    if (leftText && owner.IsHotMatch(leftText, rightText)) {
+    if (leftText.data() && owner.IsHotMatch(leftText, rightText)) {
       weight = 20;
     } else if (const int32_t w = Keys.LeftWeightOf(left); w != TKeyIndex::WeightNone) {
       weight = w;

@@ -13,11 +13,12 @@ TTextComparison::TTextComparison(bool ownCompare)
   RightCache.Attach(nullptr);
 }
 
-TSyncKind TTextComparison::CompareLines(const char* left, const char* right, int& weight) {
+TSyncKind TTextComparison::CompareLines(std::string_view left, std::string_view right,
+                                        int& weight) {
   return CompareLineTexts(Rules, left, right, weight);
 }
 
-bool TTextComparison::IsHotMatch(const char*, const char*) {
+bool TTextComparison::IsHotMatch(std::string_view, std::string_view) {
   return false;
 }
 

@@ -10,6 +10,7 @@
 // keep matching.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "platform/Side.h"
 #include "text/AlignedText.h"
@@ -32,10 +33,10 @@ class TTextComparison : public TAlignedText {
   TTextComparison() : TTextComparison(true) {}
   virtual ~TTextComparison() = default;
 
-  // Kind of a pair of lines under Rules; either may be null.
-  virtual TSyncKind CompareLines(const char* left, const char* right, int& weight);
+  // Kind of a pair of lines under Rules; either may be absent (a null data pointer).
+  virtual TSyncKind CompareLines(std::string_view left, std::string_view right, int& weight);
   // A true result gives the pair the weight 20 in a sync point search.
-  virtual bool IsHotMatch(const char* left, const char* right);
+  virtual bool IsHotMatch(std::string_view left, std::string_view right);
 
   // Attach a side's stream (not owned; null for a side without a file). Discards the line tables.
   void AttachLeft(TStream* stream);

@@ -15,9 +15,10 @@ namespace duovex {
 
 namespace {
 
-std::string Upper(const char* text, size_t limit) {
-  std::string result;
-  for (const char* p = text; *p && result.size() < limit; ++p) result += AsciiUpperChar(*p);
+// The first limit bytes of text, a-z in upper case.
+std::string Upper(std::string_view text, size_t limit) {
+  std::string result(text.substr(0, limit));
+  for (char& c : result) c = AsciiUpperChar(c);
   return result;
 }
 
@@ -103,10 +104,10 @@ int TViewerDocument::LineOfRow(int row, TSide side) const {
 }
 
 int TViewerDocument::FindText(int focused, const std::string& text, bool matchCase) {
-  const std::string wanted = matchCase ? text : Upper(text.c_str(), std::string::npos);
-  auto contains = [&](const char* line) {
-    if (!line) return false;
-    if (matchCase) return std::strstr(line, wanted.c_str()) != nullptr;
+  const std::string wanted = matchCase ? text : Upper(text, std::string::npos);
+  auto contains = [&](std::string_view line) {
+    if (!line.data()) return false;
+    if (matchCase) return line.find(wanted) != std::string_view::npos;
     return Upper(line, 1023).find(wanted) != std::string::npos;
   };
   for (int i = focused + 1; i < ItemList.Count(); ++i) {
@@ -190,22 +191,22 @@ int TViewerDocument::LinkLinkedRows() {
 std::string TViewerDocument::ClipboardText(const std::vector<int>& items, int choice) {
   constexpr size_t limit = 65527;
   std::string text;
-  auto untabbed = [](const char* line) {
-    std::string s = line ? line : "";
+  auto untabbed = [](std::string_view line) {
+    std::string s(line);
     for (char& c : s)
       if (c == '\t') c = ' ';
     return s;
   };
   for (int item : items) {
     const int row = ItemList.Row(item);
-    const char* left = Pair.LeftText(row);
+    const std::string_view left = Pair.LeftText(row);
     std::string piece;
     bool appended = false;
-    if (choice == 1 && left) {
+    if (choice == 1 && left.data()) {
       piece = left;
       appended = true;
     } else if (choice == 2) {
-      if (const char* right = Pair.RightText(row)) {
+      if (const std::string_view right = Pair.RightText(row); right.data()) {
         piece = right;
         appended = true;
       }

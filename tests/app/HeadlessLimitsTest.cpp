@@ -193,6 +193,40 @@ TEST_F(HeadlessLimitsTest, LongLinesCountAsOneLine) {
   }
 }
 
+// A NUL is an ordinary byte of its line in --diff: a line that holds one matches itself whatever
+// the terminators, a difference after it is found, the lines are numbered as diff -a numbers them,
+// and the report prints the NUL escaped, never as a raw byte.
+TEST_F(HeadlessLimitsTest, NulIsAnOrdinaryByte) {
+  using namespace std::string_literals;
+  const struct {
+    const char* Name;
+    std::string Left, Right;
+    int Status;
+    std::string Report;  // a piece of the report; the first line of diff -a's output after '|'
+  } cases[] = {
+      {"same line, LF and CR LF", "x\na\0b\ny\n"s, "x\r\na\0b\r\ny\r\n"s, 0, ""},
+      {"differs after the NUL", "x\na\0b\ny\n"s, "x\na\0c\ny\n"s, 1,
+       "L2\ta\\x00b\n\nR2\ta\\x00c\n|2c2"},
+      {"NUL against its absence", "x\na\0\ny\n"s, "x\na\ny\n"s, 1, "L2\ta\\x00\n\nR2\ta\n|2c2"},
+      {"NUL lines count as lines", "header line\n\0\n\0\nz\n"s, "header line\n\0\n\0\nZ\n"s, 1,
+       "L4\tz\n\nR4\tZ\n|4c4"},
+  };
+  for (const auto& c : cases) {
+    home.Tree.Write("a", c.Left);
+    home.Tree.Write("b", c.Right);
+    ProgramRun r = Program({"--diff", P("a"), P("b")});
+    EXPECT_EQ(r.Status, c.Status) << c.Name << r.Err;
+    const std::string report = c.Report.substr(0, c.Report.find('|'));
+    EXPECT_NE(r.Out.find(report), std::string::npos) << c.Name << r.Out;
+    EXPECT_EQ(r.Out.find('\0'), std::string::npos) << c.Name;
+    if (c.Status == 0 || std::system("diff --version >/dev/null 2>&1") != 0) continue;
+    const std::string command =
+        "diff -a '" + P("a") + "' '" + P("b") + "' | head -1 >'" + P("diff") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(home.Tree.Read("diff"), c.Report.substr(c.Report.find('|') + 1) + "\n") << c.Name;
+  }
+}
+
 // Whether the program runs under AddressSanitizer, whose shadow memory alone is more address space
 // than a limit of a few gigabytes leaves.
 constexpr bool UnderAddressSanitizer =

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -73,6 +75,27 @@ TEST(WorkPool, CancelSkipsTheItemsNotStartedAndTheBatchFinishes) {
   EXPECT_FALSE(later->Complete());
   EXPECT_EQ(started.load(), pool.ThreadCount());  // only those running when it came
   EXPECT_TRUE(batch->ItemFinished(count - 1));
+}
+
+// An item that runs out of memory is told apart from one that failed otherwise: the batch says so,
+// and the other items still run.
+TEST(WorkPool, AnItemOutOfMemoryIsNoSkippedItem) {
+  TWorkPool pool;
+  std::atomic<int> ran{0};
+  auto failing = pool.Start(100, [&](size_t i) {
+    if (i == 40) throw std::bad_alloc();
+    ran.fetch_add(1);
+  });
+  auto other = pool.Start(10, [](size_t i) {
+    if (i == 3) throw std::runtime_error("not memory");
+  });
+  while (!failing->WaitFor(1s) || !other->WaitFor(1s)) {
+  }
+  EXPECT_TRUE(failing->OutOfMemory());
+  EXPECT_FALSE(failing->Complete());
+  EXPECT_EQ(ran.load(), 99);
+  EXPECT_FALSE(other->OutOfMemory());
+  EXPECT_FALSE(other->Complete());
 }
 
 TEST(WorkPool, CancelAllWaitsUntilNothingRuns) {

@@ -77,6 +77,17 @@ TEST(DifferencesReport, SimilarBlocks) {
             WithHeader({Hyphens, "1\ta\t=\t1\ta", "2\tB\t\t2\tb", "3\t\tc\t\t3\t\tc"}));
 }
 
+// A NUL is a byte of its line: the line is one line, and the report writes the NUL escaped.
+TEST(DifferencesReport, NulsPrintEscaped) {
+  using namespace std::string_literals;
+  test::Pair p("a\0b\r\n\0\r\nsame\r\n"s, "a\0c\n\0\nsame\n"s, "s0");
+  TDiffReportOptions o;
+  EXPECT_EQ(Report(p, o), WithHeader({Hyphens, "L1\ta\\x00b", "", "R1\ta\\x00c"}));
+  o.SideBySide = true;
+  EXPECT_EQ(Report(p, o), WithHeader({Hyphens, "1\ta\\x00b\t<>\t1\ta\\x00c", Hyphens,
+                                      "2\t\\x00\t=\t2\t\\x00", "3\tsame\t\t3\tsame"}));
+}
+
 TEST(DifferencesReport, PrintedTextExpandsTabs) {
   EXPECT_EQ(ExpandTabs("ab\tc", 4), "ab  c");
   EXPECT_EQ(ExpandTabs("abc\td", 4), "abc d");

@@ -213,6 +213,12 @@ TEST_F(PrintedDifferences, LeftAndRightPartsWithTheThinRuleBetween) {
   EXPECT_EQ(RulesOfPen(8), 4);
 }
 
+TEST_F(PrintedDifferences, NulsPrintEscaped) {
+  Pair p(std::string("a\0b\n", 4), std::string("a\0c\n", 4), "s0");
+  Build(p);
+  EXPECT_EQ(Render(Report, 1).TextList(), WithHeading({"L1", "a\\x00b", "R1", "a\\x00c"}));
+}
+
 TEST_F(PrintedDifferences, LeftOnlyBlockHasNoRightPart) {
   Pair p("a\nb\nnew\nc\n", "a\nb\nc\n");
   Build(p);

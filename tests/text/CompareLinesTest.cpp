@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "text/LineCompare.h"
 
 namespace duovex {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct CompareCase {
   const char* Name;
   uint32_t Minor;
-  const char* Left;
-  const char* Right;
+  std::string_view Left;
+  std::string_view Right;
   TSyncKind Kind;
   int Weight;
   int Start = 1, End = 0, Tab = 4;
@@ -66,6 +70,18 @@ TEST(CompareLines, Table) {
       {"tab stop 0 counts as 1", 0, "\tbc", "abc", skMatch, 2, 2, 3, 0},
       {"line shorter than the start column", 0, "ab", "abc", skMatch, 1, 5, 8},
       {"difference inside the columns", mdCase, "xxxxabcd", "xxxxABCD", skMinor, 2, 5, 8},
+      // A NUL is a byte of its line: never its end, and never equal to a missing byte.
+      {"NUL then text", 0, "a\0b"sv, "a\0b"sv, skMatch, 2},
+      {"text after a NUL differs", 0, "a\0b"sv, "a\0c"sv, skDifferent, 0},
+      {"text after a NUL differs, minor forgiven", Ws | mdCase | mdIgnoreMinor, "a\0b"sv, "a\0c"sv,
+       skDifferent, 0},
+      {"trailing NUL against none", Ws | mdIgnoreMinor, "a\0"sv, "a", skDifferent, 0},
+      {"NUL against a blank", Ws | mdIgnoreMinor, "a\0"sv, "a ", skDifferent, 0},
+      {"case folded after a NUL", mdCase, "a\0b"sv, "A\0B"sv, skMinor, 2},
+      {"blanks around a NUL", Ws, " \0 x"sv, "\0x"sv, skMinor, 2},
+      {"NUL inside a comment", mdBraceComments, "x {\0}"sv, "x {1}", skMinor, 2},
+      {"NUL inside the columns", 0, "abc\0x"sv, "abc\0y"sv, skMatch, 2, 1, 4},
+      {"NUL column differs", 0, "abc\0x"sv, "abc x"sv, skDifferent, 0, 1, 4},
   };
   for (const CompareCase& c : cases) {
     TRulesObject rules;
@@ -83,9 +99,9 @@ TEST(CompareLines, Table) {
 TEST(CompareLines, MissingLines) {
   TRulesObject rules;
   int weight = -1;
-  EXPECT_EQ(CompareLineTexts(rules, nullptr, "x", weight), skRightOnly);
+  EXPECT_EQ(CompareLineTexts(rules, std::string_view(), "x", weight), skRightOnly);
   EXPECT_EQ(weight, 0);
-  EXPECT_EQ(CompareLineTexts(rules, "x", nullptr, weight), skLeftOnly);
+  EXPECT_EQ(CompareLineTexts(rules, "x", std::string_view(), weight), skLeftOnly);
   EXPECT_EQ(weight, 0);
 }
 

@@ -30,7 +30,7 @@ TEST(DecodeLine, Utf8OrElseLatin1) {
     EXPECT_EQ(line.Chars, c.Chars) << c.Name;
     EXPECT_EQ(line.Latin1, c.Latin1) << c.Name;
   }
-  EXPECT_TRUE(DecodeLine(nullptr).Chars.empty());
+  EXPECT_TRUE(DecodeLine({}).Chars.empty());
 }
 
 // A long line is decoded only as far as it is shown, but read as UTF-8 or Latin-1 on all its
@@ -49,7 +49,7 @@ TEST(DecodedLine, KeepsTheFirstCharactersDecodedAsTheWholeLine) {
 TEST(LineCells, GlyphsOfTabsWhitespaceAndControls) {
   struct Case {
     const char* Name;
-    const char* Text;
+    std::string_view Text;
     bool Whitespace;
     std::u32string Glyphs;
   } cases[] = {
@@ -58,6 +58,7 @@ TEST(LineCells, GlyphsOfTabsWhitespaceAndControls) {
       {"tab at a stop takes one column", "abc\td", false, U"abc d"},
       {"blank shown", "a b", true, U"a~b"},
       {"control as a box", "a\x02z", false, {'a', 1, 'z'}},
+      {"NUL as a box, its line drawn on", std::string_view("a\0z\0", 4), false, {'a', 1, 'z', 1}},
       {"utf-8", "\xc3\xa9t\xc3\xa9", false, U"\u00e9t\u00e9"},
       {"latin-1, its 255 as a box", "caf\xe9\xff", false, {'c', 'a', 'f', 0xe9, 1}},
   };

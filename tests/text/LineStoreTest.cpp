@@ -13,6 +13,8 @@
 namespace duovex {
 namespace {
 
+using namespace std::string_literals;
+
 // A memory stream that counts the reads made of it.
 class CountingStream : public TMemoryStream {
  public:
@@ -33,8 +35,7 @@ struct Side {
   }
   std::vector<std::string> All() {
     std::vector<std::string> out;
-    for (int n = 0; Lines.Position(n) != -1; ++n)
-      out.emplace_back(Cache.LinePtr(Lines.Position(n)));
+    for (int n = 0; Lines.Position(n) != -1; ++n) out.emplace_back(Cache.Line(Lines.Position(n)));
     return out;
   }
   TRulesObject Rules;
@@ -79,14 +80,14 @@ TEST(LineStore, SplitsByTheSidesTerminator) {
        false,
        {"\x1A"
         "abc"}},
-      {"NUL reads back as the terminator character",
-       std::string("a\0b\nc", 5),
-       false,
-       {"a\nb", "c"}},
-      {"binary without line ends",
-       std::string("\x01\x02\0\xFF", 4),
-       false,
-       {std::string("\x01\x02\r\xFF")}},
+      // A NUL is an ordinary byte of its line.
+      {"NUL inside a line", "a\0b\nc"s, false, {"a\0b"s, "c"}},
+      {"NUL inside a CR LF line", "a\0b\r\nc"s, false, {"a\0b"s, "c"}},
+      {"NULs first and last", "\0a\0\n\0\n"s, false, {"\0a\0"s, "\0"s}},
+      {"NUL before a lone LF of a CR LF text", "x\r\n\0\n\0\r\n"s, false, {"x", "\0\n\0"s}},
+      {"NUL before the pair in flexible mode", "a\0\r\n\0"s, true, {"a\0"s, "\0"s}},
+      {"a line of NULs", "\0\0\0"s, false, {"\0\0\0"s}},
+      {"binary without line ends", "\x01\x02\0\xFF"s, false, {"\x01\x02\0\xFF"s}},
   };
   for (const SplitCase& c : cases) {
     Side side(c.Bytes, c.Flexible);
@@ -248,6 +249,44 @@ TEST(LineStore, BatchesAndSingleLinesAgree) {
       read.insert(read.end(), block, block + got);
     for (int64_t p; (p = single.Cache.ReadNextLine()) != -1;) walked.push_back(p);
     ASSERT_EQ(read, walked) << "chunk size " << chunkSize << (flexible ? ", flexible" : "");
+  }
+}
+
+// Random texts with NULs next to terminators, at chunk edges and in long lines, read at several
+// chunk sizes forwards and then backwards (which reads chunks again), split as the terminators
+// alone say.
+TEST(LineStore, NulsNeverEndALine) {
+  std::mt19937 random(11);
+  for (int trial = 0; trial < 300; ++trial) {
+    const bool crlf = trial % 2 == 1;
+    Lines expected{"x"};
+    std::string line;
+    const int length = static_cast<int>(random() % 200);
+    for (int i = 0; i < length; ++i) {
+      const auto pick = random() % 6;
+      if (pick < 2) {
+        line += '\0';
+      } else if (pick == 2) {
+        line += std::string(random() % 30, 'a');
+      } else if (pick == 3 && crlf) {
+        line += '\n';  // a lone LF of a CR LF text is a byte of its line
+      } else {
+        expected.push_back(line);
+        line.clear();
+      }
+    }
+    std::string text;
+    for (const std::string& l : expected) text += l + (crlf ? "\r\n" : "\n");
+    text += line;
+    if (!line.empty()) expected.push_back(line);
+    const int32_t chunkSize = 16 + static_cast<int32_t>(random() % 4) * 13;
+    Side side(text);
+    side.Cache.ChunkSize = chunkSize;
+    side.Cache.Attach(&side.Stream);
+    ASSERT_EQ(side.All(), expected) << "chunk size " << chunkSize << " trial " << trial;
+    for (int n = static_cast<int>(expected.size()) - 1; n >= 0; --n)
+      ASSERT_EQ(std::string(side.Cache.Line(side.Lines.Position(n))), expected[size_t(n)])
+          << "line " << n << " read again, chunk size " << chunkSize << " trial " << trial;
   }
 }
 

@@ -76,7 +76,7 @@ TEST_F(Synchronize, SideWithoutStreamGivesKindZeroRows) {
   ASSERT_EQ(c.RowCount(), 2);
   EXPECT_EQ(c.RowKind(1), skMatch);
   EXPECT_EQ(c.RightLineNumber(1), 0);
-  EXPECT_EQ(c.RightText(1), nullptr);
+  EXPECT_EQ(c.RightText(1).data(), nullptr);
 }
 
 TEST_F(Synchronize, SkewToleranceBoundsTheSearch) {
@@ -138,7 +138,7 @@ TEST_F(Synchronize, WeightsDecideSyncPoints) {
 TEST_F(Synchronize, HotMatchWeighsTwenty) {
   struct Hot : TTextComparison {
     Hot() : TTextComparison(false) {}
-    bool IsHotMatch(const char* l, const char*) override { return l[0] == 'p'; }
+    bool IsHotMatch(std::string_view l, std::string_view) override { return l.starts_with('p'); }
   };
   TMemoryStream left("aaa\np\nx\n"), right("p\ny\n");
   Hot c;
@@ -372,8 +372,8 @@ TEST(SynchronizeKeys, KnownLengthsAgreeWithTheTexts) {
       ASSERT_EQ(fast.LeftLineNumber(r), slow.LeftLineNumber(r)) << c.Name << " row " << r;
       ASSERT_EQ(fast.RightLineNumber(r), slow.RightLineNumber(r)) << c.Name << " row " << r;
       ASSERT_EQ(fast.RowKind(r), slow.RowKind(r)) << c.Name << " row " << r;
-      for (const char* text : {fast.LeftText(r), fast.RightText(r)})
-        if (text) longest = std::max(longest, std::strlen(text));
+      for (const std::string_view text : {fast.LeftText(r), fast.RightText(r)})
+        longest = std::max(longest, text.size());
     }
     EXPECT_EQ(fast.MaxLineLength, static_cast<int>(longest)) << c.Name;
     EXPECT_EQ(slow.MaxLineLength, static_cast<int>(longest)) << c.Name;

@@ -23,7 +23,7 @@ QString KindText(int kind) {
   }
 }
 
-QString LineText(const char* text) {
+QString LineText(std::string_view text) {
   const std::u32string chars = DecodeLine(text).Chars;
   return QString::fromUcs4(chars.data(), static_cast<qsizetype>(chars.size()));
 }

@@ -44,7 +44,7 @@ class ViewerEncodingsTest : public QObject {
     QVERIFY(form.Encoding2->isVisible());
     QVERIFY(form.Encoding2->width() >=
             QFontMetrics(form.Encoding2->font()).horizontalAdvance(form.Encoding2->text()));
-    QCOMPARE(QByteArray(form.Document.LineSource().RightText(2)),
+    QCOMPARE(QByteArray::fromStdString(std::string(form.Document.LineSource().RightText(2))),
              QByteArray("\xe4\xb8\xad\xe6\x96\x87"));
   }
 

@@ -119,6 +119,22 @@ class ViewerSaveTest : public QObject {
     QCOMPARE(f->Read(f->Path("right.txt")), "old\n" + body);
   }
 
+  // NULs are bytes of their lines: a line that holds one matches itself across LF and CR LF, one
+  // that differs after it is a difference, and a line copied across keeps them byte for byte.
+  void nulsAreKeptByteForByte() {
+    const QByteArray left("a\0b\nx\0\n\0\n", 9), right("a\0c\r\nx\0\r\n\0\r\n", 12);
+    TViewerForm& form = f->OpenTexts(left, right);
+    const TTextComparison& c = form.Document.Comparison();
+    QCOMPARE(c.RowKind(form.Display.ItemRow(f->ItemOfLine(sdLeft, 1))), skDifferent);
+    QCOMPARE(c.RowKind(form.Display.ItemRow(f->ItemOfLine(sdLeft, 2))), skMatch);
+    QCOMPARE(c.RowKind(form.Display.ItemRow(f->ItemOfLine(sdLeft, 3))), skMatch);
+    Mark(sdLeft, 1, rmCopyRight);
+    f->Script.Answer(mrYes);
+    form.Saving.Save(false);
+    QCOMPARE(f->Read(f->Path("right.txt")), QByteArray("a\0b\r\nx\0\r\n\0\r\n", 12));
+    QCOMPARE(f->Read(f->Path("left.txt")), left);
+  }
+
   // Saving through a symbolic link: the backup holds the old text, the target the new one, and
   // the link stays a link.
   void savingThroughALinkKeepsTheOldTextInTheBackup() {
