@@ -4,8 +4,6 @@
 
 #include <QHeaderView>
 #include <algorithm>
-#include <fstream>
-#include <set>
 #include <sstream>
 
 #include "platform/FolderListing.h"
@@ -38,35 +36,6 @@ QTreeWidgetItem* NewItem(const std::string& path, const std::string& label) {
   item->setData(0, PathRole, QByteArray::fromStdString(path));
   item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
   return item;
-}
-
-// "\040" and the like of the mounts table.
-std::string Unescape(const std::string& field) {
-  std::string out;
-  for (size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '\\' && i + 3 < field.size()) {
-      const std::string digits = field.substr(i + 1, 3);
-      if (digits.size() == 3 &&
-          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
-        out += static_cast<char>(std::stoi(digits, nullptr, 8));
-        i += 3;
-        continue;
-      }
-    }
-    out += field[i];
-  }
-  return out;
-}
-
-bool IsPseudoFileSystem(const std::string& type, const std::string& mountPoint) {
-  static const std::set<std::string> pseudo = {
-      "proc",    "sysfs",       "cgroup",   "cgroup2",    "devpts",   "mqueue",   "debugfs",
-      "tracefs", "securityfs",  "pstore",   "bpf",        "configfs", "fusectl",  "hugetlbfs",
-      "autofs",  "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs",     "devtmpfs", "selinuxfs"};
-  if (pseudo.count(type)) return true;
-  for (const char* system : {"/proc", "/sys", "/dev"})
-    if (mountPoint == system || mountPoint.rfind(std::string(system) + "/", 0) == 0) return true;
-  return false;
 }
 
 }  // namespace
@@ -160,46 +129,6 @@ void TFolderList::focusInEvent(QFocusEvent* event) {
   // A folder that cannot be entered leaves the current folder as it was.
   if (Current.empty()) return;
   [[maybe_unused]] int failed = chdir(Current.c_str());
-}
-
-std::vector<std::string> MountPointsOfTable(const std::string& table) {
-  std::vector<std::string> points = {"/"};
-  std::istringstream lines(table);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string device, mountPoint, type;
-    if (!(fields >> device >> mountPoint >> type)) continue;
-    mountPoint = Unescape(mountPoint);
-    if (IsPseudoFileSystem(type, mountPoint)) continue;
-    if (std::find(points.begin(), points.end(), mountPoint) == points.end())
-      points.push_back(mountPoint);
-  }
-  return points;
-}
-
-std::vector<std::string> MountedFileSystems() {
-  std::ifstream in("/proc/self/mounts");
-  std::stringstream table;
-  table << in.rdbuf();
-  return MountPointsOfTable(table.str());
-}
-
-TDriveList::TDriveList(QWidget* parent) : QComboBox(parent) {
-  // Long mount points must not widen the dialog; the open list shows them whole.
-  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  setMinimumContentsLength(6);
-  for (const std::string& point : MountedFileSystems())
-    addItem(ToDisplay(point), QByteArray::fromStdString(point));
-  connect(this, &QComboBox::activated, this,
-          [this](int index) { emit DriveChosen(itemData(index).toByteArray().toStdString()); });
-}
-
-void TDriveList::ShowDriveOf(const std::string& folder) {
-  std::string mount = MountPointOf(MakeAbsolute(folder, CurrentFolder()));
-  int index = findData(QByteArray::fromStdString(mount));
-  QSignalBlocker block(this);
-  setCurrentIndex(index >= 0 ? index : 0);
 }
 
 }  // namespace duovex

@@ -1,8 +1,6 @@
 #pragma once
-// The folder lists of the Session Settings dialog: a lazily filled tree of the file system's
-// folders (hidden folders only where they lie on the way to the shown folder), and the list of
-// mounted file systems that plays the part of the drive list.
-#include <QComboBox>
+// The folder list of the Session Settings dialog: a lazily filled tree of the file system's
+// folders (hidden folders only where they lie on the way to the shown folder).
 #include <QTreeWidget>
 #include <string>
 #include <vector>
@@ -37,25 +35,6 @@ class TFolderList : public QTreeWidget {
 
   std::string Current;
   bool Setting = false;
-};
-
-// The mount points of /proc/self/mounts that hold files ("/" first, then in mount order, each
-// once; kernel pseudo file systems left out).
-std::vector<std::string> MountedFileSystems();
-// The same, from the text of a mounts table.
-std::vector<std::string> MountPointsOfTable(const std::string& table);
-
-class TDriveList : public QComboBox {
-  Q_OBJECT
-
- public:
-  explicit TDriveList(QWidget* parent = nullptr);
-  // Selects the mount point holding folder, without telling DriveChosen.
-  void ShowDriveOf(const std::string& folder);
-
- signals:
-  // The user chose a mount point.
-  void DriveChosen(const std::string& mountPoint);
 };
 
 }  // namespace duovex

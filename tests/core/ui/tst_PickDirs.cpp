@@ -531,21 +531,6 @@ class tst_PickDirs : public QObject {
     }
   }
 
-  void driveListPutsRootFirstAndLeavesPseudoFileSystemsOut() {
-    const std::string table =
-        "sysfs /sys sysfs rw 0 0\n"
-        "/dev/sda2 /home ext4 rw 0 0\n"
-        "proc /proc proc rw 0 0\n"
-        "/dev/sda1 / ext4 rw 0 0\n"
-        "tmpfs /tmp tmpfs rw 0 0\n"
-        "/dev/sdb1 /media/usb\\040stick vfat rw 0 0\n"
-        "/dev/sda2 /home ext4 rw 0 0\n"
-        "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n";
-    QCOMPARE(MountPointsOfTable(table),
-             std::vector<std::string>({"/", "/home", "/tmp", "/media/usb stick"}));
-    QCOMPARE(MountedFileSystems().front(), std::string("/"));
-  }
-
   void folderListShowsHiddenFoldersOnlyOnTheWay() {
     std::string hidden = Folder(".hidden/inner");
     TFolderList list;
