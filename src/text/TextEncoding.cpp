@@ -48,9 +48,12 @@ const TMark* MarkNamed(const std::string& name) {
 
 // UTF-16 without a mark: text that is mostly ASCII has a NUL in every other byte, on the odd
 // bytes for little-endian and the even ones for big-endian, and next to none on the others.
+// A few pairs are no evidence: a short text holding NULs ("a\0b\n") is taken as bytes.
+constexpr size_t FewestUtf16Pairs = 8;
+
 const char* Utf16ByNuls(std::string_view bytes) {
   const size_t pairs = std::min(bytes.size(), SniffBytes) / 2;
-  if (pairs == 0) return nullptr;
+  if (pairs < FewestUtf16Pairs) return nullptr;
   size_t even = 0, odd = 0;
   for (size_t k = 0; k < pairs; ++k) {
     even += bytes[2 * k] == 0;

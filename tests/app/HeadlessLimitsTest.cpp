@@ -205,6 +205,7 @@ TEST_F(HeadlessLimitsTest, NulIsAnOrdinaryByte) {
     std::string Report;  // a piece of the report; the first line of diff -a's output after '|'
   } cases[] = {
       {"same line, LF and CR LF", "x\na\0b\ny\n"s, "x\r\na\0b\r\ny\r\n"s, 0, ""},
+      {"a file of one such line", "a\0b\n"s, "a\0b\r\n"s, 0, ""},
       {"differs after the NUL", "x\na\0b\ny\n"s, "x\na\0c\ny\n"s, 1,
        "L2\ta\\x00b\n\nR2\ta\\x00c\n|2c2"},
       {"NUL against its absence", "x\na\0\ny\n"s, "x\na\ny\n"s, 1, "L2\ta\\x00\n\nR2\ta\n|2c2"},

@@ -42,6 +42,9 @@ TEST(DetectEncoding, MarksNulsUtf8AndTheRest) {
       {"utf-16le by its nuls", In("UTF-16LE", "line one\r\nline two\r\n"), "UTF-16LE"},
       {"utf-16be by its nuls", In("UTF-16BE", "line one\nline two\n"), "UTF-16BE"},
       {"nuls of a binary file are not utf-16", "\0\0\0\0abc\0\0\0\0"s, "UTF-8"},
+      // Too short to tell: NULs there are bytes of their lines.
+      {"a short line holding a nul", "a\0b\n"s, "UTF-8"},
+      {"short lines of nuls", "one\n\0\n\0\nz\n"s, "UTF-8"},
   };
   for (const Case& c : cases) EXPECT_EQ(DetectEncoding(c.Bytes).Label(), c.Label) << c.Name;
   // Bytes that are not UTF-8 get a legacy encoding that decodes them.
