@@ -9,7 +9,7 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${ATSPI_TEST_WORK:-}" ]; then
-  for tool in xvfb-run xauth xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+  for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIP: $tool is not installed: AT-SPI not tested"
       exit 77
@@ -21,10 +21,22 @@ if [ -z "${ATSPI_TEST_WORK:-}" ]; then
   fi
   ATSPI_TEST_WORK=$(mktemp -d)
   export ATSPI_TEST_WORK
-  trap 'rm -rf "$ATSPI_TEST_WORK"' EXIT
-  xvfb-run -a -n $((100 + RANDOM % 800)) -f "$ATSPI_TEST_WORK/Xauthority" \
-    -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
-  exit
+  # The server picks a display number no other server holds and writes it once it listens, so
+  # tests starting servers side by side never meet on one number.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ATSPI_TEST_WORK/display" \
+    2>"$ATSPI_TEST_WORK/xvfb.log" &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$ATSPI_TEST_WORK"' EXIT
+  for _ in $(seq 200); do
+    [ -s "$ATSPI_TEST_WORK/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$ATSPI_TEST_WORK/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$ATSPI_TEST_WORK/xvfb.log" >&2; exit 1; }
+  DISPLAY=:$(head -n 1 "$ATSPI_TEST_WORK/display")
+  export DISPLAY
+  status=0
+  dbus-run-session -- "$0" "$@" || status=$?
+  exit $status
 fi
 
 # From here on under the X server and the session bus.
