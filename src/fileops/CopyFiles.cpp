@@ -14,6 +14,7 @@
 #include "fileops/BatchFrame.h"
 #include "fileops/FileOpDialogs.h"
 #include "fileops/LinkGuard.h"
+#include "fileops/WalkedEntry.h"
 #include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
@@ -352,24 +353,6 @@ void TellUnreadable(const std::string& path, int error) {
                                   ")\rIts contents were not copied."));
 }
 
-// An entry of a folder being copied, described as a listing would describe it, with its own
-// status (a link is a link).
-std::unique_ptr<TEntry> ListedEntry(TFolder& folder, const TNamedStatus& item) {
-  std::unique_ptr<TEntry> entry;
-  if (S_ISDIR(item.Status.st_mode))
-    entry = std::make_unique<TFolder>(&folder, item.Name);
-  else
-    entry = std::make_unique<TEntry>(&folder, item.Name);
-  const int timeZone = CurrentSession.TimeZone(EntrySide(folder));
-  const int32_t time = PackedTimeOf(item.Status.st_mtime);
-  entry->Time = timeZone ? ShiftFileTime(time, timeZone) : time;
-  entry->Size = S_ISREG(item.Status.st_mode) ? static_cast<int64_t>(item.Status.st_size) : 0;
-  entry->Link = S_ISLNK(item.Status.st_mode);
-  entry->Attributes = entry->Link ? static_cast<uint32_t>(atArchive)
-                                  : static_cast<uint32_t>(AttributesOf(item.Name, item.Status));
-  return entry;
-}
-
 // A file or link of a folder being copied: the replace-older question, the backup or read-only
 // change of the target, then the copy, relative to the two folders' descriptors.
 void CopyListedFile(TEntry& entry, const struct stat& st, int sourceFd, int targetFd) {
@@ -487,7 +470,7 @@ bool CopyContentsAt(TFolder& folder, int sourceFd, int targetFd) {
     ProcessMessages();
     if (CancelRequested) Batch.Aborted = true;
     if (Batch.Aborted) break;
-    std::unique_ptr<TEntry> entry = ListedEntry(folder, item);
+    std::unique_ptr<TEntry> entry = WalkedEntry(folder, item);
     ShowProgressItem(RelativePath(*entry));
     const mode_t type = item.Status.st_mode & S_IFMT;
     if (type == S_IFDIR) {

@@ -12,6 +12,7 @@
 #include "fileops/BatchState.h"
 #include "fileops/FileOpDialogs.h"
 #include "fileops/LinkGuard.h"
+#include "fileops/WalkedEntry.h"
 #include "folders/Directory.h"
 #include "folders/Entry.h"
 #include "folders/EntryComparison.h"
@@ -97,20 +98,6 @@ bool ConfirmEntry(TEntry& entry, bool readAgain) {
 // changed since it was listed, which is noted and the batch goes on; or a failure, told.
 enum TDeleteOutcome : int { doDeleted, doChanged, doFailed };
 
-// An entry of a folder being deleted, described from its own status: a link is a name, never
-// read-only, a special file only when it is one itself.
-std::unique_ptr<TEntry> InnerEntry(TFolder& folder, const TNamedStatus& item) {
-  std::unique_ptr<TEntry> entry;
-  if (S_ISDIR(item.Status.st_mode))
-    entry = std::make_unique<TFolder>(&folder, item.Name);
-  else
-    entry = std::make_unique<TEntry>(&folder, item.Name);
-  entry->Link = S_ISLNK(item.Status.st_mode);
-  entry->Attributes = static_cast<uint32_t>(AttributesOf(item.Name, item.Status));
-  if (entry->Link) entry->Attributes = atArchive | (entry->Attributes & atHidden);
-  return entry;
-}
-
 // What the folder listing leaves out stays, and so its folder stays too: subfolders when folders
 // are not shown, hidden and special files when hidden files are not.
 bool ListedForDelete(const TEntry& entry) {
@@ -149,7 +136,7 @@ TDeleteOutcome DeleteContentsAt(int dirFd, TFolder& folder) {
     ProcessMessages();
     if (CancelRequested) Batch.Aborted = true;
     if (Batch.Aborted) break;
-    std::unique_ptr<TEntry> entry = InnerEntry(folder, item);
+    std::unique_ptr<TEntry> entry = WalkedEntry(folder, item);
     if (!ListedForDelete(*entry)) continue;
     TDeleteOutcome outcome;
     if (entry->IsFolder())

@@ -65,10 +65,8 @@ int CloneData(int in, int out, const struct stat& st, const std::function<bool()
   bool useCopyRange = true;
   // A file whose blocks cover its size has no hole: it is one range, and asking for its data
   // ranges would only cost two calls.
-  if (off_t{st.st_blocks} * 512 >= size) {
-    if (int error = CopyRange(in, out, 0, size, useCopyRange, keepGoing)) return error;
-    return 0;
-  }
+  if (off_t{st.st_blocks} * 512 >= size)
+    return CopyRange(in, out, 0, size, useCopyRange, keepGoing);
   // The data ranges one by one; a file system that cannot tell holes has one range, all data.
   off_t at = 0;
   while (at < size) {

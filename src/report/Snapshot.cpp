@@ -18,9 +18,7 @@ namespace {
 uint32_t CrcOf(TFolder& folder, TEntry& file, std::vector<TError>& unread) {
   if (file.Crc != 0) return file.Crc;
   TCrcResult result = folder.Mechanism->FileCrc(file);
-  if (result.Error.Failed() || result.Crc == FailedCrc) {
-    if (!result.Error.Failed())
-      result.Error = Failure("Can't read", FullPath(file), 0, mkWarning, "");
+  if (result.Error.Failed()) {
     unread.push_back(std::move(result.Error));
     return FailedCrc;
   }

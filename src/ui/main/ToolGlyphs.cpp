@@ -44,14 +44,20 @@ void NewerMark(QPainter& p, const TInk& ink, int x) {
   p.drawPolygon(QPolygon({QPoint(x + 2, 5), QPoint(x + 5, 10), QPoint(x - 1, 10)}));
 }
 
-// A relation sign drawn large across the glyph: "=", "≠" or "*".
-void RelationSign(QPainter& p, const QString& sign, const QColor& colour) {
+// A sign in bold type of pixelSize, centred in box.
+void BoldSign(QPainter& p, const QString& sign, const QColor& colour, int pixelSize,
+              const QRect& box) {
   QFont font = p.font();
-  font.setPixelSize(16);
+  font.setPixelSize(pixelSize);
   font.setBold(true);
   p.setFont(font);
   p.setPen(colour);
-  p.drawText(QRect(0, -1, 16, 18), Qt::AlignCenter, sign);
+  p.drawText(box, Qt::AlignCenter, sign);
+}
+
+// A relation sign drawn large across the glyph: "=", "≠" or "*".
+void RelationSign(QPainter& p, const QString& sign, const QColor& colour) {
+  BoldSign(p, sign, colour, 16, QRect(0, -1, 16, 18));
 }
 
 // Three bars per pane; a colour of Qt::transparent leaves the bar out.
@@ -103,12 +109,7 @@ void Folder(QPainter& p, bool open) {
 }
 
 void Sign(QPainter& p, const QString& text, const QColor& colour) {
-  QFont font = p.font();
-  font.setPixelSize(10);
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(colour);
-  p.drawText(QRect(8, 6, 8, 10), Qt::AlignCenter, text);
+  BoldSign(p, text, colour, 10, QRect(8, 6, 8, 10));
 }
 
 void Letter(QPainter& p, const QString& text, const QColor& colour) {

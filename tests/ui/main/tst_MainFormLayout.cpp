@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
-#include <cmath>
 
 #include "core/Globals.h"
 #include "folders/TreeCompare.h"
 #include "support/TempTree.h"
 #include "support/WindowTest.h"
+#include "ui/common/Contrast.h"
 #include "ui/main/CutOffForm.h"
 #include "ui/main/FindFilename.h"
 #include "ui/main/MainCommands.h"
@@ -70,19 +70,6 @@ void Shoot(QWidget* widget, const char* name) {
   widget->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
 }
 
-// The relative luminance of a colour, for the contrast of text on a face.
-double Luminance(const QColor& colour) {
-  auto channel = [](double c) {
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-         0.0722 * channel(colour.blueF());
-}
-double Contrast(const QColor& a, const QColor& b) {
-  double x = Luminance(a), y = Luminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
 }  // namespace
 
 class MainFormLayoutTest : public QObject, public test::MainFormFixture {
@@ -131,7 +118,7 @@ class MainFormLayoutTest : public QObject, public test::MainFormFixture {
     QVERIFY(zone->geometry().bottom() < Form->Header[sdLeft]->height());
     // The active header is drawn in the highlight; the button in its own colours, readable.
     const QPalette& own = zone->palette();
-    QVERIFY(Contrast(own.color(QPalette::ButtonText), own.color(QPalette::Button)) >= 4.5);
+    QVERIFY(ContrastRatio(own.color(QPalette::ButtonText), own.color(QPalette::Button)) >= 4.5);
     QCOMPARE(Form->Header[sdLeft]->palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Highlight));
     // The legend, the cutoff's item included, fits its box.
