@@ -5,7 +5,7 @@
 namespace duovex {
 
 // The usage: every command line of the program, one per line.
-const char* UsageText();
+std::string UsageText();
 // "duovex " and the version number.
 std::string VersionText();
 
