@@ -89,8 +89,9 @@ int RunMode(const duovex::THeadlessOptions& options) {
 // Writes form with %1 and %2 replaced by the names, without allocating.
 void WriteNaming(const char* form, const std::vector<std::string>& names) {
   for (const char* c = form; *c; ++c) {
-    if (c[0] == '%' && (c[1] == '1' || c[1] == '2') && names.size() > size_t(c[1] - '1')) {
-      duovex::WritePrintableText(stderr, names[size_t(c[1] - '1')]);
+    const auto n = static_cast<size_t>(c[1] - '1');
+    if (c[0] == '%' && (c[1] == '1' || c[1] == '2') && n < names.size()) {
+      duovex::WritePrintableText(stderr, names[n]);
       ++c;
     } else {
       std::fputc(*c, stderr);

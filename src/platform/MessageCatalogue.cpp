@@ -32,13 +32,13 @@ bool IsPlainC(const char* locale) {
   return !*locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
 }
 
-// The character set of the user's terminal: the character type category the environment names,
-// looked at without making it the process's (the engine keeps "C" there).
+// The character set of the user's terminal: that of the character type category the environment
+// names, taken for a moment only, since the engine keeps "C" there. (newlocale would do without,
+// but loses memory when LOCPATH is set.)
 std::string UserCodeset() {
-  locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-  if (!user) return "UTF-8";
-  std::string codeset = nl_langinfo_l(CODESET, user);
-  freelocale(user);
+  const std::string kept = std::setlocale(LC_CTYPE, nullptr);
+  std::string codeset = std::setlocale(LC_CTYPE, "") ? nl_langinfo(CODESET) : "UTF-8";
+  std::setlocale(LC_CTYPE, kept.c_str());
   return codeset;
 }
 
