@@ -46,8 +46,10 @@ struct TRun {
 
 class HeadlessLanguages : public ::testing::Test {
  protected:
-  TRun Program(const std::string& lang, const std::vector<std::string>& words) {
-    std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE " + LocaleSetting() +
+  // prefix: shell commands before the run (a ulimit).
+  TRun Program(const std::string& lang, const std::vector<std::string>& words,
+               const std::string& prefix = "") {
+    std::string command = prefix + "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE " + LocaleSetting() +
                           "LANG=" + lang + " '" DUOVEX_EXE "'";
     for (const std::string& w : words) command += " '" + w + "'";
     command += " >'" + home.Tree.Path("out") + "' 2>'" + home.Tree.Path("err") + "' </dev/null";
@@ -127,6 +129,19 @@ TEST_F(HeadlessLanguages, NamesAreKeptInTranslatedMessages) {
   const std::string name = P("100%1: b");
   const TRun r = Program("de_DE.UTF-8", {"--diff", name, P("a")});
   EXPECT_EQ(r.Err.rfind("Fehler: Fehler beim Laden von " + name + ": ", 0), 0u) << r.Err;
+}
+
+// The line written once memory has run out was looked up before: no catalogue is opened then.
+TEST_F(HeadlessLanguages, OutOfMemoryInTheLanguage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "no address-space limit under the sanitizer";
+#endif
+  const std::string lines(size_t{64} << 20, '\n');
+  home.Tree.Write("a", lines);
+  home.Tree.Write("b", lines + "x\n");
+  const TRun r = Program("fr_FR.UTF-8", {"--diff", P("a"), P("b")}, "ulimit -v 204800;");
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "Erreur : mémoire épuisée en comparant " + P("a") + " et " + P("b") + "\n");
 }
 
 // The report's header time is the run's own: written in its fixed form in every language.
