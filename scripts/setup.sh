@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, testing and the CI checks (clang, clang-tidy, clang-format and the
-# fuzzer runtime; Qt Linguist's tools and Qt's own catalogues for the translations) and the
+# fuzzer runtime; Qt Linguist's tools and Qt's own catalogues for the translations; gettext's
+# msgfmt for the catalogues of the modes without windows, the locale sources their tests make
+# the German and French locales from, and the C library's own texts in those languages) and the
 # install and package checks (desktop entry and metadata validators, man, dpkg-shlibdeps), the
 # git mergetool test (git, xdotool) and the screen reader test (the AT-SPI bus, a session bus,
 # pyatspi) need on Debian 12, when it is missing.
@@ -12,7 +14,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth fonts-dejavu-core util-linux poppler-utils
   clang clang-tidy clang-format libclang-rt-14-dev qt6-tools-dev qt6-l10n-tools
-  qt6-translations-l10n
+  qt6-translations-l10n gettext locales libc-l10n
   desktop-file-utils appstream man-db groff-base dpkg-dev git xdotool
   at-spi2-core dbus-daemon python3-pyatspi python3-gi libuchardet0)
 if [ "${1:-}" = "--bench" ]; then

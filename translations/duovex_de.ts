@@ -2091,5 +2091,296 @@ Betrachter trotzdem verlassen?</translation>
         <source>File mismatch(es)</source>
         <translation>Datei(en) verschieden</translation>
     </message>
+    <message>
+        <source>%1 takes no other arguments</source>
+        <translation>%1 nimmt keine weiteren Argumente</translation>
+    </message>
+    <message>
+        <source>only one of --compare, --diff, --report and --snapshot may be given</source>
+        <translation>nur eine der Optionen --compare, --diff, --report und --snapshot ist erlaubt</translation>
+    </message>
+    <message>
+        <source>--snapshot needs a side and a file</source>
+        <translation>--snapshot braucht eine Seite und eine Datei</translation>
+    </message>
+    <message>
+        <source>--snapshot takes the side left or right, not %1</source>
+        <translation>--snapshot nimmt die Seite left oder right, nicht %1</translation>
+    </message>
+    <message>
+        <source>--snapshot needs a file name</source>
+        <translation>--snapshot braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--session needs a session name</source>
+        <translation>--session braucht einen Sitzungsnamen</translation>
+    </message>
+    <message>
+        <source>unknown display mode: %1</source>
+        <translation>unbekannter Anzeigemodus: %1</translation>
+    </message>
+    <message>
+        <source>unknown encoding: %1</source>
+        <translation>unbekannte Kodierung: %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>unbekannte Option: %1</translation>
+    </message>
+    <message>
+        <source>no mode given: --compare, --diff, --report or --snapshot</source>
+        <translation>kein Modus angegeben: --compare, --diff, --report oder --snapshot</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <translation>%1 passt nicht zu %2</translation>
+    </message>
+    <message>
+        <source>--session takes its folders from the session, not operands</source>
+        <translation>--session nimmt die Ordner aus der Sitzung, nicht aus Operanden</translation>
+    </message>
+    <message>
+        <source>%1 needs two operands</source>
+        <translation>%1 braucht zwei Operanden</translation>
+    </message>
+    <message>
+        <source>Unknown session: %1</source>
+        <translation>Unbekannte Sitzung: %1</translation>
+    </message>
+    <message>
+        <source>Unknown rules set: %1</source>
+        <translation>Unbekannter Regelsatz: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read folder: %1: %2</source>
+        <translation>Ordner kann nicht gelesen werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>Error: Unable to write the report: %1</source>
+        <translation>Fehler: Der Bericht kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot name folder: %1: %2</source>
+        <translation>Ordner kann nicht benannt werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>Cannot read file: %1: %2</source>
+        <translation>Datei kann nicht gelesen werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to standard output: %1</source>
+        <translation>In die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Usage:
+</source>
+        <translation>Aufruf:
+</translation>
+    </message>
+    <message>
+        <source>  duovex                        the folder window on the most recent session
+</source>
+        <translation>  duovex                        das Ordnerfenster mit der letzten Sitzung
+</translation>
+    </message>
+    <message>
+        <source>  duovex SESSION                the folder window on a saved session
+</source>
+        <translation>  duovex SESSION                das Ordnerfenster mit einer gespeicherten Sitzung
+</translation>
+    </message>
+    <message>
+        <source>  duovex LEFT RIGHT             two folders: the folder window;
+                                two files: the two-file window
+</source>
+        <translation>  duovex LEFT RIGHT             zwei Ordner: das Ordnerfenster;
+                                zwei Dateien: das Fenster für zwei Dateien
+</translation>
+    </message>
+    <message>
+        <source>  duovex --view FILE1 FILE2     the two files straight in the viewer
+                                (two folders: the folder window)
+</source>
+        <translation>  duovex --view FILE1 FILE2     die zwei Dateien direkt im Betrachter
+                                (zwei Ordner: das Ordnerfenster)
+</translation>
+    </message>
+    <message>
+        <source>  duovex --output FILE FILE1 FILE2
+      the two files in the viewer, Save writing the edited side to FILE;
+      exit 0 when FILE was written, 1 when not
+</source>
+        <translation>  duovex --output FILE FILE1 FILE2
+      die zwei Dateien im Betrachter, Speichern schreibt die bearbeitete Seite
+      nach FILE; Ende mit 0, wenn FILE geschrieben wurde, sonst 1
+</translation>
+    </message>
+    <message>
+        <source>  duovex [--rules NAME] --compare FILE1 FILE2
+      compare the contents; exit 0 identical, 1 different, 2 failed
+</source>
+        <translation>  duovex [--rules NAME] --compare FILE1 FILE2
+      die Inhalte vergleichen; Ende mit 0 gleich, 1 verschieden, 2 fehlgeschlagen
+</translation>
+    </message>
+    <message>
+        <source>  duovex [--rules NAME] [--side-by-side] [--no-line-numbers] --diff FILE1 FILE2
+      write the differences report; exit 0 match, 1 differ, 2 failed
+      --encoding NAME (both sides), --left-encoding NAME, --right-encoding NAME:
+      read the files in NAME (any iconv name) instead of detecting it
+</source>
+        <translation>  duovex [--rules NAME] [--side-by-side] [--no-line-numbers] --diff FILE1 FILE2
+      den Unterschiedsbericht schreiben; Ende mit 0 gleich, 1 verschieden,
+      2 fehlgeschlagen
+      --encoding NAME (beide Seiten), --left-encoding NAME, --right-encoding NAME:
+      die Dateien in NAME (jeder Name von iconv) lesen, statt sie zu erkennen
+</translation>
+    </message>
+    <message>
+        <source>  duovex [--rules NAME] [--filter MASK]... [--show MODE] [--hidden] --report LEFT RIGHT
+      write the folder comparison report (--hidden: hidden files too;
+      a MASK ending with &quot;/&quot; names folders: --filter &apos;-node_modules/&apos;);
+      exit 0 match, 1 differ, 2 failed
+      MODE: any, mismatched, matching, both, mismatched-both, single,
+            left-older, left-newer
+</source>
+        <translation>  duovex [--rules NAME] [--filter MASK]... [--show MODE] [--hidden] --report LEFT RIGHT
+      den Bericht des Ordnervergleichs schreiben (--hidden: auch versteckte
+      Dateien; eine MASK mit &quot;/&quot; am Ende nennt Ordner: --filter &apos;-node_modules/&apos;);
+      Ende mit 0 gleich, 1 verschieden, 2 fehlgeschlagen
+      MODE: any, mismatched, matching, both, mismatched-both, single,
+            left-older, left-newer
+</translation>
+    </message>
+    <message>
+        <source>  duovex [--rules NAME] [--filter MASK]... [--hidden] --snapshot SIDE FILE LEFT RIGHT
+      write the snapshot of SIDE (left or right) to FILE (- for standard output)
+      with every folder listed; exit 0 written whole, 2 when a file or folder
+      could not be read or FILE not written
+</source>
+        <translation>  duovex [--rules NAME] [--filter MASK]... [--hidden] --snapshot SIDE FILE LEFT RIGHT
+      den Schnappschuss von SIDE (left oder right) nach FILE schreiben
+      (- für die Standardausgabe), jeder Ordner gelistet; Ende mit 0 ganz
+      geschrieben, 2 wenn eine Datei oder ein Ordner nicht gelesen oder FILE
+      nicht geschrieben werden konnte
+</translation>
+    </message>
+    <message>
+        <source>  --session NAME in place of LEFT RIGHT (--report, --snapshot): the saved
+      session&apos;s folders, filters, rules, time-zone offsets and display filter,
+      with hidden files, folders and the cutoff as the folder window has them
+</source>
+        <translation>  --session NAME statt LEFT RIGHT (--report, --snapshot): Ordner, Filter,
+      Regeln, Zeitzonenversätze und Anzeigefilter der gespeicherten Sitzung,
+      versteckte Dateien, Ordner und der Stichtag wie im Ordnerfenster eingestellt
+</translation>
+    </message>
+    <message>
+        <source>  duovex --help | -h | --version
+</source>
+        <translation>  duovex --help | -h | --version
+</translation>
+    </message>
+    <message>
+        <source>Options come before the operands; &quot;--&quot; ends them. /dev/null reads as an empty file.
+</source>
+        <translation>Optionen stehen vor den Operanden; &quot;--&quot; beendet sie.
+/dev/null wird als leere Datei gelesen.
+</translation>
+    </message>
+    <message>
+        <source>duovex: no display to show a window on (DISPLAY is not set)</source>
+        <translation>duovex: keine Anzeige, auf der ein Fenster erscheinen kann (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>duovex: cannot load the window library: %1</source>
+        <translation>duovex: die Fensterbibliothek kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>duovex: the window library has no entry point</source>
+        <translation>duovex: die Fensterbibliothek hat keinen Einstiegspunkt</translation>
+    </message>
+    <message>
+        <source>%1 (the defaults are used)</source>
+        <translation>%1 (die Voreinstellungen werden verwendet)</translation>
+    </message>
+    <message>
+        <source>Error: Out of memory comparing %1 and %2</source>
+        <translation>Fehler: Kein Speicher mehr beim Vergleich von %1 und %2</translation>
+    </message>
+    <message>
+        <source>Error: Out of memory</source>
+        <translation>Fehler: Kein Speicher mehr</translation>
+    </message>
+    <message>
+        <source>duovex: %1</source>
+        <translation>duovex: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 (%2).
+
+File skipped.</source>
+        <translation>%1 kann nicht geöffnet werden (%2).
+
+Datei übersprungen.</translation>
+    </message>
+    <message>
+        <source>Error processing %1
+%2
+
+Comparison skipped.</source>
+        <translation>Fehler beim Verarbeiten von %1
+%2
+
+Vergleich übersprungen.</translation>
+    </message>
+    <message>
+        <source>the file has no byte order mark</source>
+        <translation>die Datei hat keine Bytereihenfolge-Markierung</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2</source>
+        <translation>Byte %1 ist nicht %2</translation>
+    </message>
+    <message>
+        <source>the text does not convert back to the same bytes</source>
+        <translation>der Text ergibt zurückgewandelt nicht dieselben Bytes</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Information: %1</source>
+        <translation>Information: %1</translation>
+    </message>
+    <message>
+        <source>Confirmation: %1</source>
+        <translation>Bestätigung: %1</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Meldung: %1</translation>
+    </message>
 </context>
 </TS>

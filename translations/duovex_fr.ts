@@ -2091,5 +2091,297 @@ Quitter quand même la visionneuse ?</translation>
         <source>File mismatch(es)</source>
         <translation>Fichier(s) différent(s)</translation>
     </message>
+    <message>
+        <source>%1 takes no other arguments</source>
+        <translation>%1 ne prend pas d&apos;autres arguments</translation>
+    </message>
+    <message>
+        <source>only one of --compare, --diff, --report and --snapshot may be given</source>
+        <translation>une seule des options --compare, --diff, --report et --snapshot est permise</translation>
+    </message>
+    <message>
+        <source>--snapshot needs a side and a file</source>
+        <translation>--snapshot demande un côté et un fichier</translation>
+    </message>
+    <message>
+        <source>--snapshot takes the side left or right, not %1</source>
+        <translation>--snapshot prend le côté left ou right, pas %1</translation>
+    </message>
+    <message>
+        <source>--snapshot needs a file name</source>
+        <translation>--snapshot demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>--session needs a session name</source>
+        <translation>--session demande un nom de session</translation>
+    </message>
+    <message>
+        <source>unknown display mode: %1</source>
+        <translation>mode d&apos;affichage inconnu : %1</translation>
+    </message>
+    <message>
+        <source>unknown encoding: %1</source>
+        <translation>codage inconnu : %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>option inconnue : %1</translation>
+    </message>
+    <message>
+        <source>no mode given: --compare, --diff, --report or --snapshot</source>
+        <translation>aucun mode indiqué : --compare, --diff, --report ou --snapshot</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <translation>%1 ne va pas avec %2</translation>
+    </message>
+    <message>
+        <source>--session takes its folders from the session, not operands</source>
+        <translation>--session prend ses dossiers dans la session, pas dans des opérandes</translation>
+    </message>
+    <message>
+        <source>%1 needs two operands</source>
+        <translation>%1 demande deux opérandes</translation>
+    </message>
+    <message>
+        <source>Unknown session: %1</source>
+        <translation>Session inconnue : %1</translation>
+    </message>
+    <message>
+        <source>Unknown rules set: %1</source>
+        <translation>Jeu de règles inconnu : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read folder: %1: %2</source>
+        <translation>Impossible de lire le dossier : %1 : %2</translation>
+    </message>
+    <message>
+        <source>Error: Unable to write the report: %1</source>
+        <translation>Erreur : impossible d&apos;écrire le rapport : %1</translation>
+    </message>
+    <message>
+        <source>Cannot name folder: %1: %2</source>
+        <translation>Impossible de nommer le dossier : %1 : %2</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>erreur de lecture</translation>
+    </message>
+    <message>
+        <source>Cannot read file: %1: %2</source>
+        <translation>Impossible de lire le fichier : %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to standard output: %1</source>
+        <translation>Impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>Usage:
+</source>
+        <translation>Utilisation :
+</translation>
+    </message>
+    <message>
+        <source>  duovex                        the folder window on the most recent session
+</source>
+        <translation>  duovex                        la fenêtre des dossiers sur la dernière session
+</translation>
+    </message>
+    <message>
+        <source>  duovex SESSION                the folder window on a saved session
+</source>
+        <translation>  duovex SESSION                la fenêtre des dossiers sur une session enregistrée
+</translation>
+    </message>
+    <message>
+        <source>  duovex LEFT RIGHT             two folders: the folder window;
+                                two files: the two-file window
+</source>
+        <translation>  duovex LEFT RIGHT             deux dossiers : la fenêtre des dossiers ;
+                                deux fichiers : la fenêtre des deux fichiers
+</translation>
+    </message>
+    <message>
+        <source>  duovex --view FILE1 FILE2     the two files straight in the viewer
+                                (two folders: the folder window)
+</source>
+        <translation>  duovex --view FILE1 FILE2     les deux fichiers directement dans la visionneuse
+                                (deux dossiers : la fenêtre des dossiers)
+</translation>
+    </message>
+    <message>
+        <source>  duovex --output FILE FILE1 FILE2
+      the two files in the viewer, Save writing the edited side to FILE;
+      exit 0 when FILE was written, 1 when not
+</source>
+        <translation>  duovex --output FILE FILE1 FILE2
+      les deux fichiers dans la visionneuse, Enregistrer écrivant le côté
+      modifié dans FILE ; sortie 0 si FILE a été écrit, 1 sinon
+</translation>
+    </message>
+    <message>
+        <source>  duovex [--rules NAME] --compare FILE1 FILE2
+      compare the contents; exit 0 identical, 1 different, 2 failed
+</source>
+        <translation>  duovex [--rules NAME] --compare FILE1 FILE2
+      comparer les contenus ; sortie 0 identiques, 1 différents, 2 échec
+</translation>
+    </message>
+    <message>
+        <source>  duovex [--rules NAME] [--side-by-side] [--no-line-numbers] --diff FILE1 FILE2
+      write the differences report; exit 0 match, 1 differ, 2 failed
+      --encoding NAME (both sides), --left-encoding NAME, --right-encoding NAME:
+      read the files in NAME (any iconv name) instead of detecting it
+</source>
+        <translation>  duovex [--rules NAME] [--side-by-side] [--no-line-numbers] --diff FILE1 FILE2
+      écrire le rapport des différences ; sortie 0 identiques, 1 différents,
+      2 échec
+      --encoding NAME (les deux côtés), --left-encoding NAME,
+      --right-encoding NAME : lire les fichiers dans le codage NAME (tout nom
+      d&apos;iconv) au lieu de le détecter
+</translation>
+    </message>
+    <message>
+        <source>  duovex [--rules NAME] [--filter MASK]... [--show MODE] [--hidden] --report LEFT RIGHT
+      write the folder comparison report (--hidden: hidden files too;
+      a MASK ending with &quot;/&quot; names folders: --filter &apos;-node_modules/&apos;);
+      exit 0 match, 1 differ, 2 failed
+      MODE: any, mismatched, matching, both, mismatched-both, single,
+            left-older, left-newer
+</source>
+        <translation>  duovex [--rules NAME] [--filter MASK]... [--show MODE] [--hidden] --report LEFT RIGHT
+      écrire le rapport de comparaison des dossiers (--hidden : fichiers
+      cachés aussi ; un MASK finissant par « / » désigne des dossiers :
+      --filter &apos;-node_modules/&apos;) ; sortie 0 identiques, 1 différents, 2 échec
+      MODE : any, mismatched, matching, both, mismatched-both, single,
+             left-older, left-newer
+</translation>
+    </message>
+    <message>
+        <source>  duovex [--rules NAME] [--filter MASK]... [--hidden] --snapshot SIDE FILE LEFT RIGHT
+      write the snapshot of SIDE (left or right) to FILE (- for standard output)
+      with every folder listed; exit 0 written whole, 2 when a file or folder
+      could not be read or FILE not written
+</source>
+        <translation>  duovex [--rules NAME] [--filter MASK]... [--hidden] --snapshot SIDE FILE LEFT RIGHT
+      écrire l&apos;instantané de SIDE (left ou right) dans FILE (- pour la sortie
+      standard), chaque dossier listé ; sortie 0 écrit en entier, 2 si un
+      fichier ou un dossier n&apos;a pu être lu ou si FILE n&apos;a pas été écrit
+</translation>
+    </message>
+    <message>
+        <source>  --session NAME in place of LEFT RIGHT (--report, --snapshot): the saved
+      session&apos;s folders, filters, rules, time-zone offsets and display filter,
+      with hidden files, folders and the cutoff as the folder window has them
+</source>
+        <translation>  --session NAME à la place de LEFT RIGHT (--report, --snapshot) : dossiers,
+      filtres, règles, décalages de fuseau horaire et filtre d&apos;affichage de la
+      session enregistrée, fichiers cachés, dossiers et date limite comme la
+      fenêtre des dossiers les a
+</translation>
+    </message>
+    <message>
+        <source>  duovex --help | -h | --version
+</source>
+        <translation>  duovex --help | -h | --version
+</translation>
+    </message>
+    <message>
+        <source>Options come before the operands; &quot;--&quot; ends them. /dev/null reads as an empty file.
+</source>
+        <translation>Les options précèdent les opérandes ; « -- » les termine.
+/dev/null se lit comme un fichier vide.
+</translation>
+    </message>
+    <message>
+        <source>duovex: no display to show a window on (DISPLAY is not set)</source>
+        <translation>duovex : aucun écran où afficher une fenêtre (DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>duovex: cannot load the window library: %1</source>
+        <translation>duovex : impossible de charger la bibliothèque des fenêtres : %1</translation>
+    </message>
+    <message>
+        <source>duovex: the window library has no entry point</source>
+        <translation>duovex : la bibliothèque des fenêtres n&apos;a pas de point d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>%1 (the defaults are used)</source>
+        <translation>%1 (les valeurs par défaut sont utilisées)</translation>
+    </message>
+    <message>
+        <source>Error: Out of memory comparing %1 and %2</source>
+        <translation>Erreur : mémoire épuisée en comparant %1 et %2</translation>
+    </message>
+    <message>
+        <source>Error: Out of memory</source>
+        <translation>Erreur : mémoire épuisée</translation>
+    </message>
+    <message>
+        <source>duovex: %1</source>
+        <translation>duovex : %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 (%2).
+
+File skipped.</source>
+        <translation>Impossible d&apos;ouvrir %1 (%2).
+
+Fichier ignoré.</translation>
+    </message>
+    <message>
+        <source>Error processing %1
+%2
+
+Comparison skipped.</source>
+        <translation>Erreur lors du traitement de %1
+%2
+
+Comparaison ignorée.</translation>
+    </message>
+    <message>
+        <source>the file has no byte order mark</source>
+        <translation>le fichier n&apos;a pas de marque d&apos;ordre des octets</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>le texte n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>byte %1 is not %2</source>
+        <translation>l&apos;octet %1 n&apos;est pas en %2</translation>
+    </message>
+    <message>
+        <source>the text does not convert back to the same bytes</source>
+        <translation>le texte ne se reconvertit pas en les mêmes octets</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>Information: %1</source>
+        <translation>Information : %1</translation>
+    </message>
+    <message>
+        <source>Confirmation: %1</source>
+        <translation>Confirmation : %1</translation>
+    </message>
+    <message>
+        <source>Message: %1</source>
+        <translation>Message : %1</translation>
+    </message>
 </context>
 </TS>

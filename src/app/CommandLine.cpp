@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/MessageCatalogue.h"
 #include "text/TextEncoding.h"
 
 namespace duovex {
@@ -21,10 +22,11 @@ constexpr std::array<const char*, 8> ShowModes = {"any",        "mismatched",   
                                                   "both",       "mismatched-both", "single",
                                                   "left-older", "left-newer"};
 
-TProgramArguments Bad(std::string problem) {
+// What was wrong, in the user's language: problem is a marked text, args the words it names.
+TProgramArguments Bad(const char* problem, std::initializer_list<std::string_view> args = {}) {
   TProgramArguments result;
   result.Action = paBadArguments;
-  result.Problem = std::move(problem);
+  result.Problem = FormatText(Translated("Duovex", problem), args);
   return result;
 }
 
@@ -84,25 +86,32 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
       break;
     }
     if (w == "--help" || w == "--version") {
-      if (words.size() != 1) return Bad(w + " takes no other arguments");
+      if (words.size() != 1)
+        return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "%1 takes no other arguments"), {w});
       result.Action = w == "--help" ? paHelp : paVersion;
       return result;
     }
     if (w == "--compare" || w == "--diff" || w == "--report" || w == "--snapshot") {
       if (!o.Mode.empty())
-        return Bad("only one of --compare, --diff, --report and --snapshot may be given");
+        return Bad(DUOVEX_TRANSLATE_NOOP(
+            "Duovex", "only one of --compare, --diff, --report and --snapshot may be given"));
       o.Mode = w;
       if (w == "--snapshot") {
-        if (i + 2 >= words.size()) return Bad("--snapshot needs a side and a file");
+        if (i + 2 >= words.size())
+          return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "--snapshot needs a side and a file"));
         o.SnapshotSide = words[++i];
         o.SnapshotFile = words[++i];
         if (o.SnapshotSide != "left" && o.SnapshotSide != "right")
-          return Bad("--snapshot takes the side left or right, not " + o.SnapshotSide);
-        if (o.SnapshotFile.empty()) return Bad("--snapshot needs a file name");
+          return Bad(
+              DUOVEX_TRANSLATE_NOOP("Duovex", "--snapshot takes the side left or right, not %1"),
+              {o.SnapshotSide});
+        if (o.SnapshotFile.empty())
+          return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "--snapshot needs a file name"));
       }
     } else if (w == "--rules" || w == "--filter" || w == "--show" || w == "--output" ||
                w == "--session") {
-      if (i + 1 >= words.size()) return Bad(w + " needs a value");
+      if (i + 1 >= words.size())
+        return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "%1 needs a value"), {w});
       const std::string& value = words[++i];
       if (w == "--rules") {
         o.Rules = value;
@@ -112,18 +121,21 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
       } else if (w == "--output") {
         result.Output = value;
       } else if (w == "--session") {
-        if (value.empty()) return Bad("--session needs a session name");
+        if (value.empty())
+          return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "--session needs a session name"));
         o.Session = value;
       } else {
         if (std::find(ShowModes.begin(), ShowModes.end(), value) == ShowModes.end())
-          return Bad("unknown display mode: " + value);
+          return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "unknown display mode: %1"), {value});
         o.Show = value;
       }
     } else if (w == "--encoding" || w == "--left-encoding" || w == "--right-encoding") {
-      if (i + 1 >= words.size()) return Bad(w + " needs a value");
+      if (i + 1 >= words.size())
+        return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "%1 needs a value"), {w});
       const std::string& value = words[++i];
       TTextEncoding known;
-      if (!ParseEncodingName(value, known)) return Bad("unknown encoding: " + value);
+      if (!ParseEncodingName(value, known))
+        return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "unknown encoding: %1"), {value});
       if (w != "--right-encoding") o.LeftEncoding = value;
       if (w != "--left-encoding") o.RightEncoding = value;
     } else if (w == "--side-by-side") {
@@ -135,7 +147,7 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
     } else if (w == "--view") {
       result.View = true;
     } else {
-      return Bad("unknown option: " + w);
+      return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "unknown option: %1"), {w});
     }
     given.push_back(w);
   }
@@ -146,17 +158,20 @@ TProgramArguments ParseProgramArguments(int argc, const char* const* argv) {
       result.Words.assign(words.begin() + static_cast<long>(i), words.end());
       return result;
     }
-    return Bad("no mode given: --compare, --diff, --report or --snapshot");
+    return Bad(DUOVEX_TRANSLATE_NOOP("Duovex",
+                                     "no mode given: --compare, --diff, --report or --snapshot"));
   }
   const std::string mode = !o.Mode.empty() ? o.Mode : result.View ? "--view" : "--output";
   for (const std::string& option : given)
-    if (!OptionFitsMode(option, o.Mode)) return Bad(option + " does not go with " + mode);
+    if (!OptionFitsMode(option, o.Mode))
+      return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "%1 does not go with %2"), {option, mode});
   o.Operands.assign(words.begin() + static_cast<long>(i), words.end());
   if (!o.Session.empty()) {
     if (!o.Operands.empty())
-      return Bad("--session takes its folders from the session, not operands");
+      return Bad(DUOVEX_TRANSLATE_NOOP(
+          "Duovex", "--session takes its folders from the session, not operands"));
   } else if (o.Operands.size() != 2) {
-    return Bad(mode + " needs two operands");
+    return Bad(DUOVEX_TRANSLATE_NOOP("Duovex", "%1 needs two operands"), {mode});
   }
   if (windowStart) {
     result.Words = std::move(o.Operands);

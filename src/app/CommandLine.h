@@ -28,7 +28,7 @@ struct TProgramArguments {
   std::vector<std::string> Words;  // Windows: the words after the program name (the operands)
   bool View = false;               // Windows, --view: two files straight into the viewer
   std::string Output;              // Windows, --output FILE: the viewer's merge output
-  std::string Problem;             // BadArguments: what was wrong, for the usage message
+  std::string Problem;             // BadArguments: what was wrong, in the user's language
 };
 
 // Reads argv[1..]: options start with "--" and come before the operands ("--" alone ends them);

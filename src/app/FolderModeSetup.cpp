@@ -14,6 +14,7 @@
 #include "folders/FolderCommands.h"
 #include "folders/TreeCompare.h"
 #include "folders/TreeSettings.h"
+#include "platform/MessageCatalogue.h"
 #include "platform/Paths.h"
 #include "platform/PrintableText.h"
 #include "platform/SettingsFile.h"
@@ -55,11 +56,17 @@ int PrepareFolderMode(const THeadlessOptions& options, TDisplayList& list) {
   TSession& session = CurrentSession;
   const bool saved = !options.Session.empty();
   if (saved && !LoadNamedSession(options.Session)) {
-    std::fprintf(stderr, "Unknown session: %s\n", PrintableText(options.Session).c_str());
+    std::fprintf(
+        stderr, "%s\n",
+        FormatText(Translated("Duovex", "Unknown session: %1"), {PrintableText(options.Session)})
+            .c_str());
     return 2;
   }
   if (options.RulesGiven && !UseRulesSet(options.Rules)) {
-    std::fprintf(stderr, "Unknown rules set: %s\n", PrintableText(options.Rules).c_str());
+    std::fprintf(
+        stderr, "%s\n",
+        FormatText(Translated("Duovex", "Unknown rules set: %1"), {PrintableText(options.Rules)})
+            .c_str());
     return 2;
   }
   std::string left = session.LeftBaseFolder, right = session.RightBaseFolder;
@@ -70,8 +77,10 @@ int PrepareFolderMode(const THeadlessOptions& options, TDisplayList& list) {
   for (const std::string& folder : {left, right}) {
     if (!Readable(folder)) {
       const int error = errno;
-      std::fprintf(stderr, "Cannot read folder: %s: %s\n", PrintableText(folder).c_str(),
-                   std::strerror(error));
+      std::fprintf(stderr, "%s\n",
+                   FormatText(Translated("Duovex", "Cannot read folder: %1: %2"),
+                              {PrintableText(folder), std::strerror(error)})
+                       .c_str());
       return 2;
     }
   }

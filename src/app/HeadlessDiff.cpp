@@ -18,6 +18,7 @@
 #include "core/SettingsKeys.h"
 #include "platform/DosTime.h"
 #include "platform/Error.h"
+#include "platform/MessageCatalogue.h"
 #include "platform/NullDevice.h"
 #include "platform/Paths.h"
 #include "platform/PrintableText.h"
@@ -189,7 +190,10 @@ void NameEncodings(const TViewerSide& left, const TViewerSide& right, std::strin
 
 int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
   if (options.RulesGiven && !UseRulesSet(options.Rules)) {
-    std::fprintf(stderr, "Unknown rules set: %s\n", PrintableText(options.Rules).c_str());
+    std::fprintf(
+        stderr, "%s\n",
+        FormatText(Translated("Duovex", "Unknown rules set: %1"), {PrintableText(options.Rules)})
+            .c_str());
     return 2;
   }
   TViewerSide left, right;
@@ -233,7 +237,11 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
   if (!done) return 2;
   if (std::fwrite(run->Report.data(), 1, run->Report.size(), stdout) != run->Report.size() ||
       std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "Error: Unable to write the report: %s\n", std::strerror(errno));
+    const int error = errno;
+    std::fprintf(stderr, "%s\n",
+                 FormatText(Translated("Duovex", "Error: Unable to write the report: %1"),
+                            {std::strerror(error)})
+                     .c_str());
     return 2;
   }
   if (run->Result != 0) return 2;

@@ -17,6 +17,7 @@
 #include "folders/EntryPaths.h"
 #include "folders/FileTimes.h"
 #include "folders/TreeCompare.h"
+#include "platform/MessageCatalogue.h"
 #include "platform/PrintableText.h"
 #include "report/FolderReport.h"
 #include "report/Snapshot.h"
@@ -66,12 +67,16 @@ int FailedRows(const TFolderCompare& row) {
 int ReportUnreadable(const TFolder& folder, std::string& path, bool named) {
   int count = 0;
   if (folder.ListError != 0) {
-    std::fprintf(stderr, "Cannot read folder: %s: %s\n", PrintableText(path).c_str(),
-                 std::strerror(folder.ListError));
+    std::fprintf(stderr, "%s\n",
+                 FormatText(Translated("Duovex", "Cannot read folder: %1: %2"),
+                            {PrintableText(path), std::strerror(folder.ListError)})
+                     .c_str());
     ++count;
   } else if (named && path.size() >= PATH_MAX) {
-    std::fprintf(stderr, "Cannot name folder: %s: %s\n", PrintableText(path).c_str(),
-                 std::strerror(ENAMETOOLONG));
+    std::fprintf(stderr, "%s\n",
+                 FormatText(Translated("Duovex", "Cannot name folder: %1: %2"),
+                            {PrintableText(path), std::strerror(ENAMETOOLONG)})
+                     .c_str());
     ++count;
     named = false;
   }
@@ -102,8 +107,13 @@ int RunReportMode(const THeadlessOptions& options) {
   TStringList lines;
   FolderReportLines(list, left, right, session.Filters, DateTimeText(std::time(nullptr)), lines);
   bool written = WriteLines(lines);
-  if (!written)
-    std::fprintf(stderr, "Error: Unable to write the report: %s\n", std::strerror(errno));
+  if (!written) {
+    const int error = errno;
+    std::fprintf(stderr, "%s\n",
+                 FormatText(Translated("Duovex", "Error: Unable to write the report: %1"),
+                            {std::strerror(error)})
+                     .c_str());
+  }
   bool allMatch = true;
   for (const TDisplayItem& item : list.Items)
     if (!item.Row->IsFolderRow() && item.Row->Status != psMatch) allMatch = false;

@@ -13,6 +13,8 @@
 #include "folders/Entry.h"
 #include "folders/TreeCompare.h"
 #include "platform/Error.h"
+#include "platform/MessageCatalogue.h"
+#include "platform/MessagePatterns.h"
 #include "platform/PrintableText.h"
 #include "report/Snapshot.h"
 
@@ -23,9 +25,12 @@ namespace {
 // The files the snapshot could not read, one line each on standard error.
 void TellUnread(const std::vector<TError>& unread) {
   for (const TError& e : unread) {
-    const std::string reason = e.Code != 0 ? e.Reason() : std::string("read error");
-    std::fprintf(stderr, "Cannot read file: %s: %s\n", PrintableText(e.Path).c_str(),
-                 reason.c_str());
+    const std::string reason =
+        e.Code != 0 ? e.Reason() : std::string(Translated("Duovex", "read error"));
+    std::fprintf(stderr, "%s\n",
+                 FormatText(Translated("Duovex", "Cannot read file: %1: %2"),
+                            {PrintableText(e.Path), reason})
+                     .c_str());
   }
 }
 
@@ -48,13 +53,18 @@ int RunSnapshotMode(const THeadlessOptions& options) {
   bool written = true;
   if (options.SnapshotFile == "-") {
     written = WriteToStandardOutput(base, unread);
-    if (!written)
-      std::fprintf(stderr, "Unable to write to standard output: %s\n", std::strerror(errno));
+    if (!written) {
+      const int error = errno;
+      std::fprintf(stderr, "%s\n",
+                   FormatText(Translated("Duovex", "Unable to write to standard output: %1"),
+                              {std::strerror(error)})
+                       .c_str());
+    }
   } else {
     try {
       unread = SaveSnapshot(base, options.SnapshotFile);
     } catch (const EDuovexError& e) {
-      std::fprintf(stderr, "%s\n", PrintableText(e.what()).c_str());
+      std::fprintf(stderr, "%s\n", PrintableText(TranslateComposed(e.what())).c_str());
       written = false;
     }
   }

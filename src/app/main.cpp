@@ -14,12 +14,23 @@
 #include "core/SettingsKeys.h"
 #include "platform/Error.h"
 #include "platform/FreedMemory.h"
+#include "platform/MessageCatalogue.h"
+#include "platform/MessagePatterns.h"
 #include "platform/Paths.h"
 #include "platform/PrintableText.h"
 #include "platform/Prompter.h"
 #include "platform/SettingsFile.h"
 
 namespace {
+
+using duovex::FormatText;
+using duovex::Translated;
+
+// A line on standard error.
+void Say(const std::string& text) {
+  std::fputs(text.c_str(), stderr);
+  std::fputc('\n', stderr);
+}
 
 // Qt aborts the process when it finds no display; say so plainly instead.
 bool HaveDisplay() {
@@ -32,19 +43,21 @@ bool HaveDisplay() {
 
 int RunWindows(int argc, char** argv, const duovex::TProgramArguments& arguments) {
   if (!HaveDisplay()) {
-    std::fputs("duovex: no display to show a window on (DISPLAY is not set)\n", stderr);
+    Say(Translated("Duovex", "duovex: no display to show a window on (DISPLAY is not set)"));
     return 2;
   }
   // Beside the program itself: /proc/self/exe names the file a link such as bin/duovex points at.
   std::string library = duovex::ProgramFolder() + "/libduovex_windows.so";
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {
-    std::fprintf(stderr, "duovex: cannot load the window library: %s\n", dlerror());
+    const std::string problem = dlerror();
+    Say(FormatText(Translated("Duovex", "duovex: cannot load the window library: %1"),
+                   {duovex::PrintableText(problem)}));
     return 2;
   }
   auto run = reinterpret_cast<decltype(&DuovexRunWindows)>(dlsym(handle, "DuovexRunWindows"));
   if (!run) {
-    std::fprintf(stderr, "duovex: the window library has no entry point\n");
+    Say(Translated("Duovex", "duovex: the window library has no entry point"));
     return 2;
   }
   return run(argc, argv, &arguments);
@@ -64,24 +77,39 @@ int RunMode(const duovex::THeadlessOptions& options) {
   // A settings file that is there but cannot be read is worth a word: its values are not used.
   const std::string problem = duovex::TSettingsFile(duovex::settings::FileName).ReadProblem();
   if (!problem.empty())
-    duovex::DefaultPrompter().Tell(problem + " (the defaults are used)", duovex::mkWarning);
+    duovex::DefaultPrompter().Tell(FormatText(Translated("Duovex", "%1 (the defaults are used)"),
+                                              {duovex::TranslateComposed(problem)}),
+                                   duovex::mkWarning);
   if (options.Mode == "--compare") return duovex::RunCompareMode(options);
   if (options.Mode == "--diff") return duovex::RunDiffMode(options);
   if (options.Mode == "--snapshot") return duovex::RunSnapshotMode(options);
   return duovex::RunReportMode(options);
 }
 
+// Writes form with %1 and %2 replaced by the names, without allocating.
+void WriteNaming(const char* form, const std::vector<std::string>& names) {
+  for (const char* c = form; *c; ++c) {
+    const auto n = static_cast<size_t>(c[1] - '1');
+    if (c[0] == '%' && (c[1] == '1' || c[1] == '2') && n < names.size()) {
+      duovex::WritePrintableText(stderr, names[n]);
+      ++c;
+    } else {
+      std::fputc(*c, stderr);
+    }
+  }
+}
+
 int RunHeadless(const duovex::THeadlessOptions& options) {
+  // Looked up before the run: when memory runs out there is none to open a catalogue with.
+  const char* outOfMemory = options.Operands.size() >= 2
+                                ? Translated("Duovex", "Error: Out of memory comparing %1 and %2")
+                                : Translated("Duovex", "Error: Out of memory");
   try {
     return RunMode(options);
   } catch (const std::bad_alloc&) {
     // What the mode held is freed by now; the message needs no more than a few bytes of stack.
-    std::fputs("Error: Out of memory", stderr);
-    for (size_t i = 0; i < options.Operands.size() && i < 2; ++i) {
-      std::fputs(i == 0 ? " comparing " : " and ", stderr);
-      duovex::WritePrintableText(stderr, options.Operands[i]);
-    }
-    std::fputs("\n", stderr);
+    WriteNaming(outOfMemory, options.Operands);
+    std::fputc('\n', stderr);
     return 2;
   }
 }
@@ -89,17 +117,20 @@ int RunHeadless(const duovex::THeadlessOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  duovex::OpenMessageCatalogue();
   duovex::TProgramArguments arguments = duovex::ParseProgramArguments(argc, argv);
   try {
     switch (arguments.Action) {
       case duovex::paHelp:
-        std::fputs(duovex::UsageText(), stdout);
+        std::fputs(duovex::UsageText().c_str(), stdout);
         return 0;
       case duovex::paVersion:
         std::puts(duovex::VersionText().c_str());
         return 0;
       case duovex::paBadArguments:
-        std::fprintf(stderr, "duovex: %s\n%s", arguments.Problem.c_str(), duovex::UsageText());
+        Say(FormatText(Translated("Duovex", "duovex: %1"),
+                       {duovex::PrintableText(arguments.Problem)}));
+        std::fputs(duovex::UsageText().c_str(), stderr);
         return 2;
       case duovex::paHeadless: {
         const int status = RunHeadless(arguments.Options);
@@ -113,7 +144,7 @@ int main(int argc, char** argv) {
         return RunWindows(argc, argv, arguments);
     }
   } catch (const duovex::EDuovexError& e) {
-    std::fprintf(stderr, "Error: %s\n", e.what());
+    Say(FormatText(Translated("Duovex", "Error: %1"), {duovex::TranslateComposed(e.what())}));
   }
   return 2;
 }

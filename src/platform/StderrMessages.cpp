@@ -1,32 +1,36 @@
 #include "platform/StderrMessages.h"
 
+#include "platform/MessageCatalogue.h"
+#include "platform/MessagePatterns.h"
 #include "platform/PrintableText.h"
 
 namespace duovex {
 
 namespace {
-const char* KindName(TMsgKind kind) {
+// The line's form for the kind, "%1" standing for the text.
+const char* KindForm(TMsgKind kind) {
   switch (kind) {
     case mkWarning:
-      return "Warning";
+      return DUOVEX_TRANSLATE_NOOP("Duovex", "Warning: %1");
     case mkError:
-      return "Error";
+      return DUOVEX_TRANSLATE_NOOP("Duovex", "Error: %1");
     case mkInformation:
-      return "Information";
+      return DUOVEX_TRANSLATE_NOOP("Duovex", "Information: %1");
     case mkConfirmation:
-      return "Confirmation";
+      return DUOVEX_TRANSLATE_NOOP("Duovex", "Confirmation: %1");
     case mkCustom:
       break;
   }
-  return "Message";
+  return DUOVEX_TRANSLATE_NOOP("Duovex", "Message: %1");
 }
 }  // namespace
 
 std::string TStderrMessages::LineOf(const TMessage& message) {
-  std::string line = KindName(message.Kind);
-  line += ": ";
+  const std::string text =
+      FormatText(Translated("Duovex", KindForm(message.Kind)), {TranslateComposed(message.Text)});
+  std::string line;
   bool inRun = false;
-  for (char c : message.Text) {
+  for (char c : text) {
     if (c == '\r' || c == '\n') {
       if (!inRun) line += ' ';
       inRun = true;

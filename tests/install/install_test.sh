@@ -17,6 +17,7 @@ fail() {
 DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$root/install.log"
 p=$root/usr
 for f in lib/duovex/duovex lib/duovex/libduovex_windows.so lib/duovex/DUOVEX16.HLP \
+  lib/duovex/locale/de/LC_MESSAGES/duovex.mo lib/duovex/locale/fr/LC_MESSAGES/duovex.mo \
   share/applications/duovex.desktop share/metainfo/io.github.duovex.Duovex.metainfo.xml \
   share/icons/hicolor/scalable/apps/duovex.svg; do
   [ -f "$p/$f" ] || fail "not installed: $f"
@@ -63,6 +64,11 @@ out=$(PATH=$p/bin:$PATH duovex --compare a.txt b.txt) || fail "--compare of equa
 status=0
 PATH=$p/bin:$PATH duovex --compare a.txt c.txt >/dev/null || status=$?
 [ "$status" = 1 ] || fail "--compare of different files exited with $status"
+# The installed catalogues of the headless modes (LANGUAGE needs no generated locale).
+for lang in de:"Dateien sind identisch" fr:"Les fichiers sont identiques"; do
+  out=$(PATH=$p/bin:$PATH LC_ALL=C.UTF-8 LANGUAGE=${lang%%:*} duovex --compare a.txt b.txt)
+  [ "$out" = "${lang#*:}" ] || fail "--compare in ${lang%%:*} printed: $out"
+done
 
 # A window start loads the installed window library and stays up until it is stopped.
 status=0
