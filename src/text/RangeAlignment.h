@@ -57,8 +57,8 @@ class TRangeAlignment {
   // The rows of the ranges by their longest common subsequence; false (no rows made) when the
   // ranges are short or hold more texts than FewTexts.
   bool AlignFewTexts(int leftFirst, int leftLast, int rightFirst, int rightLast, bool linked);
-  // The rows of the ranges from the longest common subsequence of their lines' codes; kinds: of
-  // each pair of codes, left code times the right codes plus right code.
+  // The rows of the ranges from the longest common subsequence of their lines' codes; kinds: the
+  // kind of each pair of texts, at left code * rightTexts + right code.
   void AddSubsequenceRows(int leftFirst, int leftLast, int rightFirst, int rightLast,
                           const std::vector<uint8_t>& leftCodes,
                           const std::vector<uint8_t>& rightCodes, const std::vector<uint8_t>& kinds,

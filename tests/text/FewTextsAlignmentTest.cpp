@@ -48,8 +48,12 @@ int CheckRows(TTextComparison& c, const Lines& left, const Lines& right) {
   int nextLeft = 1, nextRight = 1, paired = 0;
   for (int r = 0; r < c.RowCount(); ++r) {
     const int leftLine = c.LeftLineNumber(r), rightLine = c.RightLineNumber(r);
-    if (leftLine > 0) EXPECT_EQ(leftLine, nextLeft++) << "row " << r;
-    if (rightLine > 0) EXPECT_EQ(rightLine, nextRight++) << "row " << r;
+    if (leftLine > 0) {
+      EXPECT_EQ(leftLine, nextLeft++) << "row " << r;
+    }
+    if (rightLine > 0) {
+      EXPECT_EQ(rightLine, nextRight++) << "row " << r;
+    }
     if (leftLine > 0 && rightLine > 0) {
       int weight;
       const std::string& a = left[static_cast<size_t>(leftLine - 1)];
@@ -110,10 +114,10 @@ TEST(FewTextsAlignment, LinkedPairStandsAndTheRestIsAlignedAlike) {
   Pair p(JoinLines(left), JoinLines(right));
   ASSERT_EQ(p.Comparison.Synchronize(), 0);
   // The row of left line 201 with the row of a later right line.
-  int a = 0, b = 0;
+  int a = 0;
   while (p.Comparison.LeftLineNumber(a) != 201) ++a;
-  for (b = a + 40; p.Comparison.RightLineNumber(b) == 0; ++b) {
-  }
+  int b = a + 40;
+  while (p.Comparison.RightLineNumber(b) == 0) ++b;
   const int rightLine = p.Comparison.RightLineNumber(b);
   ASSERT_EQ(p.Comparison.LinkLines(a, b), 0);
   CheckRows(p.Comparison, left, right);
