@@ -6,7 +6,8 @@
 # The inputs are made once under WORK (default $TMPDIR/duovex-outputs): the text pairs of the
 # --diff benchmark and a 2,000-file version of the folder benchmark's trees; and, each made when
 # missing, two more pairs (blank-line-heavy; minor differences of case, spaces, comments, tabs and
-# line ends) and two small trees of awkward names, hidden files, types and contents.
+# line ends), the two pairs of bench/text/make_hard_pairs.py (repeated short lines; unrelated files
+# of 4 kinds of line) and two small trees of awkward names, hidden files, types and contents.
 # Every pair is compared under each built-in rules set, the trees under the default and a contents
 # rules set. New runs only add files to OUT.
 set -euo pipefail
@@ -99,6 +100,10 @@ open(f"{out}/minor.left", "w", newline="").write("\n".join(base) + "\n")
 open(f"{out}/minor.right", "w", newline="").write("\r\n".join(minor))
 PY
 fi
+if [ ! -f "$work/hard-pairs/kinds4.right" ]; then
+  mkdir -p "$work/hard-pairs"
+  python3 "$root/bench/text/make_hard_pairs.py" "$work/hard-pairs"
+fi
 if [ ! -d "$work/odd-right" ]; then
   python3 - "$work/odd-left" "$work/odd-right" <<'PY'
 import os, random, sys
@@ -159,7 +164,8 @@ run() {
 }
 
 p=$work/pairs
-for pair in identical changed moved empty "$work"/extra-pairs/blank "$work"/extra-pairs/minor; do
+for pair in identical changed moved empty "$work"/extra-pairs/blank "$work"/extra-pairs/minor \
+  "$work"/hard-pairs/repeated "$work"/hard-pairs/kinds4; do
   case $pair in /*) name=${pair##*/} ;; *) name=$pair && pair=$p/$pair ;; esac
   for rules in "<default>" Pascal C-C++ Quick; do
     tag=${rules//[<>]/}

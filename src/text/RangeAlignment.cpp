@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "text/ShortestEdit.h"
 #include "text/TextComparison.h"
 
 namespace duovex {
@@ -189,6 +192,102 @@ void TRangeAlignment::PairOff(int leftFirst, int leftLast, int rightFirst, int r
 
 void TRangeAlignment::SyncRange(int leftFirst, int leftLast, int rightFirst, int rightLast,
                                 int requirement, bool linked) {
+  if (Owner.Cancel) return;
+  if (requirement > 0) {
+    const int saved = Owner.CurrentMatch;
+    Owner.CurrentMatch = requirement;
+    const bool done = AlignFewTexts(leftFirst, leftLast, rightFirst, rightLast, linked);
+    Owner.CurrentMatch = saved;
+    if (done) return;
+  }
+  SyncBySyncPoints(leftFirst, leftLast, rightFirst, rightLast, requirement, linked);
+}
+
+namespace {
+
+// The texts of one side's lines, each given a code in the order they first come.
+struct TTextCodes {
+  std::vector<std::string> Texts;
+  std::vector<int> FirstLines;  // of each code
+  std::vector<uint8_t> Codes;   // of each line
+
+  // false when the text would be one more than limit.
+  bool Add(std::string_view text, int line, size_t limit) {
+    size_t code = 0;
+    while (code < Texts.size() && Texts[code] != text) ++code;
+    if (code == Texts.size()) {
+      if (code == limit) return false;
+      Texts.emplace_back(text);
+      FirstLines.push_back(line);
+    }
+    Codes.push_back(static_cast<uint8_t>(code));
+    return true;
+  }
+};
+
+}  // namespace
+
+bool TRangeAlignment::AlignFewTexts(int leftFirst, int leftLast, int rightFirst, int rightLast,
+                                    bool linked) {
+  TTextComparison& owner = Owner;
+  const int from = linked ? 1 : 0;  // a linked pair makes its own row
+  const int leftLines = leftLast - leftFirst + 1 - from;
+  const int rightLines = rightLast - rightFirst + 1 - from;
+  if (leftLines < FewTextsLines || rightLines < FewTextsLines) return false;
+  // Both sides in step, so that a side of many texts ends the look at once.
+  TTextCodes left, right;
+  for (int k = 0; k < std::max(leftLines, rightLines); ++k) {
+    if (k < leftLines &&
+        !left.Add(owner.LeftLine(leftFirst + from + k), leftFirst + from + k, FewTexts))
+      return false;
+    if (k < rightLines &&
+        !right.Add(owner.RightLine(rightFirst + from + k), rightFirst + from + k, FewTexts))
+      return false;
+  }
+  // Equal texts compare alike: one pair of lines tells the kind of every pair of their texts.
+  std::vector<uint8_t> kinds;
+  for (const int l : left.FirstLines) {
+    for (const int r : right.FirstLines) {
+      int leftLength, rightLength;
+      kinds.push_back(Search.CompareAt(l, r, leftLength, rightLength));
+    }
+  }
+  if (linked) AddComparedRow(leftFirst, rightFirst);
+  AddSubsequenceRows(leftFirst + from, leftLast, rightFirst + from, rightLast, left.Codes,
+                     right.Codes, kinds, static_cast<int>(right.Texts.size()));
+  return true;
+}
+
+void TRangeAlignment::AddSubsequenceRows(int leftFirst, int leftLast, int rightFirst, int rightLast,
+                                         const std::vector<uint8_t>& leftCodes,
+                                         const std::vector<uint8_t>& rightCodes,
+                                         const std::vector<uint8_t>& kinds, int rightTexts) {
+  TTextComparison& owner = Owner;
+  std::vector<uint8_t> matches(kinds.size());
+  for (size_t k = 0; k < kinds.size(); ++k) matches[k] = kinds[k] == skMatch || kinds[k] == skMinor;
+  TShortestEdit edit(leftCodes, rightCodes, matches, rightTexts);
+  const std::vector<std::pair<int, int>> pairs = edit.Run([&](int left, int right) {
+    owner.SearchLeft = leftFirst + left;
+    owner.SearchRight = rightFirst + right;
+    owner.ProgressStep();
+    return !owner.Cancel;
+  });
+  int left = leftFirst, right = rightFirst;
+  for (const auto& [l, r] : pairs) {
+    if (owner.Cancel) return;
+    PairOff(left, leftFirst + l - 1, right, rightFirst + r - 1);
+    const size_t code =
+        size_t{leftCodes[static_cast<size_t>(l)]} * static_cast<size_t>(rightTexts) +
+        rightCodes[static_cast<size_t>(r)];
+    AddRow(leftFirst + l, rightFirst + r, static_cast<TSyncKind>(kinds[code]));
+    left = leftFirst + l + 1;
+    right = rightFirst + r + 1;
+  }
+  if (!owner.Cancel) PairOff(left, leftLast, right, rightLast);
+}
+
+void TRangeAlignment::SyncBySyncPoints(int leftFirst, int leftLast, int rightFirst, int rightLast,
+                                       int requirement, bool linked) {
   TTextComparison& owner = Owner;
   if (owner.Cancel || (leftFirst > leftLast && rightFirst > rightLast)) return;
   const int saved = owner.CurrentMatch;
@@ -218,10 +317,10 @@ void TRangeAlignment::SyncRange(int leftFirst, int leftLast, int rightFirst, int
         const std::vector<uint8_t>& found = Search.MatchKinds();
         kinds.assign(found.begin(), found.begin() + point.Length);
       } else {
-        SyncRange(left, leftLast, right, rightLast, sub, false);
+        SyncBySyncPoints(left, leftLast, right, rightLast, sub, false);
         break;
       }
-      SyncRange(left, point.Left - 1, right, point.Right - 1, sub, false);
+      SyncBySyncPoints(left, point.Left - 1, right, point.Right - 1, sub, false);
       for (int k = 0; k < point.Length; ++k)
         AddRow(point.Left + k, point.Right + k,
                static_cast<TSyncKind>(kinds[static_cast<size_t>(k)]));

@@ -13,6 +13,14 @@
 // Lines equal byte for byte match under every rules set, so while both sides begin alike their
 // rows are made as the lines are read, while their chunks are still in memory; they stand when
 // the run from the first pair reaches the requirement, as the search would have found it there.
+//
+// Where both ranges are long and each side's lines are drawn from a few texts only, runs of
+// matching pairs arise by chance everywhere: a sync point tells nothing there, and the nearest one
+// leaves many lines unpaired that could match. Such ranges are aligned by the longest common
+// subsequence of their lines instead (see ShortestEdit.h), the lines between its pairs paired off.
+#include <cstdint>
+#include <vector>
+
 #include "text/LineCompare.h"
 #include "text/SyncSearch.h"
 
@@ -37,7 +45,24 @@ class TRangeAlignment {
   void SyncRange(int leftFirst, int leftLast, int rightFirst, int rightLast, int requirement,
                  bool linked);
 
+  // Ranges of at least FewTextsLines lines on each side, each side's lines of at most FewTexts
+  // texts, are aligned by their longest common subsequence.
+  static constexpr int FewTexts = 16;
+  static constexpr int FewTextsLines = 1000;
+
  private:
+  // SyncRange by sync points.
+  void SyncBySyncPoints(int leftFirst, int leftLast, int rightFirst, int rightLast, int requirement,
+                        bool linked);
+  // The rows of the ranges by their longest common subsequence; false (no rows made) when the
+  // ranges are short or hold more texts than FewTexts.
+  bool AlignFewTexts(int leftFirst, int leftLast, int rightFirst, int rightLast, bool linked);
+  // The rows of the ranges from the longest common subsequence of their lines' codes; kinds: the
+  // kind of each pair of texts, at left code * rightTexts + right code.
+  void AddSubsequenceRows(int leftFirst, int leftLast, int rightFirst, int rightLast,
+                          const std::vector<uint8_t>& leftCodes,
+                          const std::vector<uint8_t>& rightCodes, const std::vector<uint8_t>& kinds,
+                          int rightTexts);
   // Reads both sides' lines and makes the rows of the lines they begin with alike; returns how
   // many. The rows stand when FinishCommonHead confirms them.
   int ReadLinesAlongHead(int requirement);
