@@ -18,6 +18,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/StagedCopies.h"
+
 namespace duovex {
 
 struct TCopyResult {
@@ -51,6 +53,10 @@ class TCopyMemo {
   }
   int ExtendedError = 0;
   std::string ExtendedRefusedOn;
+  // While set, a copy that replaces a file is left in Staged, unnamed, for the caller to place
+  // with the others (Staged.PlaceAll) instead of being flushed and named on its own.
+  bool StageReplacements = false;
+  TStagedCopies Staged;
 
  private:
   std::map<std::pair<dev_t, ino_t>, TMade> Made;
@@ -68,6 +74,11 @@ struct TCopySettings {
   enum TListedAs : uint8_t { laAnything, laFile, laLink };
   TListedAs ListedAs = laAnything;
   const struct stat* Listed = nullptr;
+  // Listed was read by the caller's own walk just now: the source is not looked at again before
+  // it is opened (what is opened is still checked against it).
+  bool ListedNow = false;
+  // The target folder was made empty by this batch's walk: no target is looked for.
+  bool TargetFolderNew = false;
   // The batch's files with several names, and the target's full path to remember them by.
   TCopyMemo* Memo = nullptr;
   std::string TargetPath;

@@ -51,10 +51,10 @@ std::string SpareName(const std::string& name) {
 
 }  // namespace
 
-int TNewFileAt::Create() {
+int TNewFileAt::Create(mode_t unnamedMode) {
   Drop();
   if (CanLinkUnnamed()) {
-    Descriptor = ::openat(DirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    Descriptor = ::openat(DirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, unnamedMode & 0777);
     if (Descriptor >= 0) return 0;
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return errno;
   }

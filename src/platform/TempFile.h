@@ -1,5 +1,7 @@
 #pragma once
 // Temporary files: $TMPDIR (else /tmp), names beginning "CU"; new contents beside their target.
+#include <sys/types.h>
+
 #include <string>
 #include <utility>
 
@@ -21,8 +23,9 @@ class TNewFileAt {
   TNewFileAt(const TNewFileAt&) = delete;
   TNewFileAt& operator=(const TNewFileAt&) = delete;
 
-  // Creates the file, owner-only. Answers 0 or errno.
-  int Create();
+  // Creates the file: an unnamed one with the permission bits unnamedMode (less the umask; no
+  // other process can open it by a name), a named spare owner-only. Answers 0 or errno.
+  int Create(mode_t unnamedMode = 0600);
   // Closes the file and gives it the name, replacing what had it. Answers 0 or errno.
   int Place();
   // Removes the new file; name stays as it was.
