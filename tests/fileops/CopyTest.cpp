@@ -626,3 +626,65 @@ TEST_F(FileOpsTest, ARowThatNowMatchesLeavesTheListAndTheWalkGoesOn) {
 
 }  // namespace
 }  // namespace duovex::test
+
+namespace duovex::test {
+namespace {
+
+// Replaced files are named in groups after their data is flushed: more of them than one group
+// holds, their rows leaving the list as each group is named, a row between them keeping focus.
+TEST_F(FileOpsTest, ManyReplacedFilesAreNamedInGroupsAndTheirRowsLeaveInTurn) {
+  V names;
+  for (int i = 0; i < 150; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "f%03d", i);
+    names.push_back(name);
+    Left.Add({name, std::string("new ") + name, Newer});
+    Right.Add({name, "old", Older});
+  }
+  Left.Add({"f075x", "left"});  // between them, differing, not selected
+  Right.Add({"f075x", "right side"});
+  ComparisonTree.SetShowFilter(sfMismatchedFiles);
+  Start();
+  Select(names);
+  List.FocusIndex = RowNamed("f075x")->DisplayIndex;
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(Shown(), V{"f075x"});
+  EXPECT_EQ(List.FocusIndex, 0);
+  ExpectListConsistent();
+  for (const std::string& name : names) {
+    EXPECT_EQ(Right.Read(name), "new " + name);
+    EXPECT_EQ(MTime(Right.Path(name)), Newer) << name;
+  }
+  EXPECT_EQ(Names(Right.Root()).size(), names.size() + 1);  // no spare names left behind
+}
+
+// A replaced file that cannot take its name when its group is named (a folder now stands there)
+// is told as its copy's failure and the batch ends; what stands there stays.
+TEST_F(FileOpsTest, AReplacedFileThatCannotTakeItsNameIsToldAndEndsTheBatch) {
+  Left.Add({"a", "new a", Newer});
+  Left.Add({"b", "new b", Newer});
+  Left.Add({"c", "new c", Newer});
+  Right.Add({"a", "old", Older});
+  Right.Add({"c", "old", Older});
+  Start();
+  Select({"a", "b", "c"});
+  int calls = 0;
+  // A row lets messages run twice before its data: at the third call a waits for its name.
+  Platform().ProcessMessages = [&] {
+    if (++calls != 3) return;
+    unlink(Right.Path("a").c_str());
+    mkdir(Right.Path("a").c_str(), 0755);
+  };
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  Platform().ProcessMessages = nullptr;
+  EXPECT_EQ(Texts(), V{"Could not copy " + Left.Path("a") + "\r to " + Right.Path("a") +
+                       "\r\rError Code = 21 (Is a directory)"});
+  EXPECT_TRUE(std::filesystem::is_directory(Right.Path("a")));
+  EXPECT_EQ(Right.Read("b"), "new b");  // copied before a's group was named
+  EXPECT_EQ(Right.Read("c"), "new c");
+  EXPECT_EQ(Names(Right.Root()), (V{"a", "b", "c"}));
+}
+
+}  // namespace
+}  // namespace duovex::test
