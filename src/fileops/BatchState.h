@@ -47,8 +47,10 @@ struct TBatchState {
     bool MadeWritable = false;
   };
   std::vector<TStagedRow> StagedRows;
-  // While a folder's contents are copied: the mechanism of the target side's folder.
+  // While a folder's contents are copied: the mechanism of the target side's folder, and the
+  // thread that writes its larger files.
   TFolderMechanism* TargetMechanism = nullptr;
+  TCopyWorker* Worker = nullptr;
   TPrompter* Prompter = nullptr;  // the batch's questions and failures; null: DefaultPrompter()
 
   void StartCopy(const TCopyOptions& options);

@@ -23,6 +23,7 @@
 #include "folders/TreeCompare.h"
 #include "platform/BackupName.h"
 #include "platform/CancelRequested.h"
+#include "platform/CopyWorker.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileBackup.h"
 #include "platform/FolderListing.h"
@@ -436,7 +437,12 @@ void CopyListedFile(TEntry& entry, const struct stat& st, int sourceFd, int targ
   settings.TargetFolderNew = targetNew;
   settings.Memo = &Batch.Memo;
   settings.TargetPath = targetPath;
+  if (Batch.Worker) {
+    settings.Worker = Batch.Worker;
+    settings.SourcePath = FullPath(entry);
+  }
   const TCopyResult result = CopyEntryAt(sourceFd, entry.Name, targetFd, entry.Name, settings);
+  if (result.HandedOver) return;  // the worker tells how it went
   if (result.ExtendedError != 0) Batch.Memo.NoteExtendedRefused(targetPath, result.ExtendedError);
   if (result.Failed == TCopyResult::csSource) {
     // One file this user cannot read stops no folder copy: it is named with the rest.
@@ -499,9 +505,37 @@ void CopySubfolder(TFolder& folder, const struct stat& st, int sourceParent, int
     return;
   }
   TUniqueFd to(targetFd);
+  const size_t handed = Batch.Worker ? Batch.Worker->Handed() : 0;
   CopyContentsAt(folder, from.Get(), to.Get(), made);
+  // After the files the worker names in it, which would change its times.
+  if (Batch.Worker && Batch.Worker->Handed() > handed) {
+    Batch.Worker->KeepFolderAttributes(std::move(from), std::move(to), opened, targetPath);
+    return;
+  }
   const TKeptAttributes kept = KeepAttributes(from.Get(), to.Get(), opened, 0);
   if (kept.ExtendedError != 0) Batch.Memo.NoteExtendedRefused(targetPath, kept.ExtendedError);
+}
+
+// What the worker could not do, told as the walk's own failures would be. A failure of its own
+// stops it, as it would have stopped the walk before the files that came after; after one of the
+// walk's, the files it holds came before and are still written. A cancel stops it.
+void TakeWorkerResults() {
+  TCopyWorker& worker = *Batch.Worker;
+  for (const TCopyWorker::TDone& done : worker.TakeDone()) {
+    if (done.ExtendedError != 0)
+      Batch.Memo.NoteExtendedRefused(done.TargetPath, done.ExtendedError);
+    if (done.Error == 0 || (done.Error == ECANCELED && worker.Stopped())) continue;
+    if (Batch.Aborted) {
+      Batch.NotCopied.push_back(done.SourcePath + " (" + std::strerror(done.Error) + ")");
+      continue;
+    }
+    const TCopyResult failed{TCopyResult::csCopy, done.Error};
+    if (!NotCopiedAndGoOn(CopyFailure(failed, done.SourcePath, done.TargetPath))) {
+      Batch.Aborted = true;
+      worker.Stop();
+    }
+  }
+  if (CancelRequested) worker.Stop();
 }
 
 // Every entry of the folder open as sourceFd, hidden ones and subfolders included whatever the
@@ -522,6 +556,7 @@ bool CopyContentsAt(TFolder& folder, int sourceFd, int targetFd, bool targetNew)
   for (const TNamedStatus& item : items) {
     ProcessMessages();
     if (CancelRequested) Batch.Aborted = true;
+    if (Batch.Worker) TakeWorkerResults();
     if (Batch.Aborted) break;
     std::unique_ptr<TEntry> entry = WalkedEntry(folder, item);
     ShowProgressItem(RelativePath(*entry));
@@ -610,7 +645,18 @@ bool CopyFolderContents(TFolder& folder) {
     return false;
   }
   TUniqueFd to(targetParent);
+  // The larger files are written on a second thread while the walk goes on; all of them are
+  // named before the row counts as copied.
+  TCopyWorker worker;
+  Batch.Worker = &worker;
   CopySubfolder(folder, st, from.Get(), to.Get(), false);
+  worker.Wait([] {
+    ProcessMessages();
+    TakeWorkerResults();
+    return !CancelRequested;
+  });
+  TakeWorkerResults();
+  Batch.Worker = nullptr;
   return !Batch.Aborted;
 }
 

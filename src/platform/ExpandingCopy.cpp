@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CopyWorker.h"
 #include "platform/FileCloner.h"
 #include "platform/FileWriting.h"
 #include "platform/FolderWalk.h"
@@ -150,16 +151,28 @@ TCopyResult CopyFile(int sourceDir, const std::string& sourceName, int targetDir
     if (const TCopyMemo::TMade* made = settings.Memo->Find(st))
       if (LinkEarlierCopy(*made, targetDir, targetName)) return {};
 
-  // A staged copy keeps a descriptor of its folder of its own: it is named after this returns.
-  TUniqueFd stagedFolder;
-  if (replacing && !shared && settings.Memo && settings.Memo->StageReplacements)
-    stagedFolder = TUniqueFd(::fcntl(targetDir, F_DUPFD_CLOEXEC, 0));
-  auto out = std::make_unique<TNewFileAt>(stagedFolder.Valid() ? stagedFolder.Get() : targetDir,
-                                          targetName);
+  const bool compressed = Compressed(in.Get());
+  const int64_t data = std::min<int64_t>(st.st_size, int64_t{st.st_blocks} * 512);
+  bool handOver =
+      settings.Worker && !replacing && !shared && !compressed && settings.Worker->Wants(data);
+  bool staged = replacing && !shared && settings.Memo && settings.Memo->StageReplacements;
+  // A file named after this returns keeps a descriptor of its folder of its own.
+  TUniqueFd ownFolder;
+  if (handOver || staged) ownFolder = TUniqueFd(::fcntl(targetDir, F_DUPFD_CLOEXEC, 0));
+  if (!ownFolder.Valid()) handOver = staged = false;
+  auto out =
+      std::make_unique<TNewFileAt>(ownFolder.Valid() ? ownFolder.Get() : targetDir, targetName);
   // Unnamed, it may have its source's permission bits from the start: one call fewer.
   if (int error = out->Create(st.st_mode & 0777)) return Failed(TCopyResult::csTarget, error);
-  int error = Compressed(in.Get()) ? Expand(in.Get(), out->Fd(), settings.KeepGoing)
-                                   : CloneData(in.Get(), out->Fd(), st, settings.KeepGoing);
+  if (handOver) {
+    settings.Worker->CopyFile(std::move(in), st, std::move(ownFolder), std::move(out),
+                              settings.ShiftSeconds, settings.SourcePath, settings.TargetPath);
+    TCopyResult result;
+    result.HandedOver = true;
+    return result;
+  }
+  int error = compressed ? Expand(in.Get(), out->Fd(), settings.KeepGoing)
+                         : CloneData(in.Get(), out->Fd(), st, settings.KeepGoing);
   struct stat made;
   if (error == 0 && ::fstat(out->Fd(), &made) != 0) error = errno;
   TKeptAttributes kept;
@@ -169,8 +182,8 @@ TCopyResult CopyFile(int sourceDir, const std::string& sourceName, int targetDir
   }
   TCopyResult result;
   result.ExtendedError = kept.ExtendedError;
-  if (error == 0 && stagedFolder.Valid()) {
-    settings.Memo->Staged.Add(std::move(stagedFolder), std::move(out), settings.TargetPath);
+  if (error == 0 && staged) {
+    settings.Memo->Staged.Add(std::move(ownFolder), std::move(out), settings.TargetPath);
     return result;
   }
   // A file that replaces another is on the disk before the name moves to it, so a crash leaves

@@ -22,13 +22,16 @@
 
 namespace duovex {
 
+class TCopyWorker;
+
 struct TCopyResult {
   enum TStage : int { csNone, csSource, csTarget, csCopy, csChanged };
   // csSource: source not opened; csTarget: target not created; csChanged: the source is no
   // longer what was listed (Error ELOOP for a link, EISDIR, ENXIO or ESTALE for another object)
   TStage Failed = csNone;
-  int Error = 0;          // errno of the failure; ECANCELED when keepGoing stopped the copy
-  int ExtendedError = 0;  // errno of an extended attribute the target refused (the copy is made)
+  int Error = 0;            // errno of the failure; ECANCELED when keepGoing stopped the copy
+  int ExtendedError = 0;    // errno of an extended attribute the target refused (the copy is made)
+  bool HandedOver = false;  // the file is being written by the settings' Worker, which tells
   bool Ok() const { return Failed == csNone; }
 };
 
@@ -82,6 +85,10 @@ struct TCopySettings {
   // The batch's files with several names, and the target's full path to remember them by.
   TCopyMemo* Memo = nullptr;
   std::string TargetPath;
+  // When set, a new file with enough data may be handed to it to write while the caller goes on
+  // (SourcePath and TargetPath then name it in what the worker tells).
+  TCopyWorker* Worker = nullptr;
+  std::string SourcePath;
 };
 
 // Copies sourceName in the folder open as sourceDir to targetName in the folder open as
