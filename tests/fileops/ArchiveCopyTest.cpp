@@ -112,6 +112,10 @@ struct Fixture {
     tree.Add({"proj/.env", "TOKEN=1"});
     tree.Add({"proj/.git/config", "[core]"});
     tree.Add({"proj/pair-a", "shared"});
+    // Large enough to be written on the copy's second thread, in folders whose times and modes
+    // must follow them.
+    tree.Add({"proj/private/large.bin", std::string(300 * 1024, 'p')});
+    tree.Add({"proj/sub/deep/large.bin", std::string(200 * 1024, 'd')});
     tree.Add({"proj/open.txt", "everyone writes"});  // bits the umask takes from a new file
     tree.Add({"proj/setid", "#!/bin/sh\n"});         // set-id bits a new owner would clear
     outside.Add({"secret", "outside the tree"});

@@ -630,6 +630,43 @@ TEST_F(FileOpsTest, ARowThatNowMatchesLeavesTheListAndTheWalkGoesOn) {
 namespace duovex::test {
 namespace {
 
+// The larger files of a folder copy are written on a second thread: a disk that fills up there is
+// told as the walk's own failure would be, and a cancel stops the file being written; neither
+// leaves a part of a file behind.
+TEST_F(FileOpsTest, AFolderCopysLargerFilesFailAndCancelAsTheWalksOwn) {
+  SmallDisk disk;
+  REQUIRE_SMALL_DISK(disk);
+  Left.Add({"dir/big.bin", std::string(200 * 1024, 'b')});
+  Left.Add({"dir/small.txt", "small"});
+  std::filesystem::create_directories(disk.Path("right"));
+  ComparisonTree.SetBaseFolders(Left.Root(), disk.Path("right"));
+  List.Clear();
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  Select({"dir"});
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  EXPECT_EQ(Texts(),
+            V{"Could not copy " + Left.Path("dir/big.bin") + "\r to " +
+              disk.Path("right/dir/big.bin") + "\r\rError Code = 28 (No space left on device)"});
+  EXPECT_FALSE(std::filesystem::exists(disk.Path("right/dir/big.bin")));
+
+  // 64 MB being written when the turn of the entry after it cancels the batch.
+  TempTree left, right;
+  left.Add({"dir/big.bin", std::string(64 * 1024 * 1024, 'c')});
+  left.Add({"dir/next.txt", "next"});
+  ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+  List.Clear();
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  Select({"dir"});
+  Platform().ProcessMessages = [&] {
+    if (!Progress.Items.empty() && Progress.Items.back() == "dir/big.bin") CancelRequested = true;
+  };
+  Script.Asked.clear();
+  CopySelection(List, sdLeft, Options);
+  Platform().ProcessMessages = nullptr;
+  EXPECT_TRUE(Script.Asked.empty());  // a cancel needs no message
+  EXPECT_EQ(Names(right.Path("dir")), V{});
+}
+
 // Replaced files are named in groups after their data is flushed: more of them than one group
 // holds, their rows leaving the list as each group is named, a row between them keeping focus.
 TEST_F(FileOpsTest, ManyReplacedFilesAreNamedInGroupsAndTheirRowsLeaveInTurn) {
