@@ -398,7 +398,7 @@ void TellUnreadable(const std::string& path, int error) {
 // folders' descriptors. In a target folder the walk made (targetNew) there is nothing to replace.
 void CopyListedFile(TEntry& entry, const struct stat& st, int sourceFd, int targetFd,
                     bool targetNew) {
-  if (Batch.Aborted || (!targetNew && !ConfirmReplaceOlder(entry)) || Batch.Aborted) return;
+  if ((!targetNew && !ConfirmReplaceOlder(entry)) || Batch.Aborted) return;
   TFolderMechanism& target = *Batch.TargetMechanism;
   const std::string targetPath = CounterpartPath(entry);
   struct stat existingStatus;
