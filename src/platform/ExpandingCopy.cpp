@@ -162,6 +162,8 @@ TCopyResult CopyFile(int sourceDir, const std::string& sourceName, int targetDir
   if (!ownFolder.Valid()) handOver = staged = false;
   auto out =
       std::make_unique<TNewFileAt>(ownFolder.Valid() ? ownFolder.Get() : targetDir, targetName);
+  // In a folder the walk made, a file that appears meanwhile is none of the copy's to replace.
+  if (settings.TargetFolderNew) out->NeverReplace();
   // Unnamed, it may have its source's permission bits from the start: one call fewer.
   if (int error = out->Create(st.st_mode & 0777)) return Failed(TCopyResult::csTarget, error);
   if (handOver) {

@@ -80,7 +80,8 @@ struct TCopySettings {
   // Listed was read by the caller's own walk just now: the source is not looked at again before
   // it is opened (what is opened is still checked against it).
   bool ListedNow = false;
-  // The target folder was made empty by this batch's walk: no target is looked for.
+  // The target folder was made empty by this batch's walk: no target is looked for, and one that
+  // appears there meanwhile is left as it is (the copy fails with EEXIST).
   bool TargetFolderNew = false;
   // The batch's files with several names, and the target's full path to remember them by.
   TCopyMemo* Memo = nullptr;

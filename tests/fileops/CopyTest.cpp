@@ -667,6 +667,25 @@ TEST_F(FileOpsTest, AFolderCopysLargerFilesFailAndCancelAsTheWalksOwn) {
   EXPECT_EQ(Names(right.Path("dir")), V{});
 }
 
+// A folder the copy made is not searched for targets; a file that appears in it meanwhile is
+// not the copy's to replace, unasked: it stays, and the copy that met it fails.
+TEST_F(FileOpsTest, AFileThatAppearsInAFolderTheCopyMadeStays) {
+  Left.Add({"dir/a", "a"});
+  Left.Add({"dir/b", "ours"});
+  Start();
+  Select({"dir"});
+  Platform().ProcessMessages = [&] {
+    if (!Progress.Items.empty() && Progress.Items.back() == "dir/a" && !Right.Exists("dir/b"))
+      Right.Add({"dir/b", "theirs"});
+  };
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  Platform().ProcessMessages = nullptr;
+  EXPECT_EQ(Texts(), V{"Could not copy " + Left.Path("dir/b") + "\r to " + Right.Path("dir/b") +
+                       "\r\rError Code = 17 (File exists)"});
+  EXPECT_EQ(Right.Read("dir/b"), "theirs");
+  EXPECT_EQ(Names(Right.Path("dir")), (V{"a", "b"}));
+}
+
 // Replaced files are named in groups after their data is flushed: more of them than one group
 // holds, their rows leaving the list as each group is named, a row between them keeping focus.
 TEST_F(FileOpsTest, ManyReplacedFilesAreNamedInGroupsAndTheirRowsLeaveInTurn) {
