@@ -9,6 +9,7 @@
 
 namespace duovex {
 
+class TEntryCompare;
 class TFolderMechanism;
 
 struct TCopyOptions {
@@ -39,8 +40,17 @@ struct TBatchState {
   // Target folders the copy made above its rows, given their sources' modes and times at the end.
   std::vector<std::string> MadeFolders;
   TCopyMemo Memo;  // the copies' files with several names, a target refusing extended attributes
-  // While a folder's contents are copied: the mechanism of the target side's folder.
+  // The rows whose copies wait in Memo.Staged for their names, in the same order; MadeWritable:
+  // its read-only target was made writable for the copy (read-only again should it fail).
+  struct TStagedRow {
+    TEntryCompare* Row = nullptr;
+    bool MadeWritable = false;
+  };
+  std::vector<TStagedRow> StagedRows;
+  // While a folder's contents are copied: the mechanism of the target side's folder, and the
+  // thread that writes its larger files.
   TFolderMechanism* TargetMechanism = nullptr;
+  TCopyWorker* Worker = nullptr;
   TPrompter* Prompter = nullptr;  // the batch's questions and failures; null: DefaultPrompter()
 
   void StartCopy(const TCopyOptions& options);

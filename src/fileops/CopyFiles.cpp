@@ -23,6 +23,7 @@
 #include "folders/TreeCompare.h"
 #include "platform/BackupName.h"
 #include "platform/CancelRequested.h"
+#include "platform/CopyWorker.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileBackup.h"
 #include "platform/FolderListing.h"
@@ -155,6 +156,14 @@ bool ShowOrHide(TDisplayList& list, TEntryCompare& row) {
   return true;
 }
 
+// The row of a file copied to side to: its target as the disk has it now (with its source's
+// mode, the read-only bit with it), classified again. Answers whether it left the list.
+bool RefreshCopiedRow(TDisplayList& list, TEntryCompare& row, TSide to) {
+  if (TEntry* target = row.EntryOn(to)) target->RefreshEntry();
+  ClassifyRow(row);
+  return ShowOrHide(list, row);
+}
+
 // A source that changed since it was listed is passed over and named at the end of the batch;
 // any other failure is told now. Answers whether the batch goes on.
 bool NotCopiedAndGoOn(const TError& error) {
@@ -217,7 +226,10 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
   if (answer == mrCancel) Batch.Aborted = true;
   if (answer != mrYes) return false;
 
+  // A replaced file waits, complete, for the flush of the batch's next staged files.
+  Batch.Memo.StageReplacements = true;
   TError error = source.Parent->Mechanism->CopyEntry(source, targetMechanism, &Batch.Memo);
+  Batch.Memo.StageReplacements = false;
   if (error.Failed()) {
     // The old target stays as it was, read-only bit included.
     if (madeWritable) FileSetAttr(targetPath, atReadOnly | atArchive);
@@ -229,10 +241,38 @@ bool CopyFileRow(TDisplayList& list, TEntryCompare& row, TSide from, TFolder& ta
     row.SetEntryOn(to, target);
   }
   target->Link = source.Link;
-  // The copy has its source's mode, the read-only bit with it.
-  target->RefreshEntry();
-  ClassifyRow(row);
-  return ShowOrHide(list, row);
+  if (Batch.StagedRows.size() < Batch.Memo.Staged.Count()) {
+    Batch.StagedRows.push_back({&row, madeWritable});
+    return false;  // the row is brought up to date once its copy has its name
+  }
+  return RefreshCopiedRow(list, row, to);
+}
+
+// Names the staged copies, then brings their rows up to date. A row that leaves the list lies
+// above next (the next row to copy) and is counted out of it, and out of focus when above that.
+void PlaceStagedCopies(TDisplayList& list, TSide from, int& next, int& focus) {
+  const std::vector<TStagedCopies::TPlaced> placed = Batch.Memo.Staged.PlaceAll();
+  const std::vector<TBatchState::TStagedRow> rows = std::move(Batch.StagedRows);
+  Batch.StagedRows.clear();
+  bool told = false;
+  for (size_t i = 0; i < rows.size() && i < placed.size(); ++i) {
+    TEntryCompare& row = *rows[i].Row;
+    if (placed[i].Error != 0) {
+      if (rows[i].MadeWritable) FileSetAttr(placed[i].Path, atReadOnly | atArchive);
+      if (told) {
+        Batch.NotCopied.push_back(placed[i].Path + " (" + std::strerror(placed[i].Error) + ")");
+      } else {
+        const TCopyResult failed{TCopyResult::csCopy, placed[i].Error};
+        Batch.Prompt().Tell(CopyFailure(failed, FullPath(*row.EntryOn(from)), placed[i].Path));
+        Batch.Aborted = told = true;
+      }
+    }
+    const int at = row.DisplayIndex;
+    if (RefreshCopiedRow(list, row, OtherSide(from))) {
+      if (at < next) --next;
+      if (at < focus) --focus;
+    }
+  }
 }
 
 // Whether the two paths name one folder (links followed); false when either is missing.
@@ -334,7 +374,7 @@ bool CopyRow(TDisplayList& list, TEntryCompare& row, TSide from) {
 
 namespace {
 
-bool CopyContentsAt(TFolder& folder, int sourceFd, int targetFd);
+bool CopyContentsAt(TFolder& folder, int sourceFd, int targetFd, bool targetNew);
 
 // Whether an error opening a folder on the way means a link (or another object) stands there now.
 bool ReachedThroughLink(int error) {
@@ -353,14 +393,17 @@ void TellUnreadable(const std::string& path, int error) {
                                   ")\rIts contents were not copied."));
 }
 
-// A file or link of a folder being copied: the replace-older question, the backup or read-only
-// change of the target, then the copy, relative to the two folders' descriptors.
-void CopyListedFile(TEntry& entry, const struct stat& st, int sourceFd, int targetFd) {
-  if (!ConfirmReplaceOlder(entry) || Batch.Aborted) return;
+// A file or link of a folder being copied (listed just now with status st): the replace-older
+// question, the backup or read-only change of the target, then the copy, relative to the two
+// folders' descriptors. In a target folder the walk made (targetNew) there is nothing to replace.
+void CopyListedFile(TEntry& entry, const struct stat& st, int sourceFd, int targetFd,
+                    bool targetNew) {
+  if ((!targetNew && !ConfirmReplaceOlder(entry)) || Batch.Aborted) return;
   TFolderMechanism& target = *Batch.TargetMechanism;
   const std::string targetPath = CounterpartPath(entry);
   struct stat existingStatus;
-  if (::fstatat(targetFd, entry.Name.c_str(), &existingStatus, AT_SYMLINK_NOFOLLOW) == 0 &&
+  if (!targetNew &&
+      ::fstatat(targetFd, entry.Name.c_str(), &existingStatus, AT_SYMLINK_NOFOLLOW) == 0 &&
       !S_ISDIR(existingStatus.st_mode)) {
     TError error;
     if (Batch.MakeBackups) {
@@ -390,9 +433,16 @@ void CopyListedFile(TEntry& entry, const struct stat& st, int sourceFd, int targ
   settings.ShiftSeconds = CopyShiftSeconds(entry);
   settings.ListedAs = entry.Link ? TCopySettings::laLink : TCopySettings::laFile;
   settings.Listed = &st;
+  settings.ListedNow = true;
+  settings.TargetFolderNew = targetNew;
   settings.Memo = &Batch.Memo;
   settings.TargetPath = targetPath;
+  if (Batch.Worker) {
+    settings.Worker = Batch.Worker;
+    settings.SourcePath = FullPath(entry);
+  }
   const TCopyResult result = CopyEntryAt(sourceFd, entry.Name, targetFd, entry.Name, settings);
+  if (result.HandedOver) return;  // the worker tells how it went
   if (result.ExtendedError != 0) Batch.Memo.NoteExtendedRefused(targetPath, result.ExtendedError);
   if (result.Failed == TCopyResult::csSource) {
     // One file this user cannot read stops no folder copy: it is named with the rest.
@@ -404,9 +454,11 @@ void CopyListedFile(TEntry& entry, const struct stat& st, int sourceFd, int targ
 }
 
 // The folder (listed with status st) in the folder open as sourceParent, copied into the folder
-// open as targetParent: made owner-only when missing, filled, then given the source's owner,
-// extended attributes, mode and times, which its contents no longer change.
-void CopySubfolder(TFolder& folder, const struct stat& st, int sourceParent, int targetParent) {
+// open as targetParent (one the walk made when parentNew): made owner-only when missing, filled,
+// then given the source's owner, extended attributes, mode and times, which its contents no
+// longer change.
+void CopySubfolder(TFolder& folder, const struct stat& st, int sourceParent, int targetParent,
+                   bool parentNew) {
   const std::string sourcePath = FullPath(folder);
   const std::string targetPath = CounterpartPath(folder);
   const int sourceFd = OpenFolderAt(sourceParent, folder.Name);
@@ -424,15 +476,21 @@ void CopySubfolder(TFolder& folder, const struct stat& st, int sourceParent, int
     NoteChanged(sourcePath);
     return;
   }
+  // Made here, it is empty: nothing in it is looked for before it is written.
+  bool made = false;
   struct stat existing;
-  if (::fstatat(targetParent, folder.Name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0 &&
-      ::mkdirat(targetParent, folder.Name.c_str(), 0700) != 0 && errno != EEXIST) {
-    const int error = errno;
-    Batch.Prompt().Tell(
-        Failure("Could not create folder", targetPath, error, mkError,
-                "Could not create folder " + targetPath + "\r" + ErrorCodeText(error)));
-    Batch.Aborted = true;
-    return;
+  if (parentNew ||
+      ::fstatat(targetParent, folder.Name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::mkdirat(targetParent, folder.Name.c_str(), 0700) == 0) {
+      made = true;
+    } else if (errno != EEXIST) {
+      const int error = errno;
+      Batch.Prompt().Tell(
+          Failure("Could not create folder", targetPath, error, mkError,
+                  "Could not create folder " + targetPath + "\r" + ErrorCodeText(error)));
+      Batch.Aborted = true;
+      return;
+    }
   }
   const int targetFd = OpenFolderAt(targetParent, folder.Name);
   if (targetFd < 0) {
@@ -447,14 +505,43 @@ void CopySubfolder(TFolder& folder, const struct stat& st, int sourceParent, int
     return;
   }
   TUniqueFd to(targetFd);
-  CopyContentsAt(folder, from.Get(), to.Get());
+  const size_t handed = Batch.Worker ? Batch.Worker->Handed() : 0;
+  CopyContentsAt(folder, from.Get(), to.Get(), made);
+  // After the files the worker names in it, which would change its times.
+  if (Batch.Worker && Batch.Worker->Handed() > handed) {
+    Batch.Worker->KeepFolderAttributes(std::move(from), std::move(to), opened, targetPath);
+    return;
+  }
   const TKeptAttributes kept = KeepAttributes(from.Get(), to.Get(), opened, 0);
   if (kept.ExtendedError != 0) Batch.Memo.NoteExtendedRefused(targetPath, kept.ExtendedError);
 }
 
+// What the worker could not do, told as the walk's own failures would be. A failure of its own
+// stops it, as it would have stopped the walk before the files that came after; after one of the
+// walk's, the files it holds came before and are still written. A cancel stops it.
+void TakeWorkerResults() {
+  TCopyWorker& worker = *Batch.Worker;
+  for (const TCopyWorker::TDone& done : worker.TakeDone()) {
+    if (done.ExtendedError != 0)
+      Batch.Memo.NoteExtendedRefused(done.TargetPath, done.ExtendedError);
+    if (done.Error == 0 || (done.Error == ECANCELED && worker.Stopped())) continue;
+    if (Batch.Aborted) {
+      Batch.NotCopied.push_back(done.SourcePath + " (" + std::strerror(done.Error) + ")");
+      continue;
+    }
+    const TCopyResult failed{TCopyResult::csCopy, done.Error};
+    if (!NotCopiedAndGoOn(CopyFailure(failed, done.SourcePath, done.TargetPath))) {
+      Batch.Aborted = true;
+      worker.Stop();
+    }
+  }
+  if (CancelRequested) worker.Stop();
+}
+
 // Every entry of the folder open as sourceFd, hidden ones and subfolders included whatever the
-// display shows, copied into the folder open as targetFd. False when the batch stopped.
-bool CopyContentsAt(TFolder& folder, int sourceFd, int targetFd) {
+// display shows, copied into the folder open as targetFd (made by the walk when targetNew). False
+// when the batch stopped.
+bool CopyContentsAt(TFolder& folder, int sourceFd, int targetFd, bool targetNew) {
   std::vector<TNamedStatus> items;
   if (!ListFolderAt(sourceFd, items)) {
     TellUnreadable(FullPath(folder), errno != 0 ? errno : EIO);
@@ -469,14 +556,15 @@ bool CopyContentsAt(TFolder& folder, int sourceFd, int targetFd) {
   for (const TNamedStatus& item : items) {
     ProcessMessages();
     if (CancelRequested) Batch.Aborted = true;
+    if (Batch.Worker) TakeWorkerResults();
     if (Batch.Aborted) break;
     std::unique_ptr<TEntry> entry = WalkedEntry(folder, item);
     ShowProgressItem(RelativePath(*entry));
     const mode_t type = item.Status.st_mode & S_IFMT;
     if (type == S_IFDIR) {
-      CopySubfolder(static_cast<TFolder&>(*entry), item.Status, sourceFd, targetFd);
+      CopySubfolder(static_cast<TFolder&>(*entry), item.Status, sourceFd, targetFd, targetNew);
     } else if (type == S_IFREG || type == S_IFLNK) {
-      CopyListedFile(*entry, item.Status, sourceFd, targetFd);
+      CopyListedFile(*entry, item.Status, sourceFd, targetFd, targetNew);
     } else {
       ++Batch.SpecialSkipped;  // a FIFO, socket or device: named at the end of the batch
       Batch.NotCopied.push_back(FullPath(*entry) + " (a special file)");
@@ -557,7 +645,18 @@ bool CopyFolderContents(TFolder& folder) {
     return false;
   }
   TUniqueFd to(targetParent);
-  CopySubfolder(folder, st, from.Get(), to.Get());
+  // The larger files are written on a second thread while the walk goes on; all of them are
+  // named before the row counts as copied.
+  TCopyWorker worker;
+  Batch.Worker = &worker;
+  CopySubfolder(folder, st, from.Get(), to.Get(), false);
+  worker.Wait([] {
+    ProcessMessages();
+    TakeWorkerResults();
+    return !CancelRequested;
+  });
+  TakeWorkerResults();
+  Batch.Worker = nullptr;
   return !Batch.Aborted;
 }
 
@@ -614,7 +713,8 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
   TScopeExit release([] { Batch.Prompter = nullptr; });
   TBatchFrame frame(list, "Copying...", true);
   int focus = list.FocusIndex;
-  for (int i = 0; i < list.Count();) {
+  int i = 0;
+  while (i < list.Count()) {
     if (!qualifies(i)) {
       ++i;
       continue;
@@ -627,8 +727,11 @@ bool CopySelection(TDisplayList& list, TSide from, const TCopyOptions& options) 
     } else {
       ++i;
     }
+    if (Batch.Memo.Staged.Full()) PlaceStagedCopies(list, from, i, focus);
     if (Batch.Aborted) break;
   }
+  // Before the made folders take their times: naming a file changes its folder's.
+  PlaceStagedCopies(list, from, i, focus);
   list.FocusIndex = focus < list.Count() ? focus : list.Count() - 1;
   FinishMadeFolders(sourceBase, targetBase);
   TellNotCopied(prompter);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CopyWorker.h"
 #include "platform/FileCloner.h"
 #include "platform/FileWriting.h"
 #include "platform/FolderWalk.h"
@@ -42,7 +43,9 @@ TCopyResult OpenSource(int dirFd, const std::string& name, const TCopySettings& 
                        struct stat& st, TUniqueFd& fd) {
   const bool listed = settings.ListedAs != TCopySettings::laAnything;
   struct stat own;
-  if (::fstatat(dirFd, name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0)
+  if (settings.Listed && settings.ListedNow)
+    own = *settings.Listed;
+  else if (::fstatat(dirFd, name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0)
     return Failed(TCopyResult::csSource, errno);
   const auto other = [&](int error) {
     return Failed(listed ? TCopyResult::csChanged : TCopyResult::csSource, error);
@@ -139,37 +142,62 @@ TCopyResult CopyFile(int sourceDir, const std::string& sourceName, int targetDir
   TCopyResult opened = OpenSource(sourceDir, sourceName, settings, st, in);
   if (!opened.Ok()) return opened;
   bool replacing = false;
-  if (TCopyResult target = CheckTarget(targetDir, targetName, &replacing); !target.Ok())
-    return target;
+  if (!settings.TargetFolderNew)
+    if (TCopyResult target = CheckTarget(targetDir, targetName, &replacing); !target.Ok())
+      return target;
 
   const bool shared = st.st_nlink > 1 && settings.Memo && !settings.TargetPath.empty();
   if (shared)
     if (const TCopyMemo::TMade* made = settings.Memo->Find(st))
       if (LinkEarlierCopy(*made, targetDir, targetName)) return {};
 
-  TNewFileAt out(targetDir, targetName);
-  if (int error = out.Create()) return Failed(TCopyResult::csTarget, error);
-  int error = Compressed(in.Get()) ? Expand(in.Get(), out.Fd(), settings.KeepGoing)
-                                   : CloneData(in.Get(), out.Fd(), st, settings.KeepGoing);
+  const bool compressed = Compressed(in.Get());
+  const int64_t data = std::min<int64_t>(st.st_size, int64_t{st.st_blocks} * 512);
+  bool handOver =
+      settings.Worker && !replacing && !shared && !compressed && settings.Worker->Wants(data);
+  bool staged = replacing && !shared && settings.Memo && settings.Memo->StageReplacements;
+  // A file named after this returns keeps a descriptor of its folder of its own.
+  TUniqueFd ownFolder;
+  if (handOver || staged) ownFolder = TUniqueFd(::fcntl(targetDir, F_DUPFD_CLOEXEC, 0));
+  if (!ownFolder.Valid()) handOver = staged = false;
+  auto out =
+      std::make_unique<TNewFileAt>(ownFolder.Valid() ? ownFolder.Get() : targetDir, targetName);
+  // In a folder the walk made, a file that appears meanwhile is none of the copy's to replace.
+  if (settings.TargetFolderNew) out->NeverReplace();
+  // Unnamed, it may have its source's permission bits from the start: one call fewer.
+  if (int error = out->Create(st.st_mode & 0777)) return Failed(TCopyResult::csTarget, error);
+  if (handOver) {
+    settings.Worker->CopyFile(std::move(in), st, std::move(ownFolder), std::move(out),
+                              settings.ShiftSeconds, settings.SourcePath, settings.TargetPath);
+    TCopyResult result;
+    result.HandedOver = true;
+    return result;
+  }
+  int error = compressed ? Expand(in.Get(), out->Fd(), settings.KeepGoing)
+                         : CloneData(in.Get(), out->Fd(), st, settings.KeepGoing);
+  struct stat made;
+  if (error == 0 && ::fstat(out->Fd(), &made) != 0) error = errno;
   TKeptAttributes kept;
   if (error == 0) {
-    kept = KeepAttributes(in.Get(), out.Fd(), st, settings.ShiftSeconds);
+    kept = KeepAttributes(in.Get(), out->Fd(), st, settings.ShiftSeconds, &made);
     error = kept.Error;
+  }
+  TCopyResult result;
+  result.ExtendedError = kept.ExtendedError;
+  if (error == 0 && staged) {
+    settings.Memo->Staged.Add(std::move(ownFolder), std::move(out), settings.TargetPath);
+    return result;
   }
   // A file that replaces another is on the disk before the name moves to it, so a crash leaves
   // the old contents or the new, never an empty file; a new file is written as any program
   // writes one.
-  if (error == 0 && replacing && ::fsync(out.Fd()) != 0) error = errno;
-  struct stat made;
-  if (error == 0 && ::fstat(out.Fd(), &made) != 0) error = errno;
-  if (error == 0) error = out.Place();
+  if (error == 0 && replacing && ::fsync(out->Fd()) != 0) error = errno;
+  if (error == 0) error = out->Place();
   if (error != 0) {
-    out.Drop();
+    out->Drop();
     return Failed(TCopyResult::csCopy, error);
   }
   if (shared) settings.Memo->Remember(st, {settings.TargetPath, made.st_dev, made.st_ino});
-  TCopyResult result;
-  result.ExtendedError = kept.ExtendedError;
   return result;
 }
 

@@ -18,15 +18,20 @@
 #include <string>
 #include <utility>
 
+#include "platform/StagedCopies.h"
+
 namespace duovex {
+
+class TCopyWorker;
 
 struct TCopyResult {
   enum TStage : int { csNone, csSource, csTarget, csCopy, csChanged };
   // csSource: source not opened; csTarget: target not created; csChanged: the source is no
   // longer what was listed (Error ELOOP for a link, EISDIR, ENXIO or ESTALE for another object)
   TStage Failed = csNone;
-  int Error = 0;          // errno of the failure; ECANCELED when keepGoing stopped the copy
-  int ExtendedError = 0;  // errno of an extended attribute the target refused (the copy is made)
+  int Error = 0;            // errno of the failure; ECANCELED when keepGoing stopped the copy
+  int ExtendedError = 0;    // errno of an extended attribute the target refused (the copy is made)
+  bool HandedOver = false;  // the file is being written by the settings' Worker, which tells
   bool Ok() const { return Failed == csNone; }
 };
 
@@ -51,6 +56,10 @@ class TCopyMemo {
   }
   int ExtendedError = 0;
   std::string ExtendedRefusedOn;
+  // While set, a copy that replaces a file is left in Staged, unnamed, for the caller to place
+  // with the others (Staged.PlaceAll) instead of being flushed and named on its own.
+  bool StageReplacements = false;
+  TStagedCopies Staged;
 
  private:
   std::map<std::pair<dev_t, ino_t>, TMade> Made;
@@ -68,9 +77,19 @@ struct TCopySettings {
   enum TListedAs : uint8_t { laAnything, laFile, laLink };
   TListedAs ListedAs = laAnything;
   const struct stat* Listed = nullptr;
+  // Listed was read by the caller's own walk just now: the source is not looked at again before
+  // it is opened (what is opened is still checked against it).
+  bool ListedNow = false;
+  // The target folder was made empty by this batch's walk: no target is looked for, and one that
+  // appears there meanwhile is left as it is (the copy fails with EEXIST).
+  bool TargetFolderNew = false;
   // The batch's files with several names, and the target's full path to remember them by.
   TCopyMemo* Memo = nullptr;
   std::string TargetPath;
+  // When set, a new file with enough data may be handed to it to write while the caller goes on
+  // (SourcePath and TargetPath then name it in what the worker tells).
+  TCopyWorker* Worker = nullptr;
+  std::string SourcePath;
 };
 
 // Copies sourceName in the folder open as sourceDir to targetName in the folder open as

@@ -37,12 +37,13 @@ bool ReadSized(std::vector<char>& buffer, Read read) {
   return false;
 }
 
-}  // namespace
-
-int KeepExtendedAttributes(int source, int out) {
+// The extended attributes of source given to out; set tells whether it has any to give.
+int CopyExtendedAttributes(int source, int out, bool& set) {
   std::vector<char> names;
+  set = false;
   if (!ReadSized(names, [&](char* b, size_t n) { return ::flistxattr(source, b, n); }))
     return 0;  // a source without them, or a file system that has none
+  set = !names.empty();
   int refused = 0;
   std::vector<char> value;
   for (size_t at = 0; at < names.size();) {
@@ -58,17 +59,30 @@ int KeepExtendedAttributes(int source, int out) {
   return refused;
 }
 
+}  // namespace
+
+int KeepExtendedAttributes(int source, int out) {
+  bool set = false;
+  return CopyExtendedAttributes(source, out, set);
+}
+
 bool ExtendedAttributeRefused(int error) {
   return error == ENOTSUP || error == EOPNOTSUPP || error == EPERM || error == EACCES ||
          error == ENOSPC || error == E2BIG;
 }
 
-TKeptAttributes KeepAttributes(int source, int out, const struct stat& st, int64_t shiftSeconds) {
+TKeptAttributes KeepAttributes(int source, int out, const struct stat& st, int64_t shiftSeconds,
+                               const struct stat* current) {
   TKeptAttributes kept;
-  KeepOwner(out, st);
-  kept.ExtendedError = KeepExtendedAttributes(source, out);
-  // After the ACL, whose mask the group bits then repeat.
-  if (::fchmod(out, st.st_mode & 07777) != 0) {
+  const bool sameOwner = current && current->st_uid == st.st_uid && current->st_gid == st.st_gid;
+  if (!sameOwner) KeepOwner(out, st);
+  bool extended = false;
+  kept.ExtendedError = CopyExtendedAttributes(source, out, extended);
+  // After the ACL, whose mask the group bits then repeat; a new owner may have cleared set-id
+  // bits.
+  const bool sameMode =
+      current && sameOwner && !extended && (current->st_mode & 07777) == (st.st_mode & 07777);
+  if (!sameMode && ::fchmod(out, st.st_mode & 07777) != 0) {
     // A set-id bit this user may not give; the permission bits are kept all the same.
     if (::fchmod(out, st.st_mode & 0777) != 0) kept.Error = errno;
   }

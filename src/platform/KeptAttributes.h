@@ -15,7 +15,9 @@ struct TKeptAttributes {
 
 // Gives out (an open file or folder) what source (open, described by st) has. The modification
 // time moves by shiftSeconds. The mode is set after the owner, which would clear set-id bits.
-TKeptAttributes KeepAttributes(int source, int out, const struct stat& st, int64_t shiftSeconds);
+// With current (out's status now), an owner or mode out has already is not set again.
+TKeptAttributes KeepAttributes(int source, int out, const struct stat& st, int64_t shiftSeconds,
+                               const struct stat* current = nullptr);
 // The extended attributes of source given to out; answers the errno of the first one refused.
 int KeepExtendedAttributes(int source, int out);
 // The owner and times of st for the link name in the folder open as dirFd (a link has no mode).

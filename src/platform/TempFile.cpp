@@ -51,10 +51,10 @@ std::string SpareName(const std::string& name) {
 
 }  // namespace
 
-int TNewFileAt::Create() {
+int TNewFileAt::Create(mode_t unnamedMode) {
   Drop();
   if (CanLinkUnnamed()) {
-    Descriptor = ::openat(DirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    Descriptor = ::openat(DirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, unnamedMode & 0777);
     if (Descriptor >= 0) return 0;
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return errno;
   }
@@ -77,13 +77,19 @@ int TNewFileAt::Place() {
   if (Unnamed()) {
     // Straight to the name when it is free; else under a spare name renamed over it.
     error = LinkUnnamed(Descriptor, DirFd, Name);
-    for (int attempt = 0; error == EEXIST && attempt < 100; ++attempt) {
+    for (int attempt = 0; error == EEXIST && Replaces && attempt < 100; ++attempt) {
       const std::string spare = SpareName(Name);
       error = LinkUnnamed(Descriptor, DirFd, spare);
       if (error == 0) Spare = spare;
     }
     if (error == 0 && !Spare.empty() && ::renameat(DirFd, Spare.c_str(), DirFd, Name.c_str()) != 0)
       error = errno;
+  } else if (!Replaces) {
+    // A second name only while the name is free, then the spare one goes.
+    if (::linkat(DirFd, Spare.c_str(), DirFd, Name.c_str(), 0) != 0)
+      error = errno;
+    else
+      ::unlinkat(DirFd, Spare.c_str(), 0);
   } else if (::renameat(DirFd, Spare.c_str(), DirFd, Name.c_str()) != 0) {
     error = errno;
   }

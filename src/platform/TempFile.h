@@ -1,5 +1,7 @@
 #pragma once
 // Temporary files: $TMPDIR (else /tmp), names beginning "CU"; new contents beside their target.
+#include <sys/types.h>
+
 #include <string>
 #include <utility>
 
@@ -21,10 +23,15 @@ class TNewFileAt {
   TNewFileAt(const TNewFileAt&) = delete;
   TNewFileAt& operator=(const TNewFileAt&) = delete;
 
-  // Creates the file, owner-only. Answers 0 or errno.
-  int Create();
-  // Closes the file and gives it the name, replacing what had it. Answers 0 or errno.
+  // Creates the file: an unnamed one with the permission bits unnamedMode (less the umask; no
+  // other process can open it by a name), a named spare owner-only. Answers 0 or errno.
+  int Create(mode_t unnamedMode = 0600);
+  // Closes the file and gives it the name, replacing what had it (unless NeverReplace). Answers 0
+  // or errno.
   int Place();
+  // Place takes the name only while it is free: what stands there then stays, and Place answers
+  // EEXIST.
+  void NeverReplace() { Replaces = false; }
   // Removes the new file; name stays as it was.
   void Drop();
   int Fd() const { return Descriptor; }
@@ -35,6 +42,7 @@ class TNewFileAt {
   std::string Name;
   std::string Spare;  // the hidden name of a named new file
   int Descriptor = -1;
+  bool Replaces = true;
 };
 
 }  // namespace duovex

@@ -112,10 +112,17 @@ struct Fixture {
     tree.Add({"proj/.env", "TOKEN=1"});
     tree.Add({"proj/.git/config", "[core]"});
     tree.Add({"proj/pair-a", "shared"});
+    // Large enough to be written on the copy's second thread, in folders whose times and modes
+    // must follow them.
+    tree.Add({"proj/private/large.bin", std::string(300 * 1024, 'p')});
+    tree.Add({"proj/sub/deep/large.bin", std::string(200 * 1024, 'd')});
+    tree.Add({"proj/open.txt", "everyone writes"});  // bits the umask takes from a new file
+    tree.Add({"proj/setid", "#!/bin/sh\n"});         // set-id bits a new owner would clear
     outside.Add({"secret", "outside the tree"});
     chmod(tree.Path("proj/tool.sh").c_str(), 0755);
     chmod(tree.Path("proj/key.pem").c_str(), 0600);
     chmod(tree.Path("proj/ro.txt").c_str(), 0444);
+    chmod(tree.Path("proj/open.txt").c_str(), 0666);
     chmod(tree.Path("proj/private").c_str(), 0700);
     chmod(tree.Path("proj/sub").c_str(), 0750);
     link(tree.Path("proj/pair-a").c_str(), tree.Path("proj/sub/pair-b").c_str());
@@ -133,8 +140,10 @@ struct Fixture {
     Acls = setxattr(tree.Path("proj/key.pem").c_str(), "system.posix_acl_access", acl.data(),
                     acl.size(), 0) == 0;
     if (geteuid() == 0)
-      for (const char* name : {"proj/main.c", "proj/private", "proj/notes", "proj/pair-a"})
+      for (const char* name :
+           {"proj/main.c", "proj/private", "proj/notes", "proj/pair-a", "proj/setid"})
         lchown(tree.Path(name).c_str(), 65534, 65534);
+    chmod(tree.Path("proj/setid").c_str(), 06755);
     long ns = 123456789;
     for (const char* name : {"proj/main.c", "proj/key.pem", "proj/to-file", "proj/sparse.img",
                              "proj/private/inner.txt", "proj/private", "proj/sub/deep", "proj/sub",

@@ -626,3 +626,121 @@ TEST_F(FileOpsTest, ARowThatNowMatchesLeavesTheListAndTheWalkGoesOn) {
 
 }  // namespace
 }  // namespace duovex::test
+
+namespace duovex::test {
+namespace {
+
+// The larger files of a folder copy are written on a second thread: a disk that fills up there is
+// told as the walk's own failure would be, and a cancel stops the file being written; neither
+// leaves a part of a file behind.
+TEST_F(FileOpsTest, AFolderCopysLargerFilesFailAndCancelAsTheWalksOwn) {
+  SmallDisk disk;
+  REQUIRE_SMALL_DISK(disk);
+  Left.Add({"dir/big.bin", std::string(200 * 1024, 'b')});
+  Left.Add({"dir/small.txt", "small"});
+  std::filesystem::create_directories(disk.Path("right"));
+  ComparisonTree.SetBaseFolders(Left.Root(), disk.Path("right"));
+  List.Clear();
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  Select({"dir"});
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  EXPECT_EQ(Texts(),
+            V{"Could not copy " + Left.Path("dir/big.bin") + "\r to " +
+              disk.Path("right/dir/big.bin") + "\r\rError Code = 28 (No space left on device)"});
+  EXPECT_FALSE(std::filesystem::exists(disk.Path("right/dir/big.bin")));
+
+  // 64 MB being written when the turn of the entry after it cancels the batch.
+  TempTree left, right;
+  left.Add({"dir/big.bin", std::string(64 * 1024 * 1024, 'c')});
+  left.Add({"dir/next.txt", "next"});
+  ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+  List.Clear();
+  ComparisonTree.ExpandRow(*ComparisonTree.Root);
+  Select({"dir"});
+  Platform().ProcessMessages = [&] {
+    if (!Progress.Items.empty() && Progress.Items.back() == "dir/big.bin") CancelRequested = true;
+  };
+  Script.Asked.clear();
+  CopySelection(List, sdLeft, Options);
+  Platform().ProcessMessages = nullptr;
+  EXPECT_TRUE(Script.Asked.empty());  // a cancel needs no message
+  EXPECT_EQ(Names(right.Path("dir")), V{});
+}
+
+// A folder the copy made is not searched for targets; a file that appears in it meanwhile is
+// not the copy's to replace, unasked: it stays, and the copy that met it fails.
+TEST_F(FileOpsTest, AFileThatAppearsInAFolderTheCopyMadeStays) {
+  Left.Add({"dir/a", "a"});
+  Left.Add({"dir/b", "ours"});
+  Start();
+  Select({"dir"});
+  Platform().ProcessMessages = [&] {
+    if (!Progress.Items.empty() && Progress.Items.back() == "dir/a" && !Right.Exists("dir/b"))
+      Right.Add({"dir/b", "theirs"});
+  };
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  Platform().ProcessMessages = nullptr;
+  EXPECT_EQ(Texts(), V{"Could not copy " + Left.Path("dir/b") + "\r to " + Right.Path("dir/b") +
+                       "\r\rError Code = 17 (File exists)"});
+  EXPECT_EQ(Right.Read("dir/b"), "theirs");
+  EXPECT_EQ(Names(Right.Path("dir")), (V{"a", "b"}));
+}
+
+// Replaced files are named in groups after their data is flushed: more of them than one group
+// holds, their rows leaving the list as each group is named, a row between them keeping focus.
+TEST_F(FileOpsTest, ManyReplacedFilesAreNamedInGroupsAndTheirRowsLeaveInTurn) {
+  V names;
+  for (int i = 0; i < 150; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "f%03d", i);
+    names.push_back(name);
+    Left.Add({name, std::string("new ") + name, Newer});
+    Right.Add({name, "old", Older});
+  }
+  Left.Add({"f075x", "left"});  // between them, differing, not selected
+  Right.Add({"f075x", "right side"});
+  ComparisonTree.SetShowFilter(sfMismatchedFiles);
+  Start();
+  Select(names);
+  List.FocusIndex = RowNamed("f075x")->DisplayIndex;
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(Shown(), V{"f075x"});
+  EXPECT_EQ(List.FocusIndex, 0);
+  ExpectListConsistent();
+  for (const std::string& name : names) {
+    EXPECT_EQ(Right.Read(name), "new " + name);
+    EXPECT_EQ(MTime(Right.Path(name)), Newer) << name;
+  }
+  EXPECT_EQ(Names(Right.Root()).size(), names.size() + 1);  // no spare names left behind
+}
+
+// A replaced file that cannot take its name when its group is named (a folder now stands there)
+// is told as its copy's failure and the batch ends; what stands there stays.
+TEST_F(FileOpsTest, AReplacedFileThatCannotTakeItsNameIsToldAndEndsTheBatch) {
+  Left.Add({"a", "new a", Newer});
+  Left.Add({"b", "new b", Newer});
+  Left.Add({"c", "new c", Newer});
+  Right.Add({"a", "old", Older});
+  Right.Add({"c", "old", Older});
+  Start();
+  Select({"a", "b", "c"});
+  int calls = 0;
+  // A row lets messages run twice before its data: at the third call a waits for its name.
+  Platform().ProcessMessages = [&] {
+    if (++calls != 3) return;
+    unlink(Right.Path("a").c_str());
+    mkdir(Right.Path("a").c_str(), 0755);
+  };
+  EXPECT_TRUE(CopySelection(List, sdLeft, Options));
+  Platform().ProcessMessages = nullptr;
+  EXPECT_EQ(Texts(), V{"Could not copy " + Left.Path("a") + "\r to " + Right.Path("a") +
+                       "\r\rError Code = 21 (Is a directory)"});
+  EXPECT_TRUE(std::filesystem::is_directory(Right.Path("a")));
+  EXPECT_EQ(Right.Read("b"), "new b");  // copied before a's group was named
+  EXPECT_EQ(Right.Read("c"), "new c");
+  EXPECT_EQ(Names(Right.Root()), (V{"a", "b", "c"}));
+}
+
+}  // namespace
+}  // namespace duovex::test
