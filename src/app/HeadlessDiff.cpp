@@ -34,14 +34,13 @@ namespace {
 int DifferentSections(const TTextComparison& c) {
   int sections = 0;
   bool previousMatched = true;
-  int count = 0;
-  for (int r = 0; r < c.RowCount(); r += count) {
-    const TSyncRow* rows = c.Rows.Run(r, count);
-    for (int k = 0; k < count; ++k) {
-      const bool matched = rows[k].Kind == skMatch;
-      if (!matched && previousMatched) ++sections;
-      previousMatched = matched;
-    }
+  // The rows of a run are of one kind.
+  for (int r = 0; r < c.RowCount();) {
+    const TLineControl::TRowsFrom rows = c.Rows.From(r);
+    const bool matched = rows.Row.Kind == skMatch;
+    if (!matched && previousMatched) ++sections;
+    previousMatched = matched;
+    r += rows.Count;
   }
   return sections;
 }

@@ -225,7 +225,7 @@ TEST(LineStore, ChunkErrors) {
   }
 }
 
-// Lines read in batches start where the split found breaks; read one at a time they are walked
+// Lines found by number start where the split found breaks; read one at a time they are walked
 // to their NULs. Both give the same positions, whatever the bytes, terminators and chunk size.
 TEST(LineStore, BatchesAndSingleLinesAgree) {
   static const char bytes[] = {'a', 'b', ' ', '\0', '\r', '\n', '\r', '\n'};
@@ -244,9 +244,8 @@ TEST(LineStore, BatchesAndSingleLinesAgree) {
       side->Cache.Attach(&side->Stream);
     }
     std::vector<int64_t> read, walked;
-    int64_t block[5];
-    for (int got; (got = batches.Cache.ReadLines(block, 1 + static_cast<int>(random() % 5))) > 0;)
-      read.insert(read.end(), block, block + got);
+    for (int64_t p, n = 0; (p = batches.Lines.Position(static_cast<int>(n))) != -1; ++n)
+      read.push_back(p);
     for (int64_t p; (p = single.Cache.ReadNextLine()) != -1;) walked.push_back(p);
     ASSERT_EQ(read, walked) << "chunk size " << chunkSize << (flexible ? ", flexible" : "");
   }
