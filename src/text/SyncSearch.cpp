@@ -10,15 +10,15 @@ namespace duovex {
 void TSyncSearch::Prepare() {
   const TRulesObject& rules = Owner.Rules;
   Keys.Prepare(OwnCompare ? KeyModeOf(rules) : kmNone, KeyStyleOf(rules));
-  LeftVsEmpty.clear();
-  RightVsEmpty.clear();
+  LeftVsEmpty.Clear();
+  RightVsEmpty.Clear();
   PlainProbes = 0;
 }
 
 void TSyncSearch::Release() {
   Keys.Release();
-  std::vector<uint8_t>().swap(LeftVsEmpty);
-  std::vector<uint8_t>().swap(RightVsEmpty);
+  LeftVsEmpty.Release();
+  RightVsEmpty.Release();
   PlainProbes = 0;
 }
 
@@ -39,7 +39,7 @@ TSyncKind TSyncSearch::CompareLinesAt(int leftLine, int rightLine, const TLineTe
 
 bool TSyncSearch::KnownWithEmpty(int left, int right, TSyncKind& kind, int& weight) const {
   if (Keys.Mode() == kmNone) return false;  // no keys: nothing is known of the lines
-  const std::vector<uint8_t>* known;
+  const TZeroedTable<uint8_t>* known;
   size_t n;
   if (Keys.StoredKeys(sdLeft)[left].Empty) {
     known = &RightVsEmpty;
@@ -50,17 +50,17 @@ bool TSyncSearch::KnownWithEmpty(int left, int right, TSyncKind& kind, int& weig
   } else {
     return false;
   }
-  if (n >= known->size() || (*known)[n] == 0) return false;
+  if (n >= known->Size() || (*known)[n] == 0) return false;
   kind = KnownPair((*known)[n], weight);
   return true;
 }
 
 // Against an empty line a pair's kind and weight depend on the other line alone, so each line's
 // is worked out once (a run of blank lines meets the same lines again and again).
-TSyncKind TSyncSearch::CompareWithEmpty(std::vector<uint8_t>& known, int n, const TLineText& left,
+TSyncKind TSyncSearch::CompareWithEmpty(TZeroedTable<uint8_t>& known, int n, const TLineText& left,
                                         const TLineText& right, int& weight) {
   const auto i = static_cast<size_t>(n);
-  if (known.size() <= i) known.resize(std::max(i + 1, 2 * known.size()), 0);
+  if (known.Size() <= i) known.Resize(std::max(i + 1, 2 * known.Size()));
   if (known[i] != 0) return KnownPair(known[i], weight);
   const TSyncKind kind = CompareTexts(left, right, weight);
   known[i] = static_cast<uint8_t>(1 + 4 * kind + weight);
