@@ -30,10 +30,6 @@ class TLineHandles {
     return HandleElsewhere(n);
   }
   int64_t Position(int n) { return Handle(n); }
-  // Position(n) of a line of the current chunk, else -1; reads nothing.
-  int64_t KnownPosition(int n) const {
-    return Cache->InCurrentChunk(n) ? Cache->CurrentLinePosition(n) : -1;
-  }
   // The starts of the current chunk's lines from n on, then of the chunk's end, as offsets from
   // base: a pointer to Position(n) - base and how many entries follow it there, n's included (0,
   // and null, when n is not in the current chunk). Each line of the run but the last entry has
