@@ -235,7 +235,18 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
     std::fprintf(stderr, "Error: Unable to write the report: %s\n", std::strerror(errno));
     return 2;
   }
-  if (run->Result != 0) return 2;
+  if (run->Result != 0) {
+    // Only a side with more lines than a line number counts stops a headless comparison short.
+    const TTextComparison& c = run->Comparison;
+    for (const auto& [cache, name] :
+         {std::pair{&c.LeftCache, &leftName}, {&c.RightCache, &rightName}})
+      if (cache->Truncated)
+        std::fprintf(stderr,
+                     "Error: Comparison incomplete: %s has more than %d lines; the report covers "
+                     "the lines before\n",
+                     name->c_str(), cache->LinesRead);
+    return 2;
+  }
   return DifferentSections(run->Comparison) > 0 ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "text/RangeAlignment.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -29,7 +30,7 @@ int TRangeAlignment::ReadLinesAlongHead(int requirement) {
   HeadSynced = false;
   if (!OwnCompare || requirement == 0) return 0;
   int head = 0;
-  for (int upTo = batch, known = 0;; upTo = known + batch) {
+  for (int upTo = batch, known = 0;; upTo = known + std::min(batch, INT_MAX - 1 - known)) {
     // Lines are read a chunk at a time: each side as far as line upTo at least.
     owner.LeftLines.ReadUpTo(upTo);
     owner.RightLines.ReadUpTo(upTo);
