@@ -17,7 +17,9 @@
 # which drives the folder window's commands without a window. When bench/text/heavy.sh exists,
 # its rows (blank-line-heavy pairs under each built-in rules set, against diff) are added with
 # the aim 10. The rows marked "peak MB" are
-# peak resident memory (/usr/bin/time), in megabytes, of pinned runs.
+# peak resident memory (/usr/bin/time), in megabytes, of pinned runs; those of the memory scaling
+# set (bench/text/make_scaling.py: 10 k to 10 M lines, and 2^26 blank lines) use inputs made in a
+# temporary folder, one size at a time, and removed after.
 # Usage: bench/figures.sh [BUILD]   (default build-bench: Release with -DDUOVEX_BENCH=ON, made
 # here when missing). Takes several minutes; the exit status is 0 whatever the verdicts.
 set -euo pipefail
