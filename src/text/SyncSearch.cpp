@@ -12,6 +12,7 @@ void TSyncSearch::Prepare() {
   Keys.Prepare(OwnCompare ? KeyModeOf(rules) : kmNone, KeyStyleOf(rules));
   LeftVsEmpty.Clear();
   RightVsEmpty.Clear();
+  BothEmpty = 0;
   PlainProbes = 0;
 }
 
@@ -19,6 +20,7 @@ void TSyncSearch::Release() {
   Keys.Release();
   LeftVsEmpty.Release();
   RightVsEmpty.Release();
+  BothEmpty = 0;
   PlainProbes = 0;
 }
 
@@ -31,6 +33,7 @@ TSyncKind TSyncSearch::CompareTexts(const TLineText& left, const TLineText& righ
 TSyncKind TSyncSearch::CompareLinesAt(int leftLine, int rightLine, const TLineText& left,
                                       const TLineText& right, int& weight) {
   if (OwnCompare && left.Text && right.Text) {
+    if (left.Length == 0 && right.Length == 0) return CompareBothEmpty(left, right, weight);
     if (left.Length == 0) return CompareWithEmpty(RightVsEmpty, rightLine, left, right, weight);
     if (right.Length == 0) return CompareWithEmpty(LeftVsEmpty, leftLine, left, right, weight);
   }
@@ -41,7 +44,13 @@ bool TSyncSearch::KnownWithEmpty(int left, int right, TSyncKind& kind, int& weig
   if (Keys.Mode() == kmNone) return false;  // no keys: nothing is known of the lines
   const TZeroedTable<uint8_t>* known;
   size_t n;
-  if (Keys.StoredKeys(sdLeft)[left].Empty) {
+  const bool leftEmpty = Keys.StoredKeys(sdLeft)[left].Empty;
+  if (leftEmpty && Keys.StoredKeys(sdRight)[right].Empty) {
+    if (BothEmpty == 0) return false;
+    kind = KnownPair(BothEmpty, weight);
+    return true;
+  }
+  if (leftEmpty) {
     known = &RightVsEmpty;
     n = static_cast<size_t>(right);
   } else if (Keys.StoredKeys(sdRight)[right].Empty) {
@@ -64,6 +73,16 @@ TSyncKind TSyncSearch::CompareWithEmpty(TZeroedTable<uint8_t>& known, int n, con
   if (known[i] != 0) return KnownPair(known[i], weight);
   const TSyncKind kind = CompareTexts(left, right, weight);
   known[i] = static_cast<uint8_t>(1 + 4 * kind + weight);
+  return kind;
+}
+
+// Two empty lines are one pair, whatever their numbers: worked out once, and no line's entry is
+// taken for it (a run of blank lines on both sides would fill the tables).
+TSyncKind TSyncSearch::CompareBothEmpty(const TLineText& left, const TLineText& right,
+                                        int& weight) {
+  if (BothEmpty != 0) return KnownPair(BothEmpty, weight);
+  const TSyncKind kind = CompareTexts(left, right, weight);
+  BothEmpty = static_cast<uint8_t>(1 + 4 * kind + weight);
   return kind;
 }
 
