@@ -162,6 +162,9 @@ void TStreamCache::LoadNextChunk() {
     if (!SpareBuffer) Reserve(true, ChunkSize + 1);
     PreviousIndex = CurrentIndex;
     SwapBuffers();
+    // The buffer holds no chunk until the read below succeeds.
+    CurrentIndex = -1;
+    NoteCurrentLines();
   }
   TChunkFrame frame;
   frame.FileOffset = TotalRead;

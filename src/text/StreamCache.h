@@ -62,11 +62,7 @@ class TStreamCache {
   int32_t ReadAll();
   // Makes the chunk that holds line n (one read already) the current one, reading it again when it
   // is in neither buffer; false, and nothing read, when no line n has been read.
-  bool ToLine(int32_t n) {
-    if (static_cast<uint32_t>(n - CurrentFirstLine) < static_cast<uint32_t>(CurrentLineCount))
-      return true;
-    return ToLineElsewhere(n);
-  }
+  bool ToLine(int32_t n) { return InCurrentChunk(n) || ToLineElsewhere(n); }
   // Line n of the current chunk (0 <= n - CurrentFirstLine < CurrentLineCount): its position,
   // and the offset from its start to the next line's (or to the chunk's end).
   int64_t CurrentLinePosition(int32_t n) const {
