@@ -153,14 +153,16 @@ bool FileIsPlainText(const std::string& path) {
   struct stat st {};
   bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   TPlainTextCheck check;
-  char buffer[65536];
+  // On the heap, not the stack: the line caches take the same room again once it is freed.
+  constexpr size_t size = 65536;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(size);
   ssize_t n = 0;
-  while (plain && (n = read(fd, buffer, sizeof buffer)) != 0) {
+  while (plain && (n = read(fd, buffer.get(), size)) != 0) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0)
       plain = false;
     else
-      check.Feed({buffer, static_cast<size_t>(n)});
+      check.Feed({buffer.get(), static_cast<size_t>(n)});
   }
   close(fd);
   return plain && check.Plain();
