@@ -17,7 +17,9 @@
 # which drives the folder window's commands without a window. When bench/text/heavy.sh exists,
 # its rows (blank-line-heavy pairs under each built-in rules set, against diff) are added with
 # the aim 10. The rows marked "peak MB" are
-# peak resident memory (/usr/bin/time), in megabytes, of pinned runs.
+# peak resident memory (/usr/bin/time), in megabytes, of pinned runs; those of the memory scaling
+# set (bench/text/make_scaling.py: 10 k to 10 M lines, and 2^26 blank lines) use inputs made in a
+# temporary folder, one size at a time, and removed after.
 # Usage: bench/figures.sh [BUILD]   (default build-bench: Release with -DDUOVEX_BENCH=ON, made
 # here when missing). Takes several minutes; the exit status is 0 whatever the verdicts.
 set -euo pipefail
@@ -179,6 +181,35 @@ measure_memory "--diff, 30,000 lines, 1% changed (peak MB)" diff 1.0 "$home_defa
   "diff $p/changed.left $p/changed.right" "$exe --diff $p/changed.left $p/changed.right"
 measure_memory "--diff, 2^24 blank lines, identical (peak MB)" diff 1.0 "$home_default" \
   "diff $work/blank.left $work/blank.right" "$exe --diff $work/blank.left $work/blank.right"
+# The memory scaling set (bench/text/make_scaling.py): 10 k to 10 M source-shaped lines, identical
+# and with 1% of them changed, and 2^26 blank lines, identical, one changed and one added. Made in
+# a temporary folder one size at a time (the largest takes about 1 GB) and removed after.
+scale=$(mktemp -d "${TMPDIR:-/tmp}/duovex-scaling.XXXXXX")
+trap 'rm -rf "$scale"' EXIT
+for n in 10000 100000 1000000 10000000; do
+  echo "making the scaling pair of $n lines" >&2
+  python3 bench/text/make_scaling.py "$scale" "$n"
+  name="$((n / 1000)) k"
+  [ "$n" -ge 1000000 ] && name="$((n / 1000000)) M"
+  measure_memory "--diff, $name lines, identical (peak MB)" diff 1.0 "$home_default" \
+    "diff $scale/lines$n.left $scale/lines$n.same" "$exe --diff $scale/lines$n.left $scale/lines$n.same"
+  measure_memory "--diff, $name lines, 1% changed (peak MB)" diff 1.0 "$home_default" \
+    "diff $scale/lines$n.left $scale/lines$n.right" \
+    "$exe --diff $scale/lines$n.left $scale/lines$n.right"
+  rm -f "$scale/lines$n".*
+done
+echo "making the scaling pairs of 2^26 blank lines" >&2
+python3 bench/text/make_scaling.py "$scale" --blank 26
+for other in same changed added; do
+  case $other in
+    same) what="identical" ;;
+    *) what="one line $other" ;;
+  esac
+  measure_memory "--diff, 2^26 blank lines, $what (peak MB)" diff 1.0 "$home_default" \
+    "diff $scale/blank26.left $scale/blank26.$other" \
+    "$exe --diff $scale/blank26.left $scale/blank26.$other"
+done
+rm -rf "$scale"
 measure "--rules Contents --report, 100,000 files" "diff -rq" 0.7 1.0 8 "$home_contents" \
   "diff -rq $t/left $t/right" "$exe --rules Contents --report $t/left $t/right"
 measure "--rules Contents --report, source-shaped" "diff -rq" 0.7 1.0 20 "$home_contents" \

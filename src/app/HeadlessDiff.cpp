@@ -35,14 +35,13 @@ namespace {
 int DifferentSections(const TTextComparison& c) {
   int sections = 0;
   bool previousMatched = true;
-  int count = 0;
-  for (int r = 0; r < c.RowCount(); r += count) {
-    const TSyncRow* rows = c.Rows.Run(r, count);
-    for (int k = 0; k < count; ++k) {
-      const bool matched = rows[k].Kind == skMatch;
-      if (!matched && previousMatched) ++sections;
-      previousMatched = matched;
-    }
+  // The rows of a run are of one kind.
+  for (int r = 0; r < c.RowCount();) {
+    const TLineControl::TRowsFrom rows = c.Rows.From(r);
+    const bool matched = rows.Row.Kind == skMatch;
+    if (!matched && previousMatched) ++sections;
+    previousMatched = matched;
+    r += rows.Count;
   }
   return sections;
 }
@@ -155,14 +154,16 @@ bool FileIsPlainText(const std::string& path) {
   struct stat st {};
   bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   TPlainTextCheck check;
-  char buffer[65536];
+  // On the heap, not the stack: the line caches take the same room again once it is freed.
+  constexpr size_t size = 65536;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(size);
   ssize_t n = 0;
-  while (plain && (n = read(fd, buffer, sizeof buffer)) != 0) {
+  while (plain && (n = read(fd, buffer.get(), size)) != 0) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0)
       plain = false;
     else
-      check.Feed({buffer, static_cast<size_t>(n)});
+      check.Feed({buffer.get(), static_cast<size_t>(n)});
   }
   close(fd);
   return plain && check.Plain();
@@ -244,7 +245,18 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
                      .c_str());
     return 2;
   }
-  if (run->Result != 0) return 2;
+  if (run->Result != 0) {
+    // Only a side with more lines than a line number counts stops a headless comparison short.
+    const TTextComparison& c = run->Comparison;
+    for (const auto& [cache, name] :
+         {std::pair{&c.LeftCache, &leftName}, {&c.RightCache, &rightName}})
+      if (cache->Truncated)
+        std::fprintf(stderr,
+                     "Error: Comparison incomplete: %s has more than %d lines; the report covers "
+                     "the lines before\n",
+                     name->c_str(), cache->LinesRead);
+    return 2;
+  }
   return DifferentSections(run->Comparison) > 0 ? 1 : 0;
 }
 

@@ -124,17 +124,16 @@ TReportText ReportText(TTextComparison& comparison, const std::string& leftName,
 std::vector<TDiffBlock> DiffBlocks(const TTextComparison& comparison, bool ignoreMinor) {
   std::vector<TDiffBlock> blocks;
   TSyncKind previous = skMatch;
-  int count = 0;
-  for (int r = 0; r < comparison.RowCount(); r += count) {
-    const TSyncRow* rows = comparison.Rows.Run(r, count);
-    for (int k = 0; k < count; ++k) {
-      TSyncKind kind = BlockKindOf(static_cast<TSyncKind>(rows[k].Kind), previous, ignoreMinor);
-      if (blocks.empty() || kind != blocks.back().Kind)
-        blocks.push_back({r + k, r + k, kind});
-      else
-        blocks.back().Last = r + k;
-      previous = kind;
-    }
+  // The rows of a run are of one kind, and each of them is of the block kind of its first.
+  for (int r = 0; r < comparison.RowCount();) {
+    const TLineControl::TRowsFrom rows = comparison.Rows.From(r);
+    TSyncKind kind = BlockKindOf(static_cast<TSyncKind>(rows.Row.Kind), previous, ignoreMinor);
+    if (blocks.empty() || kind != blocks.back().Kind)
+      blocks.push_back({r, r + rows.Count - 1, kind});
+    else
+      blocks.back().Last = r + rows.Count - 1;
+    previous = kind;
+    r += rows.Count;
   }
   return blocks;
 }

@@ -13,25 +13,6 @@ void TAlignedText::ClearRows() {
   MaxLineLength = 0;
 }
 
-// The next line starts right after a line's NUL, or one byte later when the NUL is followed by the
-// second character of a terminator pair (never a NUL), so a line whose successor is known is
-// measured without a walk.
-TAlignedText::TLineText TAlignedText::LineAt(TStreamCache& cache, TLineHandles& lines, int n) {
-  TLineText line;
-  if (n < 0) return line;
-  const int64_t next = lines.KnownPosition(n + 1);
-  const int64_t position = lines.Position(n);
-  line.Text = cache.LinePtr(position);
-  if (!line.Text) return line;
-  if (next > position && next - 1 <= cache.LastPos) {
-    const int gap = static_cast<int>(next - position - 1);
-    line.Length = line.Text[gap] == 0 ? gap : gap - 1;
-  } else {
-    line.Length = cache.LineLength(line.Text);
-  }
-  return line;
-}
-
 TAlignedText::TLineBytes TAlignedText::LineBytes(TSide side, int n) {
   TStreamCache& cache = side == sdLeft ? LeftCache : RightCache;
   TLineHandles& lines = side == sdLeft ? LeftLines : RightLines;

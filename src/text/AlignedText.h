@@ -71,16 +71,18 @@ class TAlignedText {
   }
   TLineText LeftAt(int n) { return LineAt(LeftCache, LeftLines, n); }
   TLineText RightAt(int n) { return LineAt(RightCache, RightLines, n); }
-  static TLineText LineAt(TStreamCache& cache, TLineHandles& lines, int n);
-  // LineAt for a line of the chunk in use whose successor is known, measured from the two
-  // positions; false for any other line.
-  static bool LineInChunk(TStreamCache& cache, const TLineHandles& lines, int n, TLineText& line) {
-    const int64_t position = lines.KnownPosition(n), next = lines.KnownPosition(n + 1);
-    if (position < cache.FirstPos || next <= position || next - 1 > cache.LastPos ||
-        cache.CurrentIndex == -1)
-      return false;
-    line.Text = cache.LinePtr(position);
-    const int gap = static_cast<int>(next - position - 1);
+  static TLineText LineAt(TStreamCache& cache, TLineHandles& lines, int n) {
+    TLineText line;
+    if (n >= 0 && (cache.InCurrentChunk(n) || lines.Handle(n) != -1)) LineInChunk(cache, n, line);
+    return line;
+  }
+  // LineAt for a line of the current chunk, measured from its start and the next one's (after its
+  // terminator); false, and nothing read, for any other line.
+  static bool LineInChunk(const TStreamCache& cache, int n, TLineText& line) {
+    if (!cache.InCurrentChunk(n)) return false;
+    const int64_t position = cache.CurrentLinePosition(n);
+    line.Text = cache.Buffer.get() + (position - cache.FirstPos);
+    const int gap = cache.CurrentLineSpan(n) - 1;
     line.Length = line.Text[gap] == 0 ? gap : gap - 1;
     return true;
   }

@@ -19,18 +19,18 @@ void TKeyIndex::Prepare(TKeyMode mode, TKeyStyle style) {
 }
 
 void TKeyIndex::ClearKeys() {
-  Keys.Left().clear();
-  Keys.Right().clear();
+  Keys.Left().Clear();
+  Keys.Right().Clear();
 }
 
 void TKeyIndex::Reserve(int leftCount, int rightCount) {
-  Keys.Left().reserve(static_cast<size_t>(leftCount));
-  Keys.Right().reserve(static_cast<size_t>(rightCount));
+  Keys.Left().Reserve(static_cast<size_t>(leftCount));
+  Keys.Right().Reserve(static_cast<size_t>(rightCount));
 }
 
 void TKeyIndex::Release() {
-  std::vector<TLineKey>().swap(Keys.Left());
-  std::vector<TLineKey>().swap(Keys.Right());
+  Keys.Left().Release();
+  Keys.Right().Release();
   KeyStyle = TKeyStyle();
   Reset(true);
 }
@@ -49,13 +49,16 @@ void TKeyIndex::Reset(bool release) {
   }
   reset(LeftPlans);
   reset(LeftPrefix);
-  reset(LeftWeight);
+  if (release)
+    LeftWeight.Release();
+  else
+    LeftWeight.Clear();
   RunAcross = -1;
 }
 
 const TLineKey& TKeyIndex::ComputeKey(TSide side, int n) {
-  std::vector<TLineKey>& keys = Keys[side];
-  if (keys.size() <= static_cast<size_t>(n)) keys.resize(GrownSize(keys, n));
+  TZeroedTable<TLineKey>& keys = Keys[side];
+  if (keys.Size() <= static_cast<size_t>(n)) keys.Resize(GrownSize(keys, n));
   TLineKey& key = keys[static_cast<size_t>(n)];
   if (key.Full == 0) {
     const std::string_view text = side == sdLeft ? Owner.LeftLine(n) : Owner.RightLine(n);
@@ -65,13 +68,12 @@ const TLineKey& TKeyIndex::ComputeKey(TSide side, int n) {
 }
 
 int32_t TKeyIndex::ComputeLeftWeight(int n) {
-  if (LeftWeight.size() <= static_cast<size_t>(n))
-    LeftWeight.resize(GrownSize(LeftWeight, n), WeightUnknown);
-  int32_t& weight = LeftWeight[static_cast<size_t>(n)];
+  if (LeftWeight.Size() <= static_cast<size_t>(n)) LeftWeight.Resize(GrownSize(LeftWeight, n));
+  int32_t weight = StoredWeight(LeftWeight[static_cast<size_t>(n)]);
+  if (weight != WeightUnknown) return weight;
+  weight = WeightNone;
   // An empty line holds none (blank and CR-ended runs are all empty lines).
-  if (weight == WeightUnknown && KnownEmpty(sdLeft, n)) weight = WeightNone;
-  if (weight == WeightUnknown) {
-    weight = WeightNone;
+  if (!KnownEmpty(sdLeft, n)) {
     const std::string_view text = Owner.LeftLine(n);
     for (const TLineWeight& w : Owner.Rules.Weights) {
       if (text.empty()) break;
@@ -81,6 +83,7 @@ int32_t TKeyIndex::ComputeLeftWeight(int n) {
       }
     }
   }
+  LeftWeight[static_cast<size_t>(n)] = WeightToStore(weight);
   return weight;
 }
 
@@ -221,7 +224,7 @@ bool TKeyIndex::FillLeftPrefix() {
   if (prefix.size() == count + 1) return true;
   prefix.assign(count + 1, 0);
   LeftMostWeight = 0;
-  const std::vector<TLineKey>& keys = Keys.Left();
+  const TZeroedTable<TLineKey>& keys = Keys.Left();
   for (size_t n = 0; n < count; ++n) {
     Owner.ProgressStep();
     if (Owner.Cancel) {

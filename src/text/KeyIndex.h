@@ -27,6 +27,7 @@
 
 #include "platform/Side.h"
 #include "text/LineKeys.h"
+#include "text/ZeroedTable.h"
 
 namespace duovex {
 
@@ -86,23 +87,23 @@ class TKeyIndex {
 
   // Line n's key, computed on first use.
   const TLineKey& KeyOf(TSide side, int n) {
-    std::vector<TLineKey>& keys = Keys[side];
+    TZeroedTable<TLineKey>& keys = Keys[side];
     const auto i = static_cast<size_t>(n);
-    if (i < keys.size() && keys[i].Full != 0) return keys[i];
+    if (i < keys.Size() && keys[i].Full != 0) return keys[i];
     return ComputeKey(side, n);
   }
   // The side's keys as stored: entry n is line n's key when its Full is not 0.
-  const TLineKey* StoredKeys(TSide side) const { return Keys[side].data(); }
+  const TLineKey* StoredKeys(TSide side) const { return Keys[side].Data(); }
   // Line n's key is computed and says the line is empty.
   bool KnownEmpty(TSide side, int n) const {
-    const std::vector<TLineKey>& keys = Keys[side];
+    const TZeroedTable<TLineKey>& keys = Keys[side];
     const auto i = static_cast<size_t>(n);
-    return i < keys.size() && keys[i].Full != 0 && keys[i].Empty;
+    return i < keys.Size() && keys[i].Full != 0 && keys[i].Empty;
   }
   // The weight the first weight line that left line n holds gives a pair, WeightNone for none.
   int32_t LeftWeightOf(int n) {
     const auto i = static_cast<size_t>(n);
-    if (i < LeftWeight.size() && LeftWeight[i] != WeightUnknown) return LeftWeight[i];
+    if (i < LeftWeight.Size() && LeftWeight[i] != 0) return StoredWeight(LeftWeight[i]);
     return ComputeLeftWeight(n);
   }
 
@@ -130,8 +131,8 @@ class TKeyIndex {
   // The size a per-line table grows to for line n: it doubles, within its room while it has some,
   // so that it is not grown line by line yet holds pages only for the lines the search reached.
   template <typename T>
-  static size_t GrownSize(const std::vector<T>& table, int n) {
-    const size_t doubled = std::min(table.capacity(), 2 * table.size() + 64);
+  static size_t GrownSize(const TZeroedTable<T>& table, int n) {
+    const size_t doubled = std::min(table.Capacity(), 2 * table.Size() + 64);
     return std::max(static_cast<size_t>(n) + 1, doubled);
   }
   // The code of a run of class cls whose buckets (or halves' codes) make value; never WildCode.
@@ -167,7 +168,7 @@ class TKeyIndex {
   TTextComparison& Owner;
   // Line keys, computed as the search first needs them; only for the comparison's own
   // CompareLines.
-  TBySide<std::vector<TLineKey>> Keys;
+  TBySide<TZeroedTable<TLineKey>> Keys;
   TKeyMode KeyMode = kmNone;
   TKeyStyle KeyStyle;
   TLineKey EmptyLineKey;  // an empty line's under KeyStyle
@@ -177,9 +178,16 @@ class TKeyIndex {
   std::deque<TLeftPlan> LeftPlans;
   // [n]: the most the pairs from left lines 0 .. n - 1 can weigh (weights below 0 as 0).
   std::vector<int64_t> LeftPrefix;
-  int64_t LeftMostWeight = 0;       // the most one left line can weigh, by LeftPrefix
-  std::vector<int32_t> LeftWeight;  // by LeftWeightOf
-  int64_t RunAcross = -1;           // by RightRunAcross; -1: not worked out yet
+  int64_t LeftMostWeight = 0;  // the most one left line can weigh, by LeftPrefix
+  // By LeftWeightOf, each weight stored as StoredWeight gives it back: 0 for WeightUnknown.
+  TZeroedTable<uint32_t> LeftWeight;
+  static int32_t StoredWeight(uint32_t stored) {
+    return static_cast<int32_t>(stored ^ static_cast<uint32_t>(WeightUnknown));
+  }
+  static uint32_t WeightToStore(int32_t weight) {
+    return static_cast<uint32_t>(weight) ^ static_cast<uint32_t>(WeightUnknown);
+  }
+  int64_t RunAcross = -1;  // by RightRunAcross; -1: not worked out yet
 };
 
 }  // namespace duovex

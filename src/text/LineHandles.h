@@ -1,8 +1,14 @@
 #pragma once
-// Line number to position for one side, read lazily through the side's cache in blocks of 8192
-// positions. Line numbers are 32-bit: a side holds as many lines as memory allows. Positions are
-// 64-bit, kept in 32 bits each as offsets from their block's first position while the block spans
-// less than 4 GB (a block of lines of half a megabyte and more on average keeps them whole).
+// Line number to position for one side, and the aligned rows of two sides.
+//
+// The positions come from the side's cache (see StreamCache.h), which knows where the lines of
+// its chunks in memory start and the first line of every chunk: nothing is kept per line, and a
+// line of a chunk not in memory is found by reading its chunk again. Line numbers are 32-bit;
+// positions 64-bit.
+//
+// The rows are kept as runs: a run of rows pairs consecutive lines on each side it has, with one
+// kind and mark, so the rows of a long stretch of matching lines (or of lines of one side) cost
+// one entry. Row numbers map to runs by a search over the runs' first rows.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -14,58 +20,41 @@ namespace duovex {
 
 class TLineHandles {
  public:
-  static constexpr int BlockSize = 8192;
-
   explicit TLineHandles(TStreamCache* cache) : Cache(cache) {}
-  void Clear();
+  // Nothing to forget: the cache starts over when it is attached.
+  void Clear() {}
   // Position of line n (0-based), reading through the cache as far as needed; -1 for no line n.
+  // Its chunk becomes the current one.
   int64_t Handle(int n) {
-    if (n >= 0 && n < Count) return Stored(n);
-    return ReadUpTo(n);
+    if (Cache->InCurrentChunk(n)) return Cache->CurrentLinePosition(n);
+    return HandleElsewhere(n);
   }
   int64_t Position(int n) { return Handle(n); }
-  // Position(n) of a line already read, else -1; reads nothing.
-  int64_t KnownPosition(int n) const { return n >= 0 && n < Count ? Stored(n) : -1; }
-  // The positions of the lines read from n on, as far as n's block holds them, as offsets from
-  // base: a pointer to Position(n) - base and how many follow it there, n's included (0, and
-  // null, when n is not read or its block keeps its positions whole).
-  const uint32_t* KnownRun(int n, int& count, int64_t& base) const {
+  // The starts of the current chunk's lines from n on, then of the chunk's end, as offsets from
+  // base: a pointer to Position(n) - base and how many entries follow it there, n's included (0,
+  // and null, when n is not in the current chunk). Each line of the run but the last entry has
+  // its successor's start after it.
+  const int32_t* KnownRun(int n, int& count, int64_t& base) const {
     count = 0;
-    if (n < 0 || n >= Count) return nullptr;
-    auto i = static_cast<unsigned>(n);
-    const TBlock& block = Blocks[i / BlockSize];
-    if (!block.Offsets) return nullptr;
-    count = static_cast<int>(std::min<unsigned>(BlockSize - i % BlockSize, Count - i));
-    base = block.Base;
-    return &block.Offsets[i % BlockSize];
+    if (!Cache->InCurrentChunk(n)) return nullptr;
+    const auto k = static_cast<size_t>(n - Cache->CurrentFirstLine);
+    count = static_cast<int>(Cache->Starts.size() - k);
+    base = Cache->FirstPos;
+    return &Cache->Starts[k];
   }
-  // Reads every line of the side and returns Count.
-  int LineCount();
-  // True when the text goes on past the last position the cache can address.
+  // Reads every line of the side and returns the count.
+  int LineCount() { return Cache->ReadAll(); }
+  // Lines read so far.
+  int Count() const { return Cache->LinesRead; }
+  // Reads on until line n is read or the side ends; the chunks read need not hold n.
+  void ReadUpTo(int n) { Cache->ReadUpTo(n); }
+  // True when the text goes on past the last line the cache can count.
   bool Truncated() const { return Cache->Truncated; }
 
-  // A block's positions: Base + Offsets[k] while they fit, else Whole[k].
-  struct TBlock {
-    int64_t Base = -1;  // the block's first position; -1 before its first line is read
-    std::unique_ptr<uint32_t[]> Offsets;
-    std::unique_ptr<int64_t[]> Whole;
-  };
-
   TStreamCache* Cache;
-  std::vector<TBlock> Blocks;
-  int32_t Count = 0;
-  bool AtEnd = false;
 
  private:
-  int64_t Stored(int n) const {
-    auto i = static_cast<unsigned>(n);
-    const TBlock& block = Blocks[i / BlockSize];
-    return block.Offsets ? block.Base + block.Offsets[i % BlockSize] : block.Whole[i % BlockSize];
-  }
-  int64_t ReadUpTo(int n);
-  // Stores count positions from the block's slot on.
-  void Store(TBlock& block, int slot, const int64_t* positions, int count);
-  std::unique_ptr<int64_t[]> Read;  // the positions of one read, before they are stored
+  int64_t HandleElsewhere(int n);
 };
 
 struct TSyncRow {
@@ -73,47 +62,93 @@ struct TSyncRow {
   int32_t Right = -1;
   uint8_t Kind = 0;
   uint8_t Mark = 0;
+  bool operator==(const TSyncRow&) const = default;
 };
 
-// The aligned rows, in blocks of 8192. Get and Put raise "Line out of bounds" for an index
-// outside 0..Count-1.
+// The aligned rows. Get and Put raise "Line out of bounds" for an index outside 0..Count-1.
 class TLineControl {
  public:
-  static constexpr int BlockSize = 8192;
+  // Runs a block holds before it is split in two.
+  static constexpr size_t BlockRuns = 4096;
+
+  // Rows from First on: row First + k has Row's lines, each advanced by k where it is present,
+  // and Row's kind and mark.
+  struct TRun {
+    int32_t First = 0;
+    TSyncRow Row;
+    TSyncRow At(int index) const {
+      const int k = index - First;
+      return {Row.Left < 0 ? -1 : Row.Left + k, Row.Right < 0 ? -1 : Row.Right + k, Row.Kind,
+              Row.Mark};
+    }
+  };
+  // Rows of one run from a row on.
+  struct TRowsFrom {
+    TSyncRow Row;   // the first of them
+    int Count = 0;  // how many there are (0 for a row outside 0..Count-1)
+  };
 
   void Clear();
   // Appends row; returns its index.
   int Add(const TSyncRow& row) {
-    auto i = static_cast<unsigned>(Count);
-    if (i / BlockSize >= Blocks.size()) return AddInNewBlock(row);
-    Blocks[i / BlockSize][i % BlockSize] = row;
-    return Count++;
+    AddRun(row, 1);
+    return Count - 1;
   }
+  // Appends count rows from row on, as TRun::At makes them.
+  void AddRun(const TSyncRow& row, int count);
   TSyncRow Get(int index) const {
     if (index < 0 || index > Count - 1) OutOfBounds();
-    auto i = static_cast<unsigned>(index);
-    return Blocks[i / BlockSize][i % BlockSize];
+    return Find(index).At(index);
   }
   void Put(int index, const TSyncRow& row);
-  // Rows from index on, as far as index's block holds them: a pointer to row index and how many
-  // there are from it (0, and null, for an index outside 0..Count-1).
-  const TSyncRow* Run(int index, int& count) const {
-    count = 0;
-    if (index < 0 || index >= Count) return nullptr;
-    auto i = static_cast<unsigned>(index);
-    count = static_cast<int>(std::min<unsigned>(BlockSize - i % BlockSize, Count - i));
-    return &Blocks[i / BlockSize][i % BlockSize];
+  // The rows of index's run from index on.
+  TRowsFrom From(int index) const {
+    if (index < 0 || index >= Count) return {};
+    const TRun& run = Find(index);
+    return {run.At(index), EndOf(Cursor) - index};
   }
-  // Keeps rows 0..last; later rows stay allocated and are overwritten by later Adds.
+  // Keeps rows 0..last.
   void Truncate(int last);
+  // How many runs hold the rows.
+  size_t RunCount() const;
 
-  std::vector<std::unique_ptr<TSyncRow[]>> Blocks;
   int32_t Count = 0;
 
  private:
+  // The runs in blocks of at most BlockRuns; a block's runs follow each other in row order.
+  struct TPlace {
+    size_t Block = 0, Run = 0;
+  };
   [[noreturn]] static void OutOfBounds();
-  int AddInNewBlock(const TSyncRow& row);
-  TSyncRow& Slot(int index);
+  // The run holding row index (0 <= index < Count); Cursor is left at it.
+  const TRun& Find(int index) const {
+    if (Cursor.Block < Blocks.size()) {
+      const std::vector<TRun>& runs = Blocks[Cursor.Block];
+      if (Cursor.Run < runs.size() && runs[Cursor.Run].First <= index) {
+        if (index < EndOf(Cursor)) return runs[Cursor.Run];
+        // Reading on in row order: the next run.
+        TPlace next = Cursor;
+        if (++next.Run == runs.size()) next = {next.Block + 1, 0};
+        if (next.Block < Blocks.size() && index < EndOf(next)) {
+          Cursor = next;
+          return Blocks[next.Block][next.Run];
+        }
+      }
+    }
+    return Search(index);
+  }
+  const TRun& Search(int index) const;
+  // The row after the last of the run at place.
+  int EndOf(TPlace place) const {
+    const std::vector<TRun>& runs = Blocks[place.Block];
+    if (place.Run + 1 < runs.size()) return runs[place.Run + 1].First;
+    if (place.Block + 1 < Blocks.size()) return Blocks[place.Block + 1].front().First;
+    return Count;
+  }
+
+  std::vector<std::vector<TRun>> Blocks;
+  // The run found last: rows are mostly read in order.
+  mutable TPlace Cursor;
 };
 
 }  // namespace duovex

@@ -1,6 +1,7 @@
 #include "text/RangeAlignment.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -32,20 +33,19 @@ int TRangeAlignment::ReadLinesAlongHead(int requirement) {
   HeadSynced = false;
   if (!OwnCompare || requirement == 0) return 0;
   int head = 0;
-  for (int upTo = batch;; upTo += batch) {
-    owner.LeftLines.Handle(upTo);
-    owner.RightLines.Handle(upTo);
-    const int known = std::min(owner.LeftLines.Count, owner.RightLines.Count);
+  for (int upTo = batch, known = 0;; upTo = known + std::min(batch, INT_MAX - 1 - known)) {
+    // Lines are read a chunk at a time: each side as far as line upTo at least.
+    owner.LeftLines.ReadUpTo(upTo);
+    owner.RightLines.ReadUpTo(upTo);
+    known = std::min(owner.LeftLines.Count(), owner.RightLines.Count());
     while (head < known) {
       if (const int equal = EqualStretch(head, known)) {
         head += equal;
         continue;
       }
       TAlignedText::TLineText l, r;
-      if (!TAlignedText::LineInChunk(owner.LeftCache, owner.LeftLines, head, l))
-        l = owner.LeftAt(head);
-      if (!TAlignedText::LineInChunk(owner.RightCache, owner.RightLines, head, r))
-        r = owner.RightAt(head);
+      if (!TAlignedText::LineInChunk(owner.LeftCache, head, l)) l = owner.LeftAt(head);
+      if (!TAlignedText::LineInChunk(owner.RightCache, head, r)) r = owner.RightAt(head);
       if (l.Length != r.Length || std::memcmp(l.Text, r.Text, static_cast<size_t>(l.Length)) != 0)
         break;
       owner.Rows.Add({head, head, skMatch, rmNone});
@@ -58,7 +58,7 @@ int TRangeAlignment::ReadLinesAlongHead(int requirement) {
       owner.CurrentMatch = requirement;
       int length;
       HeadSynced =
-          Search.TryMatch(0, 0, owner.LeftLines.Count - 1, owner.RightLines.Count - 1, length);
+          Search.TryMatch(0, 0, owner.LeftLines.Count() - 1, owner.RightLines.Count() - 1, length);
       owner.CurrentMatch = saved;
     }
     if (head < known || known <= upTo) break;
@@ -67,19 +67,16 @@ int TRangeAlignment::ReadLinesAlongHead(int requirement) {
 }
 
 // Lines from first on that lie alike on both sides (each as far from the first as its partner) in
-// the chunks in use, with their successors known, are equal when their bytes are, terminators
-// included: they are compared at once and their rows made. Returns how many; 0 when the bytes
-// differ or no line after first is laid out alike.
+// the current chunks are equal when their bytes are, terminators included: they are compared at
+// once and their rows made. Returns how many; 0 when the bytes differ or no line after first is
+// laid out alike.
 int TRangeAlignment::EqualStretch(int first, int known) {
   TTextComparison& owner = Owner;
   int leftRun, rightRun;
   int64_t leftBase = 0, rightBase = 0;
-  const uint32_t* left = owner.LeftLines.KnownRun(first, leftRun, leftBase);
-  const uint32_t* right = owner.RightLines.KnownRun(first, rightRun, rightBase);
-  if (!left || !right || leftBase + left[0] < owner.LeftCache.FirstPos ||
-      rightBase + right[0] < owner.RightCache.FirstPos || owner.LeftCache.CurrentIndex == -1 ||
-      owner.RightCache.CurrentIndex == -1)
-    return 0;
+  const int32_t* left = owner.LeftLines.KnownRun(first, leftRun, leftBase);
+  const int32_t* right = owner.RightLines.KnownRun(first, rightRun, rightBase);
+  if (!left || !right) return 0;
   // Lines first + k for k < count, each with its successor in the run. Positions are taken as
   // offsets from the run's first.
   const int limit = std::min({known - first, leftRun - 1, rightRun - 1});
@@ -97,12 +94,13 @@ int TRangeAlignment::EqualStretch(int first, int known) {
   if (std::memcmp(text, owner.RightCache.LinePtr(right0),
                   static_cast<size_t>(left[count] - left[0])) != 0)
     return 0;
+  int longest = owner.MaxLineLength;
   for (int k = 0; k < count; ++k) {
-    const int gap = static_cast<int>(left[k + 1] - left[k] - 1);
-    owner.MaxLineLength =
-        std::max(owner.MaxLineLength, text[left[k] - left[0] + gap] == 0 ? gap : gap - 1);
-    owner.Rows.Add({first + k, first + k, skMatch, rmNone});
+    const int gap = left[k + 1] - left[k] - 1;
+    longest = std::max(longest, text[left[k] - left[0] + gap] == 0 ? gap : gap - 1);
   }
+  owner.MaxLineLength = longest;
+  owner.Rows.AddRun({first, first, skMatch, rmNone}, count);
   return count;
 }
 

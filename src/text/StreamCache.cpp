@@ -51,6 +51,10 @@ void TStreamCache::Attach(TStream* stream) {
   Truncated = false;
   TextNuls.clear();
   SpareTextNuls.clear();
+  Starts.clear();
+  SpareStarts.clear();
+  LinesRead = 0;
+  CurrentFirstLine = CurrentLineCount = 0;
   DetectedTerm1 = Term1 = LF;
   DetectedTerm2 = Term2 = 0;
   AtEnd = stream == nullptr;
@@ -123,13 +127,44 @@ int64_t TStreamCache::FileOffset(int64_t position) const {
   return it->FileOffset + (position - it->FirstPos);
 }
 
+void TStreamCache::SwapBuffers() {
+  std::swap(Buffer, SpareBuffer);
+  std::swap(BufferCapacity, SpareCapacity);
+  std::swap(TextNuls, SpareTextNuls);
+  std::swap(Starts, SpareStarts);
+}
+
+void TStreamCache::NoteCurrentLines() {
+  if (CurrentIndex == -1) {
+    CurrentFirstLine = CurrentLineCount = 0;
+    return;
+  }
+  const TChunkFrame& frame = Frames[static_cast<size_t>(CurrentIndex)];
+  CurrentFirstLine = frame.FirstLine;
+  CurrentLineCount = frame.LineCount;
+}
+
+// Lines start at the chunk's entry and after each break inside it; the chunk's end closes the
+// last. starts holds a slot for the entry, then the offset after each break.
+void TStreamCache::MakeStarts(const TChunkFrame& frame, std::vector<int32_t>& starts) {
+  if (frame.Entry >= frame.PosCount) {
+    starts.clear();
+    return;
+  }
+  starts[0] = frame.Entry;
+  starts.erase(starts.begin() + 1, std::upper_bound(starts.begin() + 1, starts.end(), frame.Entry));
+  starts.erase(std::lower_bound(starts.begin() + 1, starts.end(), frame.PosCount), starts.end());
+  starts.push_back(frame.PosCount);
+}
+
 void TStreamCache::LoadNextChunk() {
   if (CurrentIndex != -1) {
     if (!SpareBuffer) Reserve(true, ChunkSize + 1);
     PreviousIndex = CurrentIndex;
-    std::swap(Buffer, SpareBuffer);
-    std::swap(BufferCapacity, SpareCapacity);
-    std::swap(TextNuls, SpareTextNuls);
+    SwapBuffers();
+    // The buffer holds no chunk until the read below succeeds.
+    CurrentIndex = -1;
+    NoteCurrentLines();
   }
   TChunkFrame frame;
   frame.FileOffset = TotalRead;
@@ -153,21 +188,35 @@ void TStreamCache::LoadNextChunk() {
     frame.ReadSize = static_cast<int32_t>(want);
     frame.ByteCount = static_cast<int32_t>(std::clamp<int64_t>(got, 0, want));
     AtEnd = frame.ByteCount < want;
-    NewestStarts.clear();
-    PieceOpen = SplitLines(frame, &NewestStarts);
+    Starts.assign(1, 0);
+    PieceOpen = SplitLines(frame, &Starts);
     if (!PieceOpen || want >= room) break;
   }
   TotalRead += frame.ByteCount;
-  Frames.push_back(frame);
-  CurrentIndex = static_cast<int32_t>(Frames.size()) - 1;
-  FirstPos = frame.FirstPos;
-  LastPos = frame.FirstPos + frame.PosCount - 1;
   // A terminator at the start of the chunk ends the piece the chunk before ended with; it is
   // no line of its own.
   if (afterPiece && frame.PosCount > 0 && Buffer[0] == 0 && !IsTextNul(TextNuls, 0)) {
-    ReadPos = FirstPos + 1;
-    if (frame.PosCount > 1 && Term2 != 0 && Buffer[1] == Term2) ++ReadPos;
+    frame.Entry = 1;
+    if (frame.PosCount > 1 && Term2 != 0 && Buffer[1] == Term2) ++frame.Entry;
   }
+  MakeStarts(frame, Starts);
+  frame.FirstLine = LinesRead;
+  frame.LineCount = Starts.empty() ? 0 : static_cast<int32_t>(Starts.size()) - 1;
+  // Line numbers are 32-bit: the lines past the last one a number can count are not read.
+  constexpr int32_t maxLines = std::numeric_limits<int32_t>::max() - 1;
+  if (frame.LineCount > maxLines - LinesRead) {
+    frame.LineCount = maxLines - LinesRead;
+    Starts.resize(static_cast<size_t>(frame.LineCount) + 1);
+    Truncated = true;
+    AtEnd = true;
+  }
+  LinesRead += frame.LineCount;
+  Frames.push_back(frame);
+  CurrentIndex = static_cast<int32_t>(Frames.size()) - 1;
+  NoteCurrentLines();
+  FirstPos = frame.FirstPos;
+  LastPos = frame.FirstPos + frame.PosCount - 1;
+  if (frame.Entry > 0) ReadPos = FirstPos + frame.Entry;
 }
 
 // Splits Buffer[0..ByteCount) into lines in place, noting the text's own NULs in TextNuls. A Term1
@@ -285,28 +334,60 @@ bool TStreamCache::SplitLines(TChunkFrame& frame, std::vector<int32_t>* starts) 
 
 void TStreamCache::SwitchToChunk(int index) {
   if (!SpareBuffer) throw EDuovexError("Chunk error 4");
-  std::swap(Buffer, SpareBuffer);
-  std::swap(BufferCapacity, SpareCapacity);
-  std::swap(TextNuls, SpareTextNuls);
+  SwapBuffers();
   std::swap(CurrentIndex, PreviousIndex);
   TChunkFrame& frame = Frames[static_cast<size_t>(index)];
   if (index != CurrentIndex) {
     CurrentIndex = -1;  // the buffer holds no chunk until the read below succeeds
+    NoteCurrentLines();
     Reserve(false, int64_t{frame.ByteCount} + 1);
-    CurrentIndex = index;
     Stream->Seek(frame.FileOffset);
     int64_t got = Stream->Read(Buffer.get(), frame.ByteCount);
     if (got != frame.ByteCount) throw EDuovexError("Chunk Error 1");
     TChunkFrame again = frame;
     const bool atEnd = AtEnd;
     AtEnd = index == static_cast<int>(Frames.size()) - 1 && frame.ByteCount < frame.ReadSize;
-    SplitLines(again, nullptr);
+    Starts.assign(1, 0);
+    SplitLines(again, &Starts);
     AtEnd = atEnd;
-    if (again.PosCount != frame.PosCount || again.ByteCount != frame.ByteCount)
+    MakeStarts(frame, Starts);
+    // The last chunk of a side cut short at the line count may hold more lines than it counts.
+    const int64_t lines = Starts.empty() ? 0 : static_cast<int64_t>(Starts.size()) - 1;
+    if (again.PosCount != frame.PosCount || again.ByteCount != frame.ByteCount ||
+        lines < frame.LineCount || (lines > frame.LineCount && !Truncated))
       throw EDuovexError("Chunk error 2");
+    if (lines > frame.LineCount) Starts.resize(static_cast<size_t>(frame.LineCount) + 1);
+    CurrentIndex = index;
   }
+  NoteCurrentLines();
   FirstPos = frame.FirstPos;
   LastPos = frame.FirstPos + frame.PosCount - 1;
+}
+
+bool TStreamCache::ToLineElsewhere(int32_t n) {
+  if (n < 0 || n >= LinesRead) return false;
+  auto holds = [n](const TChunkFrame& f) {
+    return n >= f.FirstLine && n - f.FirstLine < f.LineCount;
+  };
+  if (PreviousIndex != -1 && holds(Frames[static_cast<size_t>(PreviousIndex)])) {
+    SwitchToChunk(PreviousIndex);
+    return true;
+  }
+  // The last chunk whose first line is not after n: a chunk without lines shares its first line
+  // number with the one after it.
+  auto it = std::upper_bound(Frames.begin(), Frames.end(), n,
+                             [](int32_t line, const TChunkFrame& f) { return line < f.FirstLine; });
+  SwitchToChunk(static_cast<int>(it - Frames.begin()) - 1);
+  return true;
+}
+
+void TStreamCache::ReadUpTo(int32_t n) {
+  while (n >= LinesRead && !AtEnd) LoadNextChunk();
+}
+
+int32_t TStreamCache::ReadAll() {
+  ReadUpTo(std::numeric_limits<int32_t>::max() - 1);
+  return LinesRead;
 }
 
 const char* TStreamCache::LinePtrElsewhere(int64_t position) {
@@ -333,37 +414,6 @@ int64_t TStreamCache::ReadNextLine() {
   if (ReadPos <= LastPos && Term2 != 0 && Buffer[static_cast<size_t>(ReadPos - FirstPos)] == Term2)
     ++ReadPos;
   return result;
-}
-
-int TStreamCache::ReadLines(int64_t* out, int max) {
-  int n = 0;
-  while (n < max) {
-    // The lines of the newest chunk, when it is in Buffer, start where its split found breaks;
-    // the last one, which no break ends, is walked to its NUL.
-    if (CurrentIndex >= 0 && CurrentIndex == static_cast<int32_t>(Frames.size()) - 1 &&
-        ReadPos >= FirstPos && ReadPos <= LastPos) {
-      const char* b = Buffer.get();
-      const int32_t last = static_cast<int32_t>(LastPos - FirstPos);
-      int32_t at = static_cast<int32_t>(ReadPos - FirstPos);
-      auto start = std::upper_bound(NewestStarts.begin(), NewestStarts.end(), at);
-      while (n < max && at <= last) {
-        out[n++] = at + FirstPos;
-        if (start != NewestStarts.end()) {
-          at = *start++;
-          continue;
-        }
-        // Every line ends with a NUL inside its chunk; the bound only guards the buffer.
-        at = std::min(LineEnd(b, TextNuls, at), last) + 1;
-        if (at <= last && Term2 != 0 && b[at] == Term2) ++at;
-      }
-      ReadPos = at + FirstPos;
-      continue;
-    }
-    int64_t position = ReadNextLine();
-    if (position == -1) break;
-    out[n++] = position;
-  }
-  return n;
 }
 
 std::string_view TStreamCache::Line(int64_t position) {

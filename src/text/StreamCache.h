@@ -11,7 +11,10 @@
 //
 // A position (64-bit) addresses one byte of the split text; the chunks' positions form one range
 // from 0.
-// A line is handed out by the position of its first character.
+// A line is handed out by the position of its first character. Lines are numbered from 0 in the
+// order of the text: each chunk knows the number of its first line, and the chunks in memory know
+// where each of their lines starts, found by the split. No table of positions is kept for the
+// lines of other chunks: a line of one is found by reading its chunk again.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -24,10 +27,15 @@ namespace duovex {
 
 struct TChunkFrame {
   int64_t FileOffset = 0;  // offset in the stream of the chunk's first byte
-  int32_t ByteCount = 0;   // stream bytes that belong to the chunk
   int64_t FirstPos = 0;    // position of the chunk's first byte
+  int32_t ByteCount = 0;   // stream bytes that belong to the chunk
   int32_t PosCount = 0;    // positions up to and including the NUL of its last line
   int32_t ReadSize = 0;    // bytes asked of the stream: ChunkSize, or more for a long line
+  int32_t FirstLine = 0;   // number of the first line that starts in the chunk
+  int32_t LineCount = 0;   // lines that start in the chunk
+  // Offset of the chunk's first line: 0, or past the terminator that ends the piece of a longer
+  // line the chunk before ended with.
+  int32_t Entry = 0;
 };
 
 class TStreamCache {
@@ -44,11 +52,30 @@ class TStreamCache {
   void Attach(TStream* stream);
   // Offset in the stream of the byte at position (a position of a chunk already read).
   int64_t FileOffset(int64_t position) const;
-  // Position of the next line, or -1 when there is none.
+  // Position of the next line, walked from the last one this gave (each line to its NUL), or -1
+  // when there is none. A reading of its own: not to be mixed with reading by line number.
   int64_t ReadNextLine();
-  // The positions of up to max next lines into out, as that many ReadNextLine calls give them;
-  // returns how many were stored (fewer than max only when there is no further line).
-  int ReadLines(int64_t* out, int max);
+
+  // Reads chunks until line n is read or the text ends; the chunk read last is the current one.
+  void ReadUpTo(int32_t n);
+  // Reads every chunk; returns LinesRead.
+  int32_t ReadAll();
+  // Makes the chunk that holds line n (one read already) the current one, reading it again when it
+  // is in neither buffer; false, and nothing read, when no line n has been read.
+  bool ToLine(int32_t n) { return InCurrentChunk(n) || ToLineElsewhere(n); }
+  // Line n of the current chunk (0 <= n - CurrentFirstLine < CurrentLineCount): its position,
+  // and the offset from its start to the next line's (or to the chunk's end).
+  int64_t CurrentLinePosition(int32_t n) const {
+    return FirstPos + Starts[static_cast<size_t>(n - CurrentFirstLine)];
+  }
+  int32_t CurrentLineSpan(int32_t n) const {
+    const auto k = static_cast<size_t>(n - CurrentFirstLine);
+    return Starts[k + 1] - Starts[k];
+  }
+  // Whether line n is in the current chunk.
+  bool InCurrentChunk(int32_t n) const {
+    return static_cast<uint32_t>(n - CurrentFirstLine) < static_cast<uint32_t>(CurrentLineCount);
+  }
   // The NUL-terminated text of the line at position, or null for -1. Valid until the cache reads
   // another chunk into the buffer that holds it (at the earliest the second chunk switch after).
   // Raises "Chunk error 3" for a position after the text and the other chunk errors on a re-read
@@ -81,8 +108,13 @@ class TStreamCache {
     const auto at = static_cast<uint32_t>(offset);
     return !nuls.empty() && ((nuls[at >> 6] >> (at & 63)) & 1) != 0;
   }
-  // Offsets in the newest chunk after each of its breaks, in order, from its split.
-  std::vector<int32_t> NewestStarts;
+  // Offsets from FirstPos of the lines that start in Buffer's chunk (and SpareBuffer's), in order,
+  // then of the chunk's end; empty for a buffer that holds no chunk.
+  std::vector<int32_t> Starts, SpareStarts;
+  // The lines of the chunks read so far; the first line and the lines of Buffer's chunk (0 lines
+  // while it holds none).
+  int32_t LinesRead = 0;
+  int32_t CurrentFirstLine = 0, CurrentLineCount = 0;
   int64_t ReadPos = 0;
   int64_t FirstPos = 0;
   int64_t LastPos = -1;
@@ -90,8 +122,8 @@ class TStreamCache {
   int32_t SpareCapacity = 0;
   bool PieceOpen = false;  // the newest chunk ended in a piece of a longer line
   bool TermFound = false;  // the stream holds a CR or LF
-  // The text goes on past the last position a line can have; the cache reads no further. Positions
-  // are 64-bit, so no text a stream can hold sets it.
+  // The text goes on past the last line a line number can count; the cache reads no further.
+  // Positions are 64-bit, so only the line count can set it.
   bool Truncated = false;
   // The side's terminator: the first CR, LF, CR LF or LF CR of the whole stream; LF when it has
   // none.
@@ -100,6 +132,12 @@ class TStreamCache {
 
  private:
   const char* LinePtrElsewhere(int64_t position);
+  bool ToLineElsewhere(int32_t n);
+  // Starts of Buffer's chunk from its split's breaks (starts holds them, offsets after each).
+  void MakeStarts(const TChunkFrame& frame, std::vector<int32_t>& starts);
+  // The current chunk's line range, from its frame.
+  void NoteCurrentLines();
+  void SwapBuffers();
   bool Flexible() const;
   void LoadNextChunk();
   void DetectTerminator();

@@ -10,15 +10,17 @@ namespace duovex {
 void TSyncSearch::Prepare() {
   const TRulesObject& rules = Owner.Rules;
   Keys.Prepare(OwnCompare ? KeyModeOf(rules) : kmNone, KeyStyleOf(rules));
-  LeftVsEmpty.clear();
-  RightVsEmpty.clear();
+  LeftVsEmpty.Clear();
+  RightVsEmpty.Clear();
+  BothEmpty = 0;
   PlainProbes = 0;
 }
 
 void TSyncSearch::Release() {
   Keys.Release();
-  std::vector<uint8_t>().swap(LeftVsEmpty);
-  std::vector<uint8_t>().swap(RightVsEmpty);
+  LeftVsEmpty.Release();
+  RightVsEmpty.Release();
+  BothEmpty = 0;
   PlainProbes = 0;
 }
 
@@ -31,6 +33,7 @@ TSyncKind TSyncSearch::CompareTexts(const TLineText& left, const TLineText& righ
 TSyncKind TSyncSearch::CompareLinesAt(int leftLine, int rightLine, const TLineText& left,
                                       const TLineText& right, int& weight) {
   if (OwnCompare && left.Text && right.Text) {
+    if (left.Length == 0 && right.Length == 0) return CompareBothEmpty(left, right, weight);
     if (left.Length == 0) return CompareWithEmpty(RightVsEmpty, rightLine, left, right, weight);
     if (right.Length == 0) return CompareWithEmpty(LeftVsEmpty, leftLine, left, right, weight);
   }
@@ -39,9 +42,15 @@ TSyncKind TSyncSearch::CompareLinesAt(int leftLine, int rightLine, const TLineTe
 
 bool TSyncSearch::KnownWithEmpty(int left, int right, TSyncKind& kind, int& weight) const {
   if (Keys.Mode() == kmNone) return false;  // no keys: nothing is known of the lines
-  const std::vector<uint8_t>* known;
+  const TZeroedTable<uint8_t>* known;
   size_t n;
-  if (Keys.StoredKeys(sdLeft)[left].Empty) {
+  const bool leftEmpty = Keys.StoredKeys(sdLeft)[left].Empty;
+  if (leftEmpty && Keys.StoredKeys(sdRight)[right].Empty) {
+    if (BothEmpty == 0) return false;
+    kind = KnownPair(BothEmpty, weight);
+    return true;
+  }
+  if (leftEmpty) {
     known = &RightVsEmpty;
     n = static_cast<size_t>(right);
   } else if (Keys.StoredKeys(sdRight)[right].Empty) {
@@ -50,20 +59,30 @@ bool TSyncSearch::KnownWithEmpty(int left, int right, TSyncKind& kind, int& weig
   } else {
     return false;
   }
-  if (n >= known->size() || (*known)[n] == 0) return false;
+  if (n >= known->Size() || (*known)[n] == 0) return false;
   kind = KnownPair((*known)[n], weight);
   return true;
 }
 
 // Against an empty line a pair's kind and weight depend on the other line alone, so each line's
 // is worked out once (a run of blank lines meets the same lines again and again).
-TSyncKind TSyncSearch::CompareWithEmpty(std::vector<uint8_t>& known, int n, const TLineText& left,
+TSyncKind TSyncSearch::CompareWithEmpty(TZeroedTable<uint8_t>& known, int n, const TLineText& left,
                                         const TLineText& right, int& weight) {
   const auto i = static_cast<size_t>(n);
-  if (known.size() <= i) known.resize(std::max(i + 1, 2 * known.size()), 0);
+  if (known.Size() <= i) known.Resize(std::max(i + 1, 2 * known.Size()));
   if (known[i] != 0) return KnownPair(known[i], weight);
   const TSyncKind kind = CompareTexts(left, right, weight);
   known[i] = static_cast<uint8_t>(1 + 4 * kind + weight);
+  return kind;
+}
+
+// Two empty lines are one pair, whatever their numbers: worked out once, and no line's entry is
+// taken for it (a run of blank lines on both sides would fill the tables).
+TSyncKind TSyncSearch::CompareBothEmpty(const TLineText& left, const TLineText& right,
+                                        int& weight) {
+  if (BothEmpty != 0) return KnownPair(BothEmpty, weight);
+  const TSyncKind kind = CompareTexts(left, right, weight);
+  BothEmpty = static_cast<uint8_t>(1 + 4 * kind + weight);
   return kind;
 }
 

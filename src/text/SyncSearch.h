@@ -25,6 +25,7 @@
 #include "text/KeyIndex.h"
 #include "text/LineCompare.h"
 #include "text/LineKeys.h"
+#include "text/ZeroedTable.h"
 
 namespace duovex {
 
@@ -72,8 +73,9 @@ class TSyncSearch {
   // CompareTexts for left line leftLine and right line rightLine.
   TSyncKind CompareLinesAt(int leftLine, int rightLine, const TLineText& left,
                            const TLineText& right, int& weight);
-  TSyncKind CompareWithEmpty(std::vector<uint8_t>& known, int n, const TLineText& left,
+  TSyncKind CompareWithEmpty(TZeroedTable<uint8_t>& known, int n, const TLineText& left,
                              const TLineText& right, int& weight);
+  TSyncKind CompareBothEmpty(const TLineText& left, const TLineText& right, int& weight);
   // The kind and weight of left line left and right line right when either is empty and the
   // other's pair with an empty line is known already; their keys must be computed.
   bool KnownWithEmpty(int left, int right, TSyncKind& kind, int& weight) const;
@@ -99,8 +101,10 @@ class TSyncSearch {
   TTextComparison& Owner;
   const bool OwnCompare;
   TKeyIndex Keys;
-  // Per line, 0 or 1 + 4 * kind + weight of the line's pair with an empty line (CompareWithEmpty).
-  std::vector<uint8_t> LeftVsEmpty, RightVsEmpty;
+  // Per line, 0 or 1 + 4 * kind + weight of the line's pair with an empty line (CompareWithEmpty);
+  // the same for a pair of empty lines, 0 until it is known (CompareBothEmpty).
+  TZeroedTable<uint8_t> LeftVsEmpty, RightVsEmpty;
+  uint8_t BothEmpty = 0;
   // Pairs tried one by one in this alignment, a failed TryMatch counted as WalkedProbeCost more
   // (it walks lines, where most probes part by their keys: runs of blank lines that match the
   // other side's few blank ones are where the index pays off soonest).

@@ -1,7 +1,8 @@
 #include "text/TextComparison.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace duovex {
 
@@ -72,10 +73,14 @@ int TTextComparison::LinkLines(int a, int b) {
   const int left = Rows.Get(a).Left;
   const int right = Rows.Get(b).Right;
   if (left < 0 || right < 0) return -1;  // nothing to link: the rows stay as they are
-  const int first = std::min(a, b), count = std::abs(a - b);
-  int kept = first;
-  for (int r = first; r < first + count; ++r) {
-    TSyncRow row = Rows.Get(r);
+  // The rows between keep only the line of the side that stays; those left with none go, and the
+  // rest is aligned again.
+  const int first = std::min(a, b), end = std::max(a, b);
+  std::vector<std::pair<TSyncRow, int>> kept;
+  for (int r = first; r < end;) {
+    const TLineControl::TRowsFrom rows = Rows.From(r);
+    const int count = std::min(rows.Count, end - r);
+    TSyncRow row = rows.Row;
     if (a < b) {
       row.Left = -1;
       row.Kind = NoCompare ? skMatch : skRightOnly;
@@ -83,9 +88,11 @@ int TTextComparison::LinkLines(int a, int b) {
       row.Right = -1;
       row.Kind = NoCompare ? skMatch : skLeftOnly;
     }
-    if (row.Left != -1 || row.Right != -1) Rows.Put(kept++, row);
+    if (row.Left != -1 || row.Right != -1) kept.emplace_back(row, count);
+    r += count;
   }
-  Rows.Truncate(kept - 1);
+  Rows.Truncate(first - 1);
+  for (const auto& [row, count] : kept) Rows.AddRun(row, count);
   ProgressCounter = 0;
   Cancel = false;
   Complete = false;

@@ -160,10 +160,13 @@ void TViewerDocument::ForgetEdits() {
 }
 
 bool TViewerDocument::SideModified(TSide side) const {
-  for (int row = 0; row < Pair.RowCount(); ++row) {
-    const TRowMark mark = Pair.RowMark(row);
+  // The rows of a run share their mark.
+  for (int row = 0; row < Pair.RowCount();) {
+    const TLineControl::TRowsFrom rows = Pair.Rows.From(row);
+    const auto mark = static_cast<TRowMark>(rows.Row.Mark);
     if (side == sdLeft && (mark == rmCopyLeft || mark == rmDeleteLeft)) return true;
     if (side == sdRight && (mark == rmCopyRight || mark == rmDeleteRight)) return true;
+    row += rows.Count;
   }
   return false;
 }

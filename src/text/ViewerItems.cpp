@@ -32,24 +32,29 @@ bool TViewerItemList::Build(TDisplayMode mode) {
   bool previousMatch = true;
   int shownPercent = -1;
   bool complete = true;
-  for (int row = 0; row < count; ++row) {
-    const TSyncKind kind = Comparison.RowKind(row);
-    const bool match = kind == skMatch;
-    const bool start = match != previousMatch;
-    if (start && !match) ++sections;
-    previousMatch = match;
-    if (RowShown(kind, mode)) items.push_back({row, start});
-    if (progress) {
-      // The text changes a hundred times; messages run whenever it does.
-      const int percent = static_cast<int>((row + 1) * 100LL / count);
-      if (percent != shownPercent) {
-        shownPercent = percent;
-        progress->SetItem(std::to_string(percent) + "% complete");
-        ProcessMessages();
-      }
-      if (CancelRequested) {
-        complete = false;
-        break;
+  // Run by run: the rows of a run are of one kind.
+  for (int row = 0; row < count && complete;) {
+    const TLineControl::TRowsFrom rows = Comparison.Rows.From(row);
+    const auto kind = static_cast<TSyncKind>(rows.Row.Kind);
+    const bool match = kind == skMatch, shown = RowShown(kind, mode);
+    for (const int end = row + rows.Count; row < end; ++row) {
+      const bool start = match != previousMatch;
+      if (start && !match) ++sections;
+      previousMatch = match;
+      if (shown) items.push_back({row, start});
+      if (progress) {
+        // The text changes a hundred times; messages run whenever it does.
+        const int percent = static_cast<int>((row + 1) * 100LL / count);
+        if (percent != shownPercent) {
+          shownPercent = percent;
+          progress->SetItem(std::to_string(percent) + "% complete");
+          ProcessMessages();
+        }
+        if (CancelRequested) {
+          complete = false;
+          ++row;
+          break;
+        }
       }
     }
   }

@@ -319,5 +319,22 @@ TEST_F(HeadlessLimitsTest, SlowTextsOverTwoGigabytes) {
   EXPECT_NE(r.Out.find("\nR2901\t"), std::string::npos);
 }
 
+// Line numbers are 32-bit and the line store keeps nothing per line, so a side of more lines
+// than a number counts (2 GB of blank lines) fits in memory: the comparison stops at the last
+// line it can number and says so, exit 2.
+TEST_F(HeadlessLimitsTest, SlowMoreLinesThanCanBeNumbered) {
+  if (UnderAddressSanitizer) GTEST_SKIP() << "too slow under the sanitizer";
+  WriteBlankLines(P("a"), (size_t{1} << 31) + 5);
+  ASSERT_EQ(::link(P("a").c_str(), P("b").c_str()), 0);
+  ProgramRun r = Program({"--diff", P("a"), P("b")});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "Error: Comparison incomplete: " + P("a") +
+                       " has more than 2147483646 lines; the report covers the lines before\n"
+                       "Error: Comparison incomplete: " +
+                       P("b") +
+                       " has more than 2147483646 lines; the report covers the lines before\n");
+  EXPECT_EQ(r.Out.find("-----"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace duovex

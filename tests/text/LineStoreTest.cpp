@@ -9,6 +9,8 @@
 #include "platform/Error.h"
 #include "text/LineHandles.h"
 #include "text/StreamCache.h"
+#include "text/TextComparison.h"
+#include "text/ZeroedTable.h"
 
 namespace duovex {
 namespace {
@@ -225,7 +227,7 @@ TEST(LineStore, ChunkErrors) {
   }
 }
 
-// Lines read in batches start where the split found breaks; read one at a time they are walked
+// Lines found by number start where the split found breaks; read one at a time they are walked
 // to their NULs. Both give the same positions, whatever the bytes, terminators and chunk size.
 TEST(LineStore, BatchesAndSingleLinesAgree) {
   static const char bytes[] = {'a', 'b', ' ', '\0', '\r', '\n', '\r', '\n'};
@@ -244,9 +246,8 @@ TEST(LineStore, BatchesAndSingleLinesAgree) {
       side->Cache.Attach(&side->Stream);
     }
     std::vector<int64_t> read, walked;
-    int64_t block[5];
-    for (int got; (got = batches.Cache.ReadLines(block, 1 + static_cast<int>(random() % 5))) > 0;)
-      read.insert(read.end(), block, block + got);
+    for (int64_t p, n = 0; (p = batches.Lines.Position(static_cast<int>(n))) != -1; ++n)
+      read.push_back(p);
     for (int64_t p; (p = single.Cache.ReadNextLine()) != -1;) walked.push_back(p);
     ASSERT_EQ(read, walked) << "chunk size " << chunkSize << (flexible ? ", flexible" : "");
   }
@@ -355,6 +356,110 @@ TEST(LineControl, RowsAcrossBlocksAndBounds) {
   EXPECT_EQ(rows.Add({}), 5);
   rows.Clear();
   EXPECT_EQ(ErrorText([&] { rows.Get(0); }), "Line out of bounds");
+}
+
+// Rows of consecutive pairs of one kind and mark share a run, whatever their number: a row table
+// costs memory by its runs, not its rows. Marking rows one after another and taking the marks back
+// leaves as many runs as before.
+TEST(LineControl, ConsecutivePairsShareOneRun) {
+  TLineControl rows;
+  for (int i = 0; i < 1000000; ++i) rows.Add({i, i + 3, 0, 0});
+  rows.AddRun({-1, 1000003, 3, 0}, 500000);
+  EXPECT_EQ(rows.RunCount(), 2u);
+  EXPECT_EQ(rows.Get(1200000), (TSyncRow{-1, 1200003, 3, 0}));
+  for (int i = 10; i <= 20; ++i) rows.Put(i, {i, i + 3, 0, 1});
+  EXPECT_EQ(rows.RunCount(), 4u);
+  for (int i = 20; i >= 10; --i) rows.Put(i, {i, i + 3, 0, 0});
+  EXPECT_EQ(rows.RunCount(), 2u);
+  EXPECT_EQ(rows.From(999999).Count, 1);
+  EXPECT_EQ(rows.From(1000000).Count, 500000);
+}
+
+// Runs give the rows a plain table gives, through adds, puts and truncations in any order, read
+// in order and out of it.
+TEST(LineControl, RunsAgreeWithPlainRows) {
+  std::mt19937 random(5);
+  for (int trial = 0; trial < 40; ++trial) {
+    TLineControl rows;
+    std::vector<TSyncRow> plain;
+    auto rowAt = [&](int k) {
+      // Rows that often continue the one before: pairs, lines of one side, marks.
+      const int left = random() % 4 == 0 ? -1 : k, right = random() % 4 == 0 ? -1 : k + 1;
+      return TSyncRow{left, right, static_cast<uint8_t>(random() % 2),
+                      static_cast<uint8_t>(random() % 5 == 0)};
+    };
+    for (int step = 0; step < 3000; ++step) {
+      const auto pick = random() % 10;
+      if (pick < 5 || plain.empty()) {
+        const TSyncRow row = rowAt(static_cast<int>(plain.size()));
+        const int count = 1 + static_cast<int>(random() % 20);
+        rows.AddRun(row, count);
+        for (int k = 0; k < count; ++k)
+          plain.push_back({row.Left < 0 ? -1 : row.Left + k, row.Right < 0 ? -1 : row.Right + k,
+                           row.Kind, row.Mark});
+      } else if (pick < 9) {
+        const auto index = static_cast<int>(random() % plain.size());
+        TSyncRow row = random() % 2 ? plain[size_t(index)] : rowAt(index);
+        row.Mark = static_cast<uint8_t>(random() % 3);
+        rows.Put(index, row);
+        plain[size_t(index)] = row;
+      } else {
+        const auto last = static_cast<int>(random() % plain.size()) - 1;
+        rows.Truncate(last);
+        plain.resize(size_t(last + 1));
+      }
+    }
+    ASSERT_EQ(rows.Count, static_cast<int>(plain.size()));
+    for (int r = 0; r < rows.Count; ++r) ASSERT_EQ(rows.Get(r), plain[size_t(r)]) << r;
+    for (int k = 0; k < 200; ++k) {
+      const auto r = static_cast<int>(random() % plain.size());
+      ASSERT_EQ(rows.Get(r), plain[size_t(r)]) << r;
+      const TLineControl::TRowsFrom from = rows.From(r);
+      ASSERT_GE(from.Count, 1);
+      ASSERT_LE(r + from.Count, rows.Count);
+      for (int j = 0; j < from.Count; ++j) ASSERT_EQ(rows.Get(r + j).Kind, from.Row.Kind);
+    }
+  }
+}
+
+// Two sides of a million lines alike, or alike but for one line, align into a few runs of rows;
+// the lines of the rows are found again by reading.
+TEST(LineControl, LongAlignedTextsHoldFewRuns) {
+  std::string left;
+  for (int i = 0; i < 1000000; ++i) left += "line " + std::to_string(i % 1000) + "\n";
+  std::string right = left;
+  right.replace(right.find("line 500\n", 6000000), 8, "line X");
+  for (const std::string* other : {&left, &right}) {
+    TMemoryStream a(left), b(*other);
+    TTextComparison c;
+    c.AttachLeft(&a);
+    c.AttachRight(&b);
+    ASSERT_EQ(c.Synchronize(), 0);
+    ASSERT_EQ(c.RowCount(), 1000000);
+    EXPECT_LE(c.Rows.RunCount(), other == &left ? 1u : 3u);
+    EXPECT_EQ(c.LeftText(999999), "line 999");
+    EXPECT_EQ(c.RightLineNumber(999999), 1000000);
+    EXPECT_EQ(c.LeftText(0), "line 0");
+  }
+}
+
+// Entries read as zero until written, also after the table was cut back over them.
+TEST(ZeroedTable, EntriesReadAsZeroUntilWritten) {
+  TZeroedTable<uint32_t> table;
+  table.Resize(3000);
+  EXPECT_EQ(table[2999], 0u);
+  for (size_t i = 0; i < 3000; ++i) table[i] = uint32_t(i + 1);
+  table.Resize(100000);  // grows past its room: the entries stay
+  EXPECT_EQ(table[1234], 1235u);
+  EXPECT_EQ(table[99999], 0u);
+  table.Resize(7);
+  table.Resize(3000);
+  EXPECT_EQ(table[6], 7u);
+  for (const size_t i : {size_t{7}, size_t{1023}, size_t{1024}, size_t{2999}})
+    EXPECT_EQ(table[i], 0u) << i;
+  table.Clear();
+  table.Resize(1);
+  EXPECT_EQ(table[0], 0u);
 }
 
 }  // namespace
