@@ -207,21 +207,42 @@ namespace {
 struct TTextCodes {
   std::vector<std::string> Texts;
   std::vector<int> FirstLines;  // of each code
-  std::vector<uint8_t> Codes;   // of each line
+  std::vector<uint8_t> Codes;   // of each line of the middle
 
-  // false when the text would be one more than limit.
-  bool Add(std::string_view text, int line, size_t limit) {
+  // The code of text (line's), -1 when it would be one more than limit.
+  int CodeOf(std::string_view text, int line, size_t limit) {
     size_t code = 0;
     while (code < Texts.size() && Texts[code] != text) ++code;
     if (code == Texts.size()) {
-      if (code == limit) return false;
+      if (code == limit) return -1;
       Texts.emplace_back(text);
       FirstLines.push_back(line);
     }
+    return static_cast<int>(code);
+  }
+  // false when the text would be one more than limit.
+  bool Add(std::string_view text, int line, size_t limit) {
+    const int code = CodeOf(text, line, limit);
+    if (code < 0) return false;
     Codes.push_back(static_cast<uint8_t>(code));
     return true;
   }
 };
+
+// Lines alike on both sides in a row, by their codes: Count lines of left code Left and right
+// code Right.
+struct TAlikeRun {
+  uint8_t Left = 0, Right = 0;
+  int Count = 0;
+};
+
+void AddAlike(std::vector<TAlikeRun>& runs, int left, int right) {
+  if (!runs.empty() && runs.back().Left == left && runs.back().Right == right) {
+    ++runs.back().Count;
+    return;
+  }
+  runs.push_back({static_cast<uint8_t>(left), static_cast<uint8_t>(right), 1});
+}
 
 }  // namespace
 
@@ -232,15 +253,38 @@ bool TRangeAlignment::AlignFewTexts(int leftFirst, int leftLast, int rightFirst,
   const int leftLines = leftLast - leftFirst + 1 - from;
   const int rightLines = rightLast - rightFirst + 1 - from;
   if (leftLines < FewTextsLines || rightLines < FewTextsLines) return false;
-  // Both sides in step, so that a side of many texts ends the look at once.
+  const int left0 = leftFirst + from, right0 = rightFirst + from;
   TTextCodes left, right;
-  for (int k = 0; k < std::max(leftLines, rightLines); ++k) {
-    if (k < leftLines &&
-        !left.Add(owner.LeftLine(leftFirst + from + k), leftFirst + from + k, FewTexts))
-      return false;
-    if (k < rightLines &&
-        !right.Add(owner.RightLine(rightFirst + from + k), rightFirst + from + k, FewTexts))
-      return false;
+  // The lines both ranges begin and end with alike belong to every longest common subsequence:
+  // their texts count, their rows are made without keeping a code a line.
+  std::vector<TAlikeRun> head, tail;
+  int headLines = 0, tailLines = 0, longest = 0;
+  const int shorter = std::min(leftLines, rightLines);
+  auto alike = [&](int l, int r, std::vector<TAlikeRun>& runs) {
+    const std::string_view text = owner.LeftLine(l);
+    if (text != owner.RightLine(r)) return 0;
+    const int leftCode = left.CodeOf(text, l, FewTexts);
+    const int rightCode = leftCode < 0 ? -1 : right.CodeOf(text, r, FewTexts);
+    if (rightCode < 0) return -1;
+    AddAlike(runs, leftCode, rightCode);
+    longest = std::max(longest, static_cast<int>(text.size()));
+    return 1;
+  };
+  for (int found; headLines < shorter; ++headLines) {
+    if ((found = alike(left0 + headLines, right0 + headLines, head)) < 0) return false;
+    if (found == 0) break;
+  }
+  for (int found; tailLines < shorter - headLines; ++tailLines) {
+    if ((found = alike(leftLast - tailLines, rightLast - tailLines, tail)) < 0) return false;
+    if (found == 0) break;
+  }
+  // The middle, both sides in step, so that a side of many texts ends the look at once.
+  const int leftMiddle = leftLines - headLines - tailLines;
+  const int rightMiddle = rightLines - headLines - tailLines;
+  for (int k = 0; k < std::max(leftMiddle, rightMiddle); ++k) {
+    const int l = left0 + headLines + k, r = right0 + headLines + k;
+    if (k < leftMiddle && !left.Add(owner.LeftLine(l), l, FewTexts)) return false;
+    if (k < rightMiddle && !right.Add(owner.RightLine(r), r, FewTexts)) return false;
   }
   // Equal texts compare alike: one pair of lines tells the kind of every pair of their texts.
   std::vector<uint8_t> kinds;
@@ -250,9 +294,21 @@ bool TRangeAlignment::AlignFewTexts(int leftFirst, int leftLast, int rightFirst,
       kinds.push_back(Search.CompareAt(l, r, leftLength, rightLength));
     }
   }
+  const int rightTexts = static_cast<int>(right.Texts.size());
+  owner.MaxLineLength = std::max(owner.MaxLineLength, longest);
   if (linked) AddComparedRow(leftFirst, rightFirst);
-  AddSubsequenceRows(leftFirst + from, leftLast, rightFirst + from, rightLast, left.Codes,
-                     right.Codes, kinds, static_cast<int>(right.Texts.size()));
+  int l = left0, r = right0;
+  auto addAlike = [&](const TAlikeRun& run) {
+    const auto kind = static_cast<TSyncKind>(
+        kinds[size_t{run.Left} * static_cast<size_t>(rightTexts) + run.Right]);
+    for (int k = 0; k < run.Count && !owner.Cancel; ++k) AddRow(l++, r++, kind, 0, 0);
+  };
+  for (const TAlikeRun& run : head) addAlike(run);
+  AddSubsequenceRows(l, l + leftMiddle - 1, r, r + rightMiddle - 1, left.Codes, right.Codes, kinds,
+                     rightTexts);
+  l += leftMiddle;
+  r += rightMiddle;
+  for (auto run = tail.rbegin(); run != tail.rend(); ++run) addAlike(*run);
   return true;
 }
 

@@ -85,6 +85,16 @@ TEST(FewTextsAlignment, MarksAboutTheFewestChangedLines) {
   Lines edited = base;
   for (size_t at = 7; at < edited.size(); at += 97) edited[at] = "  y";
   edited.erase(edited.begin() + 500, edited.begin() + 530);
+  // Long stretches alike at both ends around an unrelated middle, and a single line added to a
+  // long run of one text: what both ends share is aligned without a code kept a line.
+  const Lines ends = Drawn(seed, 2400, fourKinds);
+  Lines framedLeft = ends, framedRight = ends;
+  const Lines leftMiddle = Drawn(seed, 300, fourKinds), rightMiddle = Drawn(seed, 250, fourKinds);
+  framedLeft.insert(framedLeft.begin() + 1200, leftMiddle.begin(), leftMiddle.end());
+  framedRight.insert(framedRight.begin() + 1200, rightMiddle.begin(), rightMiddle.end());
+  const Lines blank(3000, "");
+  Lines oneAdded = blank;
+  oneAdded.insert(oneAdded.begin() + 1700, "x");
   struct TCase {
     const char* Name;
     Lines Left, Right;
@@ -92,6 +102,8 @@ TEST(FewTextsAlignment, MarksAboutTheFewestChangedLines) {
       {"four kinds", Drawn(seed, 1200, fourKinds), Drawn(seed, 1100, fourKinds)},
       {"similar texts", Drawn(seed, 1300, similar), Drawn(seed, 1250, similar)},
       {"edited", base, edited},
+      {"alike at both ends", framedLeft, framedRight},
+      {"one line added", blank, oneAdded},
   };
   for (const TCase& c : cases) {
     for (const char* rules : BuiltInRules) {
