@@ -45,12 +45,13 @@ TContentFile::~TContentFile() {
   Close();
 }
 
-bool TContentFile::ChangedSinceOpen(int64_t size) const {
+bool TContentFile::ChangedSinceOpen(int64_t size, bool endSeen) const {
   struct stat st;
   if (Fd < 0 || ::fstat(Fd, &st) != 0) return true;
   if (st.st_size != size || st.st_mtim.tv_sec != Modified.tv_sec ||
       st.st_mtim.tv_nsec != Modified.tv_nsec)
     return true;
+  if (endSeen) return false;
   char more;
   std::string error;
   return Transfer(&more, 1, size, error) != 0;

@@ -71,8 +71,9 @@ class TContentFile {
   const std::string& ErrorText() const { return Error; }
   // Whether the file is no longer as it was when opened, now that it has been read to size: its
   // size is another, a byte lies past size, or its modification time is another. A changed
-  // file must not pass as identical to another.
-  bool ChangedSinceOpen(int64_t size) const;
+  // file must not pass as identical to another. endSeen: a read has already met the file's end
+  // at size (it asked for a byte more and got none), so no byte past size is looked for.
+  bool ChangedSinceOpen(int64_t size, bool endSeen = false) const;
   void Close();
 
  private:

@@ -114,7 +114,8 @@ int CompareEntryContents(const TEntry& left, const TEntry& right) {
       CompareContentsAt(SideOf(leftFd, left), SideOf(rightFd, right), text, flexible);
   close(leftFd);
   close(rightFd);
-  ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? left : right));
+  if (outcome.Result == qcFailed)
+    ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? left : right));
   return outcome.Result;
 }
 
@@ -145,6 +146,14 @@ void ClassifyRow(TEntryCompare& row) {
   row.Status = EntriesDiffer(*row.Left, *row.Right, &row.ContentsFailed) ? psMismatch : psMatch;
 }
 
+namespace {
+
+// A run whose files are all at most this large may be compared by the thread waiting for it:
+// the pair of the largest takes a few milliseconds, short of a window's wait between messages.
+constexpr int64_t HereSizeLimit = int64_t{1} << 20;
+
+}  // namespace
+
 // What the pool's threads work on: the folders open, the sides of each pair and their outcomes.
 // It outlives the run should that be dropped while tests still run.
 struct TContentsRun::TWork {
@@ -170,6 +179,7 @@ TContentsRun::TContentsRun(std::vector<TPair> pairs)
     return it->second;
   };
   for (const auto& [left, right] : Pairs) {
+    if (left->Size > HereSizeLimit || right->Size > HereSizeLimit) SmallFiles = false;
     int leftFd = folderFd(*left), rightFd = folderFd(*right);
     if (leftFd < 0 || rightFd < 0) leftFd = rightFd = -1;
     Work->First.push_back(SideOf(leftFd, *left));
@@ -194,12 +204,20 @@ bool TContentsRun::Finished() const {
   return Batch->Finished();
 }
 
+void TContentsRun::RunSmallHere() {
+  if (SmallFiles)
+    while (Batch->RunNext()) {
+    }
+}
+
 bool TContentsRun::WaitFor(std::chrono::milliseconds timeout) {
+  RunSmallHere();
   return Batch->WaitFor(timeout);
 }
 
 bool TContentsRun::Take(size_t i, int& result, bool cancellable) {
   using namespace std::chrono_literals;
+  if (!Batch->ItemFinished(i)) RunSmallHere();
   while (!Batch->WaitForItem(i, 50ms)) {
     if (!cancellable) continue;
     ProcessMessages();
@@ -214,7 +232,8 @@ bool TContentsRun::Take(size_t i, int& result, bool cancellable) {
   // A test that ran out of memory on a pool thread ends the run as it would on this one.
   if (outcome.Stopped && Batch->OutOfMemory()) throw std::bad_alloc();
   if (outcome.Stopped) return false;
-  ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? *left : *right));
+  if (outcome.Result == qcFailed)  // the path only for the warning
+    ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? *left : *right));
   result = outcome.Result;
   return true;
 }

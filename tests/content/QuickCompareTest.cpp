@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "content/ContentFile.h"
 #include "content/FileCrc.h"
 #include "core/Globals.h"
 #include "platform/Platform.h"
@@ -119,6 +120,28 @@ TEST_F(QuickCompareTest, ByFolderFailuresAsByPathAndAStopLeavesNoResult) {
   script.Asked.clear();
   ShowContentsFailure(outcome, "big");
   EXPECT_TRUE(script.Asked.empty());
+}
+
+// A file read to its listed size must end there: one grown since its listing is never identical
+// to its twin, whichever read finds its end (the last block's own, or a look past it when the
+// size is a whole number of blocks), and a file left alone is identical in both modes.
+TEST_F(QuickCompareTest, AFileGrownSinceItsListingIsNeverIdentical) {
+  const size_t sizes[] = {1, 5, ContentBlockSize - 1, ContentBlockSize, ContentBlockSize + 7};
+  for (size_t size : sizes) {
+    for (bool grown : {false, true}) {
+      for (bool text : {false, true}) {
+        const std::string body(size, 'a');
+        tree.Write("l", body);
+        tree.Write("r", body);
+        const TContentsSide left = Side("l"), right = Side("r");
+        if (grown) tree.Write("r", body + "a");
+        const TContentsOutcome outcome = CompareContentsAt(left, right, text, false);
+        EXPECT_EQ(outcome.Result, grown ? qcFailed : qcIdentical)
+            << size << (grown ? " grown" : "") << (text ? " text" : " binary");
+        if (grown) EXPECT_EQ(outcome.FailedSide, 1) << size;
+      }
+    }
+  }
 }
 
 TEST_F(QuickCompareTest, LargeFilesDifferingInTheLastByte) {
