@@ -65,7 +65,10 @@ struct TReader {
     // The last block is read with a byte more, which finds the file's end in the same call.
     const bool last = Remaining < int64_t(BlockSize) && File.IsOpen();
     size_t want = last ? size_t(Remaining) + 1 : std::min(size_t(Remaining), BlockSize);
-    int64_t got = File.Read(Buffer.Data(), want);
+    // The last block's read stops at its size: asked for a byte more, a read that brings less
+    // has met the end, and none past it is made.
+    int64_t got =
+        last ? File.ReadAtLeast(Buffer.Data(), want, want - 1) : File.Read(Buffer.Data(), want);
     if (got < 0) throw TReadFailure{Side, File.ErrorText()};
     if (last && got == Remaining) EndSeen = true;
     if (last && got > Remaining) {
@@ -273,7 +276,10 @@ bool OpenSideAt(TReader& r, const TContentsSide& side) {
     r.Remaining = 0;
     return true;
   }
-  if (!r.File.OpenAt(side.FolderFd, side.Name, listedRegular)) return false;
+  const bool timeKnown = listedRegular && side.ListedTimeKnown;
+  if (!r.File.OpenAt(side.FolderFd, side.Name, listedRegular,
+                     timeKnown ? &side.ListedTime : nullptr))
+    return false;
   r.Remaining = listedRegular ? side.ListedSize : r.File.Size();
   return true;
 }

@@ -74,6 +74,7 @@ bool RunPass(TFolder& owner, const std::vector<TListedItem>& items, const TPass&
     entry->Size = item.Size;
     entry->Time = timeZone ? ShiftFileTime(item.Time, timeZone) : item.Time;
     entry->TimeFraction = item.TimeFraction;
+    entry->ListedSeconds = item.ModifiedSeconds;
     entry->Attributes = item.Attributes;
     entry->Link = item.Link;
     receiver(owner, std::move(entry), pass.Exclude, stop);
@@ -137,6 +138,7 @@ bool TDirectory::AdjustTimestamp(TEntry& entry, int hours) {
     if (!entry.IsFolder()) {
       entry.Time = item.Time;
       entry.TimeFraction = item.TimeFraction;
+      entry.ListedSeconds = item.ModifiedSeconds;
     }
   }
   return changed;
@@ -152,6 +154,7 @@ void TDirectory::RefreshEntry(TEntry& entry) {
     const bool found = FindNormalFile(path, item);
     entry.Time = !found ? -1 : timeZone ? ShiftFileTime(item.Time, timeZone) : item.Time;
     entry.TimeFraction = found ? item.TimeFraction : 0;
+    entry.ListedSeconds = found ? item.ModifiedSeconds : TEntry::NoListedTime;
     // The size by stat; a FIFO, socket or device is never opened (a blocked writer would be
     // released). A regular file is opened read-only, so that one this user can't read is told.
     struct stat st;

@@ -34,6 +34,10 @@ class TEntry {
   uint32_t TimeFraction = 0;  // nanoseconds past Time's 2-second step, for exact comparisons
   uint32_t Attributes = 0;    // TAttribute bits
   uint32_t Crc = 0;           // 0: not computed yet
+  // The modification time's seconds as the last listing or refresh of the entry read them
+  // (unshifted; TimeFraction holds their nanoseconds), NoListedTime for an entry made otherwise.
+  int64_t ListedSeconds = NoListedTime;
+  static constexpr int64_t NoListedTime = INT64_MIN;
   bool Link = false;  // reached through a symbolic link: walks that recurse on their own skip it
 };
 

@@ -91,8 +91,18 @@ int OpenParent(const TEntry& entry) {
   return entry.Parent ? OpenFolder(FullPath(*entry.Parent)) : -1;
 }
 
+// The side with the time its listing saw, when that is known and agrees with the entry's
+// nanoseconds (which hold the parity of its seconds).
 TContentsSide SideOf(int folderFd, const TEntry& entry) {
-  return TContentsSide{folderFd, entry.Name, entry.Size};
+  TContentsSide side{folderFd, entry.Name, entry.Size};
+  constexpr uint32_t second = 1000000000;
+  if (entry.ListedSeconds != TEntry::NoListedTime &&
+      (entry.ListedSeconds & 1) == (entry.TimeFraction >= second ? 1 : 0)) {
+    side.ListedTimeKnown = true;
+    side.ListedTime.tv_sec = static_cast<time_t>(entry.ListedSeconds);
+    side.ListedTime.tv_nsec = static_cast<long>(entry.TimeFraction % second);
+  }
+  return side;
 }
 
 bool TextBasedContents() {

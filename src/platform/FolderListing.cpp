@@ -52,6 +52,7 @@ void Describe(const std::string& name, const struct stat& st, TListedItem& item,
   item.Time = times.Of(st.st_mtime);
   item.TimeFraction =
       static_cast<uint32_t>((st.st_mtim.tv_sec & 1) * 1000000000 + st.st_mtim.tv_nsec);
+  item.ModifiedSeconds = static_cast<int64_t>(st.st_mtim.tv_sec);
 }
 
 // Fills item (but its name) from st, the entry's own status (not followed), for name in the

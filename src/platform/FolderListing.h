@@ -24,6 +24,7 @@ struct TListedItem {
   int32_t Time = 0;  // modification time, local, as a packed DOS date and time
   // The nanoseconds of the modification time past Time's 2-second step (0 to 1999999999).
   uint32_t TimeFraction = 0;
+  int64_t ModifiedSeconds = 0;  // the modification time's seconds as the system has them
   bool Link = false;  // the name is a symbolic link (the other fields describe its target)
 };
 
