@@ -96,7 +96,8 @@ bool TDirectory::ReadFolder(bool filesOnly, const TStringList* masks,
   std::vector<TListedItem> items;
   // One pass over the folder; the mask passes then run over what it found.
   // A folder that can't be read lists as empty, with the reason kept for the row and the reports.
-  if (!ListFolder(AddBackslash(FullPath(*Owner)), items)) {
+  Owner->Kept.Release();
+  if (!ListFolder(AddBackslash(FullPath(*Owner)), items, &Owner->Kept)) {
     Owner->ListError = errno != 0 ? errno : EIO;
     return true;
   }

@@ -9,6 +9,7 @@
 
 #include "folders/FolderMechanism.h"
 #include "platform/FileAttributes.h"
+#include "platform/FolderListing.h"  // TKeptFolder
 
 namespace duovex {
 
@@ -60,6 +61,8 @@ class TFolder : public TEntry {
   bool Loaded = false;
   bool RescanNeeded = false;
   int ListError = 0;  // errno of the last listing, which read nothing; 0 when the folder was read
+  // The folder as its last listing opened it, until the contents tests of its files take it.
+  TKeptFolder Kept;
   std::unique_ptr<TFolderMechanism> Mechanism;
 
  private:

@@ -183,9 +183,13 @@ TContentsRun::TContentsRun(std::vector<TPair> pairs)
     : Pairs(std::move(pairs)), Work(std::make_shared<TWork>()) {
   Work->TextBased = TextBasedContents();
   Work->Flexible = CurrentSession.TextRules.GetFlexibleTermination();
+  // Each folder as its listing left it open, else opened anew.
   auto folderFd = [this](const TEntry& entry) {
     auto [it, added] = Work->Folders.try_emplace(entry.Parent, -1);
-    if (added && entry.Parent) it->second = OpenFolder(FullPath(*entry.Parent));
+    if (added && entry.Parent) {
+      it->second = entry.Parent->Kept.Take();
+      if (it->second < 0) it->second = OpenFolder(FullPath(*entry.Parent));
+    }
     return it->second;
   };
   for (const auto& [left, right] : Pairs) {
@@ -284,6 +288,10 @@ void TRowClassifier::Add(TFolderCompare& folder, const std::vector<TEntryCompare
     pending.Rows.push_back(row);
     Gathered.emplace_back(row->Left, row->Right);
   }
+  // Folders whose files need no test give back what their listing kept open.
+  if (pending.Rows.empty())
+    for (TEntry* side : {folder.Left, folder.Right})
+      if (side && side->IsFolder()) static_cast<TFolder*>(side)->Kept.Release();
   PendingTests += pending.Rows.size();
   Pending.push_back(std::move(pending));
   ++GatheredBatches;
