@@ -147,7 +147,9 @@ TEST_F(QuickCompareTest, AFileChangedSinceItsListingIsNeverIdentical) {
         const TContentsOutcome outcome = CompareContentsAt(left, right, text, false);
         EXPECT_EQ(outcome.Result, change == Alone ? qcIdentical : qcFailed)
             << size << " change " << change << (text ? " text" : " binary");
-        if (change != Alone) EXPECT_EQ(outcome.FailedSide, 1) << size;
+        if (change != Alone) {
+          EXPECT_EQ(outcome.FailedSide, 1) << size;
+        }
       }
     }
   }

@@ -87,8 +87,9 @@ TEST(ListFolder, KeepsTheFolderOpenWithinALimit) {
     ASSERT_TRUE(ListFolder(tree.Root(), items, one.get()));
     ASSERT_EQ(items.size(), 1u);
     const int fd = one->Take();
-    if (fd >= 0) ++keptCount;
-    if (fd >= 0) EXPECT_TRUE(one->Keep(fd));  // given back
+    if (fd < 0) continue;
+    ++keptCount;
+    EXPECT_TRUE(one->Keep(fd));  // given back
   }
   EXPECT_GT(keptCount, 0u);
   EXPECT_LT(keptCount, many.size());
