@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <string_view>
 
 #include "app/FolderModeSetup.h"
 #include "app/HeadlessModes.h"
@@ -26,26 +28,32 @@ namespace duovex {
 
 namespace {
 
-// The lines to standard output in pieces of about a megabyte: a report of many rows would
+// Report lines to standard output in pieces of about a megabyte: a report of many rows would
 // otherwise go out in thousands of small writes.
-bool WriteLines(const TStringList& lines) {
-  constexpr size_t piece = 1 << 20;
-  std::string out;
-  out.reserve(piece + 4096);
-  bool ok = true;
-  auto flush = [&] {
-    if (ok && !out.empty()) ok = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
-    out.clear();
-  };
-  for (const std::string& line : lines.Lines) {
+class TReportOutput {
+ public:
+  TReportOutput() { Out.reserve(Piece + 4096); }
+  void Line(std::string_view line) {
     // A line holds a control byte or backslash only where a name or path does.
-    AppendPrintableText(out, line);
-    out += '\n';
-    if (out.size() >= piece) flush();
+    AppendPrintableText(Out, line);
+    Out += '\n';
+    if (Out.size() >= Piece) Flush();
   }
-  flush();
-  return std::fflush(stdout) == 0 && ok;
-}
+  // Writes what is left; false when a write failed.
+  bool Finish() {
+    Flush();
+    return std::fflush(stdout) == 0 && Ok;
+  }
+
+ private:
+  void Flush() {
+    if (Ok && !Out.empty()) Ok = std::fwrite(Out.data(), 1, Out.size(), stdout) == Out.size();
+    Out.clear();
+  }
+  static constexpr size_t Piece = 1 << 20;
+  std::string Out;
+  bool Ok = true;
+};
 
 // The rows below row whose contents could not be compared, shown or not.
 int FailedRows(const TFolderCompare& row) {
@@ -104,9 +112,10 @@ int RunReportMode(const THeadlessOptions& options) {
   const std::string& left = tree.LeftBaseFolder();
   const std::string& right = tree.RightBaseFolder();
 
-  TStringList lines;
-  FolderReportLines(list, left, right, session.Filters, DateTimeText(std::time(nullptr)), lines);
-  bool written = WriteLines(lines);
+  TReportOutput output;
+  WriteFolderReport(list, left, right, session.Filters, DateTimeText(std::time(nullptr)),
+                    [&output](std::string_view line) { output.Line(line); });
+  bool written = output.Finish();
   if (!written) {
     const int error = errno;
     std::fprintf(stderr, "%s\n",

@@ -45,15 +45,16 @@ TContentFile::~TContentFile() {
   Close();
 }
 
-bool TContentFile::ChangedSinceOpen(int64_t size) const {
+bool TContentFile::ChangedSinceOpen(int64_t size, bool endSeen) const {
   struct stat st;
-  if (Fd < 0 || ::fstat(Fd, &st) != 0) return true;
+  if (Fd < 0 || ::fstat(Fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;
   if (st.st_size != size || st.st_mtim.tv_sec != Modified.tv_sec ||
       st.st_mtim.tv_nsec != Modified.tv_nsec)
     return true;
+  if (endSeen) return false;
   char more;
   std::string error;
-  return Transfer(&more, 1, size, error) != 0;
+  return Transfer(&more, 1, size, error, 1) != 0;
 }
 
 bool TContentFile::Open(const std::string& path) {
@@ -92,7 +93,8 @@ bool TContentFile::Open(const std::string& path) {
 // check by name: the listing saw its type and size, and one call less per file counts on trees of
 // many small files; what was opened is still looked at (its type, and the modification time
 // ChangedSinceOpen compares), and O_NONBLOCK keeps a FIFO put in its place from being waited on.
-bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegular) {
+bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegular,
+                          const struct timespec* listedTime) {
   Close();
   struct stat st = {};
   if (!listedRegular) {
@@ -111,6 +113,11 @@ bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegu
     return false;
   }
   FileSize = -1;
+  if (listedRegular && listedTime) {
+    Fd = fd;
+    Modified = *listedTime;
+    return true;
+  }
   // The modification time as opened, for ChangedSinceOpen: a listed file is looked at too.
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     Error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
@@ -123,11 +130,11 @@ bool TContentFile::OpenAt(int folderFd, const std::string& name, bool listedRegu
   return true;
 }
 
-int64_t TContentFile::Transfer(void* buffer, size_t length, int64_t offset,
-                               std::string& error) const {
+int64_t TContentFile::Transfer(void* buffer, size_t length, int64_t offset, std::string& error,
+                               size_t enough) const {
   auto* out = static_cast<char*>(buffer);
   size_t done = 0;
-  while (done < length) {
+  while (done < length && (done == 0 || done < enough)) {
     ssize_t n = offset < 0 ? ::read(Fd, out + done, length - done)
                            : ::pread(Fd, out + done, length - done,
                                      static_cast<off_t>(offset + static_cast<int64_t>(done)));

@@ -55,29 +55,40 @@ class TContentFile {
   bool Open(const std::string& path);
   // Opens the entry name of the folder open as folderFd, as Open opens a path; the folder's
   // path may be longer than the system takes. With listedRegular (the folder's listing saw a
-  // regular file) it is opened unchecked and Size() is -1: the caller has the listed size.
-  bool OpenAt(int folderFd, const std::string& name, bool listedRegular);
+  // regular file) it is opened unchecked and Size() is -1: the caller has the listed size. With
+  // listedTime too, the file is not looked at when opened: ChangedSinceOpen compares it with the
+  // listing's time (and finds any other type than a regular file changed).
+  bool OpenAt(int folderFd, const std::string& name, bool listedRegular,
+              const struct timespec* listedTime = nullptr);
   bool IsOpen() const { return Fd >= 0; }
   int64_t Size() const { return FileSize; }
   // Reads up to length bytes, looping over short reads; the count read (less only at the end of
   // the file), or -1 with ErrorText set.
-  int64_t Read(void* buffer, size_t length) { return Transfer(buffer, length, -1, Error); }
+  int64_t Read(void* buffer, size_t length) { return Transfer(buffer, length, -1, Error, length); }
+  // Reads as Read, but stops once at least enough bytes are in: a read that brings fewer than it
+  // was asked for past that point is not followed by another (the end of a file, as a rule).
+  int64_t ReadAtLeast(void* buffer, size_t length, size_t enough) {
+    return Transfer(buffer, length, -1, Error, enough);
+  }
   // Reads up to length bytes at offset, leaving the file position alone, so that two threads can
   // read one file at once; as Read, but a failure's text goes to error.
   int64_t ReadAt(void* buffer, size_t length, int64_t offset, std::string& error) const {
-    return Transfer(buffer, length, offset, error);
+    return Transfer(buffer, length, offset, error, length);
   }
   // The system's text for the last failure.
   const std::string& ErrorText() const { return Error; }
   // Whether the file is no longer as it was when opened, now that it has been read to size: its
   // size is another, a byte lies past size, or its modification time is another. A changed
-  // file must not pass as identical to another.
-  bool ChangedSinceOpen(int64_t size) const;
+  // file must not pass as identical to another. endSeen: a read has already met the file's end
+  // at size (it asked for a byte more and got none), so no byte past size is looked for.
+  bool ChangedSinceOpen(int64_t size, bool endSeen = false) const;
   void Close();
 
  private:
-  // Reads at offset, or at the file position when offset is negative; looping over short reads.
-  int64_t Transfer(void* buffer, size_t length, int64_t offset, std::string& error) const;
+  // Reads up to length bytes at offset, or at the file position when offset is negative; looping
+  // over short reads until enough are in.
+  int64_t Transfer(void* buffer, size_t length, int64_t offset, std::string& error,
+                   size_t enough) const;
   // Makes reads blocking; false when they already were or it failed.
   bool ClearNonBlocking() const;
 

@@ -49,6 +49,10 @@ struct TReader {
   size_t Count = 0;
   size_t Position = 0;
   bool AtEnd = false;
+  // The last block's read asked for a byte past the size: EndSeen when it got none, Grown when
+  // it got one (that byte is not compared).
+  bool EndSeen = false;
+  bool Grown = false;
   char LineEnd1 = CR;
   char LineEnd2 = LF;
   int Side = 0;
@@ -58,9 +62,19 @@ struct TReader {
   // TStopped.
   void ReadBlock() {
     if (Stop && Stop->load(std::memory_order_relaxed)) throw TStopped{};
-    size_t want = Remaining < int64_t(BlockSize) ? size_t(Remaining) : BlockSize;
-    int64_t got = File.Read(Buffer.Data(), want);
+    // The last block is read with a byte more, which finds the file's end in the same call.
+    const bool last = Remaining < int64_t(BlockSize) && File.IsOpen();
+    size_t want = last ? size_t(Remaining) + 1 : std::min(size_t(Remaining), BlockSize);
+    // The last block's read stops at its size: asked for a byte more, a read that brings less
+    // has met the end, and none past it is made.
+    int64_t got =
+        last ? File.ReadAtLeast(Buffer.Data(), want, want - 1) : File.Read(Buffer.Data(), want);
     if (got < 0) throw TReadFailure{Side, File.ErrorText()};
+    if (last && got == Remaining) EndSeen = true;
+    if (last && got > Remaining) {
+      Grown = true;
+      got = Remaining;
+    }
     Count = size_t(got);
     Position = 0;
     // A file that shrank under us ends where its data ends.
@@ -262,7 +276,10 @@ bool OpenSideAt(TReader& r, const TContentsSide& side) {
     r.Remaining = 0;
     return true;
   }
-  if (!r.File.OpenAt(side.FolderFd, side.Name, listedRegular)) return false;
+  const bool timeKnown = listedRegular && side.ListedTimeKnown;
+  if (!r.File.OpenAt(side.FolderFd, side.Name, listedRegular,
+                     timeKnown ? &side.ListedTime : nullptr))
+    return false;
   r.Remaining = listedRegular ? side.ListedSize : r.File.Size();
   return true;
 }
@@ -285,7 +302,8 @@ TContentsOutcome OpenFailure(const TReader& r) {
 // A pair found identical stands only for files that stayed as they were while they were read.
 void CheckUnchanged(TReader side[2]) {
   for (int i = 0; i < 2; ++i)
-    if (side[i].File.IsOpen() && side[i].File.ChangedSinceOpen(side[i].OpenedSize))
+    if (side[i].File.IsOpen() &&
+        (side[i].Grown || side[i].File.ChangedSinceOpen(side[i].OpenedSize, side[i].EndSeen)))
       throw TReadFailure{i, ChangedWhileCompared};
 }
 

@@ -3,6 +3,7 @@
 // text with line ends made uniform (text-based mode).
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "platform/Error.h"
@@ -27,11 +28,15 @@ TContentsOutcome CompareFiles(const std::string& path1, const std::string& path2
                               bool flexibleTermination);
 
 // One side of a comparison of entries of listed folders: the entry Name of the folder open as
-// FolderFd. ListedSize is the size its listing saw, above 0 only for a regular file.
+// FolderFd. ListedSize is the size its listing saw, above 0 only for a regular file; ListedTime,
+// when ListedTimeKnown, the modification time it saw. A file listed as regular with its time is
+// opened without a status call, and must still have that size and time once it has been read.
 struct TContentsSide {
   int FolderFd = -1;
   std::string Name;
   int64_t ListedSize = 0;
+  bool ListedTimeKnown = false;
+  struct timespec ListedTime = {};
 };
 
 // What CompareContentsAt and CompareFiles found. A failure is not shown: ShowContentsFailure tells

@@ -32,7 +32,7 @@ class TEntryCompare {
   uint8_t Status = 0;           // TPairStatus
   bool ContentsFailed = false;  // the contents test could not read a side: Status is psMismatch
   int32_t DisplayIndex = -1;    // position in the display list, -1 when not shown
-  std::string LeftLines;        // tree-line glyphs, one per nesting level (32)
+  std::string LeftLines;        // tree-line glyphs, one per level down to the row's (at most 32)
   std::string RightLines;
 };
 

@@ -74,6 +74,7 @@ bool RunPass(TFolder& owner, const std::vector<TListedItem>& items, const TPass&
     entry->Size = item.Size;
     entry->Time = timeZone ? ShiftFileTime(item.Time, timeZone) : item.Time;
     entry->TimeFraction = item.TimeFraction;
+    entry->ListedSeconds = item.ModifiedSeconds;
     entry->Attributes = item.Attributes;
     entry->Link = item.Link;
     receiver(owner, std::move(entry), pass.Exclude, stop);
@@ -95,7 +96,8 @@ bool TDirectory::ReadFolder(bool filesOnly, const TStringList* masks,
   std::vector<TListedItem> items;
   // One pass over the folder; the mask passes then run over what it found.
   // A folder that can't be read lists as empty, with the reason kept for the row and the reports.
-  if (!ListFolder(AddBackslash(FullPath(*Owner)), items)) {
+  Owner->Kept.Release();
+  if (!ListFolder(AddBackslash(FullPath(*Owner)), items, &Owner->Kept)) {
     Owner->ListError = errno != 0 ? errno : EIO;
     return true;
   }
@@ -137,6 +139,7 @@ bool TDirectory::AdjustTimestamp(TEntry& entry, int hours) {
     if (!entry.IsFolder()) {
       entry.Time = item.Time;
       entry.TimeFraction = item.TimeFraction;
+      entry.ListedSeconds = item.ModifiedSeconds;
     }
   }
   return changed;
@@ -152,6 +155,7 @@ void TDirectory::RefreshEntry(TEntry& entry) {
     const bool found = FindNormalFile(path, item);
     entry.Time = !found ? -1 : timeZone ? ShiftFileTime(item.Time, timeZone) : item.Time;
     entry.TimeFraction = found ? item.TimeFraction : 0;
+    entry.ListedSeconds = found ? item.ModifiedSeconds : TEntry::NoListedTime;
     // The size by stat; a FIFO, socket or device is never opened (a blocked writer would be
     // released). A regular file is opened read-only, so that one this user can't read is told.
     struct stat st;

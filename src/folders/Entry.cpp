@@ -193,10 +193,13 @@ int CompareKind(const TEntry& a, const TEntry& b) {
   return CompareTextIgnoringCase(a.Name, b.Name);
 }
 
-// End of the run of entries from i that compare equal ignoring case.
+// End of the run of entries from i that compare equal ignoring case (names of one length only:
+// folding A-Z keeps the length, so most neighbours are told apart without a comparison).
 size_t RunEnd(const TChildren& list, size_t i) {
   size_t j = i + 1;
-  while (j < list.size() && CompareKind(*list[i], *list[j]) == 0) ++j;
+  while (j < list.size() && list[j]->Name.size() == list[i]->Name.size() &&
+         CompareKind(*list[i], *list[j]) == 0)
+    ++j;
   return j;
 }
 

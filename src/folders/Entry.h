@@ -9,6 +9,7 @@
 
 #include "folders/FolderMechanism.h"
 #include "platform/FileAttributes.h"
+#include "platform/FolderListing.h"  // TKeptFolder
 
 namespace duovex {
 
@@ -34,6 +35,10 @@ class TEntry {
   uint32_t TimeFraction = 0;  // nanoseconds past Time's 2-second step, for exact comparisons
   uint32_t Attributes = 0;    // TAttribute bits
   uint32_t Crc = 0;           // 0: not computed yet
+  // The modification time's seconds as the last listing or refresh of the entry read them
+  // (unshifted; TimeFraction holds their nanoseconds), NoListedTime for an entry made otherwise.
+  int64_t ListedSeconds = NoListedTime;
+  static constexpr int64_t NoListedTime = INT64_MIN;
   bool Link = false;  // reached through a symbolic link: walks that recurse on their own skip it
 };
 
@@ -56,6 +61,8 @@ class TFolder : public TEntry {
   bool Loaded = false;
   bool RescanNeeded = false;
   int ListError = 0;  // errno of the last listing, which read nothing; 0 when the folder was read
+  // The folder as its last listing opened it, until the contents tests of its files take it.
+  TKeptFolder Kept;
   std::unique_ptr<TFolderMechanism> Mechanism;
 
  private:

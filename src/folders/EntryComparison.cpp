@@ -91,8 +91,18 @@ int OpenParent(const TEntry& entry) {
   return entry.Parent ? OpenFolder(FullPath(*entry.Parent)) : -1;
 }
 
+// The side with the time its listing saw, when that is known and agrees with the entry's
+// nanoseconds (which hold the parity of its seconds).
 TContentsSide SideOf(int folderFd, const TEntry& entry) {
-  return TContentsSide{folderFd, entry.Name, entry.Size};
+  TContentsSide side{folderFd, entry.Name, entry.Size};
+  constexpr uint32_t second = 1000000000;
+  if (entry.ListedSeconds != TEntry::NoListedTime &&
+      (entry.ListedSeconds & 1) == (entry.TimeFraction >= second ? 1 : 0)) {
+    side.ListedTimeKnown = true;
+    side.ListedTime.tv_sec = static_cast<time_t>(entry.ListedSeconds);
+    side.ListedTime.tv_nsec = static_cast<long>(entry.TimeFraction % second);
+  }
+  return side;
 }
 
 bool TextBasedContents() {
@@ -114,7 +124,8 @@ int CompareEntryContents(const TEntry& left, const TEntry& right) {
       CompareContentsAt(SideOf(leftFd, left), SideOf(rightFd, right), text, flexible);
   close(leftFd);
   close(rightFd);
-  ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? left : right));
+  if (outcome.Result == qcFailed)
+    ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? left : right));
   return outcome.Result;
 }
 
@@ -145,6 +156,14 @@ void ClassifyRow(TEntryCompare& row) {
   row.Status = EntriesDiffer(*row.Left, *row.Right, &row.ContentsFailed) ? psMismatch : psMatch;
 }
 
+namespace {
+
+// A run whose files are all at most this large may be compared by the thread waiting for it:
+// the pair of the largest takes a few milliseconds, short of a window's wait between messages.
+constexpr int64_t HereSizeLimit = int64_t{1} << 20;
+
+}  // namespace
+
 // What the pool's threads work on: the folders open, the sides of each pair and their outcomes.
 // It outlives the run should that be dropped while tests still run.
 struct TContentsRun::TWork {
@@ -164,12 +183,17 @@ TContentsRun::TContentsRun(std::vector<TPair> pairs)
     : Pairs(std::move(pairs)), Work(std::make_shared<TWork>()) {
   Work->TextBased = TextBasedContents();
   Work->Flexible = CurrentSession.TextRules.GetFlexibleTermination();
+  // Each folder as its listing left it open, else opened anew.
   auto folderFd = [this](const TEntry& entry) {
     auto [it, added] = Work->Folders.try_emplace(entry.Parent, -1);
-    if (added && entry.Parent) it->second = OpenFolder(FullPath(*entry.Parent));
+    if (added && entry.Parent) {
+      it->second = entry.Parent->Kept.Take();
+      if (it->second < 0) it->second = OpenFolder(FullPath(*entry.Parent));
+    }
     return it->second;
   };
   for (const auto& [left, right] : Pairs) {
+    if (left->Size > HereSizeLimit || right->Size > HereSizeLimit) SmallFiles = false;
     int leftFd = folderFd(*left), rightFd = folderFd(*right);
     if (leftFd < 0 || rightFd < 0) leftFd = rightFd = -1;
     Work->First.push_back(SideOf(leftFd, *left));
@@ -194,12 +218,20 @@ bool TContentsRun::Finished() const {
   return Batch->Finished();
 }
 
+void TContentsRun::RunSmallHere() {
+  if (SmallFiles)
+    while (Batch->RunNext()) {
+    }
+}
+
 bool TContentsRun::WaitFor(std::chrono::milliseconds timeout) {
+  RunSmallHere();
   return Batch->WaitFor(timeout);
 }
 
 bool TContentsRun::Take(size_t i, int& result, bool cancellable) {
   using namespace std::chrono_literals;
+  if (!Batch->ItemFinished(i)) RunSmallHere();
   while (!Batch->WaitForItem(i, 50ms)) {
     if (!cancellable) continue;
     ProcessMessages();
@@ -214,7 +246,8 @@ bool TContentsRun::Take(size_t i, int& result, bool cancellable) {
   // A test that ran out of memory on a pool thread ends the run as it would on this one.
   if (outcome.Stopped && Batch->OutOfMemory()) throw std::bad_alloc();
   if (outcome.Stopped) return false;
-  ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? *left : *right));
+  if (outcome.Result == qcFailed)  // the path only for the warning
+    ShowContentsFailure(outcome, FullPath(outcome.FailedSide == 0 ? *left : *right));
   result = outcome.Result;
   return true;
 }
@@ -255,6 +288,10 @@ void TRowClassifier::Add(TFolderCompare& folder, const std::vector<TEntryCompare
     pending.Rows.push_back(row);
     Gathered.emplace_back(row->Left, row->Right);
   }
+  // Folders whose files need no test give back what their listing kept open.
+  if (pending.Rows.empty())
+    for (TEntry* side : {folder.Left, folder.Right})
+      if (side && side->IsFolder()) static_cast<TFolder*>(side)->Kept.Release();
   PendingTests += pending.Rows.size();
   Pending.push_back(std::move(pending));
   ++GatheredBatches;

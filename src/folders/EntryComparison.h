@@ -50,7 +50,8 @@ class TContentsRun {
   size_t Size() const { return Pairs.size(); }
   // Whether every test has run.
   bool Finished() const;
-  // Waits up to timeout for them all; answers Finished().
+  // Waits up to timeout for them all; answers Finished(). Tests of small files not yet started
+  // are run on this thread meanwhile: comparing them costs less than waiting for the pool.
   bool WaitFor(std::chrono::milliseconds timeout);
   // Waits for the test of pair i and answers its TQuickCompareResult, its warning shown.
   // Cancellable, it lets window messages run every 50 ms while it waits and answers false
@@ -61,7 +62,11 @@ class TContentsRun {
 
  private:
   struct TWork;
+  // Runs the tests no thread has started here, while the run's files are all small.
+  void RunSmallHere();
   std::vector<TPair> Pairs;
+  bool SmallFiles =
+      true;  // every file of the run is small enough to compare on the caller's thread
   std::shared_ptr<TWork> Work;
   std::shared_ptr<TWorkBatch> Batch;
 };

@@ -589,9 +589,11 @@ void BuildLines(TFolderCompare& folder, TLineState& state) {
   }
   for (int k = 0; k < static_cast<int>(shown.size()); ++k) {
     TEntryCompare& child = *shown[static_cast<size_t>(k)];
-    child.LeftLines.assign(MaxLevels, ' ');
-    child.RightLines.assign(MaxLevels, ' ');
     int d = RowDepth(child);
+    // A cell per level down to the row's own (most rows' lines then need no block of their own).
+    const size_t cells = static_cast<size_t>(std::min(d, MaxLevels));
+    child.LeftLines.assign(cells, ' ');
+    child.RightLines.assign(cells, ' ');
     if (d >= 1 && d <= MaxLevels) {
       for (int side = 0; side < 2; ++side) {
         std::string& lines = side == 0 ? child.LeftLines : child.RightLines;

@@ -52,6 +52,7 @@ void Describe(const std::string& name, const struct stat& st, TListedItem& item,
   item.Time = times.Of(st.st_mtime);
   item.TimeFraction =
       static_cast<uint32_t>((st.st_mtim.tv_sec & 1) * 1000000000 + st.st_mtim.tv_nsec);
+  item.ModifiedSeconds = static_cast<int64_t>(st.st_mtim.tv_sec);
 }
 
 // Fills item (but its name) from st, the entry's own status (not followed), for name in the
@@ -308,7 +309,36 @@ void ReadNames(int fd, std::vector<TListedItem>& items) {
   }
 }
 
-bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
+namespace {
+// Folders' descriptors kept (TKeptFolder) in the whole process, and the most there may be: few,
+// so that the process's table of descriptors need not grow for them (it grows with a pause while
+// threads share it); a walk takes them back about as fast as its listings keep them.
+constexpr int KeptFolderLimit = 32;
+std::atomic<int> KeptFolders{0};
+}  // namespace
+
+bool TKeptFolder::Keep(int fd) {
+  Release();
+  if (KeptFolders.fetch_add(1, std::memory_order_relaxed) >= KeptFolderLimit) {
+    KeptFolders.fetch_sub(1, std::memory_order_relaxed);
+    return false;
+  }
+  Fd = fd;
+  return true;
+}
+
+int TKeptFolder::Take() {
+  if (Fd < 0) return -1;
+  KeptFolders.fetch_sub(1, std::memory_order_relaxed);
+  return std::exchange(Fd, -1);
+}
+
+void TKeptFolder::Release() {
+  const int fd = Take();
+  if (fd >= 0) close(fd);
+}
+
+bool ListFolder(const std::string& path, std::vector<TListedItem>& items, TKeptFolder* keep) {
   const int fd = OpenFolder(path);
   if (fd < 0) return false;
   // The names first, then their status: a large folder's status calls are shared out.
@@ -339,7 +369,7 @@ bool ListFolder(const std::string& path, std::vector<TListedItem>& items) {
     ++kept;
   }
   items.resize(first + kept);
-  close(fd);
+  if (!keep || !keep->Keep(fd)) close(fd);
   return true;
 }
 

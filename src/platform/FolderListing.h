@@ -24,15 +24,39 @@ struct TListedItem {
   int32_t Time = 0;  // modification time, local, as a packed DOS date and time
   // The nanoseconds of the modification time past Time's 2-second step (0 to 1999999999).
   uint32_t TimeFraction = 0;
+  int64_t ModifiedSeconds = 0;  // the modification time's seconds as the system has them
   bool Link = false;  // the name is a symbolic link (the other fields describe its target)
+};
+
+// A listed folder's descriptor kept open for opening its files soon after (a contents compare),
+// so that they need no walk of the folder's path. Only a few hundred are kept at once in the
+// process; past that, listings keep none until some are given back.
+class TKeptFolder {
+ public:
+  TKeptFolder() = default;
+  ~TKeptFolder() { Release(); }
+  TKeptFolder(const TKeptFolder&) = delete;
+  TKeptFolder& operator=(const TKeptFolder&) = delete;
+  // Keeps fd (what was kept before is closed) while fewer than the limit are kept; false (fd
+  // left to the caller) past it.
+  bool Keep(int fd);
+  // Hands the descriptor over to the caller, who closes it; -1 when none is kept.
+  int Take();
+  // Closes what is kept.
+  void Release();
+
+ private:
+  int Fd = -1;
 };
 
 // Lists the folder at path ("." and ".." left out) after what items holds, in directory order.
 // An entry is described by what its link points to; a broken link is a file. False (errno
 // telling why) when the folder can't be opened. A path too long for the system is opened one
-// folder at a time, each relative to the one above, so depth is not limited by PATH_MAX. Safe to
+// folder at a time, each relative to the one above, so depth is not limited by PATH_MAX. The
+// folder's descriptor goes to kept when given (and under its limit), else it is closed. Safe to
 // call from several threads at once.
-bool ListFolder(const std::string& path, std::vector<TListedItem>& items);
+bool ListFolder(const std::string& path, std::vector<TListedItem>& items,
+                TKeptFolder* kept = nullptr);
 // Opens the folder at path for reading, as ListFolder does (a path too long for the system
 // too); answers the descriptor, or -1 with errno set.
 int OpenFolder(const std::string& path);

@@ -43,11 +43,13 @@ class TWorkBatch {
   // Whether an item ran out of memory (threw std::bad_alloc). Such an item is not done: its owner
   // ends as it ends when its own thread runs out of memory, never with the item left out.
   bool OutOfMemory() const { return MemoryFailed.load(std::memory_order_acquire); }
+  // Runs (or, cancelled, skips) the next item no thread has taken, on the calling thread; false
+  // when none was left. An owner that would wait for the batch does its share so instead of
+  // sleeping while the pool's threads are woken and switched to.
+  bool RunNext();
 
  private:
   friend class TWorkPool;
-  // Runs or skips the next item; false when none was left to claim.
-  bool RunNext();
 
   const size_t Count;
   TItem Item;

@@ -222,27 +222,35 @@ int ReportNameWidth(const TDisplayList& list) {
   return static_cast<int>(std::min(width, MaxNameWidth));
 }
 
-void FolderReportLines(const TDisplayList& list, const std::string& leftBase,
+void WriteFolderReport(const TDisplayList& list, const std::string& leftBase,
                        const std::string& rightBase, const TStringList& filters,
-                       const std::string& dateTime, TStringList& lines) {
-  lines.Add("Directory Comparison of " + leftBase + " and " + rightBase);
-  lines.Add(dateTime);
+                       const std::string& dateTime, const TReportLine& line) {
+  line("Directory Comparison of " + leftBase + " and " + rightBase);
+  line(dateTime);
   std::string filterLine = "Filters:";
   for (const std::string& filter : filters.Lines) filterLine += "  " + filter;
-  lines.Add(filterLine);
-  lines.Add("");
+  line(filterLine);
+  line("");
   TLineWriter writer(ReportNameWidth(list));
-  lines.Lines.reserve(lines.Lines.size() + list.Items.size());
+  std::string text;  // one buffer for every row's line
+  text.reserve(writer.LineLength());
   for (const TDisplayItem& item : list.Items) {
     const TEntryCompare& row = *item.Row;
     int depth = RowDepth(row);
-    std::string line;
-    line.reserve(writer.LineLength());  // one block per line, of the size the line will have
-    writer.EntryColumns(line, row.Left, depth, 0);
-    AppendField(line, RelationSymbol(row), 3);
-    if (row.Right) writer.EntryColumns(line, row.Right, depth, 1);
-    lines.Lines.push_back(std::move(line));
+    text.clear();
+    writer.EntryColumns(text, row.Left, depth, 0);
+    AppendField(text, RelationSymbol(row), 3);
+    if (row.Right) writer.EntryColumns(text, row.Right, depth, 1);
+    line(text);
   }
+}
+
+void FolderReportLines(const TDisplayList& list, const std::string& leftBase,
+                       const std::string& rightBase, const TStringList& filters,
+                       const std::string& dateTime, TStringList& lines) {
+  lines.Lines.reserve(lines.Lines.size() + list.Items.size() + 4);
+  WriteFolderReport(list, leftBase, rightBase, filters, dateTime,
+                    [&lines](std::string_view line) { lines.Lines.emplace_back(line); });
 }
 
 void SaveLinesToFile(const TStringList& lines, const std::string& path) {

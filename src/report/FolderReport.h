@@ -2,7 +2,9 @@
 // The folder comparison report in its text form (saved as a file or put on the clipboard): four
 // header lines, then one line per row of the display list with both sides' name, size and date
 // and a relation symbol between them.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/StringList.h"
 
@@ -24,8 +26,14 @@ std::string ReportEntryName(const TEntry& entry, int depth);
 // letters and one blank, from 18 to 30. A name that does not fit is written whole, and a blank
 // after it.
 int ReportNameWidth(const TDisplayList& list);
-// Appends the report's lines: the header (dateTime is the date-time text of its second line),
-// then the rows of the list in order.
+// Makes the report's lines: the header (dateTime is the date-time text of its second line), then
+// the rows of the list in order; each is handed to line as it is made (its text lasts only for
+// the call), so a long report needs no list of its lines.
+using TReportLine = std::function<void(std::string_view line)>;
+void WriteFolderReport(const TDisplayList& list, const std::string& leftBase,
+                       const std::string& rightBase, const TStringList& filters,
+                       const std::string& dateTime, const TReportLine& line);
+// The same lines appended to lines.
 void FolderReportLines(const TDisplayList& list, const std::string& leftBase,
                        const std::string& rightBase, const TStringList& filters,
                        const std::string& dateTime, TStringList& lines);

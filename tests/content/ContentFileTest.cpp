@@ -13,7 +13,8 @@ namespace duovex {
 namespace {
 
 // A file read to its size is checked again before it may count as identical: every change that
-// can happen meanwhile is seen, and a file left alone is not taken for changed.
+// can happen meanwhile is seen, and a file left alone is not taken for changed; opened by path,
+// as listed, or as listed with the listing's time (then never looked at before it is read).
 TEST(ContentFile, ChangedSinceOpenSeesEveryChange) {
   test::TempTree tree;
   const std::string path = tree.Path("f");
@@ -33,16 +34,19 @@ TEST(ContentFile, ChangedSinceOpenSeesEveryChange) {
        true},
   };
   for (const auto& c : cases) {
-    for (bool listed : {false, true}) {
+    for (int how : {0, 1, 2}) {  // by path, listed, listed with its time
       tree.Write("f", "1234");
+      struct stat listing;
+      ASSERT_EQ(::stat(path.c_str(), &listing), 0);
       TContentFile file;
       const int folder = ::open(tree.Root().c_str(), O_RDONLY | O_DIRECTORY);
-      ASSERT_TRUE(listed ? file.OpenAt(folder, "f", true) : file.Open(path));
+      ASSERT_TRUE(how == 0 ? file.Open(path)
+                           : file.OpenAt(folder, "f", true, how == 2 ? &listing.st_mtim : nullptr));
       ::close(folder);
       char buffer[8];
       ASSERT_EQ(file.Read(buffer, sizeof buffer), 4);
       c.Change();
-      EXPECT_EQ(file.ChangedSinceOpen(4), c.Changed) << c.What << (listed ? " (listed)" : "");
+      EXPECT_EQ(file.ChangedSinceOpen(4), c.Changed) << c.What << " opened " << how;
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "content/ContentFile.h"
 #include "content/FileCrc.h"
 #include "core/Globals.h"
 #include "platform/Platform.h"
@@ -29,7 +30,10 @@ class QuickCompareTest : public ::testing::Test {
     if (RootFd < 0) RootFd = open(tree.Root().c_str(), O_RDONLY | O_DIRECTORY);
     struct stat st = {};
     const bool regular = stat(tree.Path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    return TContentsSide{RootFd, name, regular ? st.st_size : 0};
+    TContentsSide side{RootFd, name, regular ? st.st_size : 0};
+    side.ListedTimeKnown = regular;
+    side.ListedTime = st.st_mtim;
+    return side;
   }
   // CompareContentsAt on two entries of the root, its failure shown.
   int CompareAt(const std::string& first, const std::string& second, bool text, bool flexible) {
@@ -119,6 +123,36 @@ TEST_F(QuickCompareTest, ByFolderFailuresAsByPathAndAStopLeavesNoResult) {
   script.Asked.clear();
   ShowContentsFailure(outcome, "big");
   EXPECT_TRUE(script.Asked.empty());
+}
+
+// A file compared as its listing saw it must still be so once read: one grown since, or given
+// another time at its size, is never identical to its twin, whichever read finds its end (the
+// last block's own, or a look past it when the size is a whole number of blocks), and a file left
+// alone is identical in both modes.
+TEST_F(QuickCompareTest, AFileChangedSinceItsListingIsNeverIdentical) {
+  enum { Alone, Grown, Touched };
+  const size_t sizes[] = {1, 5, ContentBlockSize - 1, ContentBlockSize, ContentBlockSize + 7};
+  for (size_t size : sizes) {
+    for (int change : {Alone, Grown, Touched}) {
+      for (bool text : {false, true}) {
+        const std::string body(size, 'a');
+        tree.Write("l", body);
+        tree.Write("r", body);
+        const TContentsSide left = Side("l"), right = Side("r");
+        if (change == Grown) tree.Write("r", body + "a");
+        if (change == Touched) {
+          const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+          ASSERT_EQ(::utimensat(AT_FDCWD, tree.Path("r").c_str(), times, 0), 0);
+        }
+        const TContentsOutcome outcome = CompareContentsAt(left, right, text, false);
+        EXPECT_EQ(outcome.Result, change == Alone ? qcIdentical : qcFailed)
+            << size << " change " << change << (text ? " text" : " binary");
+        if (change != Alone) {
+          EXPECT_EQ(outcome.FailedSide, 1) << size;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(QuickCompareTest, LargeFilesDifferingInTheLastByte) {

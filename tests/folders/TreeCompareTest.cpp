@@ -131,9 +131,15 @@ TEST_F(FolderTest, TreeLinesAndDeepNesting) {
   Start();
   EXPECT_TRUE(ComparisonTree.ExpandBelow(nullptr));
   ExpectListConsistent();
+  // The first two cells of each side; a row's lines end at its own level, and the cells past
+  // them are blank.
   auto lines = [&](const char* name) {
     TEntryCompare* r = RowNamed(name);
-    return r->LeftLines.substr(0, 2) + "|" + r->RightLines.substr(0, 2);
+    auto two = [](std::string cells) {
+      cells.resize(2, ' ');
+      return cells;
+    };
+    return two(r->LeftLines) + "|" + two(r->RightLines);
   };
   EXPECT_EQ(lines("a"), "> || ");   // left: not the last left entry; right: none, b follows
   EXPECT_EQ(lines("b"), "| |\\ ");  // right-only between two left files: a bar on the left

@@ -2,7 +2,10 @@
 // listing's helper thread.
 #include "platform/FolderListing.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -57,6 +60,46 @@ TEST(ListFolder, ALargeFolderListsEveryEntryWithItsSize) {
 // Both parts run once each, whichever thread takes the task, and the task's exception reaches
 // the caller. When own throws, the task has either finished or never started by the time the
 // error passes on (it may use the caller's frame).
+// A listing keeps its folder open for the files' opening: the descriptor reads that folder, a
+// folder listed again keeps its new one, and past the limit listings still list but keep none,
+// until descriptors are given back.
+TEST(ListFolder, KeepsTheFolderOpenWithinALimit) {
+  test::TempTree tree;
+  tree.Add({"f", "x"});
+  std::vector<TListedItem> items;
+  TKeptFolder kept;
+  for (int round = 0; round < 300; ++round) {  // every descriptor taken is counted back
+    items.clear();
+    ASSERT_TRUE(ListFolder(tree.Root(), items, &kept)) << round;
+    ASSERT_TRUE(ListFolder(tree.Root(), items, &kept)) << round;  // the first one closed
+    const int fd = kept.Take();
+    ASSERT_GE(fd, 0) << round;
+    struct stat st;
+    EXPECT_EQ(fstatat(fd, "f", &st, 0), 0);
+    close(fd);
+    EXPECT_EQ(kept.Take(), -1);
+  }
+  std::vector<std::unique_ptr<TKeptFolder>> many(1000);
+  size_t keptCount = 0;
+  for (auto& one : many) {
+    one = std::make_unique<TKeptFolder>();
+    items.clear();
+    ASSERT_TRUE(ListFolder(tree.Root(), items, one.get()));
+    ASSERT_EQ(items.size(), 1u);
+    const int fd = one->Take();
+    if (fd < 0) continue;
+    ++keptCount;
+    EXPECT_TRUE(one->Keep(fd));  // given back
+  }
+  EXPECT_GT(keptCount, 0u);
+  EXPECT_LT(keptCount, many.size());
+  many.clear();  // each closes what it kept
+  ASSERT_TRUE(ListFolder(tree.Root(), items, &kept));
+  const int fd = kept.Take();
+  EXPECT_GE(fd, 0);
+  close(fd);
+}
+
 TEST(RunBeside, RunsBothPartsAndPassesTheirErrorsOn) {
   for (int round = 0; round < 200; ++round) {
     std::atomic<int> task{0}, own{0};

@@ -38,6 +38,24 @@ TEST(WorkPool, EveryItemRunsOnceOffTheCallingThread) {
   EXPECT_EQ(onCaller.load(), 0);
 }
 
+// The owner runs a share of its batch itself while the pool's threads take the rest: each item
+// still runs once, the owner's share counts toward the batch's end, and a waiter then finds it
+// finished.
+TEST(WorkPool, AnOwnerRunningItemsItselfSharesThemWithThePool) {
+  TWorkPool pool;
+  for (int round = 0; round < 200; ++round) {
+    const size_t count = 1 + static_cast<size_t>(round % 70);
+    std::vector<std::atomic<int>> runs(count);
+    auto batch = pool.Start(count, [&](size_t i) { runs[i].fetch_add(1); });
+    while (batch->RunNext()) {
+    }
+    ASSERT_TRUE(batch->WaitFor(10s)) << round;
+    EXPECT_TRUE(batch->Complete());
+    for (size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i].load(), 1) << round << " " << i;
+    EXPECT_FALSE(batch->RunNext());
+  }
+}
+
 // Many small batches one after another, each waited for: a thread is woken only while it sleeps
 // and a waiter only while it waits, and none of them is missed (a miss would time out).
 TEST(WorkPool, SmallBatchesInARowAreNeverLeftWaiting) {
