@@ -140,6 +140,11 @@ TEST_F(HeadlessLimitsTest, AFileThatGrowsWhileItIsComparedIsNeverIdentical) {
       {{"--rules", "Text", "--compare", P("l/big"), P("r/big")}, "Files are identical"},
       {{"--rules", "Contents", "--report", P("l"), P("r")}, " =  big"},
   };
+  // The byte comes once the program has started and listed what it reads: as long after the
+  // start as a run on a missing file takes (a sanitized build starts slowly), and 40 ms more.
+  const auto started = std::chrono::steady_clock::now();
+  Program({"--compare", P("missing"), P("missing")});
+  const auto startUp = std::chrono::steady_clock::now() - started;
   int counted = 0;
   for (const TRun& run : runs) {
     for (const char* side : {"l/big", "r/big"}) {
@@ -150,7 +155,7 @@ TEST_F(HeadlessLimitsTest, AFileThatGrowsWhileItIsComparedIsNeverIdentical) {
     }
     std::atomic<bool> appended{false};
     std::thread grower([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      std::this_thread::sleep_for(startUp + std::chrono::milliseconds(40));
       const int fd = ::open(P("r/big").c_str(), O_WRONLY | O_APPEND);
       appended = fd >= 0 && ::write(fd, "x", 1) == 1;
       if (fd >= 0) ::close(fd);
@@ -158,7 +163,8 @@ TEST_F(HeadlessLimitsTest, AFileThatGrowsWhileItIsComparedIsNeverIdentical) {
     ProgramRun r = Program(run.Words);
     const bool duringTheRun = appended;
     grower.join();
-    if (!duringTheRun) continue;
+    // A report that lists the grown size saw the byte before it read the pair.
+    if (!duringTheRun || r.Out.find(std::to_string(size + 1)) != std::string::npos) continue;
     ++counted;
     EXPECT_EQ(r.Out.find(run.Same), std::string::npos) << run.Words[1] << "\n" << r.Out;
     EXPECT_EQ(r.Status, 2) << run.Words[1];
