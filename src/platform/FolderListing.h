@@ -53,10 +53,10 @@ class TKeptFolder {
 // An entry is described by what its link points to; a broken link is a file. False (errno
 // telling why) when the folder can't be opened. A path too long for the system is opened one
 // folder at a time, each relative to the one above, so depth is not limited by PATH_MAX. The
-// folder's descriptor goes to kept when given (and under its limit), else it is closed. Safe to
+// folder's descriptor goes to keep when given (and under its limit), else it is closed. Safe to
 // call from several threads at once.
 bool ListFolder(const std::string& path, std::vector<TListedItem>& items,
-                TKeptFolder* kept = nullptr);
+                TKeptFolder* keep = nullptr);
 // Opens the folder at path for reading, as ListFolder does (a path too long for the system
 // too); answers the descriptor, or -1 with errno set.
 int OpenFolder(const std::string& path);
