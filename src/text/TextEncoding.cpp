@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -74,7 +75,12 @@ size_t ValidUtf8Prefix(std::string_view bytes, bool cutOk, bool& cut) {
   while (i < n) {
     const unsigned char c = p[i];
     if (c < 0x80) {
+      // Text is mostly ASCII: its runs are passed over eight bytes at a time.
       ++i;
+      for (uint64_t word; i + 8 <= n; i += 8) {
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080u) break;
+      }
       continue;
     }
     size_t len;

@@ -53,6 +53,23 @@ TEST(DetectEncoding, MarksNulsUtf8AndTheRest) {
   EXPECT_FALSE(legacy.IsUtf8());
 }
 
+// ASCII runs are checked a word at a time: a sequence at any offset from the start of a run,
+// whole, bad or cut at the end, is judged as it would be on its own.
+TEST(IsValidUtf8, SequencesAtEveryOffsetOfAnAsciiRun) {
+  const struct {
+    std::string Sequence;
+    bool Valid;
+  } sequences[] = {{"\xc3\xa9", true},  {"\xe4\xb8\xad", true}, {"\xf0\x9f\x98\x80", true},
+                   {"\xe9", false},     {"\xc0\xaf", false},    {"\xed\xa0\x80", false},
+                   {"\xe4\xb8", false}, {"\x80", false}};
+  for (const auto& s : sequences)
+    for (size_t before = 0; before <= 17; ++before)
+      for (size_t after : {size_t(0), size_t(1), size_t(9)}) {
+        const std::string text = std::string(before, 'a') + s.Sequence + std::string(after, 'b');
+        EXPECT_EQ(IsValidUtf8(text), s.Valid) << before << " before, " << after << " after";
+      }
+}
+
 TEST(ParseEncodingName, NamesAliasesAndMarks) {
   struct Case {
     const char* Given;
