@@ -224,9 +224,14 @@ TEST(PlainTextCheck, PiecesAsTheWholeWouldBe) {
                                "cut \xe4\xb8",
                                // past the bytes that decide, sequences cut between pieces
                                std::string(4095, 'a') + "\xe4\xb8\xad\xe4\xb8\xad",
-                               std::string(4095, 'a') + "\xe4\xb8\xad caf\xe9"};
+                               std::string(4095, 'a') + "\xe4\xb8\xad caf\xe9",
+                               // sequences of four bytes and bad ones across every kind of edge
+                               std::string(4094, 'a') + "\xf0\x9f\x98\x80x\xf0\x9f\x98\x80\xc3\xa9",
+                               std::string(4094, 'a') + "\xf0\x9f\x98\x80\xe4\xb8\xc3\xa9",
+                               std::string(4096, 'a') + "\xc3\xa9\xf0\x9f\x98"};
   for (const std::string& text : texts)
-    for (size_t piece : {size_t(1), size_t(2), size_t(5), text.size()}) {
+    for (size_t piece :
+         {size_t(1), size_t(2), size_t(3), size_t(4), size_t(5), size_t(7), text.size()}) {
       TPlainTextCheck check;
       for (size_t at = 0; at < text.size(); at += piece) check.Feed(text.substr(at, piece));
       const bool whole = !DetectEncoding(text).Decoded() && IsValidUtf8(text);
