@@ -5,6 +5,7 @@
 # then hold little else. PIE and RELRO stay as they are. Without lld the program keeps the GNU
 # linker's order and packs its relative relocations (RELR) where that linker can; lld 14 packs
 # them without the version tag the C library's loader insists on, so it does not.
+# -DDUOVEX_LLD=OFF links with the compiler's default linker.
 include(CheckLinkerFlag)
 
 function(duovex_startup_layout program engine)
