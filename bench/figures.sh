@@ -181,6 +181,10 @@ measure_memory "--diff, 30,000 lines, 1% changed (peak MB)" diff 1.0 "$home_defa
   "diff $p/changed.left $p/changed.right" "$exe --diff $p/changed.left $p/changed.right"
 measure_memory "--diff, 2^24 blank lines, identical (peak MB)" diff 1.0 "$home_default" \
   "diff $work/blank.left $work/blank.right" "$exe --diff $work/blank.left $work/blank.right"
+# The fixed cost every run pays (loading, relocating, starting up), for scale beside the rows
+# below; no aim of its own.
+measure_memory "--version, start-up alone (peak MB)" diff - "$home_default" \
+  "diff --version" "$exe --version"
 # The memory scaling set (bench/text/make_scaling.py): 10 k to 10 M source-shaped lines, identical
 # and with 1% of them changed, and 2^26 blank lines, identical, one changed and one added. Made in
 # a temporary folder one size at a time (the largest takes about 1 GB) and removed after.

@@ -5,9 +5,11 @@
 # the German and French locales from, and the C library's own texts in those languages) and the
 # install and package checks (desktop entry and metadata validators, man, dpkg-shlibdeps), the
 # git mergetool test (git, xdotool) and the screen reader test (the AT-SPI bus, a session bus,
-# pyatspi) need on Debian 12, when it is missing.
+# pyatspi) and the linker that lays the program out for a quick start (lld) need on Debian 12,
+# when it is missing.
 # With --bench, also the benchmarks' extras: the peers bench/figures.sh times against (rsync; cp,
-# diff, cmp and find are there already), hyperfine for bench/text/, and what bench/ui/peers.sh
+# diff, cmp and find are there already), hyperfine for bench/text/, valgrind for
+# bench/startup_order.sh, and what bench/ui/peers.sh
 # needs (xwd from x11-apps, and the desktop's comparison programs it times).
 # Usage: scripts/setup.sh [--bench]
 set -euo pipefail
@@ -16,9 +18,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-de
   clang clang-tidy clang-format libclang-rt-14-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n gettext locales libc-l10n
   desktop-file-utils appstream man-db groff-base dpkg-dev git xdotool
-  at-spi2-core dbus-daemon python3-pyatspi python3-gi libuchardet0)
+  at-spi2-core dbus-daemon python3-pyatspi python3-gi libuchardet0 lld)
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(rsync hyperfine x11-apps meld kdiff3 xxdiff diffuse kompare)
+  packages+=(rsync hyperfine valgrind x11-apps meld kdiff3 xxdiff diffuse kompare)
 fi
 missing=()
 for p in "${packages[@]}"; do

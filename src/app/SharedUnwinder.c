@@ -57,7 +57,15 @@ __attribute__((constructor)) static void LoadUnwinderAtStart(void) {
   pthread_once(&UnwinderLoaded, LoadUnwinder);
 }
 
-/* The library's names and signatures, as <unwind.h> declares them. */
+/* The library's names and signatures, as <unwind.h> declares them. Hidden (<unwind.h> declares
+   them with default visibility, which no attribute can change): lld would otherwise export them,
+   since libgcc_s defines the same names. */
+__asm__(
+    ".hidden _Unwind_RaiseException\n.hidden _Unwind_Resume\n"
+    ".hidden _Unwind_Resume_or_Rethrow\n.hidden _Unwind_DeleteException\n"
+    ".hidden _Unwind_GetLanguageSpecificData\n.hidden _Unwind_GetRegionStart\n"
+    ".hidden _Unwind_GetDataRelBase\n.hidden _Unwind_GetTextRelBase\n"
+    ".hidden _Unwind_GetIPInfo\n.hidden _Unwind_SetGR\n.hidden _Unwind_SetIP");
 _Unwind_Reason_Code _Unwind_RaiseException(struct _Unwind_Exception* exception) {
   return UNWINDER()->RaiseException(exception);
 }

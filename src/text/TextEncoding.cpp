@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -74,7 +75,12 @@ size_t ValidUtf8Prefix(std::string_view bytes, bool cutOk, bool& cut) {
   while (i < n) {
     const unsigned char c = p[i];
     if (c < 0x80) {
+      // Text is mostly ASCII: its runs are passed over eight bytes at a time.
       ++i;
+      for (uint64_t word; i + 8 <= n; i += 8) {
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080u) break;
+      }
       continue;
     }
     size_t len;
@@ -328,14 +334,31 @@ void TPlainTextCheck::Feed(std::string_view bytes) {
     }
     bytes = {};
   }
-  const std::string piece = Carry + std::string(bytes);
+  // Checks text through to its end, keeping a sequence cut there for the next piece.
+  auto check = [this](std::string_view text) {
+    bool cut;
+    const size_t valid = ValidUtf8Prefix(text, true, cut);
+    if (valid < text.size() && !cut)
+      Failed = true;
+    else
+      Carry.assign(text.substr(valid));
+  };
+  if (Carry.empty()) return check(bytes);
+  // The carried bytes (a sequence cut at the last piece's end, or the first bytes) with the few
+  // that can complete it, so that the rest of the piece is checked where it lies.
+  const size_t take = std::min(bytes.size(), size_t{3});
+  const std::string head = Carry + std::string(bytes.substr(0, take));
   bool cut;
-  const size_t valid = ValidUtf8Prefix(piece, true, cut);
-  if (valid < piece.size() && !cut) {
-    Failed = true;
-    return;
+  const size_t valid = ValidUtf8Prefix(head, true, cut);
+  if (valid == head.size() || (cut && valid >= Carry.size() && take < bytes.size())) {
+    // On from the head's end, or from a sequence this piece starts that the head cut.
+    bytes.remove_prefix(valid == head.size() ? take : valid - Carry.size());
+    Carry.clear();
+    return check(bytes);
   }
-  Carry = piece.substr(valid);
+  // The head decides alone (a bad sequence, or the piece ends within it); three more bytes end
+  // any sequence the carry begins, so the whole piece is joined to it only for safety.
+  check(Carry + std::string(bytes));
 }
 
 bool TPlainTextCheck::Plain() const {

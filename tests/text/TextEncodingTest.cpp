@@ -53,6 +53,23 @@ TEST(DetectEncoding, MarksNulsUtf8AndTheRest) {
   EXPECT_FALSE(legacy.IsUtf8());
 }
 
+// ASCII runs are checked a word at a time: a sequence at any offset from the start of a run,
+// whole, bad or cut at the end, is judged as it would be on its own.
+TEST(IsValidUtf8, SequencesAtEveryOffsetOfAnAsciiRun) {
+  const struct {
+    std::string Sequence;
+    bool Valid;
+  } sequences[] = {{"\xc3\xa9", true},  {"\xe4\xb8\xad", true}, {"\xf0\x9f\x98\x80", true},
+                   {"\xe9", false},     {"\xc0\xaf", false},    {"\xed\xa0\x80", false},
+                   {"\xe4\xb8", false}, {"\x80", false}};
+  for (const auto& s : sequences)
+    for (size_t before = 0; before <= 17; ++before)
+      for (size_t after : {size_t(0), size_t(1), size_t(9)}) {
+        const std::string text = std::string(before, 'a') + s.Sequence + std::string(after, 'b');
+        EXPECT_EQ(IsValidUtf8(text), s.Valid) << before << " before, " << after << " after";
+      }
+}
+
 TEST(ParseEncodingName, NamesAliasesAndMarks) {
   struct Case {
     const char* Given;
@@ -207,9 +224,14 @@ TEST(PlainTextCheck, PiecesAsTheWholeWouldBe) {
                                "cut \xe4\xb8",
                                // past the bytes that decide, sequences cut between pieces
                                std::string(4095, 'a') + "\xe4\xb8\xad\xe4\xb8\xad",
-                               std::string(4095, 'a') + "\xe4\xb8\xad caf\xe9"};
+                               std::string(4095, 'a') + "\xe4\xb8\xad caf\xe9",
+                               // sequences of four bytes and bad ones across every kind of edge
+                               std::string(4094, 'a') + "\xf0\x9f\x98\x80x\xf0\x9f\x98\x80\xc3\xa9",
+                               std::string(4094, 'a') + "\xf0\x9f\x98\x80\xe4\xb8\xc3\xa9",
+                               std::string(4096, 'a') + "\xc3\xa9\xf0\x9f\x98"};
   for (const std::string& text : texts)
-    for (size_t piece : {size_t(1), size_t(2), size_t(5), text.size()}) {
+    for (size_t piece :
+         {size_t(1), size_t(2), size_t(3), size_t(4), size_t(5), size_t(7), text.size()}) {
       TPlainTextCheck check;
       for (size_t at = 0; at < text.size(); at += piece) check.Feed(text.substr(at, piece));
       const bool whole = !DetectEncoding(text).Decoded() && IsValidUtf8(text);
