@@ -1,7 +1,9 @@
 #include "content/Crc32.h"
 
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
+
 #include <cstdint>
 #endif
 
@@ -125,8 +127,13 @@ __attribute__((target("pclmul,ssse3,sse4.1"))) uint32_t Clmul(uint32_t crc, cons
   return SliceBy8(SliceBy8(0, rest, 16), p, n);
 }
 
+// Asked of the processor on first use: the compiler's own feature check brings a constructor that
+// runs at every start, in every mode.
 bool HasClmul() {
-  static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+  static const bool has = [] {
+    unsigned a, b, c, d;
+    return __get_cpuid(1, &a, &b, &c, &d) != 0 && (c & bit_PCLMUL) != 0 && (c & bit_SSE4_1) != 0;
+  }();
   return has;
 }
 
