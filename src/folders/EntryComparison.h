@@ -42,7 +42,8 @@ void ClassifyRow(TEntryCompare& row);
 class TContentsRun {
  public:
   using TPair = std::pair<const TEntry*, const TEntry*>;
-  explicit TContentsRun(std::vector<TPair> pairs);
+  // Started on the pool, or, with here set, run on this thread before the constructor returns.
+  explicit TContentsRun(std::vector<TPair> pairs, bool here = false);
   ~TContentsRun();
   TContentsRun(const TContentsRun&) = delete;
   TContentsRun& operator=(const TContentsRun&) = delete;
@@ -59,11 +60,11 @@ class TContentsRun {
   bool Take(size_t i, int& result, bool cancellable);
   // Tests not yet started are left out; those running stop at their next block.
   void Cancel();
+  // Runs the tests no thread has started here, while the run's files are all small.
+  void RunSmallHere();
 
  private:
   struct TWork;
-  // Runs the tests no thread has started here, while the run's files are all small.
-  void RunSmallHere();
   std::vector<TPair> Pairs;
   bool SmallFiles =
       true;  // every file of the run is small enough to compare on the caller's thread
@@ -105,6 +106,10 @@ class TRowClassifier {
     std::shared_ptr<TContentsRun> Run;  // their tests (from First on), null until started
     size_t First = 0;
   };
+  // Starts the tests of the newest batch (rows from first on) at once when its files are small:
+  // the walk compares them on this thread while their names are fresh in the kernel's cache, the
+  // pool sharing in only when they are many. False when they are left to be gathered.
+  bool StartNow(TPending& pending, size_t first);
   void StartGathered();
   void WriteBackOldest();
   void CancelPending();
