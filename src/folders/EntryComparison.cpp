@@ -163,7 +163,7 @@ namespace {
 constexpr int64_t HereSizeLimit = int64_t{1} << 20;
 // A folder's pairs whose files hold at most this much in all are compared as soon as their rows
 // are built (the files were looked up for the listing a moment ago), on the walk's thread alone
-// while they are fewer than HereShareMinimum (waking the pool would cost more than it saves).
+// while they are fewer than HereShareMinimum (a hand-over would cost more than it saves).
 constexpr int64_t HereBatchLimit = int64_t{4} << 20;
 constexpr size_t HereShareMinimum = 32;
 
@@ -218,8 +218,14 @@ TContentsRun::TContentsRun(std::vector<TPair> pairs, bool here)
     return;
   }
   Batch = std::make_shared<TWorkBatch>(Pairs.size(), std::move(item));
-  while (Batch->RunNext()) {
-  }
+  const auto runAll = [batch = Batch.get()] {
+    while (batch->RunNext()) {
+    }
+  };
+  if (Pairs.size() < HereShareMinimum)
+    runAll();
+  else
+    RunBeside(runAll, runAll);
 }
 
 TContentsRun::~TContentsRun() {
@@ -328,10 +334,8 @@ bool TRowClassifier::StartNow(TPending& pending, size_t first) {
                                          Gathered.end());
   Gathered.resize(first);
   StartGathered();  // the batches before, so that they are not gathered behind this one
-  const bool here = pairs.size() < HereShareMinimum;
-  pending.Run = std::make_shared<TContentsRun>(std::move(pairs), here);
+  pending.Run = std::make_shared<TContentsRun>(std::move(pairs), true);
   pending.First = 0;
-  if (!here) pending.Run->RunSmallHere();
   return true;
 }
 
