@@ -161,6 +161,11 @@ namespace {
 // A run whose files are all at most this large may be compared by the thread waiting for it:
 // the pair of the largest takes a few milliseconds, short of a window's wait between messages.
 constexpr int64_t HereSizeLimit = int64_t{1} << 20;
+// A folder's pairs whose files hold at most this much in all are compared as soon as their rows
+// are built (the files were looked up for the listing a moment ago), on the walk's thread alone
+// while they are fewer than HereShareMinimum (a hand-over would cost more than it saves).
+constexpr int64_t HereBatchLimit = int64_t{4} << 20;
+constexpr size_t HereShareMinimum = 32;
 
 }  // namespace
 
@@ -179,7 +184,7 @@ struct TContentsRun::TWork {
   std::vector<TContentsOutcome> Outcomes;
 };
 
-TContentsRun::TContentsRun(std::vector<TPair> pairs)
+TContentsRun::TContentsRun(std::vector<TPair> pairs, bool here)
     : Pairs(std::move(pairs)), Work(std::make_shared<TWork>()) {
   Work->TextBased = TextBasedContents();
   Work->Flexible = CurrentSession.TextRules.GetFlexibleTermination();
@@ -203,11 +208,24 @@ TContentsRun::TContentsRun(std::vector<TPair> pairs)
   TContentsOutcome notRun;
   notRun.Stopped = true;
   Work->Outcomes.assign(Pairs.size(), notRun);
-  Batch = WorkPool.Start(Pairs.size(), [work = Work](size_t i) {
+  TWorkBatch::TItem item = [work = Work](size_t i) {
     if (work->First[i].FolderFd < 0) return;
     work->Outcomes[i] = CompareContentsAt(work->First[i], work->Second[i], work->TextBased,
                                           work->Flexible, &work->Stop);
-  });
+  };
+  if (!here) {
+    Batch = WorkPool.Start(Pairs.size(), std::move(item));
+    return;
+  }
+  Batch = std::make_shared<TWorkBatch>(Pairs.size(), std::move(item));
+  const auto runAll = [batch = Batch.get()] {
+    while (batch->RunNext()) {
+    }
+  };
+  if (Pairs.size() < HereShareMinimum)
+    runAll();
+  else
+    RunBeside(runAll, runAll);
 }
 
 TContentsRun::~TContentsRun() {
@@ -276,6 +294,7 @@ void TRowClassifier::Add(TFolderCompare& folder, const std::vector<TEntryCompare
   TPending pending{&folder, {}, nullptr, Gathered.size()};
   std::string leftPrefix, rightPrefix;
   bool prefixesKnown = false;
+  const size_t first = Gathered.size();
   for (TEntryCompare* row : rows) {
     row->ContentsFailed = false;
     if (!NeedsContentsTest(row->Left, row->Right, row->Status)) continue;
@@ -288,6 +307,11 @@ void TRowClassifier::Add(TFolderCompare& folder, const std::vector<TEntryCompare
     pending.Rows.push_back(row);
     Gathered.emplace_back(row->Left, row->Right);
   }
+  if (!pending.Rows.empty() && StartNow(pending, first)) {
+    PendingTests += pending.Rows.size();
+    Pending.push_back(std::move(pending));
+    return;
+  }
   // Folders whose files need no test give back what their listing kept open.
   if (pending.Rows.empty())
     for (TEntry* side : {folder.Left, folder.Right})
@@ -296,6 +320,23 @@ void TRowClassifier::Add(TFolderCompare& folder, const std::vector<TEntryCompare
   Pending.push_back(std::move(pending));
   ++GatheredBatches;
   if (Gathered.size() >= GatherTests) StartGathered();
+}
+
+bool TRowClassifier::StartNow(TPending& pending, size_t first) {
+  int64_t bytes = 0;
+  for (size_t i = first; i < Gathered.size(); ++i) {
+    const auto& [left, right] = Gathered[i];
+    if (left->Size > HereSizeLimit || right->Size > HereSizeLimit) return false;
+    bytes += left->Size + right->Size;
+  }
+  if (bytes > HereBatchLimit) return false;
+  std::vector<TContentsRun::TPair> pairs(Gathered.begin() + static_cast<std::ptrdiff_t>(first),
+                                         Gathered.end());
+  Gathered.resize(first);
+  StartGathered();  // the batches before, so that they are not gathered behind this one
+  pending.Run = std::make_shared<TContentsRun>(std::move(pairs), true);
+  pending.First = 0;
+  return true;
 }
 
 void TRowClassifier::StartGathered() {

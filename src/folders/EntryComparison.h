@@ -42,7 +42,10 @@ void ClassifyRow(TEntryCompare& row);
 class TContentsRun {
  public:
   using TPair = std::pair<const TEntry*, const TEntry*>;
-  explicit TContentsRun(std::vector<TPair> pairs);
+  // Started on the pool, or, with here set, run before the constructor returns: on this thread,
+  // shared with the listing's helper thread when they are many (that thread is awake for the
+  // walk already; the pool's would have to be woken).
+  explicit TContentsRun(std::vector<TPair> pairs, bool here = false);
   ~TContentsRun();
   TContentsRun(const TContentsRun&) = delete;
   TContentsRun& operator=(const TContentsRun&) = delete;
@@ -59,11 +62,11 @@ class TContentsRun {
   bool Take(size_t i, int& result, bool cancellable);
   // Tests not yet started are left out; those running stop at their next block.
   void Cancel();
+  // Runs the tests no thread has started here, while the run's files are all small.
+  void RunSmallHere();
 
  private:
   struct TWork;
-  // Runs the tests no thread has started here, while the run's files are all small.
-  void RunSmallHere();
   std::vector<TPair> Pairs;
   bool SmallFiles =
       true;  // every file of the run is small enough to compare on the caller's thread
@@ -74,8 +77,9 @@ class TContentsRun {
 // Classifies many rows, one batch per folder row, the contents tests on the work pool: a folder
 // walk lists the next folders while the files of those before are compared. The tests of several
 // batches are gathered and started together (a tree of small folders then wakes the pool once
-// for many pairs, not once a folder). What the other criteria settle is set when a batch is
-// added; the rest, with the warnings of pairs that could not be compared, when it is written
+// for many pairs, not once a folder); a batch of small files is compared as it is added instead,
+// on the adding thread and the listing's helper. What the other criteria settle is set when a batch
+// is added; the rest, with the warnings of pairs that could not be compared, when it is written
 // back on the adding thread, batch by batch in the order they were added and row by row in the
 // order given. Rows waiting for their batch have no status yet.
 class TRowClassifier {
@@ -105,6 +109,10 @@ class TRowClassifier {
     std::shared_ptr<TContentsRun> Run;  // their tests (from First on), null until started
     size_t First = 0;
   };
+  // Runs the tests of the newest batch (rows from first on) at once when its files are small:
+  // the walk compares them while their names are fresh in the kernel's cache. False when they
+  // are left to be gathered for the pool.
+  bool StartNow(TPending& pending, size_t first);
   void StartGathered();
   void WriteBackOldest();
   void CancelPending();

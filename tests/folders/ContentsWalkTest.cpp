@@ -133,6 +133,41 @@ TEST_F(ContentsWalkTest, SmallFoldersGatheredTogetherKeepTheirOwnStatuses) {
   EXPECT_GT(mismatches, 20);
 }
 
+// Folders of large files (gathered for the pool) between folders of small ones (compared by the
+// walk as it goes): each row its own status, the warnings still in tree order.
+TEST_F(ContentsWalkTest, LargeAndSmallFoldersMixedKeepStatusesAndWarningOrder) {
+  const std::string big(3 << 20, 'b');
+  for (const char* folder : {"a/", "b/", "c/", "d/"}) {
+    const bool large = folder[0] == 'b' || folder[0] == 'c';
+    for (int i = 0; i < 3; ++i) {
+      const std::string name = std::string(folder) + "f" + std::to_string(i);
+      const std::string body = large ? big + std::to_string(i) : "small " + std::to_string(i);
+      Left.Add({name, body});
+      Right.Add({name, i == 1 ? body + "!" : body});
+    }
+    const std::string broken = std::string(folder) + "broken";
+    Right.Add({broken, ""});
+    ASSERT_EQ(symlink("nowhere", Left.Path(broken).c_str()), 0);
+  }
+  Start();
+  ASSERT_TRUE(ComparisonTree.ExpandBelow(nullptr));
+  V expected;
+  for (const char* folder : {"a/", "b/", "c/", "d/"})
+    expected.push_back("Can't open " + Left.Path(std::string(folder) + "broken") +
+                       " (No such file or directory).\r\rFile skipped.");
+  EXPECT_EQ(Messages.Texts, expected);
+  int files = 0;
+  for (const TEntryCompare* row : AllRows()) {
+    if (row->IsFolderRow()) continue;
+    ++files;
+    const bool broken = row->Left->Name == "broken";
+    EXPECT_EQ(row->ContentsFailed, broken) << FullPath(*row->Left);
+    EXPECT_EQ(row->Status, broken || row->Left->Name == "f1" ? psMismatch : psMatch)
+        << FullPath(*row->Left);
+  }
+  EXPECT_EQ(files, 4 * 4);
+}
+
 // The cancel flag set while the walk's contents tests run: the walk stops, the pool has nothing
 // left running, and every folder still open has all its rows classified.
 TEST_F(ContentsWalkTest, CancelStopsThePoolAndLeavesOnlyClassifiedFoldersOpen) {
