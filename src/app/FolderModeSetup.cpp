@@ -77,10 +77,8 @@ int PrepareFolderMode(const THeadlessOptions& options, TDisplayList& list) {
   for (const std::string& folder : {left, right}) {
     if (!Readable(folder)) {
       const int error = errno;
-      std::fprintf(stderr, "%s\n",
-                   FormatText(Translated("Duovex", "Cannot read folder: %1: %2"),
-                              {PrintableText(folder), std::strerror(error)})
-                       .c_str());
+      WriteMessageLine(Translated("Duovex", "Cannot read folder: %1: %2"),
+                       {PrintableText(folder), std::strerror(error)});
       return 2;
     }
   }

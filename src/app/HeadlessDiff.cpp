@@ -239,10 +239,8 @@ int RunDiffMode(const THeadlessOptions& options, TPrompter& prompter) {
   if (std::fwrite(run->Report.data(), 1, run->Report.size(), stdout) != run->Report.size() ||
       std::fflush(stdout) != 0) {
     const int error = errno;
-    std::fprintf(stderr, "%s\n",
-                 FormatText(Translated("Duovex", "Error: Unable to write the report: %1"),
-                            {std::strerror(error)})
-                     .c_str());
+    WriteMessageLine(Translated("Duovex", "Error: Unable to write the report: %1"),
+                     {std::strerror(error)});
     return 2;
   }
   if (run->Result != 0) {

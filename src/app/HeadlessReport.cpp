@@ -75,16 +75,12 @@ int FailedRows(const TFolderCompare& row) {
 int ReportUnreadable(const TFolder& folder, std::string& path, bool named) {
   int count = 0;
   if (folder.ListError != 0) {
-    std::fprintf(stderr, "%s\n",
-                 FormatText(Translated("Duovex", "Cannot read folder: %1: %2"),
-                            {PrintableText(path), std::strerror(folder.ListError)})
-                     .c_str());
+    WriteMessageLine(Translated("Duovex", "Cannot read folder: %1: %2"),
+                     {PrintableText(path), std::strerror(folder.ListError)});
     ++count;
   } else if (named && path.size() >= PATH_MAX) {
-    std::fprintf(stderr, "%s\n",
-                 FormatText(Translated("Duovex", "Cannot name folder: %1: %2"),
-                            {PrintableText(path), std::strerror(ENAMETOOLONG)})
-                     .c_str());
+    WriteMessageLine(Translated("Duovex", "Cannot name folder: %1: %2"),
+                     {PrintableText(path), std::strerror(ENAMETOOLONG)});
     ++count;
     named = false;
   }
@@ -118,10 +114,8 @@ int RunReportMode(const THeadlessOptions& options) {
   bool written = output.Finish();
   if (!written) {
     const int error = errno;
-    std::fprintf(stderr, "%s\n",
-                 FormatText(Translated("Duovex", "Error: Unable to write the report: %1"),
-                            {std::strerror(error)})
-                     .c_str());
+    WriteMessageLine(Translated("Duovex", "Error: Unable to write the report: %1"),
+                     {std::strerror(error)});
   }
   bool allMatch = true;
   for (const TDisplayItem& item : list.Items)

@@ -27,10 +27,8 @@ void TellUnread(const std::vector<TError>& unread) {
   for (const TError& e : unread) {
     const std::string reason =
         e.Code != 0 ? e.Reason() : std::string(Translated("Duovex", "read error"));
-    std::fprintf(stderr, "%s\n",
-                 FormatText(Translated("Duovex", "Cannot read file: %1: %2"),
-                            {PrintableText(e.Path), reason})
-                     .c_str());
+    WriteMessageLine(Translated("Duovex", "Cannot read file: %1: %2"),
+                     {PrintableText(e.Path), reason});
   }
 }
 
@@ -55,10 +53,8 @@ int RunSnapshotMode(const THeadlessOptions& options) {
     written = WriteToStandardOutput(base, unread);
     if (!written) {
       const int error = errno;
-      std::fprintf(stderr, "%s\n",
-                   FormatText(Translated("Duovex", "Unable to write to standard output: %1"),
-                              {std::strerror(error)})
-                       .c_str());
+      WriteMessageLine(Translated("Duovex", "Unable to write to standard output: %1"),
+                       {std::strerror(error)});
     }
   } else {
     try {

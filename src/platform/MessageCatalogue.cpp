@@ -4,6 +4,7 @@
 #include <libintl.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -107,6 +108,11 @@ std::string FormatText(std::string_view format, std::initializer_list<std::strin
 
 std::string FormatText(std::string_view format, const std::vector<std::string>& args) {
   return Format(format, args);
+}
+
+void WriteMessageLine(std::string_view format, std::initializer_list<std::string_view> args) {
+  const std::string line = Format(format, args) + '\n';
+  std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace duovex

@@ -33,5 +33,7 @@ const char* Translated(const char* context, const char* source);
 // an argument stays as it is; a marker without an argument is kept.
 std::string FormatText(std::string_view format, std::initializer_list<std::string_view> args);
 std::string FormatText(std::string_view format, const std::vector<std::string>& args);
+// FormatText(format, args) as one line on standard error (format: a text Translated already).
+void WriteMessageLine(std::string_view format, std::initializer_list<std::string_view> args);
 
 }  // namespace duovex
