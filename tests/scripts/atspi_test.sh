@@ -34,6 +34,14 @@ if [ -z "${ATSPI_TEST_WORK:-}" ]; then
   [ -s "$ATSPI_TEST_WORK/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$ATSPI_TEST_WORK/xvfb.log" >&2; exit 1; }
   DISPLAY=:$(head -n 1 "$ATSPI_TEST_WORK/display")
   export DISPLAY
+  # On a loaded machine the first connection may come before the server takes it: wait until a
+  # client is answered.
+  for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  xdotool getdisplaygeometry >/dev/null 2>&1 ||
+    { echo "FAIL: no connection to the X server on $DISPLAY" >&2; cat "$ATSPI_TEST_WORK/xvfb.log" >&2; exit 1; }
   status=0
   dbus-run-session -- "$0" "$@" || status=$?
   exit $status
