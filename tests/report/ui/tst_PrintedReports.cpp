@@ -138,6 +138,20 @@ struct PdfDialog {
   std::vector<int> Range;
 };
 
+// Two trees compared with every file shown and their top level listed, the display list attached;
+// Filters as a report of every file is asked with.
+struct TComparedTrees {
+  TComparedTrees(const test::TempTree& left, const test::TempTree& right) {
+    ComparisonTree.FileMasks.Lines = {"*.*"};
+    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
+    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    Filters.Add("*.*");
+  }
+  TDisplayList List;
+  const test::TAttachedList Attached{ComparisonTree, List};
+  TStringList Filters;
+};
+
 }  // namespace
 
 class TestPrintedReports : public QObject {
@@ -183,13 +197,9 @@ class TestPrintedReports : public QObject {
     test::TempTree left({{"same.txt", "abc", t}, {"changed.txt", "left side", t}, {"sub/"}});
     test::TempTree right(
         {{"same.txt", "abc", t}, {"changed.txt", "right", t}, {"new.txt", "n", t}});
-    TDisplayList list;
-    ComparisonTree.FileMasks.Lines = {"*.*"};
-    const test::TAttachedList attached(ComparisonTree, list);
-    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
-    ComparisonTree.ExpandRow(*ComparisonTree.Root);
-    TStringList filters;
-    filters.Add("*.*");
+    TComparedTrees compared(left, right);
+    TDisplayList& list = compared.List;
+    const TStringList& filters = compared.Filters;
     std::string asked;
     std::string target = left.Path("out/Report.prn");
     TFolderReportRequest request{nullptr,
@@ -263,13 +273,9 @@ class TestPrintedReports : public QObject {
     std::time_t t = test::LocalTime(2024, 12, 30, 22, 58, 58);
     test::TempTree left({{"a.txt", "abc", t}, {"b.txt", "left", t}});
     test::TempTree right({{"a.txt", "abc", t}, {"b.txt", "right side", t}});
-    TDisplayList list;
-    ComparisonTree.FileMasks.Lines = {"*.*"};
-    const test::TAttachedList attached(ComparisonTree, list);
-    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
-    ComparisonTree.ExpandRow(*ComparisonTree.Root);
-    TStringList filters;
-    filters.Add("*.*");
+    TComparedTrees compared(left, right);
+    TDisplayList& list = compared.List;
+    const TStringList& filters = compared.Filters;
     const QRegularExpression date("\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d [ap]m");
     for (const char* font :
          {"Arial;6", "Arial;10", "Arial;14", "Arial;16;B", "Times New Roman;12;I"}) {
@@ -301,13 +307,9 @@ class TestPrintedReports : public QObject {
       const timespec times[2] = {{t, 0}, {t, 0}};
       QVERIFY(::utimensat(AT_FDCWD, side->Path("big").c_str(), times, 0) == 0);
     }
-    TDisplayList list;
-    ComparisonTree.FileMasks.Lines = {"*.*"};
-    const test::TAttachedList attached(ComparisonTree, list);
-    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
-    ComparisonTree.ExpandRow(*ComparisonTree.Root);
-    TStringList filters;
-    filters.Add("*.*");
+    TComparedTrees compared(left, right);
+    TDisplayList& list = compared.List;
+    const TStringList& filters = compared.Filters;
     TFolderReportRequest request{nullptr,  &list,      left.Root(), right.Root(),
                                  &filters, "Arial;16", {}};
     QTemporaryDir out;
@@ -324,11 +326,7 @@ class TestPrintedReports : public QObject {
     test::TempTree left({{"a.txt", "abc", t}, {"sub/b.txt", "b", t}});
     test::TempTree right;
     QVERIFY(symlink("nowhere", left.Path("dangling").c_str()) == 0);
-    ComparisonTree.FileMasks.Lines = {"*.*"};
-    TDisplayList list;
-    const test::TAttachedList attached(ComparisonTree, list);
-    ComparisonTree.SetBaseFolders(left.Root(), right.Root());
-    ComparisonTree.ExpandRow(*ComparisonTree.Root);
+    const TComparedTrees compared(left, right);
     TFolder& base = ComparisonTree.LeftBase();
     QString title;
     SnapshotCommand(nullptr, base, [&](const QString& t, const std::string&) {
